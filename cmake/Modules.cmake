@@ -1,0 +1,38 @@
+# A module is one folder of sources built as one static library. Each runtime
+# folder is its own module so a change in one folder rebuilds and relinks only
+# what depends on it; the layer libraries (rt, engine, ...) gather them.
+#
+#   tovan_module(NAME DIR [DEPS target...])
+function(tovan_module name dir)
+  cmake_parse_arguments(M "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} PUBLIC ${M_DEPS})
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} INTERFACE ${M_DEPS})
+  endif()
+endfunction()
+
+# One test executable per source folder: tests/X/Y/*Test.cpp becomes test_X_Y,
+# registered with CTest case by case.
+#
+#   tovan_tests(DIR [LABELS label...] DEPS target...)
+function(tovan_tests dir)
+  cmake_parse_arguments(T "" "" "DEPS;LABELS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  string(REPLACE "/" "_" name "test_${dir}")
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${T_DEPS} tovan_test_support GTest::gmock GTest::gtest_main)
+  set(props ENVIRONMENT "TOVAN_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  if(T_LABELS)
+    list(APPEND props LABELS "${T_LABELS}")
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ${props})
+endfunction()

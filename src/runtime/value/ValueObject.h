@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "runtime/value/Value.h"
+
+namespace rt {
+
+// The shared body of an object Value: fields in insertion order (JSON text and
+// AMF3 dynamic members keep that order), with an optional class name for AMF3
+// typed objects. Small objects are searched linearly; an index is built once
+// an object grows past a handful of fields.
+class ValueObject {
+public:
+    using Entry = std::pair<std::string, Value>;
+
+    const Value& get(std::string_view key) const;
+    Value* find(std::string_view key);
+    bool has(std::string_view key) const { return indexOf(key) != npos; }
+    void set(std::string_view key, Value value);
+    bool remove(std::string_view key);
+    size_t size() const { return entries_.size(); }
+    const std::vector<Entry>& entries() const { return entries_; }
+    void reserve(size_t n) { entries_.reserve(n); }
+
+    const std::string& className() const { return className_; }
+    void setClassName(std::string name) { className_ = std::move(name); }
+
+private:
+    static constexpr size_t npos = static_cast<size_t>(-1);
+    static constexpr size_t INDEX_FROM = 12;
+
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    size_t indexOf(std::string_view key) const;
+    void rebuildIndex();
+
+    std::vector<Entry> entries_;
+    std::unordered_map<std::string, size_t, Hash, std::equal_to<>> index_;
+    std::string className_;
+};
+
+}  // namespace rt
