@@ -1,0 +1,149 @@
+#include "runtime/zip/Deflate.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <climits>
+#include <string>
+
+namespace rt {
+
+namespace {
+
+// Raw streams: negative window bits tell zlib there is no zlib or gzip wrapper.
+constexpr int RAW_WINDOW_BITS = -15;
+constexpr size_t MIN_OUTPUT_STEP = 4096;
+
+// zlib counts in uInt; spans larger than that are handed over in slices.
+uInt sliceOf(size_t n) {
+    return static_cast<uInt>(std::min<size_t>(n, UINT_MAX));
+}
+
+class InflateStream {
+public:
+    InflateStream() { ok_ = inflateInit2(&zs_, RAW_WINDOW_BITS) == Z_OK; }
+    ~InflateStream() {
+        if (ok_) inflateEnd(&zs_);
+    }
+    InflateStream(const InflateStream&) = delete;
+    InflateStream& operator=(const InflateStream&) = delete;
+
+    bool ok() const { return ok_; }
+    z_stream& z() { return zs_; }
+
+private:
+    z_stream zs_{};
+    bool ok_ = false;
+};
+
+class DeflateStream {
+public:
+    explicit DeflateStream(int level) {
+        ok_ = deflateInit2(&zs_, level, Z_DEFLATED, RAW_WINDOW_BITS, 8, Z_DEFAULT_STRATEGY) == Z_OK;
+    }
+    ~DeflateStream() {
+        if (ok_) deflateEnd(&zs_);
+    }
+    DeflateStream(const DeflateStream&) = delete;
+    DeflateStream& operator=(const DeflateStream&) = delete;
+
+    bool ok() const { return ok_; }
+    z_stream& z() { return zs_; }
+
+private:
+    z_stream zs_{};
+    bool ok_ = false;
+};
+
+std::string zlibError(const char* what, const z_stream& zs) {
+    return std::string(what) + (zs.msg ? std::string(": ") + zs.msg : std::string());
+}
+
+}  // namespace
+
+Result<std::vector<uint8_t>> Deflate::inflate(std::span<const uint8_t> input, size_t maxOutput, bool strict) {
+    using R = Result<std::vector<uint8_t>>;
+    InflateStream stream;
+    if (!stream.ok()) return R::failure("inflate init failed");
+    z_stream& zs = stream.z();
+
+    // The first guess follows the input (deflate rarely shrinks text below a
+    // half); later the buffer doubles with what was really produced, so a
+    // small input can never make us reserve the whole cap up front.
+    std::vector<uint8_t> out(std::min(maxOutput, std::max(MIN_OUTPUT_STEP, input.size() * 2)));
+    size_t produced = 0;
+    size_t consumed = 0;
+    uint8_t probe = 0;
+
+    for (;;) {
+        bool probing = false;
+        if (produced == out.size()) {
+            if (out.size() >= maxOutput) {
+                // Full at the cap: one more byte of room tells a stream that
+                // ends here from one that goes on.
+                probing = true;
+            } else {
+                out.resize(std::min(maxOutput, std::max(MIN_OUTPUT_STEP, out.size() * 2)));
+            }
+        }
+        const size_t room = probing ? 1 : out.size() - produced;
+        zs.next_in = const_cast<Bytef*>(input.data() + consumed);
+        zs.avail_in = sliceOf(input.size() - consumed);
+        zs.next_out = probing ? &probe : out.data() + produced;
+        zs.avail_out = sliceOf(room);
+        const uInt inBefore = zs.avail_in;
+        const uInt outBefore = zs.avail_out;
+
+        const int rc = ::inflate(&zs, Z_NO_FLUSH);
+        consumed += inBefore - zs.avail_in;
+        const size_t wrote = outBefore - zs.avail_out;
+        if (probing && wrote > 0) return R::failure("inflated size exceeds cap");
+        produced += wrote;
+
+        if (rc == Z_STREAM_END) break;
+        if (rc == Z_NEED_DICT || rc == Z_DATA_ERROR)
+            return R::failure(zlibError("corrupt deflate stream", zs));
+        if (rc == Z_MEM_ERROR) return R::failure("inflate out of memory");
+        if (rc != Z_OK && rc != Z_BUF_ERROR) return R::failure(zlibError("inflate failed", zs));
+        // Output room left over means zlib wants more input than there is; a
+        // call that moved nothing at all would otherwise loop for ever.
+        const bool stalled = wrote == 0 && inBefore == zs.avail_in;
+        if ((consumed == input.size() && zs.avail_out > 0) || stalled) {
+            return R::failure("truncated deflate stream");
+        }
+    }
+
+    if (strict && consumed != input.size()) return R::failure("trailing bytes after deflate stream");
+    out.resize(produced);
+    return R::success(std::move(out));
+}
+
+std::vector<uint8_t> Deflate::deflate(std::span<const uint8_t> input, int level) {
+    DeflateStream stream(std::clamp(level, int(Z_DEFAULT_COMPRESSION), int(Z_BEST_COMPRESSION)));
+    if (!stream.ok()) return {};
+    z_stream& zs = stream.z();
+
+    std::vector<uint8_t> out(deflateBound(&zs, sliceOf(input.size())));
+    size_t consumed = 0;
+    size_t produced = 0;
+    for (;;) {
+        if (produced == out.size()) out.resize(out.size() * 2 + MIN_OUTPUT_STEP);
+        zs.next_in = const_cast<Bytef*>(input.data() + consumed);
+        zs.avail_in = sliceOf(input.size() - consumed);
+        zs.next_out = out.data() + produced;
+        zs.avail_out = sliceOf(out.size() - produced);
+        const uInt inBefore = zs.avail_in;
+        const uInt outBefore = zs.avail_out;
+        const bool last = input.size() - consumed == zs.avail_in;
+
+        const int rc = ::deflate(&zs, last ? Z_FINISH : Z_NO_FLUSH);
+        consumed += inBefore - zs.avail_in;
+        produced += outBefore - zs.avail_out;
+        if (rc == Z_STREAM_END) break;
+        if (rc != Z_OK && rc != Z_BUF_ERROR) return {};
+    }
+    out.resize(produced);
+    return out;
+}
+
+}  // namespace rt
