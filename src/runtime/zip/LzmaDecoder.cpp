@@ -1,0 +1,116 @@
+#include "runtime/zip/LzmaDecoder.h"
+
+#include <lzma.h>
+
+#include <algorithm>
+#include <limits>
+
+namespace rt {
+
+namespace {
+
+constexpr size_t MIN_OUTPUT_STEP = 64u << 10;
+
+const char* describe(lzma_ret rc) {
+    switch (rc) {
+        case LZMA_MEMLIMIT_ERROR:
+            return "lzma dictionary exceeds memory limit";
+        case LZMA_FORMAT_ERROR:
+            return "not an lzma-alone stream";
+        case LZMA_OPTIONS_ERROR:
+            return "unsupported lzma properties";
+        case LZMA_DATA_ERROR:
+            return "corrupt lzma data";
+        case LZMA_MEM_ERROR:
+            return "lzma out of memory";
+        default:
+            return "lzma decoding failed";
+    }
+}
+
+}  // namespace
+
+struct LzmaDecoder::Stream {
+    lzma_stream strm = LZMA_STREAM_INIT;
+    ~Stream() { lzma_end(&strm); }
+};
+
+LzmaDecoder::LzmaDecoder(size_t maxOutput, uint64_t memoryLimit)
+    : stream_(std::make_unique<Stream>()), maxOutput_(maxOutput) {
+    const lzma_ret rc = lzma_alone_decoder(&stream_->strm, memoryLimit);
+    if (rc != LZMA_OK) error_ = describe(rc);
+}
+
+LzmaDecoder::~LzmaDecoder() = default;
+LzmaDecoder::LzmaDecoder(LzmaDecoder&&) noexcept = default;
+LzmaDecoder& LzmaDecoder::operator=(LzmaDecoder&&) noexcept = default;
+
+Result<bool> LzmaDecoder::fail(std::string error) {
+    error_ = std::move(error);
+    return Result<bool>::failure(error_);
+}
+
+Result<bool> LzmaDecoder::feed(std::span<const uint8_t> input, std::vector<uint8_t>& out, bool last) {
+    if (!error_.empty()) return Result<bool>::failure(error_);
+    if (!stream_) return fail("lzma decoder was moved from");
+    if (done_) return input.empty() ? Result<bool>::success(true) : fail("data after end of lzma stream");
+
+    lzma_stream& s = stream_->strm;
+    s.next_in = input.data();
+    s.avail_in = input.size();
+    const size_t base = out.size();
+    size_t used = base;
+
+    for (;;) {
+        if (used == out.size()) {
+            // Room grows with what this call has produced, and never past one
+            // byte beyond the cap: that byte, if filled, shows the excess.
+            const uint64_t left = maxOutput_ - std::min<uint64_t>(produced_, maxOutput_);
+            const uint64_t allowed = left == std::numeric_limits<uint64_t>::max() ? left : left + 1;
+            const size_t step = std::max(MIN_OUTPUT_STEP, used - base);
+            out.resize(used + static_cast<size_t>(std::min<uint64_t>(step, allowed)));
+        }
+        s.next_out = out.data() + used;
+        s.avail_out = out.size() - used;
+        const size_t roomBefore = s.avail_out;
+
+        const lzma_ret rc = lzma_code(&s, last ? LZMA_FINISH : LZMA_RUN);
+        const size_t wrote = roomBefore - s.avail_out;
+        used += wrote;
+        produced_ += wrote;
+        if (produced_ > maxOutput_) {
+            out.resize(used);
+            return fail("lzma output exceeds cap");
+        }
+        if (rc == LZMA_STREAM_END) {
+            out.resize(used);
+            done_ = true;
+            // The decoder stops at the declared size; data left over means
+            // the header lied about it.
+            if (s.avail_in > 0) return fail("data after end of lzma stream");
+            return Result<bool>::success(true);
+        }
+        if (rc != LZMA_OK && rc != LZMA_BUF_ERROR) {
+            out.resize(used);
+            return fail(describe(rc));
+        }
+        // LZMA_BUF_ERROR is liblzma's word for a second call that could not
+        // move: it wants input we do not have.
+        if ((s.avail_in == 0 && s.avail_out > 0) || rc == LZMA_BUF_ERROR) {
+            out.resize(used);
+            if (last) return fail("truncated lzma stream");
+            return Result<bool>::success(false);
+        }
+    }
+}
+
+Result<std::vector<uint8_t>> LzmaDecoder::decode(std::span<const uint8_t> input, size_t maxOutput,
+                                                 uint64_t memoryLimit) {
+    LzmaDecoder decoder(maxOutput, memoryLimit);
+    std::vector<uint8_t> out;
+    const auto r = decoder.feed(input, out, true);
+    if (!r.ok()) return Result<std::vector<uint8_t>>::failure(r.error());
+    return Result<std::vector<uint8_t>>::success(std::move(out));
+}
+
+}  // namespace rt
