@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "runtime/value/Value.h"
+
+namespace rt {
+
+class ValueArray;
+class ValueObject;
+
+// Encodes one Value as AMF3, appending to a byte vector. Used through
+// Amf3::write; one writer encodes one top-level value with its own string,
+// object and trait tables.
+//
+// Whole numbers in the 29-bit range become integers, everything else (and -0)
+// a double. Arrays are written dense; objects as dynamic objects whose trait
+// carries the className (anonymous when empty), so objects of one class share
+// a trait reference. A container met again in the same write becomes an object
+// reference, which keeps shared values shared and makes cyclic values end.
+//
+// What AMF3 or the reader cannot hold is written as null and reported by
+// write returning false: native references, containers nested deeper than the
+// reader accepts, texts and byte arrays longer than a U29 length can say. A
+// member whose name is empty is left out, since the empty name ends a
+// dynamic object.
+class Amf3Writer {
+public:
+    explicit Amf3Writer(std::vector<uint8_t>& out) : out_(out) {}
+
+    // False when some part could not be represented (see above).
+    bool write(const Value& value);
+
+private:
+    void writeValue(const Value& value, int depth);
+    void writeU29(uint32_t v);
+    void writeNumber(double d);
+    void writeString(std::string_view text);
+    // Writes the reference and returns true when the container was written
+    // before; otherwise enters it into the table.
+    bool writeReference(const void* container);
+    bool tooDeep(size_t members, int depth);
+    void writeArray(const ValueArray& array, int depth);
+    void writeObject(const ValueObject& object, int depth);
+    void writeBytes(const ByteArray& bytes);
+
+    std::vector<uint8_t>& out_;
+    // Views into the value being written, which outlives the writer's use.
+    std::unordered_map<std::string_view, uint32_t> strings_;
+    std::unordered_map<std::string_view, uint32_t> traits_;
+    std::unordered_map<const void*, uint32_t> objects_;
+    bool complete_ = true;
+};
+
+}  // namespace rt
