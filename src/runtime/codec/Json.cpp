@@ -1,0 +1,209 @@
+#include "runtime/codec/Json.h"
+
+#include <simdjson.h>
+
+#include <new>
+#include <vector>
+
+#include "runtime/codec/JsonWriter.h"
+#include "runtime/value/Conversions.h"
+#include "runtime/value/ValueArray.h"
+#include "runtime/value/ValueObject.h"
+
+namespace rt {
+
+namespace {
+
+// Nesting beyond this is refused, so building the Value cannot recurse without
+// bound, and everything parse accepts stringifies back whole.
+constexpr size_t MAX_DEPTH = JsonWriter::MAX_DEPTH;
+
+// The parser keeps its buffers between calls, which makes the many small
+// messages cheap. Its buffers are about fourteen times the text, so after a
+// document larger than this it gives them back instead of holding them.
+constexpr size_t KEEP_CAPACITY = 2 << 20;
+
+simdjson::dom::parser& sharedParser() {
+    thread_local simdjson::dom::parser parser;
+    return parser;
+}
+
+void releaseIfLarge(simdjson::dom::parser& parser) {
+    if (parser.capacity() > KEEP_CAPACITY) parser = simdjson::dom::parser();
+}
+
+Result<Value> failure(simdjson::error_code error) {
+    return Result<Value>::failure(std::string("JSON: ") + simdjson::error_message(error));
+}
+
+// The numbers of a document, in document order, when parse read them itself
+// (see readNumbers); null when simdjson's own numbers stand.
+struct NumberList {
+    std::vector<double> values;
+    size_t next = 0;
+    bool exhausted = false;
+
+    double take() {
+        if (next < values.size()) return values[next++];
+        exhausted = true;
+        return 0;
+    }
+};
+
+Value toValue(simdjson::dom::element element, NumberList* numbers) {
+    using simdjson::dom::element_type;
+    switch (element.type()) {
+        case element_type::ARRAY: {
+            simdjson::dom::array array = element.get_array().value_unsafe();
+            auto items = std::make_shared<ValueArray>();
+            items->items.reserve(array.size());
+            for (simdjson::dom::element item : array) items->items.push_back(toValue(item, numbers));
+            return Value(std::move(items));
+        }
+        case element_type::OBJECT: {
+            simdjson::dom::object object = element.get_object().value_unsafe();
+            auto fields = std::make_shared<ValueObject>();
+            fields->reserve(object.size());
+            // set() keeps a repeated key at its first place with the last
+            // value, as JSON.parse does.
+            for (simdjson::dom::key_value_pair field : object)
+                fields->set(field.key, toValue(field.value, numbers));
+            return Value(std::move(fields));
+        }
+        case element_type::INT64:
+            if (numbers) return numbers->take();
+            return static_cast<double>(element.get_int64().value_unsafe());
+        case element_type::UINT64:
+            if (numbers) return numbers->take();
+            return static_cast<double>(element.get_uint64().value_unsafe());
+        case element_type::DOUBLE:
+            if (numbers) return numbers->take();
+            return element.get_double().value_unsafe();
+        case element_type::STRING:
+            return Value(element.get_string().value_unsafe());
+        case element_type::BOOL:
+            return element.get_bool().value_unsafe();
+        case element_type::NULL_VALUE:
+            return Value::null();
+    }
+    return Value();
+}
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// The JSON number grammar: -? (0 | [1-9][0-9]*) (. [0-9]+)? ([eE] [+-]? [0-9]+)?
+bool isJsonNumber(std::string_view s) {
+    size_t i = 0;
+    if (i < s.size() && s[i] == '-') ++i;
+    if (i == s.size()) return false;
+    if (s[i] == '0') {
+        ++i;
+    } else if (isDigit(s[i])) {
+        while (i < s.size() && isDigit(s[i])) ++i;
+    } else {
+        return false;
+    }
+    if (i < s.size() && s[i] == '.') {
+        size_t start = ++i;
+        while (i < s.size() && isDigit(s[i])) ++i;
+        if (i == start) return false;
+    }
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+        size_t start = i;
+        while (i < s.size() && isDigit(s[i])) ++i;
+        if (i == start) return false;
+    }
+    return i == s.size();
+}
+
+// simdjson refuses numbers that JSON.parse reads as the nearest double or as
+// Infinity: integers beyond 64 bits and exponents beyond a double's range. For
+// such a document every number token outside strings is read here, in
+// document order, and blanked to 0 in text, so simdjson checks the rest and
+// the walk puts the numbers back in the same order. False when a token is not
+// a JSON number; the text is then malformed anyway.
+bool readNumbers(std::string& text, std::vector<double>& values) {
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == '"') {
+            // Skip the string; simdjson checks its escapes later.
+            for (++i; i < text.size() && text[i] != '"'; ++i) {
+                if (text[i] == '\\') ++i;
+            }
+        } else if (c == '-' || isDigit(c)) {
+            size_t end = i;
+            while (end < text.size() && (isDigit(text[end]) || text[end] == '-' || text[end] == '+' ||
+                                         text[end] == '.' || text[end] == 'e' || text[end] == 'E')) {
+                ++end;
+            }
+            std::string_view token(text.data() + i, end - i);
+            if (!isJsonNumber(token)) return false;
+            values.push_back(stringToNumber(token));
+            text[i] = '0';
+            std::fill(text.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                      text.begin() + static_cast<std::ptrdiff_t>(end), ' ');
+            i = end - 1;
+        }
+    }
+    return true;
+}
+
+Result<Value> parseWithOwnNumbers(simdjson::dom::parser& parser, std::string_view original) {
+    std::string text(original);
+    NumberList numbers;
+    if (!readNumbers(text, numbers.values)) return failure(simdjson::NUMBER_ERROR);
+    simdjson::dom::element root;
+    if (auto error = parser.parse(text.data(), text.size()).get(root)) return failure(error);
+    Value value = toValue(root, &numbers);
+    // Every token was one number of the document, so the counts agree; if they
+    // ever did not, the numbers would be misplaced.
+    if (numbers.exhausted || numbers.next != numbers.values.size()) return failure(simdjson::NUMBER_ERROR);
+    return Result<Value>::success(std::move(value));
+}
+
+Result<Value> parseText(std::string_view text) {
+    simdjson::dom::parser& parser = sharedParser();
+    if (parser.capacity() == 0) {
+        if (auto error = parser.allocate(simdjson::dom::MINIMAL_DOCUMENT_CAPACITY, MAX_DEPTH))
+            return failure(error);
+    }
+    simdjson::dom::element root;
+    auto error = parser.parse(text.data(), text.size()).get(root);
+    if (error == simdjson::NUMBER_ERROR) return parseWithOwnNumbers(parser, text);
+    if (error) return failure(error);
+    return Result<Value>::success(toValue(root, nullptr));
+}
+
+}  // namespace
+
+Result<Value> Json::parse(std::string_view text) {
+    Result<Value> result = Result<Value>::failure("JSON: out of memory");
+    try {
+        result = parseText(text);
+    } catch (const std::bad_alloc&) {
+        // Left as the failure above: a document too large for memory is
+        // refused like a malformed one.
+    }
+    releaseIfLarge(sharedParser());
+    return result;
+}
+
+Result<Value> Json::parse(std::span<const uint8_t> bytes) {
+    return parse(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+std::string Json::stringify(const Value& value) {
+    std::string out;
+    stringifyTo(out, value);
+    return out;
+}
+
+void Json::stringifyTo(std::string& out, const Value& value) {
+    JsonWriter(out).write(value);
+}
+
+}  // namespace rt
