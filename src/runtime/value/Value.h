@@ -42,7 +42,6 @@ public:
     Value(const char* text) : Value(std::string_view(text)) {}
     Value(std::string_view text) : data_(std::make_shared<const std::string>(text)) {}
     Value(std::string text) : data_(std::make_shared<const std::string>(std::move(text))) {}
-    Value(const std::string& text) : Value(std::string_view(text)) {}
     Value(std::shared_ptr<ValueArray> array);
     Value(std::shared_ptr<ValueObject> object);
     Value(std::shared_ptr<ByteArray> bytes);
