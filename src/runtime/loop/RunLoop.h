@@ -14,10 +14,19 @@ namespace rt {
 //
 // Two drivers:
 // - real: run() reads the monotonic wall clock and waits between turns until
-//   quit();
+//   quit(), never longer than a few milliseconds, since sources have nothing
+//   to wait on;
 // - virtual (tests): time moves only through advance(ms) and runFrames(n), so
 //   four advances of 250 ms are exactly one second; runUntil() turns the loop
 //   (sources, posted work) without moving time, for loopback I/O.
+//
+// Ordering: a turn polls the sources, runs the posted tasks, then the tasks
+// that were due when the turn began. A task scheduled during a turn, even for
+// 0 ms, waits for the next turn, so a task that re-arms itself cannot starve
+// the loop. Frame k after a rate change is due at k * 1000 / rate ms from it;
+// a timer due at the same moment as a frame runs before it. Frame handlers
+// added during a frame run from the next frame; one removed during a frame is
+// not called again. A listener whose object is gone is dropped unseen.
 //
 // Tests call reset(Driver::Virtual) in their set-up.
 class RunLoop {
@@ -58,6 +67,9 @@ public:
     void cancel(Id id);
     // Runs the task on a later turn, before any time passes.
     void post(Task task);
+    // The one call that may come from another thread (an audio or transfer
+    // thread of a library): the task runs on the loop's next turn.
+    void postFromThread(Task task);
 
     void addSource(Source* source);
     void removeSource(Source* source);
@@ -66,7 +78,9 @@ public:
     void run();
     void quit();
 
-    // Virtual driver.
+    // Virtual driver (they do nothing under the real one). advance moves time
+    // to each due timer and frame in turn, up to now() + ms; runFrames advances
+    // exactly to the n-th next frame.
     void advance(double ms);
     void runFrames(int frames);
     // Turns the loop until done() or maxTurns turns; returns done().
@@ -76,8 +90,19 @@ public:
 
 private:
     RunLoop();
+    void advanceTo(double target);
+    void pollSources();
+    void runPosted();
+    void runDueTasks(Id limit);
+    bool hasWorkNow() const;
+    double nextTaskDue() const;
+    double nextFrameDue() const;
+    void runFrame();
+    void skipMissedFrames();
+    void setVirtualNow(double ms);
+
     struct State;
-    State* state_;
+    State* state_;  // never freed: the loop lives until the process ends
 };
 
 }  // namespace rt
