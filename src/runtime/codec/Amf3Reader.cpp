@@ -26,6 +26,12 @@ bool isInline(uint32_t header) {
     return header & 1u;
 }
 
+// Kept out of line: once inlined into read(), GCC 12 wrongly warns that the
+// empty Value inside a failed Result may be used uninitialised.
+[[gnu::noinline]] Result<Value> failure(const std::string& error) {
+    return Result<Value>::failure(error);
+}
+
 }  // namespace
 
 Result<Value> Amf3Reader::read() {
@@ -37,9 +43,21 @@ Result<Value> Amf3Reader::read() {
     Value out;
     if (!readValue(out, 0)) {
         pos_ = 0;
-        return Result<Value>::failure(error_);
+        releasePartialValue();
+        return failure(error_);
     }
     return Result<Value>::success(std::move(out));
+}
+
+// References may already have tied the half-read containers into cycles,
+// which shared ownership alone would never free. Every container is in the
+// object table, so emptying them all unties every cycle.
+void Amf3Reader::releasePartialValue() {
+    for (const Value& v : objects_) {
+        if (ValueArray* array = v.asArray()) array->items.clear();
+        if (ValueObject* object = v.asObject()) *object = ValueObject();
+    }
+    objects_.clear();
 }
 
 bool Amf3Reader::fail(std::string message) {

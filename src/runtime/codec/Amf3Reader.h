@@ -48,6 +48,7 @@ private:
         bool dynamic = false;
     };
 
+    void releasePartialValue();
     bool fail(std::string message);
     bool truncated() { return fail("truncated"); }
     size_t available() const { return bytes_.size() - pos_; }

@@ -292,6 +292,7 @@ TEST(Amf3Test, MalformedInputIsAnError) {
         {"externalizable trait", "0A 07 03 58 04 01"},
         {"dictionary with array key", "11 03 00 09 01 01 04 01"},
         {"dynamic object without its end", "0A 0B 01 03 61 04 01"},
+        {"cycle through a reference, then truncated", "09 05 01 0A 0B 01 03 61 09 00 03 62"},
         {"depth bomb of arrays", repeat("09 03 01 ", 5000) + "01"},
         {"depth bomb of objects", "0A 0B 01 " + repeat("03 61 0A 01 ", 5000) + "01"},
     };
