@@ -60,6 +60,21 @@ template <typename... Args>
 class Listener {
 public:
     Listener() = default;
+    Listener(const Listener&) = default;
+    Listener& operator=(const Listener&) = default;
+    // A moved-from listener is empty, identity included, so it can never be
+    // found again by a search for the listener it was.
+    Listener(Listener&& other) noexcept { *this = std::move(other); }
+    Listener& operator=(Listener&& other) noexcept {
+        if (this != &other) {
+            fn_ = std::move(other.fn_);
+            object_ = std::exchange(other.object_, nullptr);
+            bound_ = std::exchange(other.bound_, false);
+            token_ = std::move(other.token_);
+            key_ = std::exchange(other.key_, {});
+        }
+        return *this;
+    }
 
     // True when there is something to call and its object (if any) still lives.
     bool alive() const { return fn_ && (!bound_ || !token_.expired()); }

@@ -374,7 +374,7 @@ void RunLoop::quit() {
 }
 
 void RunLoop::advance(double ms) {
-    if (state_->driver != Driver::Virtual || !(ms >= 0)) return;
+    if (state_->driver != Driver::Virtual || !(ms >= 0) || !std::isfinite(ms)) return;
     advanceTo(state_->virtualNow + ms);
 }
 

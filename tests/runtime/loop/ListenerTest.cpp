@@ -77,6 +77,10 @@ TEST_F(ListenerTest, IdentityOfMembersFunctionsAndLambdas) {
     const Callback once = lambda();
     const Callback copy = once;
     EXPECT_EQ(once, copy);
+    Callback moved = listener(&a, &Base::onValue);
+    const Callback target = std::move(moved);
+    EXPECT_FALSE(moved);
+    EXPECT_FALSE(moved == target);  // the husk no longer passes for it
 
     std::unordered_set<Callback> set{listener(&a, &Base::onValue), listener(&freeA), once};
     EXPECT_EQ(set.count(listener(&a, &Base::onValue)), 1u);
