@@ -46,11 +46,15 @@ int machineOffsetMinutes() {
     return static_cast<int>(local.tm_gmtoff / 60);
 }
 
-// Read once, at first use, so the zone stays put for the whole run.
+// Read once, so the zone stays put for the whole run.
 int& localOffset() {
     static int offset = machineOffsetMinutes();
     return offset;
 }
+
+// At start-up rather than at first use, so a zone change of the machine
+// while the client runs does not show.
+[[maybe_unused]] const int startUpOffset = localOffset();
 
 }  // namespace
 
