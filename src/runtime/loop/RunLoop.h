@@ -55,7 +55,7 @@ public:
     double wallTime() const;
     void setWallTime(double msSinceEpoch);
 
-    void setFrameRate(double framesPerSecond);  // 30 unless set
+    void setFrameRate(double framesPerSecond);  // 30 unless set; kept within 0.01..1000
     double frameRate() const;
     uint64_t frameCount() const;
     Id addFrameHandler(Task handler);
@@ -74,7 +74,8 @@ public:
     void addSource(Source* source);
     void removeSource(Source* source);
 
-    // Real driver.
+    // Turns until quit(); the virtual driver jumps from event to event instead
+    // of waiting.
     void run();
     void quit();
 
