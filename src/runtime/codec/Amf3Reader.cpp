@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <memory>
+#include <unordered_set>
 
 #include "runtime/codec/Amf3Markers.h"
 #include "runtime/value/ByteArray.h"
@@ -37,6 +38,7 @@ bool isInline(uint32_t header) {
 Result<Value> Amf3Reader::read() {
     pos_ = 0;
     error_.clear();
+    orphans_ = false;
     // Generous for real data (typed rows with long member names and one-byte
     // values copy about twenty times their size in names), yet linear.
     nameBudget_ = 64 * bytes_.size() + (1u << 20);
@@ -46,6 +48,7 @@ Result<Value> Amf3Reader::read() {
         releasePartialValue();
         return failure(error_);
     }
+    if (orphans_) releaseUnreachable(out);
     return Result<Value>::success(std::move(out));
 }
 
@@ -58,6 +61,36 @@ void Amf3Reader::releasePartialValue() {
         if (ValueObject* object = v.asObject()) *object = ValueObject();
     }
     objects_.clear();
+}
+
+void Amf3Reader::setMember(ValueObject& object, std::string_view key, Value item) {
+    const Value* old = object.find(key);
+    if (old && (old->isArray() || old->isObject())) orphans_ = true;
+    object.set(key, std::move(item));
+}
+
+// A container that was read and then dropped (a repeated member name, an
+// object used as a dictionary key) may sit in a cycle that nothing else can
+// reach. Those are emptied; the ones the value still holds are kept.
+void Amf3Reader::releaseUnreachable(const Value& root) {
+    std::unordered_set<const void*> reachable;
+    std::vector<const Value*> pending = {&root};
+    while (!pending.empty()) {
+        const Value* v = pending.back();
+        pending.pop_back();
+        if (ValueArray* array = v->asArray()) {
+            if (!reachable.insert(array).second) continue;
+            for (const Value& item : array->items) pending.push_back(&item);
+        } else if (ValueObject* object = v->asObject()) {
+            if (!reachable.insert(object).second) continue;
+            for (const auto& entry : object->entries()) pending.push_back(&entry.second);
+        }
+    }
+    for (const Value& v : objects_) {
+        if (ValueArray* array = v.asArray(); array && !reachable.contains(array)) array->items.clear();
+        if (ValueObject* object = v.asObject(); object && !reachable.contains(object))
+            *object = ValueObject();
+    }
 }
 
 bool Amf3Reader::fail(std::string message) {
@@ -254,14 +287,14 @@ bool Amf3Reader::readAssociativeArray(Value key, uint32_t denseCount, Value& out
         Value item;
         if (!readValue(item, depth + 1)) return false;
         if (!chargeName(key.stringView().size())) return false;
-        object->set(key.stringView(), std::move(item));
+        setMember(*object, key.stringView(), std::move(item));
         if (!readString(key)) return false;
     }
     if (!canHold(denseCount, 1, "array")) return false;
     for (uint32_t i = 0; i < denseCount; ++i) {
         Value item;
         if (!readValue(item, depth + 1)) return false;
-        object->set(std::to_string(i), std::move(item));
+        setMember(*object, std::to_string(i), std::move(item));
     }
     return true;
 }
@@ -313,7 +346,7 @@ bool Amf3Reader::readObject(Value& out, int depth) {
         if (!readValue(item, depth + 1)) return false;
         std::string_view name = traits_[traitIndex].sealedNames[i].stringView();
         if (!chargeName(name.size())) return false;
-        object->set(name, std::move(item));
+        setMember(*object, name, std::move(item));
     }
     if (!traits_[traitIndex].dynamic) return true;
     for (;;) {
@@ -323,7 +356,7 @@ bool Amf3Reader::readObject(Value& out, int depth) {
         Value item;
         if (!readValue(item, depth + 1)) return false;
         if (!chargeName(key.stringView().size())) return false;
-        object->set(key.stringView(), std::move(item));
+        setMember(*object, key.stringView(), std::move(item));
     }
 }
 
@@ -414,10 +447,11 @@ bool Amf3Reader::readDictionary(Value& out, int depth) {
         // input (one long string referenced by many elements), so such keys
         // are refused rather than printed.
         if (key.isArray() || key.isBytes()) return fail("unsupported dictionary key");
+        if (key.isObject()) orphans_ = true;
         if (!readValue(item, depth + 1)) return false;
         std::string name = key.toString();
         if (!chargeName(name.size())) return false;
-        object->set(name, std::move(item));
+        setMember(*object, name, std::move(item));
     }
     return true;
 }

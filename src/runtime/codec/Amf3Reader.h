@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "runtime/value/Result.h"
@@ -26,7 +27,9 @@ namespace rt {
 // - An array with named members: an object holding the named members and then
 //   the dense elements under their index texts ("0", "1", ...).
 // - Vectors of int, uint, double and object: arrays.
-// - Dictionary: an object keyed by the text of each key (toString).
+// - Dictionary: an object keyed by the text of each key (toString, so every
+//   object key is "[object Object]"); array and byte array keys, whose text
+//   can dwarf the input, are refused.
 // - Typed objects: objects whose className is the trait's class name.
 // Externalizable objects cannot be read without the class's own code and are
 // refused as malformed.
@@ -49,6 +52,8 @@ private:
     };
 
     void releasePartialValue();
+    void releaseUnreachable(const Value& root);
+    void setMember(ValueObject& object, std::string_view key, Value item);
     bool fail(std::string message);
     bool truncated() { return fail("truncated"); }
     size_t available() const { return bytes_.size() - pos_; }
@@ -82,6 +87,7 @@ private:
     std::span<const uint8_t> bytes_;
     size_t pos_ = 0;
     size_t nameBudget_ = 0;
+    bool orphans_ = false;
     std::string error_;
     std::vector<Value> strings_;
     std::vector<Value> objects_;

@@ -177,6 +177,36 @@ TEST(Amf3Test, ObjectReferencesResolveToTheSameContainer) {
     EXPECT_EQ(pair.value()[0].asBytes()->position(), 0u);
 }
 
+// Containers that the value drops while it is read may form cycles that
+// nothing else reaches; the sanitizer build's leak check sees them if they
+// are not freed.
+TEST(Amf3Test, DroppedCyclicMembersAreFreed) {
+    const ReadCase cases[] = {
+        // {a: <object whose "s" is itself>, a: 1}
+        {"repeated member name", "0A 0B 01 03 61 0A 01 03 73 0A 02 01 00 04 01 01",
+         Value::object({{"a", 1}})},
+        // dictionary {<object whose "s" is itself>: 2}
+        {"object as dictionary key", "11 03 00 0A 0B 01 03 73 0A 02 01 04 02",
+         Value::object({{"[object Object]", 2}})},
+        // the dropped object is still held through another member
+        {"dropped but still held", "0A 0B 01 03 61 0A 01 03 73 0A 02 01 03 62 0A 02 00 04 01 01",
+         Value::object({{"a", 1}})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto read = decode(hex(c.bytes));
+        ASSERT_TRUE(read.ok()) << read.error();
+        if (!read.value().has("b")) {
+            EXPECT_TRUE(read.value().deepEquals(c.expected));
+            continue;
+        }
+        const Value& b = read.value()["b"];
+        EXPECT_EQ(read.value()["a"].toNumber(), 1);
+        EXPECT_TRUE(b["s"].strictEquals(b));
+        b.asObject()->remove("s");
+    }
+}
+
 TEST(Amf3Test, RoundTripKeepsStructureSharingAndCycles) {
     Value row =
         typed("asset.vo.Row", {{"名字", "侠客"}, {"hp", 1200}, {"rate", 0.25}, {"big", 4294967296.0}});
