@@ -1,0 +1,172 @@
+#include "runtime/store/StoreDatabase.h"
+
+#include <sqlite3.h>
+
+#include <system_error>
+
+#include "runtime/io/Log.h"
+
+namespace rt {
+namespace {
+
+// The codes that say the file's content is not a store of ours; anything else
+// (busy, read-only, I/O, full) is about the surroundings and keeps the file.
+bool meansNotAStore(int rc) {
+    rc &= 0xFF;
+    return rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT || rc == SQLITE_FORMAT;
+}
+
+void moveAside(const std::filesystem::path& file) {
+    std::error_code ec;
+    for (const char* companion : {"", "-wal", "-shm"}) {
+        std::filesystem::path from = file.string() + companion;
+        if (!std::filesystem::exists(from, ec)) continue;
+        std::filesystem::rename(from, file.string() + ".broken" + companion, ec);
+        if (ec) std::filesystem::remove(from, ec);
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<StoreDatabase> StoreDatabase::open(const std::filesystem::path& file) {
+    std::unique_ptr<StoreDatabase> db(new StoreDatabase(file));
+    Connected connected = db->connect();
+    if (connected == Connected::Ok) return db;
+    std::string why = db->message();
+    db->disconnect();
+    if (connected == Connected::Unusable) {
+        log("store", "cannot open " + file.string() + " (" + why + "); keeping values in memory only");
+        return nullptr;
+    }
+    moveAside(file);
+    log("store", file.string() + " is not a store (" + why + "); moved aside to " + file.string() +
+                     ".broken and started empty");
+    if (db->connect() == Connected::Ok) return db;
+    log("store",
+        "cannot create " + file.string() + " (" + db->message() + "); keeping values in memory only");
+    db->disconnect();
+    return nullptr;
+}
+
+StoreDatabase::~StoreDatabase() {
+    disconnect();
+}
+
+StoreDatabase::Connected StoreDatabase::connect() {
+    auto outcome = [](int rc) { return meansNotAStore(rc) ? Connected::NotAStore : Connected::Unusable; };
+    int rc = sqlite3_open_v2(file_.c_str(), &db_,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK) return outcome(rc);
+    for (const char* setup :
+         {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL",
+          "CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY NOT NULL, value BLOB NOT NULL)"}) {
+        rc = sqlite3_exec(db_, setup, nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) return outcome(rc);
+    }
+    const std::pair<sqlite3_stmt**, const char*> statements[] = {
+        {&selectKeys_, "SELECT key FROM store ORDER BY key"},
+        {&selectValue_, "SELECT value FROM store WHERE key = ?1"},
+        {&upsert_, "INSERT OR REPLACE INTO store (key, value) VALUES (?1, ?2)"},
+        {&erase_, "DELETE FROM store WHERE key = ?1"},
+        {&eraseAll_, "DELETE FROM store"},
+        {&begin_, "BEGIN IMMEDIATE"},
+        {&commit_, "COMMIT"},
+        {&rollback_, "ROLLBACK"},
+    };
+    for (const auto& [slot, sql] : statements) {
+        rc = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, slot, nullptr);
+        // The table exists (made above), so a plain error here means a table
+        // "store" of another shape: someone else's file.
+        if (rc == SQLITE_ERROR) return Connected::NotAStore;
+        if (rc != SQLITE_OK) return outcome(rc);
+    }
+    // Walking the keys reads every row page once, so a file whose header is
+    // fine but whose table is damaged is found now rather than mid-game.
+    if (!keys().ok()) return outcome(sqlite3_errcode(db_));
+    return Connected::Ok;
+}
+
+void StoreDatabase::disconnect() {
+    for (sqlite3_stmt** s :
+         {&selectKeys_, &selectValue_, &upsert_, &erase_, &eraseAll_, &begin_, &commit_, &rollback_}) {
+        sqlite3_finalize(*s);
+        *s = nullptr;
+    }
+    if (db_) sqlite3_close(db_);
+    db_ = nullptr;
+}
+
+std::string StoreDatabase::message() const {
+    return db_ ? sqlite3_errmsg(db_) : "out of memory";
+}
+
+bool StoreDatabase::run(sqlite3_stmt* statement) {
+    int rc = sqlite3_step(statement);
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    return rc == SQLITE_DONE;
+}
+
+Result<bool> StoreDatabase::failure(const char* what) {
+    return Result<bool>::failure(std::string(what) + ": " + message());
+}
+
+Result<std::vector<std::string>> StoreDatabase::keys() {
+    std::vector<std::string> out;
+    int rc;
+    while ((rc = sqlite3_step(selectKeys_)) == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(selectKeys_, 0));
+        out.emplace_back(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(selectKeys_, 0)));
+    }
+    sqlite3_reset(selectKeys_);
+    if (rc != SQLITE_DONE) return Result<std::vector<std::string>>::failure("keys: " + message());
+    return Result<std::vector<std::string>>::success(std::move(out));
+}
+
+Result<StoreDatabase::Bytes> StoreDatabase::read(std::string_view key) {
+    sqlite3_bind_text(selectValue_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    int rc = sqlite3_step(selectValue_);
+    Result<Bytes> out = Result<Bytes>::failure("no such key");
+    if (rc == SQLITE_ROW) {
+        const auto* blob = static_cast<const uint8_t*>(sqlite3_column_blob(selectValue_, 0));
+        size_t n = static_cast<size_t>(sqlite3_column_bytes(selectValue_, 0));
+        out = Result<Bytes>::success(blob ? Bytes(blob, blob + n) : Bytes());
+    } else if (rc != SQLITE_DONE) {
+        out = Result<Bytes>::failure("read: " + message());
+    }
+    sqlite3_reset(selectValue_);
+    sqlite3_clear_bindings(selectValue_);
+    return out;
+}
+
+Result<bool> StoreDatabase::commit(const std::vector<std::string>& removals,
+                                   const std::vector<Write>& writes) {
+    if (!run(begin_)) return failure("begin");
+    bool ok = true;
+    for (const std::string& key : removals) {
+        sqlite3_bind_text(erase_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        if (!(ok = run(erase_))) break;
+    }
+    for (size_t i = 0; ok && i < writes.size(); ++i) {
+        const auto& [key, bytes] = writes[i];
+        sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        // A null pointer would bind SQL NULL, which the table refuses.
+        if (bytes.empty()) {
+            sqlite3_bind_zeroblob(upsert_, 2, 0);
+        } else {
+            sqlite3_bind_blob64(upsert_, 2, bytes.data(), bytes.size(), SQLITE_STATIC);
+        }
+        ok = run(upsert_);
+    }
+    if (ok && run(commit_)) return Result<bool>::success(true);
+    Result<bool> out = failure("write");
+    run(rollback_);
+    return out;
+}
+
+Result<bool> StoreDatabase::clear() {
+    if (!run(eraseAll_)) return failure("clear");
+    return Result<bool>::success(true);
+}
+
+}  // namespace rt

@@ -1,0 +1,223 @@
+#include "runtime/store/LocalStore.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/io/FileSystem.h"
+#include "runtime/io/FileTempFolder.h"
+#include "runtime/io/Folders.h"
+#include "runtime/io/Log.h"
+#include "runtime/value/ByteArray.h"
+
+namespace rt {
+namespace {
+
+class LocalStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Folders::setStorage(dir.path());
+        store = std::make_unique<LocalStore>("tovan");
+        setLogSink([this](std::string_view tag, std::string_view message) {
+            if (tag == "store") reports.emplace_back(message);
+        });
+    }
+    void TearDown() override {
+        setLogSink({});
+        Folders::init();
+    }
+    void reopen() {
+        store.reset();
+        store = std::make_unique<LocalStore>("tovan");
+    }
+    // Runs one statement on the store's file behind the store's back.
+    void sql(const std::string& statement) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(file().c_str(), &db), SQLITE_OK);
+        char* error = nullptr;
+        EXPECT_EQ(sqlite3_exec(db, statement.c_str(), nullptr, nullptr, &error), SQLITE_OK) << error;
+        sqlite3_free(error);
+        sqlite3_close(db);
+    }
+    std::filesystem::path file() const { return dir / "tovan.db"; }
+
+    FileTempFolder dir;
+    std::vector<std::string> reports;
+    std::unique_ptr<LocalStore> store;  // opened in SetUp, once storage points at dir
+};
+
+TEST_F(LocalStoreTest, FlushedValuesOfEveryKindComeBackAfterReopen) {
+    auto bytes = std::make_shared<ByteArray>(std::string_view("\x00\x01\xFF", 3));
+    const std::vector<std::pair<std::string, Value>> values = {
+        {"init", true},
+        {"server", 12},
+        {"ratio", 0.25},
+        {"name", "天龙"},
+        {"nothing", Value::null()},
+        {"table_item",
+         Value::object({{"version", 3}, {"rows", Value::array({1, "two", Value::object({{"x", -1}})})}})},
+        {"raw", Value(bytes)},
+        {"alone_chat12:45", Value::array({})},
+    };
+    for (const auto& [key, value] : values) store->set(key, value);
+    EXPECT_TRUE(store->persistent());
+    ASSERT_TRUE(store->flush());
+    reopen();
+    EXPECT_EQ(store->keys().size(), values.size());
+    for (const auto& [key, value] : values) {
+        SCOPED_TRACE(key);
+        EXPECT_TRUE(store->get(key).deepEquals(value)) << store->get(key).toString();
+    }
+    EXPECT_TRUE(store->get("absent").isUndefined());
+    EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(LocalStoreTest, ChangesMadeInPlaceAreWrittenByTheNextFlush) {
+    Value account = Value::object({{"name", "p"}});
+    store->set("account", account);
+    store->set("other", 1);
+    ASSERT_TRUE(store->flush());
+    // The caller keeps its object and changes it after the flush.
+    account.set("server", 7);
+    ASSERT_TRUE(store->flush());
+    reopen();
+
+    Value live = store->get("account");
+    EXPECT_EQ(live["server"].toInt(), 7);
+    EXPECT_TRUE(store->get("account") == live);  // the cached object itself
+    live.set("list", Value::array({1}));
+    live["list"].push(2);
+    // A flush for some other key writes the changed object too.
+    store->set("other", 2);
+    ASSERT_TRUE(store->flush());
+    reopen();
+    EXPECT_TRUE(store->get("account")["list"].deepEquals(Value::array({1, 2})));
+    EXPECT_EQ(store->get("other").toInt(), 2);
+}
+
+TEST_F(LocalStoreTest, NothingIsWrittenBeforeAFlush) {
+    store->set("kept", 1);
+    ASSERT_TRUE(store->flush());
+    store->set("lost", 2);
+    store->get("kept");
+    store->remove("kept");
+    reopen();
+    EXPECT_EQ(store->get("kept").toInt(), 1);
+    EXPECT_TRUE(store->get("lost").isUndefined());
+}
+
+TEST_F(LocalStoreTest, RemoveAndClearReachTheFile) {
+    store->set("a", 1);
+    store->set("b", 2);
+    store->set("c", 3);
+    ASSERT_TRUE(store->flush());
+    store->remove("a");
+    store->remove("never");
+    ASSERT_TRUE(store->flush());
+    reopen();
+    EXPECT_EQ(store->keys(), (std::vector<std::string>{"b", "c"}));
+
+    // Removed and set again before one flush: the new value wins.
+    store->remove("b");
+    store->set("b", "again");
+    ASSERT_TRUE(store->flush());
+    reopen();
+    EXPECT_EQ(store->get("b").toString(), "again");
+
+    // clear empties the file at once, without a flush.
+    ASSERT_TRUE(store->clear());
+    EXPECT_TRUE(store->keys().empty());
+    reopen();
+    EXPECT_TRUE(store->keys().empty());
+}
+
+TEST_F(LocalStoreTest, AValueThatNoLongerDecodesIsAbsentAndReportedOnce) {
+    store->set("good", "fine");
+    store->set("bad", 1);
+    ASSERT_TRUE(store->flush());
+    store.reset();
+    sql("UPDATE store SET value = x'06' WHERE key = 'bad'");  // a string marker with nothing after it
+    reopen();
+
+    EXPECT_TRUE(store->get("bad").isUndefined());
+    EXPECT_TRUE(store->get("bad").isUndefined());
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_NE(reports[0].find("\"bad\""), std::string::npos);
+    EXPECT_EQ(store->keys(), std::vector<std::string>{"good"});
+    EXPECT_EQ(store->get("good").toString(), "fine");
+
+    // The next flush drops the row, so the next run does not meet it again.
+    ASSERT_TRUE(store->flush());
+    reopen();
+    EXPECT_TRUE(store->get("bad").isUndefined());
+    EXPECT_EQ(reports.size(), 1u);
+}
+
+TEST_F(LocalStoreTest, AFileThatIsNotAStoreIsMovedAsideAndAFreshOneOpened) {
+    store->set("old", 1);
+    ASSERT_TRUE(store->flush());
+    store.reset();
+    const std::vector<std::pair<std::string, std::function<void()>>> spoilers = {
+        {"garbage", [&] { ASSERT_TRUE(fs::writeAtomic(file(), std::vector<uint8_t>(5000, 0x5A)).ok()); }},
+        {"foreign schema",
+         [&] {
+             fs::remove(file());
+             sql("CREATE TABLE store (id INTEGER, data TEXT)");
+         }},
+        {"torn header",
+         [&] {
+             auto bytes = fs::readAll(file()).value();
+             for (size_t i = 16; i < 100 && i < bytes.size(); ++i) bytes[i] = 0xEE;
+             ASSERT_TRUE(fs::writeAtomic(file(), bytes).ok());
+         }},
+    };
+    for (const auto& [name, spoil] : spoilers) {
+        SCOPED_TRACE(name);
+        reports.clear();
+        store = std::make_unique<LocalStore>("tovan");
+        store->set("k", name);
+        ASSERT_TRUE(store->flush());
+        store.reset();
+        spoil();
+
+        store = std::make_unique<LocalStore>("tovan");
+        EXPECT_TRUE(store->persistent());
+        EXPECT_TRUE(store->keys().empty());
+        EXPECT_EQ(reports.size(), 1u);
+        EXPECT_TRUE(fs::exists(dir / "tovan.db.broken"));
+        store->set("fresh", 1);
+        ASSERT_TRUE(store->flush());
+        reopen();
+        EXPECT_EQ(store->get("fresh").toInt(), 1);
+        EXPECT_EQ(reports.size(), 1u);
+        ASSERT_TRUE(store->clear());
+        store.reset();
+    }
+}
+
+TEST_F(LocalStoreTest, WithoutAUsableFolderTheStoreRunsFromMemory) {
+    store.reset();
+    // A plain file where the storage folder should be.
+    ASSERT_TRUE(fs::writeAtomic(dir / "blocked", std::vector<uint8_t>{1}).ok());
+    Folders::setStorage(dir / "blocked");
+    store = std::make_unique<LocalStore>("tovan");
+    EXPECT_FALSE(store->persistent());
+    store->set("k", 5);
+    EXPECT_EQ(store->get("k").toInt(), 5);
+    EXPECT_FALSE(store->flush());
+    EXPECT_EQ(reports.size(), 1u);
+
+    // A name that would leave the storage folder is refused, nothing is made.
+    Folders::setStorage(dir / "inner");
+    LocalStore escaping("../outside");
+    EXPECT_FALSE(escaping.persistent());
+    EXPECT_FALSE(fs::exists(dir / "outside.db"));
+}
+
+}  // namespace
+}  // namespace rt
