@@ -111,7 +111,7 @@ int EventManager::dispatchEvent(std::string_view type, const rt::Value& payload)
     int count = 0;
     for (EventChild* node = record->start; node;) {
         EventChild* current = node;
-        if (current->self.invoke(payload)) {
+        if (current->self.invokeHeld(payload)) {
             ++count;
         } else {
             // Its object is gone: drop the registration instead of calling

@@ -93,6 +93,21 @@ public:
     }
     bool operator()(Args... args) const { return invoke(std::forward<Args>(args)...); }
 
+    // invoke() for a container that itself keeps this listener alive through
+    // the call (the event hub keeps removed nodes until its dispatch ends), so
+    // the function needs no extra reference on the hot path.
+    bool invokeHeld(Args... args) const {
+        if (!fn_) return false;
+        if (bound_) {
+            if (token_.expired()) return false;
+            std::shared_ptr<const Object> keep = object_->weak_from_this().lock();
+            fn_->call(std::forward<Args>(args)...);
+            return true;
+        }
+        fn_->call(std::forward<Args>(args)...);
+        return true;
+    }
+
     bool operator==(const Listener& other) const { return key_ == other.key_; }
     size_t hash() const {
         uint64_t h = 0x9E3779B97F4A7C15ull;
