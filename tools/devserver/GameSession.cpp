@@ -1,0 +1,186 @@
+#include "devserver/GameSession.h"
+
+#include <algorithm>
+
+#include "devserver/ByteText.h"
+#include "runtime/codec/Json.h"
+#include "runtime/loop/RunLoop.h"
+
+namespace devserver {
+
+using asio::ip::tcp;
+
+GameSession::GameSession(std::shared_ptr<ServerState> state, tcp::socket socket,
+                         std::shared_ptr<ConnectionLog> log, size_t number)
+    : state_(std::move(state)), socket_(std::move(socket)), log_(std::move(log)), number_(number) {}
+
+std::string GameSession::name() const {
+    return "tcp #" + std::to_string(number_);
+}
+
+void GameSession::start() {
+    asio::error_code ignored;
+    socket_.set_option(tcp::no_delay(true), ignored);
+    state_->log(name() + " connected");
+    startRead();
+}
+
+void GameSession::startRead() {
+    rt::IoContext::attach();
+    auto self = shared_from_this();
+    socket_.async_read_some(asio::buffer(chunk_), [self](const asio::error_code& ec, size_t n) {
+        if (!self->open_) {
+            // Half-closed by us: drain what the client still sends until it
+            // closes too, so our close reaches it as an end, not a reset.
+            if (ec) {
+                self->abort();
+            } else {
+                self->startRead();
+            }
+            return;
+        }
+        if (ec) {
+            self->shut(ec == asio::error::eof ? "client closed" : "client failed: " + ec.message());
+            self->abort();
+            return;
+        }
+        self->received(n);
+    });
+}
+
+void GameSession::received(size_t n) {
+    std::span<const uint8_t> bytes(chunk_.data(), n);
+    if (state_->record) log_->bytes.insert(log_->bytes.end(), bytes.begin(), bytes.end());
+    reader_.append(bytes);
+    ClientFrameReader::Message message;
+    while (open_ && !closing_ && reader_.next(message)) handle(message);
+    startRead();
+}
+
+void GameSession::handle(const ClientFrameReader::Message& message) {
+    using Kind = ClientFrameReader::Kind;
+    switch (message.kind) {
+        case Kind::Malformed:
+            state_->log(name() + " malformed: " + message.error);
+            shut("malformed: " + message.error);
+            return;
+        case Kind::Handshake: {
+            auto parsed = rt::Json::parse(message.body);
+            if (!parsed) {
+                state_->log(name() + " handshake is not JSON");
+                shut("malformed: handshake is not JSON");
+                return;
+            }
+            log_->handshakeReceived = true;
+            if (state_->record) log_->handshake = parsed.value();
+            state_->log(name() + " handshake " + rt::Json::stringify(parsed.value()));
+            for (const Scenario::Frame& frame : state_->scenario.onConnect) send(frame);
+            return;
+        }
+        case Kind::Heartbeat:
+            ++log_->heartbeats;
+            state_->log(name() + " heartbeat");
+            return;
+        case Kind::Request:
+            break;
+    }
+    if (state_->record)
+        log_->frames.push_back({message.id, message.type, {message.body.begin(), message.body.end()}});
+    state_->log(name() + " frame " + std::to_string(message.id) + "/" + std::to_string(message.type) + " " +
+                std::to_string(message.body.size()) + " bytes");
+    if (const Scenario::Rule* rule = state_->scenario.match(message.id, message.type, message.body))
+        answer(*rule);
+}
+
+void GameSession::answer(const Scenario::Rule& rule) {
+    double last = 0;
+    for (const Scenario::Frame& frame : rule.reply) {
+        send(frame);
+        last = std::max(last, frame.delayMs);
+    }
+    if (!rule.close) return;
+    if (last == 0) {
+        closeAfterWrites("server closed");
+        return;
+    }
+    // Scheduled after the replies, so at the same due time it runs after them.
+    std::weak_ptr<GameSession> weak = weak_from_this();
+    rt::RunLoop::instance().schedule(last, rt::Task::lambda([weak] {
+                                         if (auto self = weak.lock()) self->closeAfterWrites("server closed");
+                                     }));
+}
+
+void GameSession::send(const Scenario::Frame& frame) {
+    if (!open_ || closing_) return;
+    if (frame.delayMs <= 0) {
+        write(frame.encode());
+        return;
+    }
+    std::weak_ptr<GameSession> weak = weak_from_this();
+    rt::RunLoop::instance().schedule(frame.delayMs,
+                                     rt::Task::lambda([weak, bytes = frame.encode()]() mutable {
+                                         auto self = weak.lock();
+                                         if (self && self->open_ && !self->closing_)
+                                             self->write(std::move(bytes));
+                                     }));
+}
+
+void GameSession::sendRaw(std::vector<uint8_t> bytes) {
+    if (open_ && !closing_) write(std::move(bytes));
+}
+
+void GameSession::write(std::vector<uint8_t> bytes) {
+    queue_.push_back(std::move(bytes));
+    startWrite();
+}
+
+void GameSession::startWrite() {
+    if (writing_ || !open_) return;
+    if (queue_.empty()) {
+        if (closing_) shut(closeReason_);
+        return;
+    }
+    writing_ = true;
+    rt::IoContext::attach();
+    auto self = shared_from_this();
+    asio::async_write(socket_, asio::buffer(queue_.front()), [self](const asio::error_code& ec, size_t) {
+        self->writing_ = false;
+        if (!self->open_) return;
+        if (ec) {
+            self->shut("client failed: " + ec.message());
+            self->abort();
+            return;
+        }
+        self->queue_.pop_front();
+        self->startWrite();
+    });
+}
+
+void GameSession::closeAfterWrites(const std::string& reason) {
+    if (!open_ || closing_) return;
+    closing_ = true;
+    closeReason_ = reason;
+    startWrite();
+}
+
+void GameSession::shut(const std::string& reason) {
+    if (!open_) return;
+    open_ = false;
+    log_->open = false;
+    log_->closeReason = reason;
+    state_->log(name() + " " + reason);
+    asio::error_code ignored;
+    socket_.shutdown(tcp::socket::shutdown_send, ignored);
+}
+
+void GameSession::abort() {
+    if (open_) {
+        open_ = false;
+        log_->open = false;
+        log_->closeReason = "server stopped";
+    }
+    asio::error_code ignored;
+    socket_.close(ignored);
+}
+
+}  // namespace devserver

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <array>
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "devserver/ClientFrameReader.h"
+#include "devserver/ServerState.h"
+
+namespace devserver {
+
+// One client of the scripted game server: reads its handshake, requests and
+// heartbeats, records them, and answers from the scenario's rules. A
+// malformed stream closes the connection and nothing else. Replies with a
+// delay wait on the run loop's clock, so tests move them with virtual time.
+class GameSession : public std::enable_shared_from_this<GameSession> {
+public:
+    GameSession(std::shared_ptr<ServerState> state, asio::ip::tcp::socket socket,
+                std::shared_ptr<ConnectionLog> log, size_t number);
+
+    void start();
+    // Sends now, or after the frame's delay.
+    void send(const Scenario::Frame& frame);
+    void sendRaw(std::vector<uint8_t> bytes);
+    // Closes once everything queued so far is written.
+    void closeAfterWrites(const std::string& reason);
+    bool open() const { return open_; }
+    // Closes at once, whatever is queued or still arriving.
+    void abort();
+
+private:
+    void startRead();
+    void received(size_t n);
+    void handle(const ClientFrameReader::Message& message);
+    void answer(const Scenario::Rule& rule);
+    void write(std::vector<uint8_t> bytes);
+    void startWrite();
+    void shut(const std::string& reason);
+    std::string name() const;
+
+    std::shared_ptr<ServerState> state_;
+    asio::ip::tcp::socket socket_;
+    std::shared_ptr<ConnectionLog> log_;
+    size_t number_;
+    ClientFrameReader reader_;
+    std::array<uint8_t, 16384> chunk_{};
+    std::deque<std::vector<uint8_t>> queue_;
+    bool writing_ = false;
+    bool closing_ = false;
+    bool open_ = true;
+    std::string closeReason_;
+};
+
+}  // namespace devserver

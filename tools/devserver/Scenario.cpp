@@ -1,0 +1,313 @@
+#include "devserver/Scenario.h"
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "devserver/ByteText.h"
+#include "runtime/codec/Json.h"
+#include "runtime/value/ValueArray.h"
+#include "runtime/value/ValueObject.h"
+#include "runtime/zip/Deflate.h"
+
+namespace devserver {
+namespace {
+
+using rt::Value;
+
+// The parse stops at the first fault; where names the place in the file.
+struct Reader {
+    std::string error;
+    std::filesystem::path baseDir;
+
+    bool fail(const std::string& where, const std::string& what) {
+        if (error.empty()) error = where + ": " + what;
+        return false;
+    }
+
+    bool integer(const Value& v, const std::string& where, double low, double high, double& out) {
+        if (!v.isNumber() || std::floor(v.toNumber()) != v.toNumber() || v.toNumber() < low ||
+            v.toNumber() > high) {
+            return fail(where, "must be a whole number from " + Value(low).toString() + " to " +
+                                   Value(high).toString());
+        }
+        out = v.toNumber();
+        return true;
+    }
+
+    bool u16(const Value& v, const std::string& where, uint16_t& out) {
+        double d = 0;
+        if (!integer(v, where, 0, 65535, d)) return false;
+        out = static_cast<uint16_t>(d);
+        return true;
+    }
+
+    bool delay(const Value& v, const std::string& where, double& out) {
+        if (v.isUndefined()) return true;
+        if (!v.isNumber() || !(v.toNumber() >= 0) || !std::isfinite(v.toNumber())) {
+            return fail(where, "must be a number of milliseconds, 0 or more");
+        }
+        out = v.toNumber();
+        return true;
+    }
+
+    bool flag(const Value& v, const std::string& where, bool& out) {
+        if (v.isUndefined()) return true;
+        if (!v.isBool()) return fail(where, "must be true or false");
+        out = v.toBool();
+        return true;
+    }
+
+    bool text(const Value& v, const std::string& where, std::string& out) {
+        if (!v.isString()) return fail(where, "must be a string");
+        out = v.toString();
+        return true;
+    }
+
+    bool file(const Value& v, const std::string& where, std::vector<uint8_t>& out) {
+        std::string name;
+        if (!text(v, where, name)) return false;
+        std::ifstream in(baseDir / name, std::ios::binary);
+        if (!in) return fail(where, "cannot read " + (baseDir / name).string());
+        out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        return true;
+    }
+
+    // The payload forms of a frame or a part: json, text, raw (base64), hex,
+    // u8/u16/u32, file, or parts (a list of these, concatenated); each may be
+    // raw-DEFLATE compressed on its own with "deflate" inside a part.
+    bool payload(const Value& spec, const std::string& where, std::vector<uint8_t>& out, int depth) {
+        static constexpr const char* FORMS[] = {"json", "text", "raw",  "hex",  "u8",
+                                                "u16",  "u32",  "file", "parts"};
+        int forms = 0;
+        for (const char* form : FORMS) forms += spec.has(form) ? 1 : 0;
+        if (forms > 1) return fail(where, "give one payload form only");
+        std::vector<uint8_t> bytes;
+        if (spec.has("json")) {
+            std::string json = rt::Json::stringify(spec["json"]);
+            bytes.assign(json.begin(), json.end());
+        } else if (spec.has("text")) {
+            std::string s;
+            if (!text(spec["text"], where + ".text", s)) return false;
+            bytes.assign(s.begin(), s.end());
+        } else if (spec.has("raw") || spec.has("hex")) {
+            bool base64 = spec.has("raw");
+            std::string s;
+            if (!text(spec[base64 ? "raw" : "hex"], where, s)) return false;
+            auto decoded = base64 ? ByteText::fromBase64(s) : ByteText::fromHex(s);
+            if (!decoded)
+                return fail(where, base64 ? "raw must be base64" : "hex must be pairs of hex digits");
+            bytes = std::move(*decoded);
+        } else if (spec.has("u8") || spec.has("u16") || spec.has("u32")) {
+            int width = spec.has("u8") ? 1 : spec.has("u16") ? 2 : 4;
+            double v = 0;
+            const char* name = width == 1 ? "u8" : width == 2 ? "u16" : "u32";
+            if (!integer(spec[name], where + "." + name, 0, std::ldexp(1.0, 8 * width) - 1, v)) return false;
+            auto n = static_cast<uint32_t>(v);
+            for (int i = width - 1; i >= 0; --i) bytes.push_back(static_cast<uint8_t>(n >> (8 * i)));
+        } else if (spec.has("file")) {
+            if (!file(spec["file"], where + ".file", bytes)) return false;
+        } else if (spec.has("parts")) {
+            const Value& parts = spec["parts"];
+            if (!parts.isArray()) return fail(where + ".parts", "must be a list");
+            if (depth > 8) return fail(where, "parts nest too deeply");
+            for (size_t i = 0; i < parts.size(); ++i) {
+                std::string at = where + ".parts[" + std::to_string(i) + "]";
+                if (!parts[i].isObject()) return fail(at, "must be an object");
+                std::vector<uint8_t> part;
+                if (!payload(parts[i], at, part, depth + 1)) return false;
+                bool deflate = false;
+                if (!flag(parts[i]["deflate"], at + ".deflate", deflate)) return false;
+                if (deflate) part = rt::Deflate::deflate(part);
+                bytes.insert(bytes.end(), part.begin(), part.end());
+            }
+        }
+        out = std::move(bytes);
+        return true;
+    }
+
+    bool frame(const Value& v, const std::string& where, Scenario::Frame& out) {
+        if (!v.isObject()) return fail(where, "must be an object");
+        return u16(v["id"], where + ".id", out.id) && u16(v["type"], where + ".type", out.type) &&
+               payload(v, where, out.payload, 0) && flag(v["deflate"], where + ".deflate", out.deflate) &&
+               delay(v["delayMs"], where + ".delayMs", out.delayMs);
+    }
+
+    bool frames(const Value& v, const std::string& where, std::vector<Scenario::Frame>& out) {
+        if (v.isUndefined()) return true;
+        if (!v.isArray()) return fail(where, "must be a list of frames");
+        out.resize(v.size());
+        for (size_t i = 0; i < v.size(); ++i) {
+            if (!frame(v[i], where + "[" + std::to_string(i) + "]", out[i])) return false;
+        }
+        return true;
+    }
+
+    bool rule(const Value& v, const std::string& where, Scenario::Rule& out) {
+        if (!v.isObject()) return fail(where, "must be an object");
+        if (!u16(v["id"], where + ".id", out.id)) return false;
+        if (v.has("type")) {
+            uint16_t type = 0;
+            if (!u16(v["type"], where + ".type", type)) return false;
+            out.type = type;
+        }
+        if (v.has("payload")) out.payloadJson = v["payload"];
+        if (v.has("payloadRaw") || v.has("payloadHex")) {
+            bool base64 = v.has("payloadRaw");
+            std::string s;
+            if (!text(v[base64 ? "payloadRaw" : "payloadHex"], where, s)) return false;
+            out.payloadBytes = base64 ? ByteText::fromBase64(s) : ByteText::fromHex(s);
+            if (!out.payloadBytes) return fail(where, "payload bytes must be base64 or hex");
+        }
+        return frames(v["reply"], where + ".reply", out.reply) &&
+               flag(v["close"], where + ".close", out.close);
+    }
+
+    bool route(const Value& v, const std::string& where, Scenario::Route& out) {
+        if (!v.isObject()) return fail(where, "must be an object");
+        if (!text(v["path"], where + ".path", out.path)) return false;
+        if (out.path.empty() || out.path[0] != '/') return fail(where + ".path", "must start with /");
+        double d = 0;
+        if (v.has("status")) {
+            if (!integer(v["status"], where + ".status", 100, 999, d)) return false;
+            out.status = static_cast<int>(d);
+        }
+        if (v.has("body")) {
+            std::string s;
+            if (!text(v["body"], where + ".body", s)) return false;
+            out.body.assign(s.begin(), s.end());
+        } else if (v.has("bodyRaw")) {
+            std::string s;
+            if (!text(v["bodyRaw"], where + ".bodyRaw", s)) return false;
+            auto decoded = ByteText::fromBase64(s);
+            if (!decoded) return fail(where + ".bodyRaw", "must be base64");
+            out.body = std::move(*decoded);
+        } else if (v.has("bodyFile")) {
+            if (!file(v["bodyFile"], where + ".bodyFile", out.body)) return false;
+        }
+        if (v.has("contentType") && !text(v["contentType"], where + ".contentType", out.contentType))
+            return false;
+        if (v.has("location")) {
+            std::string s;
+            if (!text(v["location"], where + ".location", s)) return false;
+            out.headers.emplace_back("Location", s);
+        }
+        if (v.has("headers")) {
+            const rt::ValueObject* headers = v["headers"].asObject();
+            if (!headers) return fail(where + ".headers", "must be an object of texts");
+            for (const auto& [name, value] : headers->entries()) {
+                std::string s;
+                if (!text(value, where + ".headers." + name, s)) return false;
+                if (name.find_first_of("\r\n:") != std::string::npos ||
+                    s.find_first_of("\r\n") != std::string::npos) {
+                    return fail(where + ".headers." + name, "has a line break or colon");
+                }
+                out.headers.emplace_back(name, s);
+            }
+        }
+        if (v.has("chunkBytes")) {
+            if (!integer(v["chunkBytes"], where + ".chunkBytes", 1, 1 << 30, d)) return false;
+            out.chunkBytes = static_cast<size_t>(d);
+        }
+        if (!delay(v["chunkDelayMs"], where + ".chunkDelayMs", out.chunkDelayMs)) return false;
+        if (v.has("cutAfter")) {
+            if (!integer(v["cutAfter"], where + ".cutAfter", 0, 1 << 30, d)) return false;
+            out.cutAfter = static_cast<size_t>(d);
+        }
+        return flag(v["noLength"], where + ".noLength", out.noLength);
+    }
+
+    bool http(const Value& v, Scenario& out) {
+        if (v.isUndefined()) return true;
+        if (!v.isObject()) return fail("http", "must be an object");
+        if (v.has("root")) {
+            std::string root;
+            if (!text(v["root"], "http.root", root)) return false;
+            out.httpRoot = baseDir / root;
+        }
+        const Value& routes = v["routes"];
+        if (routes.isUndefined()) return true;
+        if (!routes.isArray()) return fail("http.routes", "must be a list");
+        out.routes.resize(routes.size());
+        for (size_t i = 0; i < routes.size(); ++i) {
+            if (!route(routes[i], "http.routes[" + std::to_string(i) + "]", out.routes[i])) return false;
+        }
+        return true;
+    }
+};
+
+}  // namespace
+
+std::vector<uint8_t> Scenario::Frame::encode() const {
+    std::vector<uint8_t> body = {static_cast<uint8_t>(id >> 8), static_cast<uint8_t>(id),
+                                 static_cast<uint8_t>(type >> 8), static_cast<uint8_t>(type)};
+    body.insert(body.end(), payload.begin(), payload.end());
+    if (deflate) body = rt::Deflate::deflate(body);
+    auto n = static_cast<uint32_t>(body.size());
+    std::vector<uint8_t> out = {static_cast<uint8_t>(n >> 24), static_cast<uint8_t>(n >> 16),
+                                static_cast<uint8_t>(n >> 8), static_cast<uint8_t>(n)};
+    out.insert(out.end(), body.begin(), body.end());
+    return out;
+}
+
+bool Scenario::Rule::matches(uint16_t requestId, uint16_t requestType,
+                             std::span<const uint8_t> payload) const {
+    if (requestId != id || (type && *type != requestType)) return false;
+    if (payloadBytes &&
+        !std::equal(payloadBytes->begin(), payloadBytes->end(), payload.begin(), payload.end())) {
+        return false;
+    }
+    if (payloadJson) {
+        auto parsed = rt::Json::parse(payload);
+        if (!parsed || !parsed.value().deepEquals(*payloadJson)) return false;
+    }
+    return true;
+}
+
+rt::Result<Scenario> Scenario::parse(std::string_view json, const std::filesystem::path& baseDir) {
+    auto parsed = rt::Json::parse(json);
+    if (!parsed) return rt::Result<Scenario>::failure("scenario is not JSON: " + parsed.error());
+    const Value& root = parsed.value();
+    if (!root.isObject()) return rt::Result<Scenario>::failure("scenario must be a JSON object");
+    Reader reader{{}, baseDir};
+    Scenario scenario;
+    bool ok = reader.frames(root["onConnect"], "onConnect", scenario.onConnect);
+    const Value& rules = root["rules"];
+    if (ok && !rules.isUndefined()) {
+        if (!rules.isArray()) {
+            ok = reader.fail("rules", "must be a list");
+        } else {
+            scenario.rules.resize(rules.size());
+            for (size_t i = 0; ok && i < rules.size(); ++i) {
+                ok = reader.rule(rules[i], "rules[" + std::to_string(i) + "]", scenario.rules[i]);
+            }
+        }
+    }
+    if (ok) ok = reader.http(root["http"], scenario);
+    if (!ok) return rt::Result<Scenario>::failure(reader.error);
+    return rt::Result<Scenario>::success(std::move(scenario));
+}
+
+rt::Result<Scenario> Scenario::load(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return rt::Result<Scenario>::failure("cannot read " + file.string());
+    std::ostringstream text;
+    text << in.rdbuf();
+    return parse(text.str(), file.parent_path());
+}
+
+const Scenario::Rule* Scenario::match(uint16_t id, uint16_t type, std::span<const uint8_t> payload) const {
+    for (const Rule& rule : rules) {
+        if (rule.matches(id, type, payload)) return &rule;
+    }
+    return nullptr;
+}
+
+const Scenario::Route* Scenario::route(std::string_view path) const {
+    for (const Route& r : routes) {
+        if (r.path == path) return &r;
+    }
+    return nullptr;
+}
+
+}  // namespace devserver

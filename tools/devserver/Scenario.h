@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "runtime/value/Result.h"
+#include "runtime/value/Value.h"
+
+namespace devserver {
+
+// What the scripted server says and serves, read from a scenario file (the
+// format is in README.md). It knows the wire formats, never a game rule: on
+// this frame, send these frames; on this path, answer this.
+struct Scenario {
+    // A frame the server sends: id, type and payload bytes, the body raw-DEFLATE
+    // compressed as a whole when deflate is set, delayMs after what caused it.
+    struct Frame {
+        uint16_t id = 0;
+        uint16_t type = 0;
+        std::vector<uint8_t> payload;
+        bool deflate = false;
+        double delayMs = 0;
+
+        // The length prefix and the (possibly compressed) body.
+        std::vector<uint8_t> encode() const;
+    };
+
+    // Matches a request by id, by type unless absent, and by payload when one
+    // of the matchers is given: JSON compared by value, or exact bytes.
+    struct Rule {
+        uint16_t id = 0;
+        std::optional<uint16_t> type;
+        std::optional<rt::Value> payloadJson;
+        std::optional<std::vector<uint8_t>> payloadBytes;
+        std::vector<Frame> reply;
+        bool close = false;
+
+        bool matches(uint16_t id, uint16_t type, std::span<const uint8_t> payload) const;
+    };
+
+    // A scripted HTTP answer for one path (the query is not part of it).
+    struct Route {
+        std::string path;
+        int status = 200;
+        std::vector<uint8_t> body;
+        std::string contentType = "application/octet-stream";
+        std::vector<std::pair<std::string, std::string>> headers;
+        // Send the body chunkBytes at a time, chunkDelayMs apart (0: at once).
+        size_t chunkBytes = 0;
+        double chunkDelayMs = 0;
+        // Close the connection after this many body bytes, though the length
+        // header announced them all.
+        std::optional<size_t> cutAfter;
+        // Leave out Content-Length; the body then ends with the connection.
+        bool noLength = false;
+    };
+
+    std::vector<Frame> onConnect;    // sent once the handshake has been read
+    std::vector<Rule> rules;         // the first that matches answers
+    std::filesystem::path httpRoot;  // files served under it; empty for none
+    std::vector<Route> routes;
+
+    // Relative file names in the text (a root, a body file) are taken from
+    // baseDir.
+    static rt::Result<Scenario> parse(std::string_view json, const std::filesystem::path& baseDir);
+    static rt::Result<Scenario> load(const std::filesystem::path& file);
+
+    const Rule* match(uint16_t id, uint16_t type, std::span<const uint8_t> payload) const;
+    const Route* route(std::string_view path) const;
+};
+
+}  // namespace devserver
