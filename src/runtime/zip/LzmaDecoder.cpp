@@ -10,6 +10,8 @@ namespace rt {
 namespace {
 
 constexpr size_t MIN_OUTPUT_STEP = 64u << 10;
+// More than an end marker and the range coder's final bytes can take.
+constexpr size_t END_LOOKAHEAD = 64;
 
 const char* describe(lzma_ret rc) {
     switch (rc) {
@@ -55,6 +57,41 @@ Result<bool> LzmaDecoder::feed(std::span<const uint8_t> input, std::vector<uint8
     if (!stream_) return fail("lzma decoder was moved from");
     if (done_) return input.empty() ? Result<bool>::success(true) : fail("data after end of lzma stream");
 
+    // liblzma (5.4) loses track of an end marker that follows a declared size
+    // when the marker's bytes come in two calls, and then calls the stream
+    // corrupt. So the last END_LOOKAHEAD bytes seen are held back until more
+    // input or the last feed comes, and a short input joins the held bytes:
+    // every call to liblzma then ends either at the true end or at least
+    // END_LOOKAHEAD bytes before it, never inside the marker. The price is
+    // that only the last feed can confirm the end.
+    if (input.size() <= END_LOOKAHEAD) {
+        pending_.insert(pending_.end(), input.begin(), input.end());
+        input = {};
+    }
+    const size_t hold = last ? 0 : END_LOOKAHEAD;
+    const size_t total = pending_.size() + input.size();
+    const size_t give = total > hold ? total - hold : 0;
+    const size_t fromPending = std::min(give, pending_.size());
+    const size_t fromInput = give - fromPending;
+
+    if (fromPending > 0 || (last && fromInput == 0)) {
+        const auto r = run(std::span(pending_).first(fromPending), out, last && fromInput == 0);
+        if (!r.ok()) return r;
+        if (r.value() && (fromPending < pending_.size() || !input.empty())) {
+            return fail("data after end of lzma stream");
+        }
+    }
+    if (!done_ && fromInput > 0) {
+        const auto r = run(input.first(fromInput), out, last);
+        if (!r.ok()) return r;
+        if (r.value() && fromInput < input.size()) return fail("data after end of lzma stream");
+    }
+    pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(fromPending));
+    pending_.insert(pending_.end(), input.begin() + static_cast<std::ptrdiff_t>(fromInput), input.end());
+    return Result<bool>::success(done_);
+}
+
+Result<bool> LzmaDecoder::run(std::span<const uint8_t> input, std::vector<uint8_t>& out, bool finish) {
     lzma_stream& s = stream_->strm;
     s.next_in = input.data();
     s.avail_in = input.size();
@@ -74,12 +111,14 @@ Result<bool> LzmaDecoder::feed(std::span<const uint8_t> input, std::vector<uint8
         s.avail_out = out.size() - used;
         const size_t roomBefore = s.avail_out;
 
-        const lzma_ret rc = lzma_code(&s, last ? LZMA_FINISH : LZMA_RUN);
+        const lzma_ret rc = lzma_code(&s, finish ? LZMA_FINISH : LZMA_RUN);
         const size_t wrote = roomBefore - s.avail_out;
         used += wrote;
         produced_ += wrote;
         if (produced_ > maxOutput_) {
-            out.resize(used);
+            // The probe byte beyond the cap is not handed out.
+            out.resize(used - static_cast<size_t>(produced_ - maxOutput_));
+            produced_ = maxOutput_;
             return fail("lzma output exceeds cap");
         }
         if (rc == LZMA_STREAM_END) {
@@ -98,7 +137,7 @@ Result<bool> LzmaDecoder::feed(std::span<const uint8_t> input, std::vector<uint8
         // move: it wants input we do not have.
         if ((s.avail_in == 0 && s.avail_out > 0) || rc == LZMA_BUF_ERROR) {
             out.resize(used);
-            if (last) return fail("truncated lzma stream");
+            if (finish) return fail("truncated lzma stream");
             return Result<bool>::success(false);
         }
     }

@@ -37,8 +37,10 @@ public:
 
     // Decodes `input` and appends what it yields to `out`. The answer is true
     // once the stream has ended; `last` says no further input will come, so a
-    // stream that has not ended by then is truncated. Bytes after the stream's
-    // end are an error: the declared size did not match the data.
+    // stream that has not ended by then is truncated. The end is confirmed by
+    // the last feed (a few bytes are held back until then), so a caller that
+    // knows where its input ends says so. Bytes after the stream's end are an
+    // error: the declared size did not match the data.
     Result<bool> feed(std::span<const uint8_t> input, std::vector<uint8_t>& out, bool last = false);
 
     bool done() const { return done_; }
@@ -50,10 +52,12 @@ public:
 private:
     struct Stream;
 
+    Result<bool> run(std::span<const uint8_t> input, std::vector<uint8_t>& out, bool finish);
     Result<bool> fail(std::string error);
 
     std::unique_ptr<Stream> stream_;
     size_t maxOutput_;
+    std::vector<uint8_t> pending_;
     uint64_t produced_ = 0;
     bool done_ = false;
     std::string error_;

@@ -99,13 +99,21 @@ TEST(LzmaDecoderTest, WholeAndChunkedDecodeAlike) {
     }
 }
 
-TEST(LzmaDecoderTest, StreamEndsWithoutBeingToldTheInputIsOver) {
+TEST(LzmaDecoderTest, LastFeedConfirmsTheEnd) {
     const auto data = sample();
     for (const auto& packed : {aloneWithMarker(data), aloneWithSize(data)}) {
-        const auto c = decodeInChunks(packed, 4096, false);
+        auto c = decodeInChunks(packed, 4096, false);
         ASSERT_TRUE(c.result.ok()) << c.result.error();
-        EXPECT_TRUE(c.result.value());
-        EXPECT_EQ(c.out, data);
+        EXPECT_FALSE(c.result.value());
+        EXPECT_LE(c.out.size(), data.size());
+
+        LzmaDecoder decoder;
+        std::vector<uint8_t> out;
+        ASSERT_TRUE(decoder.feed(packed, out).ok());
+        const auto r = decoder.feed({}, out, true);
+        ASSERT_TRUE(r.ok()) << r.error();
+        EXPECT_TRUE(r.value());
+        EXPECT_EQ(out, data);
     }
 }
 
@@ -122,12 +130,22 @@ TEST(LzmaDecoderTest, DeclaredSizeMustMatchTheData) {
         EXPECT_FALSE(decodeInChunks(bad, 7).result.ok());
     }
 
-    // The exact size followed by an end marker is a form some packers write.
+    // The exact size followed by an end marker is a form some packers write;
+    // it must decode wherever a chunk boundary cuts the marker.
     auto markerExact = aloneWithMarker(data);
     setDeclaredSize(markerExact, data.size());
     const auto r = LzmaDecoder::decode(markerExact);
     ASSERT_TRUE(r.ok()) << r.error();
     EXPECT_EQ(r.value(), data);
+    for (size_t split = markerExact.size() - 24; split < markerExact.size(); ++split) {
+        LzmaDecoder decoder;
+        std::vector<uint8_t> out;
+        const std::span<const uint8_t> all(markerExact);
+        ASSERT_TRUE(decoder.feed(all.first(split), out).ok());
+        const auto rest = decoder.feed(all.subspan(split), out, true);
+        ASSERT_TRUE(rest.ok()) << rest.error() << " split at " << split;
+        EXPECT_EQ(out, data);
+    }
 }
 
 TEST(LzmaDecoderTest, TruncatedInputFailsOnceDeclaredFinished) {
@@ -160,7 +178,7 @@ TEST(LzmaDecoderTest, OutputCapIsInclusive) {
     EXPECT_EQ(over.error(), "lzma output exceeds cap");
     const auto chunked = decodeInChunks(packed, 4096, true, data.size() - 1);
     ASSERT_FALSE(chunked.result.ok());
-    EXPECT_LE(chunked.out.size(), data.size());
+    EXPECT_EQ(chunked.out.size(), data.size() - 1);
 }
 
 TEST(LzmaDecoderTest, HugeClaimsAreNotAllocated) {
@@ -192,7 +210,7 @@ TEST(LzmaDecoderTest, FailuresAndTheEndAreSticky) {
     packed.pop_back();
     LzmaDecoder decoder;
     std::vector<uint8_t> out;
-    ASSERT_TRUE(decoder.feed(packed, out).value());
+    ASSERT_TRUE(decoder.feed(packed, out, true).value());
     EXPECT_TRUE(decoder.done());
     EXPECT_EQ(decoder.produced(), 3u);
     EXPECT_TRUE(decoder.feed({}, out, true).value());
