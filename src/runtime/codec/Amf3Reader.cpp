@@ -1,5 +1,6 @@
 #include "runtime/codec/Amf3Reader.h"
 
+#include <algorithm>
 #include <bit>
 #include <memory>
 #include <unordered_set>
@@ -338,7 +339,9 @@ bool Amf3Reader::readObject(Value& out, int depth) {
 
     auto object = std::make_shared<ValueObject>();
     object->setClassName(traits_[traitIndex].className);
-    object->reserve(sealedCount);
+    // A dynamic member takes at least two bytes, which bounds the guess.
+    object->reserve(
+        std::min(std::max(sealedCount, traits_[traitIndex].lastSize), available() / 2 + sealedCount));
     out = Value(object);
     objects_.push_back(out);
     for (size_t i = 0; i < sealedCount; ++i) {
@@ -352,7 +355,10 @@ bool Amf3Reader::readObject(Value& out, int depth) {
     for (;;) {
         Value key;
         if (!readString(key)) return false;
-        if (key.stringView().empty()) return true;
+        if (key.stringView().empty()) {
+            traits_[traitIndex].lastSize = object->size();
+            return true;
+        }
         Value item;
         if (!readValue(item, depth + 1)) return false;
         if (!chargeName(key.stringView().size())) return false;

@@ -49,6 +49,9 @@ private:
         std::string className;
         std::vector<Value> sealedNames;
         bool dynamic = false;
+        // Members of the last object read with these traits: rows of a table
+        // share traits and usually their dynamic members too.
+        size_t lastSize = 0;
     };
 
     void releasePartialValue();

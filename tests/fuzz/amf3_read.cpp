@@ -1,0 +1,58 @@
+// Reads one AMF3 value from arbitrary bytes; whatever reads must write, and
+// what is written must read again. Cyclic values are taken apart afterwards
+// so that the leak checker sees only real leaks.
+#include <cstddef>
+#include <cstdint>
+#include <unordered_set>
+#include <vector>
+
+#include "runtime/codec/Amf3.h"
+#include "runtime/value/ValueArray.h"
+#include "runtime/value/ValueObject.h"
+
+namespace {
+
+void breakCycles(const rt::Value& root) {
+    std::vector<rt::Value> containers;
+    std::unordered_set<const void*> seen;
+    std::vector<rt::Value> pending = {root};
+    while (!pending.empty()) {
+        rt::Value v = pending.back();
+        pending.pop_back();
+        if (auto* array = v.asArray()) {
+            if (!seen.insert(array).second) continue;
+            containers.push_back(v);
+            for (const rt::Value& item : array->items) pending.push_back(item);
+        } else if (auto* object = v.asObject()) {
+            if (!seen.insert(object).second) continue;
+            containers.push_back(v);
+            for (const auto& entry : object->entries()) pending.push_back(entry.second);
+        }
+    }
+    for (const rt::Value& v : containers) {
+        if (auto* array = v.asArray()) array->items.clear();
+        if (auto* object = v.asObject()) *object = rt::ValueObject();
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    rt::ByteArray in{std::span<const uint8_t>(data, size)};
+    auto first = rt::Amf3::read(in);
+    if (!first.ok()) {
+        if (in.position() != 0) __builtin_trap();
+        return 0;
+    }
+    if (in.position() == 0 || in.position() > size) __builtin_trap();
+
+    rt::ByteArray out;
+    rt::Amf3::write(out, first.value());
+    out.setPosition(0);
+    auto second = rt::Amf3::read(out);
+    if (!second.ok() || out.bytesAvailable() != 0) __builtin_trap();
+
+    breakCycles(first.value());
+    breakCycles(second.value());
+    return 0;
+}
