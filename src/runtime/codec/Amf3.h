@@ -17,6 +17,8 @@ class Amf3 {
 public:
     // Reads one value at the buffer's position and moves past it; a malformed
     // or truncated value is an error and leaves the position where it was.
+    // References can make the value cyclic (an object holding itself); like
+    // any cyclic Value it is freed only once a holder breaks the cycle.
     static Result<Value> read(ByteArray& in);
     // Writes one value at the buffer's position. False when some part could
     // not be represented (a native reference, nesting deeper than read
