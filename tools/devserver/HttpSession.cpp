@@ -149,10 +149,10 @@ void HttpSession::sendChunk() {
         }
         if (chunkDelayMs_ > 0) break;
     }
-    std::weak_ptr<HttpSession> weak = weak_from_this();
-    rt::RunLoop::instance().schedule(chunkDelayMs_, rt::Task::lambda([weak] {
-                                         if (auto self = weak.lock()) self->sendChunk();
-                                     }));
+    // The task holds the session: between chunks no operation is pending
+    // that would.
+    auto self = shared_from_this();
+    rt::RunLoop::instance().schedule(chunkDelayMs_, rt::Task::lambda([self] { self->sendChunk(); }));
 }
 
 void HttpSession::write(std::string bytes) {

@@ -1,5 +1,11 @@
 #pragma once
 
+// A standard header first: Asio decides how it allocates from libstdc++'s
+// configuration macros, and a translation unit that included <asio.hpp>
+// before any standard header would decide differently from the others and
+// free with the wrong function.
+#include <cstddef>
+
 #include <asio.hpp>
 
 namespace rt {
