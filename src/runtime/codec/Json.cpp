@@ -50,6 +50,41 @@ struct NumberList {
     }
 };
 
+Value toValue(simdjson::dom::element element, NumberList* numbers);
+
+// One of 64 bits for a key, from its length and three of its bytes: enough to
+// tell apart the few keys of a typical row.
+uint64_t keyBit(std::string_view key) {
+    uint64_t h = key.size();
+    if (!key.empty()) {
+        h += static_cast<unsigned char>(key.front()) * 31u + static_cast<unsigned char>(key.back()) * 131u +
+             static_cast<unsigned char>(key[key.size() / 2]) * 7u;
+    }
+    return uint64_t(1) << ((h * 0x9E3779B97F4A7C15ull) >> 58);
+}
+
+// JSON.parse keeps a repeated key at its first place with the last value.
+// Repeats are rare, so a filter of the keys seen so far rules most keys out
+// before any search, and new keys are appended without one.
+Value toObject(simdjson::dom::object object, NumberList* numbers) {
+    auto fields = std::make_shared<ValueObject>();
+    fields->reserve(object.size());
+    uint64_t seen = 0;
+    for (simdjson::dom::key_value_pair field : object) {
+        uint64_t bit = keyBit(field.key);
+        Value value = toValue(field.value, numbers);
+        if (seen & bit) {
+            if (Value* existing = fields->find(field.key)) {
+                *existing = std::move(value);
+                continue;
+            }
+        }
+        seen |= bit;
+        fields->append(field.key, std::move(value));
+    }
+    return Value(std::move(fields));
+}
+
 Value toValue(simdjson::dom::element element, NumberList* numbers) {
     using simdjson::dom::element_type;
     switch (element.type()) {
@@ -60,16 +95,8 @@ Value toValue(simdjson::dom::element element, NumberList* numbers) {
             for (simdjson::dom::element item : array) items->items.push_back(toValue(item, numbers));
             return Value(std::move(items));
         }
-        case element_type::OBJECT: {
-            simdjson::dom::object object = element.get_object().value_unsafe();
-            auto fields = std::make_shared<ValueObject>();
-            fields->reserve(object.size());
-            // set() keeps a repeated key at its first place with the last
-            // value, as JSON.parse does.
-            for (simdjson::dom::key_value_pair field : object)
-                fields->set(field.key, toValue(field.value, numbers));
-            return Value(std::move(fields));
-        }
+        case element_type::OBJECT:
+            return toObject(element.get_object().value_unsafe(), numbers);
         case element_type::INT64:
             if (numbers) return numbers->take();
             return static_cast<double>(element.get_int64().value_unsafe());

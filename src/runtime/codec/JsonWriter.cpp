@@ -1,6 +1,8 @@
 #include "runtime/codec/JsonWriter.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 
 #include "runtime/value/Conversions.h"
 #include "runtime/value/ValueArray.h"
@@ -69,15 +71,9 @@ void JsonWriter::writeValue(const Value& value) {
         case Value::Type::Boolean:
             out_ += value.toBool() ? "true" : "false";
             break;
-        case Value::Type::Number: {
-            double number = value.toNumber();
-            if (std::isfinite(number)) {
-                appendNumber(out_, number);
-            } else {
-                out_ += "null";
-            }
+        case Value::Type::Number:
+            writeNumber(value.toNumber());
             break;
-        }
         case Value::Type::String:
             appendQuoted(out_, value.stringView());
             break;
@@ -91,6 +87,27 @@ void JsonWriter::writeValue(const Value& value) {
         case Value::Type::Native:
             out_ += "{}";
             break;
+    }
+}
+
+void JsonWriter::writeNumber(double number) {
+    // Whole numbers (ids, counts, money) are most of what messages carry, and
+    // below 2^53 their text is plain decimal digits, as appendNumber would
+    // write them; the branch saves its general checks.
+    constexpr double SAFE = 9007199254740991.0;
+    if (number >= -SAFE && number <= SAFE) {
+        auto whole = static_cast<int64_t>(number);
+        if (static_cast<double>(whole) == number) {
+            char digits[24];
+            auto end = std::to_chars(digits, digits + sizeof digits, whole).ptr;
+            out_.append(digits, end);
+            return;
+        }
+    }
+    if (std::isfinite(number)) {
+        appendNumber(out_, number);
+    } else {
+        out_ += "null";
     }
 }
 

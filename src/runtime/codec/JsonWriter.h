@@ -37,6 +37,7 @@ public:
 
 private:
     void writeValue(const Value& value);
+    void writeNumber(double number);
     void writeArray(const ValueArray& array);
     void writeObject(const ValueObject& object);
     // False (and nothing entered) when the container is already being written

@@ -208,6 +208,7 @@ void ValueArray::set(size_t index, Value value) {
 }
 
 size_t ValueObject::indexOf(std::string_view key) const {
+    if (index_.empty() && entries_.size() >= INDEX_FROM) rebuildIndex();
     if (!index_.empty()) {
         auto it = index_.find(key);
         return it == index_.end() ? npos : it->second;
@@ -218,7 +219,7 @@ size_t ValueObject::indexOf(std::string_view key) const {
     return npos;
 }
 
-void ValueObject::rebuildIndex() {
+void ValueObject::rebuildIndex() const {
     index_.clear();
     if (entries_.size() < INDEX_FROM) return;
     for (size_t i = 0; i < entries_.size(); ++i) index_.emplace(entries_[i].first, i);
@@ -240,19 +241,19 @@ void ValueObject::set(std::string_view key, Value value) {
         entries_[i].second = std::move(value);
         return;
     }
+    append(key, std::move(value));
+}
+
+void ValueObject::append(std::string_view key, Value value) {
     entries_.emplace_back(std::string(key), std::move(value));
-    if (!index_.empty()) {
-        index_.emplace(entries_.back().first, entries_.size() - 1);
-    } else if (entries_.size() == INDEX_FROM) {
-        rebuildIndex();
-    }
+    if (!index_.empty()) index_.emplace(entries_.back().first, entries_.size() - 1);
 }
 
 bool ValueObject::remove(std::string_view key) {
     size_t i = indexOf(key);
     if (i == npos) return false;
     entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(i));
-    rebuildIndex();
+    index_.clear();
     return true;
 }
 

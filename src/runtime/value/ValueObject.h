@@ -12,8 +12,9 @@ namespace rt {
 
 // The shared body of an object Value: fields in insertion order (JSON text and
 // AMF3 dynamic members keep that order), with an optional class name for AMF3
-// typed objects. Small objects are searched linearly; an index is built once
-// an object grows past a handful of fields.
+// typed objects. Small objects are searched linearly; an index is built on the
+// first search once an object has grown past a handful of fields, so objects
+// that decoders fill and nobody searches never pay for one.
 class ValueObject {
 public:
     using Entry = std::pair<std::string, Value>;
@@ -22,6 +23,9 @@ public:
     Value* find(std::string_view key);
     bool has(std::string_view key) const { return indexOf(key) != npos; }
     void set(std::string_view key, Value value);
+    // Adds a field the caller knows is not there yet (a decoder that has
+    // checked its keys), without the search that set() makes.
+    void append(std::string_view key, Value value);
     bool remove(std::string_view key);
     size_t size() const { return entries_.size(); }
     const std::vector<Entry>& entries() const { return entries_; }
@@ -39,10 +43,11 @@ private:
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
     size_t indexOf(std::string_view key) const;
-    void rebuildIndex();
+    void rebuildIndex() const;
 
     std::vector<Entry> entries_;
-    std::unordered_map<std::string, size_t, Hash, std::equal_to<>> index_;
+    // Empty until a search of an object of INDEX_FROM fields or more builds it.
+    mutable std::unordered_map<std::string, size_t, Hash, std::equal_to<>> index_;
     std::string className_;
 };
 
