@@ -1,0 +1,45 @@
+#include "runtime/display/DirtyRegion.h"
+
+#include "runtime/display/DisplayObjectContainer.h"
+#include "runtime/display/FilterEffects.h"
+
+namespace rt {
+
+bool DirtyRegion::note(const DisplayObject& object, const Rectangle& before) {
+    any_ = true;
+    area_ = area_.unionWith(before);
+    bool folded = noted_.size() >= MAX_NOTED;
+    if (folded) {
+        for (const auto& n : noted_) {
+            if (!n.token.expired() && n.object->stage()) area_ = area_.unionWith(visualBounds(*n.object));
+        }
+        noted_.clear();
+    }
+    noted_.push_back({&object, object.lifetimeToken()});
+    return !folded;
+}
+
+Rectangle DirtyRegion::bounds(const Stage& stage) const {
+    Rectangle r = area_;
+    for (const auto& n : noted_) {
+        if (n.token.expired() || n.object->stage() != &stage) continue;
+        r = r.unionWith(visualBounds(*n.object));
+    }
+    return r;
+}
+
+void DirtyRegion::clear() {
+    noted_.clear();
+    area_ = {};
+    any_ = false;
+}
+
+Rectangle DirtyRegion::visualBounds(const DisplayObject& object) {
+    Rectangle r = object.getBounds(nullptr);
+    for (const DisplayObject* o = &object; o; o = o->parent()) {
+        if (!o->filters().empty()) r = FilterEffects::expandBounds(r, o->filters());
+    }
+    return r;
+}
+
+}  // namespace rt
