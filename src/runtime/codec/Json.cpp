@@ -19,9 +19,9 @@ namespace {
 constexpr size_t MAX_DEPTH = JsonWriter::MAX_DEPTH;
 
 // The parser keeps its buffers between calls, which makes the many small
-// messages cheap. Its buffers are about fourteen times the text, so after a
+// messages cheap. They come to about sixteen times the text, so after a
 // document larger than this it gives them back instead of holding them.
-constexpr size_t KEEP_CAPACITY = 2 << 20;
+constexpr size_t KEEP_CAPACITY = 1 << 20;
 
 simdjson::dom::parser& sharedParser() {
     thread_local simdjson::dom::parser parser;
@@ -208,15 +208,15 @@ Result<Value> parseText(std::string_view text) {
 }  // namespace
 
 Result<Value> Json::parse(std::string_view text) {
-    Result<Value> result = Result<Value>::failure("JSON: out of memory");
     try {
-        result = parseText(text);
+        Result<Value> result = parseText(text);
+        releaseIfLarge(sharedParser());
+        return result;
     } catch (const std::bad_alloc&) {
-        // Left as the failure above: a document too large for memory is
-        // refused like a malformed one.
+        // A document too large for memory is refused like a malformed one.
+        releaseIfLarge(sharedParser());
+        return Result<Value>::failure("JSON: out of memory");
     }
-    releaseIfLarge(sharedParser());
-    return result;
 }
 
 Result<Value> Json::parse(std::span<const uint8_t> bytes) {

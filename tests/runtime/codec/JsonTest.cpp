@@ -60,6 +60,10 @@ TEST(JsonTest, StringifiesLikeTheRuntime) {
         {1e-7, "1e-7"},
         {0.1 + 0.2, "0.30000000000000004"},
         {123456789012.0, "123456789012"},
+        {9007199254740991.0, "9007199254740991"},
+        {-9007199254740992.0, "-9007199254740992"},
+        {1e20, "100000000000000000000"},
+        {5e-324, "5e-324"},
         {std::numeric_limits<double>::quiet_NaN(), "null"},
         {std::numeric_limits<double>::infinity(), "null"},
         {-std::numeric_limits<double>::infinity(), "null"},
@@ -293,11 +297,11 @@ TEST(JsonTest, ParsesAgainAfterALargeDocument) {
     // A large document makes the parser give its buffers back; the next parse
     // must still work, with the depth bound in force.
     std::string large = "[";
-    for (int i = 0; i < 1'100'000; ++i) large += "1,";
+    for (int i = 0; i < 600'000; ++i) large += "1,";
     large += "1]";
     auto parsed = Json::parse(large);
     ASSERT_TRUE(parsed.ok()) << parsed.error();
-    EXPECT_EQ(parsed.value().size(), 1'100'001u);
+    EXPECT_EQ(parsed.value().size(), 600'001u);
     EXPECT_TRUE(Json::parse("[2]").ok());
     EXPECT_FALSE(Json::parse(brackets(JsonWriter::MAX_DEPTH + 1)).ok());
     EXPECT_TRUE(Json::parse(brackets(JsonWriter::MAX_DEPTH)).ok());
