@@ -1,0 +1,302 @@
+#include "runtime/gpu/RecordingContext3D.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <vector>
+
+#include "runtime/gpu/TextureContainer.h"
+#include "runtime/loop/RunLoop.h"
+
+// The checks and bookkeeping of Context3D, seen through the recording back
+// end: what reaches a back end, what is refused, and what a context loss
+// does to handles and notices.
+namespace rt::gpu {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+class RecordingContext3DTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RunLoop::instance().reset(RunLoop::Driver::Virtual);
+        context = RecordingContext3D::create();
+        for (auto notice : {Context3D::Notice::Created, Context3D::Notice::Lost, Context3D::Notice::Error}) {
+            context->addNoticeListener(notice, rt::listener([this, notice](const Value& payload) {
+                                           static const char* const names[] = {"created ", "lost ", "error "};
+                                           notices.push_back(names[int(notice)] + payload.toString());
+                                       }));
+        }
+    }
+
+    void start() {
+        context->createContext();
+        ASSERT_TRUE(context->configureBackBuffer(64, 32));
+        context->clearCalls();
+        notices.clear();
+    }
+
+    template <typename T>
+    std::shared_ptr<T> made(Result<std::shared_ptr<T>> result) {
+        EXPECT_TRUE(result) << result.error();
+        return result ? result.value() : nullptr;
+    }
+
+    std::shared_ptr<RecordingContext3D> context;
+    std::vector<std::string> notices;
+};
+
+TEST_F(RecordingContext3DTest, ContextArrivesOnALaterTurn) {
+    context->requestContext();
+    EXPECT_FALSE(context->ready());
+    EXPECT_THAT(notices, IsEmpty());
+    RunLoop::instance().turn();
+    EXPECT_TRUE(context->ready());
+    EXPECT_THAT(notices, ElementsAre("created 1"));
+    EXPECT_EQ(context->generation(), 1u);
+}
+
+TEST_F(RecordingContext3DTest, LossInvalidatesEveryHandleAndANewContextCountsOn) {
+    start();
+    auto texture = made(context->createTexture(16, 16, TextureFormat::Bgra));
+    auto buffer = made(context->createVertexBuffer(4, 5));
+    auto program = made(context->createProgram());
+    ASSERT_TRUE(context->setTextureAt(0, texture.get()));
+    EXPECT_EQ(context->liveNames(), 3u);
+
+    context->loseContext();
+    EXPECT_THAT(notices, ElementsAre("lost 1"));
+    EXPECT_FALSE(context->ready());
+    EXPECT_FALSE(texture->valid());
+    EXPECT_FALSE(buffer->valid());
+    EXPECT_FALSE(program->valid());
+    EXPECT_EQ(context->liveObjectCount(), 0u);
+    EXPECT_EQ(context->liveNames(), 0u);
+
+    context->clearCalls();
+    std::vector<uint8_t> texels(16 * 16 * 4);
+    EXPECT_THAT(texture->uploadFromBgra(texels, 16, 16).error(), HasSubstr("lost"));
+    EXPECT_FALSE(context->createVertexBuffer(4, 2));  // the probe of a lost context fails
+    EXPECT_FALSE(context->clear());
+    texture.reset();  // a dead handle's destructor reaches nothing
+    EXPECT_THAT(context->calls(), IsEmpty());
+
+    context->createContext();
+    EXPECT_THAT(notices, ElementsAre("lost 1", "created 2"));
+    EXPECT_FALSE(context->clear()) << "a new context starts without a back buffer";
+    ASSERT_TRUE(context->configureBackBuffer(64, 32));
+    auto again = made(context->createTexture(16, 16, TextureFormat::Bgra));
+    EXPECT_TRUE(again->uploadFromBgra(texels, 16, 16));
+    EXPECT_EQ(again->nativeName(), 4u) << "names are never reused";
+}
+
+TEST_F(RecordingContext3DTest, DisposingAHandleUnbindsIt) {
+    start();
+    auto texture = made(context->createTexture(8, 8, TextureFormat::Compressed));
+    auto buffer = made(context->createVertexBuffer(4, 5));
+    auto program = made(context->createProgram());
+    context->setTextureAt(2, texture.get());
+    context->setVertexBufferAt(1, buffer.get(), 3, VertexFormat::Float2);
+    context->setProgram(program.get());
+    context->clearCalls();
+
+    texture->dispose();
+    buffer.reset();
+    program->dispose();
+    EXPECT_THAT(context->calls(),
+                ElementsAre("setTextureAt 2 none", "dispose texture 1", "setVertexBufferAt 1 none",
+                            "dispose vertexBuffer 2", "setProgram none", "dispose program 3"));
+    EXPECT_FALSE(context->setTextureAt(0, texture.get()));
+    EXPECT_EQ(context->liveNames(), 0u);
+}
+
+TEST_F(RecordingContext3DTest, RefusedCallsReachNoBackEnd) {
+    start();
+    auto texture = made(context->createTexture(16, 16, TextureFormat::Compressed));
+    auto bgraTexture = made(context->createTexture(16, 16, TextureFormat::Bgra));
+    auto buffer = made(context->createVertexBuffer(4, 5));
+    auto indices = made(context->createIndexBuffer(6));
+    auto program = made(context->createProgram());
+    auto other = RecordingContext3D::create();
+    other->createContext();
+    auto foreign = made(other->createTexture(16, 16, TextureFormat::Bgra));
+    std::vector<uint8_t> texels(16 * 16 * 4);
+    std::vector<float> floats(64);
+    auto dxt5 =
+        TextureContainer::write(TextureFormat::CompressedAlpha, 16, 16, std::vector<uint8_t>(256)).value();
+    auto dxt1Small =
+        TextureContainer::write(TextureFormat::Compressed, 8, 16, std::vector<uint8_t>(64)).value();
+    auto badCode =
+        TextureContainer::write(TextureFormat::Compressed, 16, 16, std::vector<uint8_t>(128)).value();
+    badCode[6] = 6;
+    context->clearCalls();
+
+    struct Case {
+        const char* name;
+        Status status;
+        const char* error;
+    } cases[] = {
+        {"anti-aliasing", context->configureBackBuffer(64, 32, 4), "anti-aliasing"},
+        {"depth buffer", context->configureBackBuffer(64, 32, 0, true), "depth"},
+        {"back buffer too big", context->configureBackBuffer(9000, 32), "out of range"},
+        {"texels for a compressed texture", texture->uploadFromBgra(texels, 16, 16), "container"},
+        {"texels of another size", bgraTexture->uploadFromBgra(texels, 8, 32), "8x32"},
+        {"texels too few", bgraTexture->uploadFromBgra(std::span(texels).first(100), 16, 16), "length"},
+        {"container of another format", texture->uploadCompressed(dxt5), "compressedAlpha"},
+        {"container of another size", texture->uploadCompressed(dxt1Small), "8x16"},
+        {"container with a bad format code", texture->uploadCompressed(badCode), "invalid texture format 6"},
+        {"not a container", texture->uploadCompressed(texels), "signature"},
+        {"sampler 8", context->setTextureAt(8, texture.get()), "sampler"},
+        {"texture of another context", context->setTextureAt(0, foreign.get()), "another context"},
+        {"vertex register 128",
+         context->setProgramConstantsFromVector(ProgramType::Vertex, 127, std::span(floats).first(8)),
+         "range"},
+        {"fragment register 28",
+         context->setProgramConstantsFromVector(ProgramType::Fragment, 28, std::span(floats).first(4)),
+         "range"},
+        {"part of a register",
+         context->setProgramConstantsFromVector(ProgramType::Vertex, 0, std::span(floats).first(3)), "whole"},
+        {"stream past the vertex", context->setVertexBufferAt(0, buffer.get(), 3, VertexFormat::Float3),
+         "offset"},
+        {"stream 8", context->setVertexBufferAt(8, buffer.get()), "stream"},
+        {"negative scissor", context->setScissorRectangle(ScissorRect{0, 0, -1, 5}), "negative"},
+        {"draw without a program", context->drawTriangles(*indices), "program"},
+        {"vertex buffer out of range", buffer->uploadFromVector(floats, 2, 3), "range"},
+        {"vertex data too short", buffer->uploadFromVector(std::span(floats).first(9), 0, 2), "less data"},
+        {"index data out of range", indices->uploadFromVector(std::vector<uint16_t>(6), 4, 3), "range"},
+        {"empty program", program->upload("", "void main() {}"), "empty"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FALSE(c.status) << c.name;
+        EXPECT_THAT(c.status.error(), HasSubstr(c.error)) << c.name;
+    }
+    EXPECT_THAT(context->calls(), IsEmpty());
+
+    const std::pair<int, int> badSizes[] = {{100, 64}, {0, 16}, {4096, 4096}, {16, -16}};
+    for (auto [width, height] : badSizes) {
+        EXPECT_FALSE(context->createTexture(width, height, TextureFormat::Bgra)) << width << "x" << height;
+    }
+    EXPECT_FALSE(context->createVertexBuffer(65537, 4));
+    EXPECT_FALSE(context->createVertexBuffer(4, 65));
+    EXPECT_FALSE(context->createIndexBuffer(0));
+    EXPECT_THAT(context->calls(), IsEmpty());
+}
+
+TEST_F(RecordingContext3DTest, DrawsAreCheckedAgainstTheBuffers) {
+    start();
+    auto quad = made(context->createVertexBuffer(4, 5));
+    auto indices = made(context->createIndexBuffer(12));
+    auto program = made(context->createProgram());
+    ASSERT_TRUE(program->upload("vertex", "fragment"));
+    ASSERT_TRUE(indices->uploadFromVector(std::vector<uint16_t>{0, 1, 2, 2, 3, 0, 4, 5, 6, 6, 7, 4}, 0, 12));
+    context->setProgram(program.get());
+    context->setVertexBufferAt(0, quad.get(), 0, VertexFormat::Float3);
+    context->clearCalls();
+
+    EXPECT_TRUE(context->drawTriangles(*indices, 0, 2));
+    EXPECT_TRUE(context->drawTriangles(*indices, 3, 0)) << "nothing to draw is no error";
+    EXPECT_THAT(context->drawTriangles(*indices, 6, 2).error(), HasSubstr("beyond the bound vertex buffers"));
+    EXPECT_THAT(context->drawTriangles(*indices).error(), HasSubstr("beyond the bound vertex buffers"));
+    EXPECT_THAT(context->drawTriangles(*indices, 9, 2).error(), HasSubstr("beyond the index buffer"));
+    EXPECT_THAT(context->drawTriangles(*indices, 13, 0).error(), HasSubstr("first index"));
+    EXPECT_THAT(context->calls(), ElementsAre("drawTriangles 2 0 2"));
+
+    // Indices 4..7 are fine once the bound stream has 8 vertices.
+    auto eight = made(context->createVertexBuffer(8, 5));
+    context->setVertexBufferAt(0, eight.get(), 0, VertexFormat::Float3);
+    context->clearCalls();
+    EXPECT_TRUE(context->drawTriangles(*indices));
+    EXPECT_THAT(context->calls(), ElementsAre("drawTriangles 2 0 4"));
+}
+
+TEST_F(RecordingContext3DTest, ConstantsScissorAndBlendReachTheBackEnd) {
+    start();
+    // Column-major, translation (5, 6, 7): transposed puts the rows in the
+    // registers, so row 0 is (1, 0, 0, 5).
+    std::array<float, 16> matrix = {1, 0, 0, 0, 0, 2, 0, 0, 0, 0, 3, 0, 5, 6, 7, 1};
+    context->setProgramConstantsFromMatrix(ProgramType::Vertex, 0, matrix, true);
+    context->setProgramConstantsFromMatrix(ProgramType::Vertex, 4, matrix, false);
+    context->setProgramConstantsFromVector(ProgramType::Fragment, 0, std::vector<float>{1, 1, 1, 0.999f});
+    context->setScissorRectangle(ScissorRect{-8, 20, 100, 100});
+    context->setBlendFactors(BlendFactor::SourceAlpha, BlendFactor::OneMinusSourceAlpha);
+    context->setCulling(TriangleFace::None);
+    EXPECT_THAT(context->calls(),
+                ElementsAre("setConstants vertex 0 [1 0 0 5 0 2 0 6 0 0 3 7 0 0 0 1]",
+                            "setConstants vertex 4 [1 0 0 0 0 2 0 0 0 0 3 0 5 6 7 1]",
+                            "setConstants fragment 0 [1 1 1 0.999]", "setScissorRectangle 0 20 64 12",
+                            "setBlendFactors sourceAlpha oneMinusSourceAlpha", "setCulling none"));
+
+    // The scissor follows a new back buffer size.
+    context->clearCalls();
+    context->configureBackBuffer(32, 16);
+    EXPECT_THAT(context->calls(), ElementsAre("configureBackBuffer 32x16", "setScissorRectangle 0 16 32 0"));
+}
+
+TEST_F(RecordingContext3DTest, AsyncUploadIsReadyOnALaterTurnUnlessDropped) {
+    start();
+    auto container =
+        TextureContainer::write(TextureFormat::CompressedAlpha, 8, 8, std::vector<uint8_t>(64)).value();
+    auto texture = made(context->createTexture(8, 8, TextureFormat::CompressedAlpha));
+    context->clearCalls();
+    int ready = 0;
+    ASSERT_TRUE(texture->uploadCompressedAsync(container, rt::listener([&] { ++ready; })));
+    EXPECT_THAT(context->calls(), ElementsAre("uploadCompressed 1 8x8 compressedAlpha"));
+    EXPECT_EQ(ready, 0);
+    EXPECT_TRUE(texture->readyPending());
+    RunLoop::instance().turn();
+    EXPECT_EQ(ready, 1);
+    EXPECT_FALSE(texture->readyPending());
+
+    // Cancelled, replaced by a second upload, or lost with the context: the
+    // notice of that upload never comes.
+    texture->uploadCompressedAsync(container, rt::listener([&] { ready += 10; }));
+    texture->cancelReady();
+    texture->uploadCompressedAsync(container, rt::listener([&] { ready += 100; }));
+    texture->uploadCompressedAsync(container, rt::listener([&] { ready += 1000; }));
+    RunLoop::instance().turn();
+    EXPECT_EQ(ready, 1001);
+    texture->uploadCompressedAsync(container, rt::listener([&] { ready += 10000; }));
+    context->loseContext();
+    RunLoop::instance().turn();
+    EXPECT_EQ(ready, 1001);
+
+    // A refused upload posts nothing.
+    context->createContext();
+    auto fresh = made(context->createTexture(8, 8, TextureFormat::Compressed));
+    EXPECT_FALSE(fresh->uploadCompressedAsync(container, rt::listener([&] { ready = -1; })));
+    RunLoop::instance().turn();
+    EXPECT_EQ(ready, 1001);
+}
+
+TEST_F(RecordingContext3DTest, ProgramFailureCarriesTheLogAndBlocksDrawing) {
+    start();
+    auto program = made(context->createProgram());
+    auto indices = made(context->createIndexBuffer(3));
+    context->failNextProgram("0:1(1): error: syntax error");
+    Status status = program->upload("vertex", "fragment");
+    EXPECT_EQ(status.error(), "0:1(1): error: syntax error");
+    EXPECT_FALSE(program->uploaded());
+    context->setProgram(program.get());
+    EXPECT_THAT(context->drawTriangles(*indices).error(), HasSubstr("no program uploaded"));
+}
+
+TEST_F(RecordingContext3DTest, ErrorAndDisposeEndTheContext) {
+    context->failContext("no GL ES 3");
+    EXPECT_THAT(notices, ElementsAre("error no GL ES 3"));
+    EXPECT_FALSE(context->ready());
+
+    start();
+    auto texture = made(context->createTexture(4, 4, TextureFormat::Bgra));
+    context->dispose();
+    EXPECT_FALSE(texture->valid());
+    EXPECT_EQ(context->liveNames(), 0u);
+    EXPECT_THAT(context->clear().error(), HasSubstr("disposed"));
+    context->createContext();
+    EXPECT_FALSE(context->ready()) << "a disposed context stays disposed";
+}
+
+}  // namespace
+}  // namespace rt::gpu
