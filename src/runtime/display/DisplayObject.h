@@ -171,6 +171,7 @@ private:
     ColorTransform colorTransform_;
     bool visible_ = true;
     bool cacheAsBitmap_ = false;
+    bool leaving_ = false;  // its container is telling it that it is being removed
     std::string blendMode_ = "normal";
     std::vector<BitmapFilter> filters_;
     std::shared_ptr<DisplayObject> mask_;

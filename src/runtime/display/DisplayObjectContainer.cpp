@@ -53,13 +53,19 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChildAt(int index) 
     std::shared_ptr<DisplayObject> child = children_[index];
     // Its place on the stage, noted before any listener can move it.
     child->invalidate();
-    child->dispatchEvent(Event(Event::REMOVED, true));
-    if (child->stage_) {
-        std::vector<std::shared_ptr<DisplayObject>> subtree;
-        collect(child, subtree);
-        for (const auto& o : subtree) {
-            if (o->stage_) o->dispatchEvent(Event(Event::REMOVED_FROM_STAGE));
+    // A listener of these events that removes the same child again (to move
+    // it elsewhere) removes it at once, without a second round of events.
+    if (!child->leaving_) {
+        child->leaving_ = true;
+        child->dispatchEvent(Event(Event::REMOVED, true));
+        if (child->stage_) {
+            std::vector<std::shared_ptr<DisplayObject>> subtree;
+            collect(child, subtree);
+            for (const auto& o : subtree) {
+                if (o->stage_) o->dispatchEvent(Event(Event::REMOVED_FROM_STAGE));
+            }
         }
+        child->leaving_ = false;
     }
     if (child->parent_ != this) return child;  // a listener already moved it
     children_.erase(children_.begin() + getChildIndex(child.get()));
