@@ -20,6 +20,7 @@ struct ConnectionLog {
         std::string text() const { return std::string(payload.begin(), payload.end()); }
         // The payload parsed as JSON; undefined when it is not JSON.
         rt::Value json() const {
+            if (payload.empty()) return rt::Value();
             auto parsed = rt::Json::parse(std::span<const uint8_t>(payload));
             return parsed ? parsed.value() : rt::Value();
         }

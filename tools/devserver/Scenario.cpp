@@ -258,6 +258,7 @@ bool Scenario::Rule::matches(uint16_t requestId, uint16_t requestType,
         return false;
     }
     if (payloadJson) {
+        if (payload.empty()) return false;  // no text is no JSON value
         auto parsed = rt::Json::parse(payload);
         if (!parsed || !parsed.value().deepEquals(*payloadJson)) return false;
     }

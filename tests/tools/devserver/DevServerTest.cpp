@@ -1,0 +1,264 @@
+#include "devserver/DevServer.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/io/Socket.h"
+#include "runtime/loop/Random.h"
+#include "runtime/loop/RunLoop.h"
+#include "runtime/zip/Deflate.h"
+
+namespace devserver {
+namespace {
+
+using rt::RunLoop;
+
+bool pump(const std::function<bool()>& done) {
+    return RunLoop::instance().runUntil(done, 200000);
+}
+// Turns the loop long enough for loopback bytes in flight to arrive.
+void settle() {
+    RunLoop::instance().runUntil([] { return false; }, 2000);
+}
+
+// A client that speaks the wire format through the runtime's socket and
+// collects the frames it is sent as "id/type payload".
+class Client {
+public:
+    Client() {
+        socket.onData(rt::listener([this] { read(); }));
+        socket.onClose(rt::listener([this] { closed = true; }));
+    }
+
+    bool connect(const DevServer& server) {
+        socket.connect("127.0.0.1", server.tcpPort());
+        return pump([&] { return socket.connected(); });
+    }
+    void raw(std::vector<uint8_t> bytes) {
+        socket.writeBytes(bytes);
+        socket.flush();
+    }
+    void handshake(const std::string& json = R"(["is tovan client 1.2.0","guid",1,"m","33","maker"])") {
+        rt::ByteArray b;
+        b.writeU32(static_cast<uint32_t>(json.size()));
+        b.writeUTFBytes(json);
+        raw(b.vector());
+    }
+    void request(uint16_t id, uint16_t type, const std::string& payload = "") {
+        rt::ByteArray b;
+        b.writeU32(static_cast<uint32_t>(payload.size() + 4));
+        b.writeU16(id);
+        b.writeU16(type);
+        b.writeUTFBytes(payload);
+        raw(b.vector());
+    }
+    void heartbeat() { raw({0, 0, 0, 2, 0, 1}); }
+
+    rt::Socket socket;
+    std::vector<std::string> frames;
+    bool closed = false;
+
+private:
+    void read() {
+        while (socket.bytesAvailable() >= 4) {
+            rt::ByteArray peek;
+            socket.readBytes(peek, 4);
+            peek.setPosition(0);
+            uint32_t length = peek.readU32();
+            if (socket.bytesAvailable() < length) {
+                pending_ = peek;  // the tests send frames whole; a split one shows as missing
+                return;
+            }
+            rt::ByteArray body;
+            socket.readBytes(body, length);
+            std::vector<uint8_t> bytes = body.vector();
+            if (auto inflated = rt::Deflate::inflate(bytes, 1 << 20, true)) bytes = inflated.value();
+            if (bytes.size() < 4) {
+                frames.push_back("short");
+                continue;
+            }
+            frames.push_back(std::to_string(bytes[0] << 8 | bytes[1]) + "/" +
+                             std::to_string(bytes[2] << 8 | bytes[3]) + " " +
+                             std::string(bytes.begin() + 4, bytes.end()));
+        }
+    }
+    rt::ByteArray pending_;
+};
+
+Scenario scenario() {
+    auto parsed = Scenario::parse(R"({
+        "onConnect": [{"id": 1, "type": 1, "json": [0, 1767225600000]}],
+        "rules": [
+            {"id": 1001, "type": 1, "payload": [1, "name"], "reply": [{"id": 1001, "type": 1, "json": [0, "ok"]}]},
+            {"id": 1001, "type": 1, "reply": [{"id": 1001, "type": 1, "json": [3]}]},
+            {"id": 1002, "reply": [
+                {"id": 1002, "type": 2, "text": "later", "delayMs": 500},
+                {"id": 1002, "type": 1, "text": "now", "deflate": true}]},
+            {"id": 9, "close": true, "reply": [{"id": 9, "type": 0, "text": "bye", "delayMs": 100}]}
+        ]})",
+                                  ".");
+    EXPECT_TRUE(parsed) << parsed.error();
+    return parsed.value();
+}
+
+class DevServerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RunLoop::instance().reset(RunLoop::Driver::Virtual);
+        server.setScenario(scenario());
+        ASSERT_TRUE(server.start());
+        ASSERT_TRUE(client.connect(server));
+    }
+
+    DevServer server;
+    Client client;
+};
+
+TEST_F(DevServerTest, PushesFollowTheHandshakeAndEverythingIsRecorded) {
+    client.heartbeat();  // before the handshake this is a handshake of 2 bytes: not JSON
+    ASSERT_TRUE(pump([&] { return client.closed; }));
+    EXPECT_EQ(server.connection(0).closeReason, "malformed: handshake is not JSON");
+    EXPECT_TRUE(client.frames.empty());
+
+    Client second;
+    ASSERT_TRUE(second.connect(server));
+    settle();
+    EXPECT_TRUE(second.frames.empty());  // nothing before the handshake
+    second.handshake();
+    ASSERT_TRUE(pump([&] { return second.frames.size() == 1; }));
+    EXPECT_EQ(second.frames[0], "1/1 [0,1767225600000]");
+    second.heartbeat();
+    second.request(1098, 1);
+    second.heartbeat();
+    ASSERT_TRUE(pump([&] { return server.connection(1).heartbeats == 2; }));
+    const ConnectionLog& log = server.connection(1);
+    EXPECT_EQ(log.handshake[5].toString(), "maker");
+    ASSERT_EQ(log.frames.size(), 1u);
+    EXPECT_EQ(log.frames[0].id, 1098);
+    EXPECT_TRUE(log.frames[0].payload.empty());
+    EXPECT_EQ(server.connectionCount(), 2u);
+    EXPECT_EQ(server.openConnectionCount(), 1u);
+}
+
+TEST_F(DevServerTest, TheFirstMatchingRuleAnswers) {
+    client.handshake();
+    client.request(1001, 1, R"([1,"name"])");
+    client.request(1001, 1, R"([2])");
+    client.request(1001, 2, R"([1,"name"])");  // no rule for type 2: recorded, unanswered
+    client.request(7, 7);
+    ASSERT_TRUE(pump([&] { return server.connection(0).frames.size() == 4 && client.frames.size() == 3; }));
+    settle();
+    EXPECT_EQ(client.frames,
+              (std::vector<std::string>{"1/1 [0,1767225600000]", "1001/1 [0,\"ok\"]", "1001/1 [3]"}));
+    EXPECT_EQ(server.connection(0).frames[2].json()[1].toString(), "name");
+}
+
+TEST_F(DevServerTest, DelaysFollowTheLoopClockAndCloseComesLast) {
+    client.handshake();
+    client.request(1002, 0);
+    ASSERT_TRUE(pump([&] { return client.frames.size() == 2; }));
+    EXPECT_EQ(client.frames[1], "1002/1 now");  // sent deflated, read back inflated
+    RunLoop::instance().advance(499);
+    settle();
+    EXPECT_EQ(client.frames.size(), 2u);
+    RunLoop::instance().advance(1);
+    ASSERT_TRUE(pump([&] { return client.frames.size() == 3; }));
+    EXPECT_EQ(client.frames[2], "1002/2 later");
+
+    client.request(9, 0);
+    ASSERT_TRUE(pump([&] { return server.connection(0).frames.size() == 2; }));
+    RunLoop::instance().advance(100);
+    ASSERT_TRUE(pump([&] { return client.closed; }));
+    EXPECT_EQ(client.frames.back(), "9/0 bye");
+    EXPECT_EQ(server.connection(0).closeReason, "server closed");
+}
+
+TEST_F(DevServerTest, MalformedFrameClosesOnlyItsConnection) {
+    client.handshake();
+    Client other;
+    ASSERT_TRUE(other.connect(server));
+    other.handshake();
+    client.raw({0, 0, 0, 3, 1, 2, 3});
+    ASSERT_TRUE(pump([&] { return client.closed; }));
+    EXPECT_NE(server.connection(0).closeReason.find("malformed"), std::string::npos);
+    other.request(1001, 1, "[]");
+    ASSERT_TRUE(pump([&] { return other.frames.size() == 2; }));
+    EXPECT_EQ(other.frames[1], "1001/1 [3]");
+}
+
+TEST_F(DevServerTest, GarbageNeverStopsTheServer) {
+    rt::Random::setSeed(7);
+    for (int round = 0; round < 20; ++round) {
+        Client noisy;
+        ASSERT_TRUE(noisy.connect(server));
+        std::vector<uint8_t> junk(1 + rt::Random::nextInt(64));
+        for (uint8_t& b : junk) b = static_cast<uint8_t>(rt::Random::nextInt(256));
+        if (round % 2) junk[0] = junk[1] = junk[2] = 0;  // small lengths: past the handshake sooner
+        noisy.raw(junk);
+        noisy.raw(junk);
+        pump([&] { return server.connectionCount() == static_cast<size_t>(round) + 2; });
+        noisy.socket.close();
+    }
+    Client last;
+    ASSERT_TRUE(last.connect(server));
+    last.handshake();
+    ASSERT_TRUE(pump([&] { return last.frames.size() == 1; }));
+}
+
+TEST_F(DevServerTest, TestsCanPushAndCloseFromTheServerSide) {
+    client.handshake();
+    ASSERT_TRUE(pump([&] { return client.frames.size() == 1; }));
+    server.push(Scenario::Frame{5, 6, {'h', 'i'}, false, 0});
+    ASSERT_TRUE(pump([&] { return client.frames.size() == 2; }));
+    EXPECT_EQ(client.frames[1], "5/6 hi");
+    server.closeConnections();
+    ASSERT_TRUE(pump([&] { return client.closed; }));
+    EXPECT_EQ(server.openConnectionCount(), 0u);
+}
+
+TEST_F(DevServerTest, RestartKeepsTheRecordAndStopRefusesConnections) {
+    client.handshake();
+    ASSERT_TRUE(pump([&] { return server.connection(0).handshakeReceived; }));
+    int port = server.tcpPort();
+    server.stop();
+    ASSERT_TRUE(pump([&] { return client.closed; }));
+    rt::Socket refused;
+    bool failed = false;
+    refused.onIoError(rt::listener([&](const rt::Value&) { failed = true; }));
+    refused.connect("127.0.0.1", port);
+    ASSERT_TRUE(pump([&] { return failed; }));
+
+    DevServer::Options options;
+    options.tcpPort = port;
+    options.http = false;
+    ASSERT_TRUE(server.start(options));
+    EXPECT_EQ(server.tcpPort(), port);
+    EXPECT_EQ(server.host(), "127.0.0.1");
+    Client again;
+    ASSERT_TRUE(again.connect(server));
+    ASSERT_TRUE(pump([&] { return server.connectionCount() == 2; }));
+    EXPECT_TRUE(server.connection(0).handshakeReceived);
+}
+
+TEST(DevServerStartTest, RefusesBadAddressesAndBusyPorts) {
+    RunLoop::instance().reset(RunLoop::Driver::Virtual);
+    DevServer server;
+    DevServer::Options options;
+    options.host = "not-an-address";
+    EXPECT_FALSE(server.start(options));
+    ASSERT_TRUE(server.start());
+    DevServer busy;
+    options.host = "127.0.0.1";
+    options.tcpPort = server.tcpPort();
+    auto result = busy.start(options);
+    ASSERT_FALSE(result);
+    EXPECT_NE(result.error().find("cannot listen"), std::string::npos);
+    EXPECT_FALSE(busy.running());
+}
+
+}  // namespace
+}  // namespace devserver

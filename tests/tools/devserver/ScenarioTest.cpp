@@ -1,0 +1,136 @@
+#include "devserver/Scenario.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "runtime/zip/Deflate.h"
+
+namespace devserver {
+namespace {
+
+std::vector<uint8_t> bytes(std::string_view s) {
+    return {s.begin(), s.end()};
+}
+
+Scenario parse(const std::string& json) {
+    auto result = Scenario::parse(json, std::filesystem::temp_directory_path());
+    EXPECT_TRUE(result) << result.error();
+    return result ? std::move(result.value()) : Scenario{};
+}
+
+TEST(ScenarioTest, PayloadForms) {
+    struct Case {
+        const char* frame;
+        std::vector<uint8_t> payload;
+    } cases[] = {
+        {R"({"id":1,"type":2})", {}},
+        {R"({"id":1,"type":2,"json":[0,"天",{"a":1.5}]})", bytes("[0,\"天\",{\"a\":1.5}]")},
+        {R"({"id":1,"type":2,"json":null})", bytes("null")},
+        {R"({"id":1,"type":2,"text":"plain"})", bytes("plain")},
+        {R"({"id":1,"type":2,"raw":"AAEC/w=="})", {0, 1, 2, 0xFF}},
+        {R"({"id":1,"type":2,"raw":"AAEC/w"})", {0, 1, 2, 0xFF}},
+        {R"({"id":1,"type":2,"hex":"00 0a FF"})", {0, 0x0A, 0xFF}},
+        {R"({"id":1,"type":2,"u32":305419896})", {0x12, 0x34, 0x56, 0x78}},
+        {R"({"id":1,"type":2,"parts":[{"u8":0},{"hex":"0102"},{"u16":772},{"json":[1]}]})",
+         {0, 1, 2, 3, 4, '[', '1', ']'}},
+    };
+    for (const Case& c : cases) {
+        Scenario s = parse(std::string(R"({"onConnect":[)") + c.frame + "]}");
+        ASSERT_EQ(s.onConnect.size(), 1u) << c.frame;
+        EXPECT_EQ(s.onConnect[0].payload, c.payload) << c.frame;
+    }
+}
+
+TEST(ScenarioTest, DeflatedPartsAndFramesInflateBack) {
+    Scenario s = parse(R"({"onConnect":[{"id":258,"type":3,"deflate":true,"delayMs":25,
+        "parts":[{"u8":1},{"text":"aaaaaaaaaaaaaaaa","deflate":true}]}]})");
+    const Scenario::Frame& f = s.onConnect[0];
+    EXPECT_EQ(f.delayMs, 25);
+    ASSERT_EQ(f.payload[0], 1);
+    auto inner = rt::Deflate::inflate(std::span<const uint8_t>(f.payload).subspan(1));
+    ASSERT_TRUE(inner);
+    EXPECT_EQ(inner.value(), bytes("aaaaaaaaaaaaaaaa"));
+
+    std::vector<uint8_t> wire = f.encode();
+    uint32_t length = uint32_t{wire[0]} << 24 | wire[1] << 16 | wire[2] << 8 | wire[3];
+    ASSERT_EQ(length, wire.size() - 4);
+    auto body = rt::Deflate::inflate(std::span<const uint8_t>(wire).subspan(4), 1 << 20, true);
+    ASSERT_TRUE(body);
+    std::vector<uint8_t> expected = {1, 2, 0, 3};
+    expected.insert(expected.end(), f.payload.begin(), f.payload.end());
+    EXPECT_EQ(body.value(), expected);
+}
+
+TEST(ScenarioTest, RulesMatchIdTypeAndPayload) {
+    Scenario s = parse(R"({"rules":[
+        {"id":5,"type":1,"payload":[1,"a"],"reply":[{"id":5,"type":1,"text":"json match"}]},
+        {"id":5,"type":1,"payloadHex":"","reply":[{"id":5,"type":1,"text":"empty"}]},
+        {"id":5,"payloadRaw":"AQI=","reply":[{"id":5,"type":9,"text":"bytes"}]},
+        {"id":5,"reply":[{"id":5,"type":0,"text":"any"}],"close":true}]})");
+    auto answer = [&](uint16_t type, std::string_view payload) -> std::string {
+        const Scenario::Rule* rule = s.match(5, type, bytes(payload));
+        return rule ? std::string(rule->reply[0].payload.begin(), rule->reply[0].payload.end()) : "none";
+    };
+    EXPECT_EQ(answer(1, R"([1, "a"])"), "json match");  // compared by value, not text
+    EXPECT_EQ(answer(1, ""), "empty");
+    EXPECT_EQ(answer(7, "\x01\x02"), "bytes");
+    EXPECT_EQ(answer(1, "[2]"), "any");
+    EXPECT_EQ(s.match(6, 1, {}), nullptr);
+    EXPECT_TRUE(s.rules[3].close);
+}
+
+TEST(ScenarioTest, FaultsNameTheirPlace) {
+    struct Case {
+        const char* json;
+        const char* error;
+    } cases[] = {
+        {"[1]", "scenario must be a JSON object"},
+        {"{", "scenario is not JSON"},
+        {R"({"onConnect":[{"id":70000,"type":1}]})", "onConnect[0].id"},
+        {R"({"onConnect":[{"id":1.5,"type":1}]})", "onConnect[0].id"},
+        {R"({"onConnect":[{"id":1}]})", "onConnect[0].type"},
+        {R"({"onConnect":[{"id":1,"type":1,"json":1,"text":"x"}]})", "one payload form"},
+        {R"({"onConnect":[{"id":1,"type":1,"raw":"!!"}]})", "base64"},
+        {R"({"onConnect":[{"id":1,"type":1,"hex":"abc"}]})", "hex"},
+        {R"({"onConnect":[{"id":1,"type":1,"u8":256}]})", "onConnect[0].u8"},
+        {R"({"onConnect":[{"id":1,"type":1,"delayMs":-1}]})", "delayMs"},
+        {R"({"rules":[{"id":1,"reply":{"id":1}}]})", "rules[0].reply"},
+        {R"({"rules":[{"id":1,"close":"yes"}]})", "rules[0].close"},
+        {R"({"http":{"routes":[{"path":"v.xml"}]}})", "must start with /"},
+        {R"({"http":{"routes":[{"path":"/a","headers":{"X":"a\r\nInjected: 1"}}]}})", "line break"},
+        {R"({"http":{"routes":[{"path":"/a","bodyFile":"no-such-file-here"}]}})", "cannot read"},
+        {R"({"http":{"routes":[{"path":"/a","status":42}]}})", "status"},
+    };
+    for (const Case& c : cases) {
+        auto result = Scenario::parse(c.json, std::filesystem::temp_directory_path());
+        ASSERT_FALSE(result) << c.json;
+        EXPECT_NE(result.error().find(c.error), std::string::npos) << c.json << " -> " << result.error();
+    }
+}
+
+TEST(ScenarioTest, FilesAreTakenFromTheScenarioFolder) {
+    auto dir = std::filesystem::temp_directory_path() / ("scenario-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "files");
+    std::ofstream(dir / "files" / "body.bin", std::ios::binary) << "BODY";
+    std::ofstream(dir / "s.json")
+        << R"({"http":{"root":"files","routes":[{"path":"/b","bodyFile":"files/body.bin",
+        "location":"/elsewhere","chunkBytes":2,"cutAfter":3}]},
+        "onConnect":[{"id":1,"type":1,"file":"files/body.bin"}]})";
+    auto loaded = Scenario::load(dir / "s.json");
+    ASSERT_TRUE(loaded) << loaded.error();
+    const Scenario& s = loaded.value();
+    EXPECT_EQ(s.httpRoot, dir / "files");
+    ASSERT_NE(s.route("/b"), nullptr);
+    EXPECT_EQ(s.route("/b")->body, bytes("BODY"));
+    EXPECT_EQ(s.route("/b")->headers,
+              (std::vector<std::pair<std::string, std::string>>{{"Location", "/elsewhere"}}));
+    EXPECT_EQ(s.route("/b")->cutAfter, 3u);
+    EXPECT_EQ(s.onConnect[0].payload, bytes("BODY"));
+    EXPECT_FALSE(Scenario::load(dir / "missing.json"));
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace devserver
