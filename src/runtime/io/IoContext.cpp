@@ -1,8 +1,9 @@
 #include "runtime/io/IoContext.h"
 
-#include <cstdio>
 #include <exception>
+#include <string>
 
+#include "runtime/io/Log.h"
 #include "runtime/loop/RunLoop.h"
 
 namespace rt {
@@ -46,7 +47,7 @@ bool IoContext::poll() {
     } catch (const std::exception& e) {
         // Our handlers catch their own failures; this only guards the loop
         // against a listener that throws.
-        std::fprintf(stderr, "io: handler failed: %s\n", e.what());
+        log("io", std::string("a handler failed: ") + e.what());
     }
     inPoll = false;
     return ran > 0;

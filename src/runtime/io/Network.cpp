@@ -11,9 +11,9 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 
+#include "runtime/io/Log.h"
 #include "runtime/loop/RunLoop.h"
 
 namespace rt {
@@ -57,7 +57,7 @@ public:
         if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
             // Without netlink the client only misses change notices; a link
             // that waits for one can still be reconnected by the user.
-            std::fprintf(stderr, "network: no change notices: %s\n", std::strerror(errno));
+            log("network", std::string("no change notices: ") + std::strerror(errno));
             if (fd_ >= 0) ::close(fd_);
             fd_ = -1;
             failed_ = true;
