@@ -25,7 +25,6 @@ public:
     // Runs the handlers that are ready, without blocking; true when any ran.
     // A nested call from inside a handler does nothing.
     static bool poll();
-    static bool polling();
 };
 
 }  // namespace rt
