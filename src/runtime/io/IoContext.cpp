@@ -53,8 +53,4 @@ bool IoContext::poll() {
     return ran > 0;
 }
 
-bool IoContext::polling() {
-    return inPoll;
-}
-
 }  // namespace rt
