@@ -1,11 +1,20 @@
 #pragma once
 
 #include <memory>
+#include <ostream>
 
 #include "runtime/display/Shape.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
 #include "runtime/loop/RunLoop.h"
+
+namespace rt {
+
+inline void PrintTo(const Rectangle& r, std::ostream* os) {
+    *os << "(" << r.x << ", " << r.y << ", " << r.width << " x " << r.height << ")";
+}
+
+}  // namespace rt
 
 namespace rt::test {
 
