@@ -16,9 +16,9 @@ const char* const NAMES[] = {"青锋剑", "玄铁重剑", "碧血丹心", "流�
 const char* const REALMS[] = {"初窥门径", "登堂入室", "融会贯通", "炉火纯青", "出神入化", "登峰造极"};
 
 rt::Value makeTable() {
-    auto rows = std::make_shared<rt::ValueArray>();
+    auto rows = rt::ValueArray::make();
     for (int i = 0; i < 5000; ++i) {
-        auto row = std::make_shared<rt::ValueObject>();
+        auto row = rt::ValueObject::make();
         if (i % 2) row->setClassName("asset.vo.ItemRow");
         row->set("id", 100000 + i);
         row->set("level", i % 120);

@@ -24,6 +24,6 @@ tovan_pkg(epoxy epoxy)
 
 # Asio is header-only; the standalone form needs no Boost.
 add_library(dep_asio INTERFACE)
-target_compile_definitions(dep_asio INTERFACE ASIO_STANDALONE ASIO_NO_DEPRECATED)
+target_compile_definitions(dep_asio INTERFACE ASIO_STANDALONE ASIO_NO_DEPRECATED ASIO_DISABLE_STD_ALIGNED_ALLOC)
 target_link_libraries(dep_asio INTERFACE Threads::Threads)
 add_library(dep::asio ALIAS dep_asio)

@@ -268,7 +268,7 @@ bool Amf3Reader::readArray(Value& out, int depth) {
     if (!key.stringView().empty()) return readAssociativeArray(std::move(key), count, out, depth);
 
     if (!canHold(count, 1, "array")) return false;
-    auto array = std::make_shared<ValueArray>();
+    auto array = ValueArray::make();
     array->items.reserve(count);
     out = Value(array);
     objects_.push_back(out);
@@ -281,7 +281,7 @@ bool Amf3Reader::readArray(Value& out, int depth) {
 }
 
 bool Amf3Reader::readAssociativeArray(Value key, uint32_t denseCount, Value& out, int depth) {
-    auto object = std::make_shared<ValueObject>();
+    auto object = ValueObject::make();
     out = Value(object);
     objects_.push_back(out);
     while (!key.stringView().empty()) {
@@ -337,7 +337,7 @@ bool Amf3Reader::readObject(Value& out, int depth) {
     size_t sealedCount = traits_[traitIndex].sealedNames.size();
     if (!canHold(sealedCount, 1, "sealed member")) return false;
 
-    auto object = std::make_shared<ValueObject>();
+    auto object = ValueObject::make();
     object->setClassName(traits_[traitIndex].className);
     // A dynamic member takes at least two bytes, which bounds the guess.
     object->reserve(
@@ -388,7 +388,7 @@ bool Amf3Reader::readNumberVector(uint8_t marker, Value& out) {
     size_t width = marker == amf3::VECTOR_DOUBLE ? 8 : 4;
     if (!canHold(count, width, "vector")) return false;
 
-    auto array = std::make_shared<ValueArray>();
+    auto array = ValueArray::make();
     array->items.reserve(count);
     out = Value(array);
     objects_.push_back(out);
@@ -422,7 +422,7 @@ bool Amf3Reader::readObjectVector(Value& out, int depth) {
     if (!readString(typeName)) return false;
     if (!canHold(count, 1, "vector")) return false;
 
-    auto array = std::make_shared<ValueArray>();
+    auto array = ValueArray::make();
     array->items.reserve(count);
     out = Value(array);
     objects_.push_back(out);
@@ -443,7 +443,7 @@ bool Amf3Reader::readDictionary(Value& out, int depth) {
     if (!readU8(weakKeys)) return false;
     if (!canHold(count, 2, "dictionary")) return false;
 
-    auto object = std::make_shared<ValueObject>();
+    auto object = ValueObject::make();
     out = Value(object);
     objects_.push_back(out);
     for (uint32_t i = 0; i < count; ++i) {

@@ -67,7 +67,7 @@ uint64_t keyBit(std::string_view key) {
 // Repeats are rare, so a filter of the keys seen so far rules most keys out
 // before any search, and new keys are appended without one.
 Value toObject(simdjson::dom::object object, NumberList* numbers) {
-    auto fields = std::make_shared<ValueObject>();
+    auto fields = ValueObject::make();
     fields->reserve(object.size());
     uint64_t seen = 0;
     for (simdjson::dom::key_value_pair field : object) {
@@ -90,7 +90,7 @@ Value toValue(simdjson::dom::element element, NumberList* numbers) {
     switch (element.type()) {
         case element_type::ARRAY: {
             simdjson::dom::array array = element.get_array().value_unsafe();
-            auto items = std::make_shared<ValueArray>();
+            auto items = ValueArray::make();
             items->items.reserve(array.size());
             for (simdjson::dom::element item : array) items->items.push_back(toValue(item, numbers));
             return Value(std::move(items));
@@ -208,6 +208,8 @@ Result<Value> parseText(std::string_view text) {
 }  // namespace
 
 Result<Value> Json::parse(std::string_view text) {
+    // An empty view may have no data pointer at all, which the parser must not see.
+    if (text.empty()) return Result<Value>::failure("JSON: empty input");
     try {
         Result<Value> result = parseText(text);
         releaseIfLarge(sharedParser());

@@ -12,7 +12,7 @@ template <typename T>
 class Result {
 public:
     static Result success(T value) { return Result(std::move(value), {}, true); }
-    static Result failure(std::string error) { return Result(T{}, std::move(error), false); }
+    static Result failure(std::string error) { return Result(std::move(error)); }
 
     bool ok() const { return ok_; }
     explicit operator bool() const { return ok_; }
@@ -22,6 +22,7 @@ public:
     const std::string& error() const { return error_; }
 
 private:
+    explicit Result(std::string error) : value_(), error_(std::move(error)), ok_(false) {}
     Result(T value, std::string error, bool ok) : value_(std::move(value)), error_(std::move(error)), ok_(ok) {}
     T value_;
     std::string error_;

@@ -1,13 +1,34 @@
 #include "runtime/value/Value.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "runtime/value/ByteArray.h"
 #include "runtime/value/Conversions.h"
+#include "runtime/value/SmallPool.h"
 #include "runtime/value/ValueArray.h"
 #include "runtime/value/ValueObject.h"
 
 namespace rt {
+
+Value::Value(std::string_view text) {
+    if (text.size() <= sizeof(SmallString::bytes)) {
+        SmallString small;
+        std::memcpy(small.bytes, text.data(), text.size());
+        small.size = static_cast<uint8_t>(text.size());
+        data_ = small;
+    } else {
+        data_ = std::allocate_shared<const std::string>(PoolAllocator<std::string>(), text);
+    }
+}
+
+Value::Value(std::string text) {
+    if (text.size() <= sizeof(SmallString::bytes)) {
+        *this = Value(std::string_view(text));
+    } else {
+        data_ = std::allocate_shared<const std::string>(PoolAllocator<std::string>(), std::move(text));
+    }
+}
 
 Value::Value(std::shared_ptr<ValueArray> array) {
     if (array) data_ = std::move(array);
@@ -23,13 +44,13 @@ Value::Value(std::shared_ptr<Object> native) {
 }
 
 Value Value::array(std::initializer_list<Value> items) {
-    auto a = std::make_shared<ValueArray>();
+    auto a = ValueArray::make();
     a->items.assign(items.begin(), items.end());
     return Value(std::move(a));
 }
 
 Value Value::object(std::initializer_list<std::pair<std::string_view, Value>> fields) {
-    auto o = std::make_shared<ValueObject>();
+    auto o = ValueObject::make();
     for (const auto& [key, value] : fields) o->set(key, value);
     return Value(std::move(o));
 }
@@ -53,7 +74,7 @@ double Value::toNumber() const {
         case Type::Null: return 0;
         case Type::Boolean: return std::get<bool>(data_) ? 1 : 0;
         case Type::Number: return std::get<double>(data_);
-        case Type::String: return stringToNumber(*std::get<4>(data_));
+        case Type::String: return stringToNumber(stringView());
         case Type::Array: return stringToNumber(toString());
         default: return std::nan("");
     }
@@ -71,7 +92,7 @@ bool Value::toBool() const {
             double d = std::get<double>(data_);
             return d != 0 && !std::isnan(d);
         }
-        case Type::String: return !std::get<4>(data_)->empty();
+        case Type::String: return !stringView().empty();
         default: return true;
     }
 }
@@ -82,7 +103,7 @@ std::string Value::toString() const {
         case Type::Null: return "null";
         case Type::Boolean: return std::get<bool>(data_) ? "true" : "false";
         case Type::Number: return numberToString(std::get<double>(data_));
-        case Type::String: return *std::get<4>(data_);
+        case Type::String: return std::string(stringView());
         case Type::Array: {
             // Array.prototype.toString: elements joined by commas, holes and
             // null/undefined as nothing. Cycles print as empty, not forever.
@@ -107,8 +128,9 @@ std::string Value::toString() const {
 }
 
 std::string_view Value::stringView() const {
-    if (!isString()) return {};
-    return *std::get<4>(data_);
+    if (const auto* small = std::get_if<SMALL_STRING>(&data_)) return {small->bytes, small->size};
+    if (const auto* shared = std::get_if<4>(&data_)) return **shared;
+    return {};
 }
 
 const Value& Value::operator[](size_t index) const {
@@ -159,7 +181,7 @@ bool Value::strictEquals(const Value& other) const {
         case Type::Null: return true;
         case Type::Boolean: return std::get<bool>(data_) == std::get<bool>(other.data_);
         case Type::Number: return std::get<double>(data_) == std::get<double>(other.data_);
-        case Type::String: return *std::get<4>(data_) == *std::get<4>(other.data_);
+        case Type::String: return stringView() == other.stringView();
         case Type::Array: return std::get<5>(data_) == std::get<5>(other.data_);
         case Type::Object: return std::get<6>(data_) == std::get<6>(other.data_);
         case Type::Bytes: return std::get<7>(data_) == std::get<7>(other.data_);
@@ -200,6 +222,14 @@ bool Value::deepEquals(const Value& other) const {
         }
         default: return strictEquals(other);
     }
+}
+
+std::shared_ptr<ValueArray> ValueArray::make() {
+    return std::allocate_shared<ValueArray>(PoolAllocator<ValueArray>());
+}
+
+std::shared_ptr<ValueObject> ValueObject::make() {
+    return std::allocate_shared<ValueObject>(PoolAllocator<ValueObject>());
 }
 
 void ValueArray::set(size_t index, Value value) {

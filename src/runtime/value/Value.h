@@ -40,8 +40,8 @@ public:
     template <typename T, typename = std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>>
     Value(T number) : data_(static_cast<double>(number)) {}
     Value(const char* text) : Value(std::string_view(text)) {}
-    Value(std::string_view text) : data_(std::make_shared<const std::string>(text)) {}
-    Value(std::string text) : data_(std::make_shared<const std::string>(std::move(text))) {}
+    Value(std::string_view text);
+    Value(std::string text);
     Value(std::shared_ptr<ValueArray> array);
     Value(std::shared_ptr<ValueObject> object);
     Value(std::shared_ptr<ByteArray> bytes);
@@ -54,7 +54,10 @@ public:
     static Value object(std::initializer_list<std::pair<std::string_view, Value>> fields = {});
     static Value bytes();
 
-    Type type() const { return static_cast<Type>(data_.index()); }
+    Type type() const {
+        size_t i = data_.index();
+        return i == SMALL_STRING ? Type::String : static_cast<Type>(i);
+    }
     bool isUndefined() const { return type() == Type::Undefined; }
     bool isNull() const { return type() == Type::Null; }
     bool isNullish() const { return type() <= Type::Null; }
@@ -110,9 +113,16 @@ public:
 
 private:
     struct NullTag {};
+    // Texts of up to 15 bytes, which are most names and words in messages,
+    // live in the value itself and cost no allocation.
+    struct SmallString {
+        char bytes[15];
+        uint8_t size;
+    };
+    static constexpr size_t SMALL_STRING = 9;
     std::variant<std::monostate, NullTag, bool, double, std::shared_ptr<const std::string>,
                  std::shared_ptr<ValueArray>, std::shared_ptr<ValueObject>, std::shared_ptr<ByteArray>,
-                 std::shared_ptr<Object>>
+                 std::shared_ptr<Object>, SmallString>
         data_;
 };
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
+#include "runtime/value/SmallPool.h"
 #include "runtime/value/Value.h"
 
 namespace rt {
@@ -10,7 +12,11 @@ namespace rt {
 // as undefined. Setting past the end extends it with undefined holes.
 class ValueArray {
 public:
-    std::vector<Value> items;
+    using Items = std::vector<Value, PoolAllocator<Value>>;
+    Items items;
+
+    // A new empty array body from the value pool.
+    static std::shared_ptr<ValueArray> make();
 
     size_t size() const { return items.size(); }
     const Value& at(size_t index) const { return index < items.size() ? items[index] : Value::undefined(); }

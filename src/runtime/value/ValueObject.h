@@ -1,11 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "runtime/value/SmallPool.h"
 #include "runtime/value/Value.h"
 
 namespace rt {
@@ -18,6 +20,10 @@ namespace rt {
 class ValueObject {
 public:
     using Entry = std::pair<std::string, Value>;
+    using Entries = std::vector<Entry, PoolAllocator<Entry>>;
+
+    // A new empty object body from the value pool.
+    static std::shared_ptr<ValueObject> make();
 
     const Value& get(std::string_view key) const;
     Value* find(std::string_view key);
@@ -28,7 +34,7 @@ public:
     void append(std::string_view key, Value value);
     bool remove(std::string_view key);
     size_t size() const { return entries_.size(); }
-    const std::vector<Entry>& entries() const { return entries_; }
+    const Entries& entries() const { return entries_; }
     void reserve(size_t n) { entries_.reserve(n); }
 
     const std::string& className() const { return className_; }
@@ -45,7 +51,7 @@ private:
     size_t indexOf(std::string_view key) const;
     void rebuildIndex() const;
 
-    std::vector<Entry> entries_;
+    Entries entries_;
     // Empty until a search of an object of INDEX_FROM fields or more builds it.
     mutable std::unordered_map<std::string, size_t, Hash, std::equal_to<>> index_;
     std::string className_;
