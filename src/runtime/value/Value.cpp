@@ -190,7 +190,12 @@ bool Value::strictEquals(const Value& other) const {
     return false;
 }
 
-bool Value::deepEquals(const Value& other) const {
+bool Value::deepEquals(const Value& other) const { return deepEqualsAt(other, 0); }
+
+// Values read from outside can be cyclic; past this depth two values count as
+// different rather than being compared forever.
+bool Value::deepEqualsAt(const Value& other, int depth) const {
+    if (depth > 512) return false;
     if (type() != other.type()) return false;
     switch (type()) {
         case Type::Number: {
@@ -202,7 +207,7 @@ bool Value::deepEquals(const Value& other) const {
             const auto& b = std::get<5>(other.data_)->items;
             if (a.size() != b.size()) return false;
             for (size_t i = 0; i < a.size(); ++i) {
-                if (!a[i].deepEquals(b[i])) return false;
+                if (!a[i].deepEqualsAt(b[i], depth + 1)) return false;
             }
             return true;
         }
@@ -211,7 +216,7 @@ bool Value::deepEquals(const Value& other) const {
             const ValueObject& b = *std::get<6>(other.data_);
             if (a.size() != b.size() || a.className() != b.className()) return false;
             for (const auto& [key, value] : a.entries()) {
-                if (!b.has(key) || !value.deepEquals(b.get(key))) return false;
+                if (!b.has(key) || !value.deepEqualsAt(b.get(key), depth + 1)) return false;
             }
             return true;
         }

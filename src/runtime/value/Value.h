@@ -112,6 +112,8 @@ public:
     static const Value& undefined();
 
 private:
+    bool deepEqualsAt(const Value& other, int depth) const;
+
     struct NullTag {};
     // Texts of up to 15 bytes, which are most names and words in messages,
     // live in the value itself and cost no allocation.

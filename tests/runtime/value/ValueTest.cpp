@@ -148,3 +148,22 @@ TEST(ValueTest, NativeReferences) {
 
 }  // namespace
 }  // namespace rt
+
+namespace rt {
+namespace {
+
+TEST(ValueTest, DeepEqualityEndsOnCycles) {
+    Value a = Value::array(), b = Value::array();
+    a.push(a);
+    b.push(b);
+    EXPECT_FALSE(a.deepEquals(b));
+    a.asArray()->items.clear();  // break the cycles so nothing leaks
+    b.asArray()->items.clear();
+    EXPECT_TRUE(Value("a long text of more than fifteen bytes").deepEquals(Value("a long text of more than fifteen bytes")));
+    EXPECT_TRUE(Value("short") == Value(std::string("short")));
+    EXPECT_EQ(Value("exactly15bytes!").stringView(), "exactly15bytes!");
+    EXPECT_EQ(Value("sixteen bytes!!!").toString(), "sixteen bytes!!!");
+}
+
+}  // namespace
+}  // namespace rt
