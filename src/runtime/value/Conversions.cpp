@@ -159,35 +159,36 @@ void appendNumber(std::string& out, double value) {
     auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
     std::string_view sci(buf, r.ptr - buf);
     size_t e = sci.find('e');
-    std::string digits;
-    digits.reserve(20);
+    char digits[24];
+    int k = 0;
     for (char c : sci.substr(0, e)) {
-        if (c != '.') digits.push_back(c);
+        if (c != '.') digits[k++] = c;
     }
     int exponent = 0;
     std::from_chars(sci.data() + e + 1 + (sci[e + 1] == '+'), sci.data() + sci.size(), exponent);
-    int k = static_cast<int>(digits.size());
     int n = exponent + 1;  // position of the decimal point relative to the digits
     if (k <= n && n <= 21) {
-        out += digits;
+        out.append(digits, k);
         out.append(n - k, '0');
     } else if (0 < n && n <= 21) {
-        out.append(digits, 0, n);
+        out.append(digits, n);
         out += '.';
-        out.append(digits, n, std::string::npos);
+        out.append(digits + n, k - n);
     } else if (-6 < n && n <= 0) {
         out += "0.";
         out.append(-n, '0');
-        out += digits;
+        out.append(digits, k);
     } else {
         out += digits[0];
         if (k > 1) {
             out += '.';
-            out.append(digits, 1, std::string::npos);
+            out.append(digits + 1, k - 1);
         }
         out += 'e';
         out += n - 1 >= 0 ? '+' : '-';
-        out += std::to_string(std::abs(n - 1));
+        char exp[8];
+        auto er = std::to_chars(exp, exp + sizeof exp, std::abs(n - 1));
+        out.append(exp, er.ptr);
     }
 }
 
