@@ -83,15 +83,16 @@ void BitmapData::fillRect(const Rectangle& rect, uint32_t argb) {
 
 void BitmapData::copyPixels(const BitmapData& source, const Rectangle& sourceRect, const Point& destPoint,
                             bool mergeAlpha) {
-    if (!std::isfinite(destPoint.x) || !std::isfinite(destPoint.y)) return;
     Rectangle src = sourceRect.intersection(source.rect());
     if (src.isEmpty()) return;
+    // Where the clipped source lands; far-off or non-finite places copy nothing.
+    double landX = std::floor(destPoint.x + (src.x - sourceRect.x));
+    double landY = std::floor(destPoint.y + (src.y - sourceRect.y));
+    if (!(std::abs(landX) < MAX_SIDE * 2.0) || !(std::abs(landY) < MAX_SIDE * 2.0)) return;
     int sx = static_cast<int>(std::floor(src.x)), sy = static_cast<int>(std::floor(src.y));
     int w = static_cast<int>(std::floor(src.right())) - sx,
         h = static_cast<int>(std::floor(src.bottom())) - sy;
-    // Where the clipped source lands, then cut again to this bitmap.
-    int dx = static_cast<int>(std::floor(destPoint.x)) + (sx - static_cast<int>(std::floor(sourceRect.x)));
-    int dy = static_cast<int>(std::floor(destPoint.y)) + (sy - static_cast<int>(std::floor(sourceRect.y)));
+    int dx = static_cast<int>(landX), dy = static_cast<int>(landY);
     if (dx < 0) sx -= dx, w += dx, dx = 0;
     if (dy < 0) sy -= dy, h += dy, dy = 0;
     w = std::min(w, width_ - dx);

@@ -19,8 +19,23 @@ int passesOf(int quality) {
     return std::clamp(quality, 1, 3);
 }
 
+// NaN, which settings from outside can produce, counts as 0.
 uint8_t clampByte(double v) {
-    return static_cast<uint8_t>(std::clamp(std::lround(v), 0L, 255L));
+    if (!(v > 0)) return 0;
+    if (v >= 255) return 255;
+    return static_cast<uint8_t>(v + 0.5);
+}
+
+double unit(double v) {
+    return v > 0 ? std::min(v, 1.0) : 0;
+}
+
+// A shadow's offset in whole pixels, bounded so that pixel arithmetic cannot overflow.
+int offsetOf(double distance, double angleDegrees, bool alongX) {
+    double rad = angleDegrees * std::numbers::pi / 180;
+    double v = distance * (alongX ? std::cos(rad) : std::sin(rad));
+    if (!std::isfinite(v)) return 0;
+    return static_cast<int>(std::lround(std::clamp(v, -65536.0, 65536.0)));
 }
 
 // One run of a box blur along one axis: `count` lines of `length` samples,
@@ -62,11 +77,10 @@ void FilterEffects::applyColorMatrix(uint8_t* pixels, int width, int height, int
             double r = a > 0 ? p[R] * 255.0 / a : 0;
             double g = a > 0 ? p[G] * 255.0 / a : 0;
             double b = a > 0 ? p[B] * 255.0 / a : 0;
-            double nr = std::clamp(m[0] * r + m[1] * g + m[2] * b + m[3] * a + m[4], 0.0, 255.0);
-            double ng = std::clamp(m[5] * r + m[6] * g + m[7] * b + m[8] * a + m[9], 0.0, 255.0);
-            double nb = std::clamp(m[10] * r + m[11] * g + m[12] * b + m[13] * a + m[14], 0.0, 255.0);
-            double na = std::clamp(m[15] * r + m[16] * g + m[17] * b + m[18] * a + m[19], 0.0, 255.0);
-            uint8_t alpha = clampByte(na);
+            double nr = clampByte(m[0] * r + m[1] * g + m[2] * b + m[3] * a + m[4]);
+            double ng = clampByte(m[5] * r + m[6] * g + m[7] * b + m[8] * a + m[9]);
+            double nb = clampByte(m[10] * r + m[11] * g + m[12] * b + m[13] * a + m[14]);
+            uint8_t alpha = clampByte(m[15] * r + m[16] * g + m[17] * b + m[18] * a + m[19]);
             p[A] = alpha;
             p[R] = clampByte(nr * alpha / 255.0);
             p[G] = clampByte(ng * alpha / 255.0);
@@ -77,7 +91,6 @@ void FilterEffects::applyColorMatrix(uint8_t* pixels, int width, int height, int
 
 void FilterEffects::applyDropShadow(uint8_t* pixels, int width, int height, int stride,
                                     const DropShadowFilter& f) {
-    double rad = f.angle * std::numbers::pi / 180;
     Shadow s{f.color,
              f.alpha,
              f.blurX,
@@ -87,8 +100,8 @@ void FilterEffects::applyDropShadow(uint8_t* pixels, int width, int height, int 
              f.inner,
              f.knockout,
              f.hideObject,
-             static_cast<int>(std::lround(f.distance * std::cos(rad))),
-             static_cast<int>(std::lround(f.distance * std::sin(rad)))};
+             offsetOf(f.distance, f.angle, true),
+             offsetOf(f.distance, f.angle, false)};
     applyShadow(pixels, width, height, stride, s);
 }
 
@@ -115,8 +128,8 @@ void FilterEffects::applyShadow(uint8_t* pixels, int width, int height, int stri
     boxBlur(cover, width, height, radiusOf(s.blurX), radiusOf(s.blurY), passesOf(s.quality));
 
     const double cr = (s.color >> 16) & 0xFF, cg = (s.color >> 8) & 0xFF, cb = s.color & 0xFF;
-    const double strength = std::max(0.0, s.strength);
-    const double alpha = std::clamp(s.alpha, 0.0, 1.0);
+    const double strength = s.strength > 0 ? std::min(s.strength, 255.0) : 0;
+    const double alpha = unit(s.alpha);
     for (int y = 0; y < height; ++y) {
         uint8_t* p = pixels + static_cast<size_t>(y) * stride;
         for (int x = 0; x < width; ++x, p += 4) {
@@ -167,9 +180,8 @@ Rectangle FilterEffects::expandBounds(const Rectangle& bounds, const BitmapFilte
         r = r.unionWith(moved);
     };
     if (const auto* d = std::get_if<DropShadowFilter>(&filter); d && !d->inner) {
-        double rad = d->angle * std::numbers::pi / 180;
-        grow(d->blurX, d->blurY, d->quality, std::lround(d->distance * std::cos(rad)),
-             std::lround(d->distance * std::sin(rad)));
+        grow(d->blurX, d->blurY, d->quality, offsetOf(d->distance, d->angle, true),
+             offsetOf(d->distance, d->angle, false));
     }
     if (const auto* g = std::get_if<GlowFilter>(&filter); g && !g->inner)
         grow(g->blurX, g->blurY, g->quality, 0, 0);

@@ -62,8 +62,8 @@ bool MovieClip::gotoAndPlay(std::string_view label) {
 }
 
 void MovieClip::addFrameScript(int frameIndex, Task script) {
+    if (frameIndex < 0 || frameIndex >= totalFrames()) return;
     int frame = frameIndex + 1;
-    if (frame < 1 || frame > totalFrames()) return;
     std::erase_if(scripts_, [frame](const auto& s) { return s.first == frame; });
     if (script) scripts_.emplace_back(frame, std::move(script));
 }
