@@ -13,8 +13,9 @@ namespace rt {
 
 Value::Value(std::string_view text) {
     if (text.size() <= sizeof(SmallString::bytes)) {
-        SmallString small;
-        std::memcpy(small.bytes, text.data(), text.size());
+        SmallString small{};
+        // An empty view may have no data pointer, which memcpy must not see.
+        if (!text.empty()) std::memcpy(small.bytes, text.data(), text.size());
         small.size = static_cast<uint8_t>(text.size());
         data_ = small;
     } else {
