@@ -21,12 +21,12 @@ struct Pools {
     char* end = nullptr;
 };
 
-// Every chunk and every thread's pools stay reachable from here, so the memory
-// is neither freed under a value that outlives its thread nor reported as a leak.
+// Every chunk stays reachable from the list in newChunk, so the memory is
+// neither freed under a value that outlives its thread nor reported as a leak.
 std::mutex chunksMutex;
-std::vector<void*>* chunks = new std::vector<void*>();
 
 char* newChunk() {
+    static std::vector<void*>* chunks = new std::vector<void*>();
     void* chunk = std::malloc(CHUNK);
     if (!chunk) throw std::bad_alloc();
     std::lock_guard<std::mutex> lock(chunksMutex);
