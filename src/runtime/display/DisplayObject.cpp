@@ -11,6 +11,8 @@ namespace rt {
 
 namespace {
 
+constexpr int MAX_MASK_NESTING = 8;
+
 uint64_t nextInstanceNumber() {
     static uint64_t counter = 0;
     return ++counter;
@@ -170,7 +172,11 @@ void DisplayObject::setFilters(std::vector<BitmapFilter> filters) {
 }
 
 void DisplayObject::setMask(std::shared_ptr<DisplayObject> mask) {
-    if (mask == mask_ || mask.get() == this) return;
+    if (mask == mask_) return;
+    // A mask whose own masks lead back here would mask itself, and hold itself alive.
+    for (const DisplayObject* m = mask.get(); m; m = m->mask_.get()) {
+        if (m == this) return;
+    }
     invalidate();
     if (mask_) mask_->maskOwner_ = nullptr;
     if (mask && mask->maskOwner_) mask->maskOwner_->setMask(nullptr);
@@ -317,10 +323,18 @@ void DisplayObject::invalidate() {
 bool DisplayObject::insideClip(const Point& local) const {
     if (scrollRect_ && !scrollRect_->containsPoint(local)) return false;
     if (mask_) {
+        // A mask inside what it masks, or masks that mask each other's
+        // containers, would test each other without end; a few levels of masks
+        // within masks is all art uses.
+        static int nesting = 0;
+        if (nesting >= MAX_MASK_NESTING) return false;
         Matrix toMask = maskMatrix();
         if (!toMask.invert()) return false;
         Point global = concatenatedMatrix().transformPoint(local);
-        if (!mask_->hitShape(toMask.transformPoint(global), true)) return false;
+        ++nesting;
+        bool inside = mask_->hitShape(toMask.transformPoint(global), true);
+        --nesting;
+        if (!inside) return false;
     }
     return true;
 }

@@ -6,10 +6,12 @@ namespace rt {
 
 class InteractiveObject;
 
-// The on-screen keyboard opened or closed. Sent to the object with the focus
-// and bubbling to the stage, so a listener on the stage hears every one.
+// The on-screen keyboard is opening ("softKeyboardActivating", just before),
+// opened or closed. Sent to the object with the focus and bubbling to the
+// stage, so a listener on the stage hears every one.
 class SoftKeyboardEvent : public Event {
 public:
+    static constexpr std::string_view SOFT_KEYBOARD_ACTIVATING = "softKeyboardActivating";
     static constexpr std::string_view SOFT_KEYBOARD_ACTIVATE = "softKeyboardActivate";
     static constexpr std::string_view SOFT_KEYBOARD_DEACTIVATE = "softKeyboardDeactivate";
 

@@ -110,6 +110,16 @@ void Stage::injectTouch(PointerPhase phase, int touchId, double x, double y) {
     } else if (!known) {
         return;  // a finger that never came down
     }
+    // Without touch points a finger is only the pointer, and only the first one.
+    if (!touchPointMode_) {
+        bool first = touchId == primaryTouch_;
+        if (phase == PointerPhase::Up) {
+            std::erase(touches_, touchId);
+            if (first) primaryTouch_ = -1;
+        }
+        if (first) injectPointer(phase, x, y);
+        return;
+    }
     const bool primary = touchId == primaryTouch_;
     InteractiveObject* target = hitTarget(x, y);
     std::shared_ptr<const Object> keep = target->weak_from_this().lock();
@@ -159,10 +169,16 @@ bool Stage::injectText(std::string_view text) {
 }
 
 void Stage::injectSoftKeyboard(bool shown) {
+    InteractiveObject* target = focus_ ? focus_ : this;
+    std::shared_ptr<const Object> keep = target->weak_from_this().lock();
+    if (shown) {
+        SoftKeyboardEvent activating(SoftKeyboardEvent::SOFT_KEYBOARD_ACTIVATING);
+        activating.relatedObject = focus_;
+        target->dispatchEvent(activating);
+    }
     SoftKeyboardEvent e(shown ? SoftKeyboardEvent::SOFT_KEYBOARD_ACTIVATE
                               : SoftKeyboardEvent::SOFT_KEYBOARD_DEACTIVATE);
     e.relatedObject = focus_;
-    InteractiveObject* target = focus_ ? focus_ : this;
     target->dispatchEvent(e);
 }
 

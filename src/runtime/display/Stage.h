@@ -26,9 +26,9 @@ enum class PointerPhase : uint8_t { Down, Move, Up };
 // MovieClip) and then broadcasts "enterFrame" to every listener of it. Input
 // is hit-tested against the tree (the deepest object that takes input under
 // the point, else the stage) and dispatched with capture and bubbling; a
-// release on the object that took the press adds a "click". Touch points are
-// sent as touch events, and the primary one also as pointer events, so code
-// written for the mouse works with a finger.
+// release on the object that took the press adds a "click". In touch-point
+// mode fingers are sent as touch events, and the primary one also as pointer
+// events, so code written for the mouse works with a finger.
 //
 // The renderer asks hasChanges() and dirtyRect() before a frame and calls
 // markRendered() after drawing it.
@@ -64,6 +64,11 @@ public:
     bool isActive() const { return active_; }
     void setActive(bool active);
 
+    // The runtime's touch-point input mode: off (the default), a finger is
+    // reported as the pointer only; on, as touch events too.
+    bool touchPointMode() const { return touchPointMode_; }
+    void setTouchPointMode(bool on) { touchPointMode_ = on; }
+
     void injectPointer(PointerPhase phase, double x, double y);
     void injectTouch(PointerPhase phase, int touchId, double x, double y);
     void injectWheel(double x, double y, int delta);
@@ -72,7 +77,8 @@ public:
                    bool ctrlKey = false, bool altKey = false);
     // To the focus only; false when there is none or the text was refused.
     bool injectText(std::string_view text);
-    // "softKeyboardActivate" or "softKeyboardDeactivate" to the focus, or the stage.
+    // "softKeyboardActivating" and "softKeyboardActivate", or
+    // "softKeyboardDeactivate", to the focus, or the stage.
     void injectSoftKeyboard(bool shown);
     // The latest pointer position, in stage pixels.
     Point pointer() const { return pointer_; }
@@ -121,6 +127,7 @@ private:
     std::string scaleMode_ = "showAll";
     std::string align_;
     bool active_ = true;
+    bool touchPointMode_ = false;
     RunLoop::Id frameHandler_ = 0;
 
     InteractiveObject* focus_ = nullptr;

@@ -96,6 +96,27 @@ TEST_F(DisplayObjectTest, HitTestPointByBoundsOrByShape) {
     EXPECT_EQ(mask->maskedObject(), other.get());
 }
 
+TEST_F(DisplayObjectTest, MasksThatLeadBackAreRefusedOrEndTheirTest) {
+    auto a = art(0, 0, 10, 10);
+    auto b = art(0, 0, 10, 10);
+    a->setMask(b);
+    b->setMask(a);  // would mask itself through a
+    EXPECT_EQ(b->mask(), nullptr);
+    a->setMask(a);
+    EXPECT_EQ(a->mask(), b);
+
+    // A child masked by the container that holds it: the tests of mask and
+    // child call each other, a few levels deep, and then answer.
+    auto holder = box(0, 0, 50, 50);
+    auto child = box(0, 0, 20, 20);
+    holder->addChild(child);
+    stage->addChild(holder);
+    child->setMask(holder);
+    EXPECT_TRUE(child->hitTestPoint(5, 5, true));
+    EXPECT_FALSE(child->hitTestPoint(30, 30, true));
+    EXPECT_NE(stage->hitTarget(5, 5), nullptr);
+}
+
 TEST_F(DisplayObjectTest, MatrixScaleAndRotationStayInStep) {
     Sprite s;
     s.setRotation(270);

@@ -162,12 +162,19 @@ TEST_F(Scene, TouchPointsAndThePrimaryOne) {
     for (auto type : {MouseEvent::MOUSE_DOWN, MouseEvent::MOUSE_UP, MouseEvent::CLICK}) {
         stage->addEventListener(type, eventListener([this](Event& e) { log.push_back(e.type()); }));
     }
-    stage->injectTouch(PointerPhase::Down, 7, 215, 115);
-    stage->injectTouch(PointerPhase::Down, 8, 500, 500);
-    stage->injectTouch(PointerPhase::Move, 8, 501, 500);
-    stage->injectTouch(PointerPhase::Up, 9, 1, 1);  // never came down
-    stage->injectTouch(PointerPhase::Up, 7, 215, 115);
-    stage->injectTouch(PointerPhase::Up, 8, 501, 500);
+    auto twoFingers = [this] {
+        stage->injectTouch(PointerPhase::Down, 7, 215, 115);
+        stage->injectTouch(PointerPhase::Down, 8, 500, 500);
+        stage->injectTouch(PointerPhase::Move, 8, 501, 500);
+        stage->injectTouch(PointerPhase::Up, 9, 1, 1);  // never came down
+        stage->injectTouch(PointerPhase::Up, 7, 215, 115);
+        stage->injectTouch(PointerPhase::Up, 8, 501, 500);
+    };
+    twoFingers();  // not in touch-point mode: the first finger is the pointer
+    EXPECT_EQ(log, (Log{"mouseDown", "mouseUp", "click"}));
+    log.clear();
+    stage->setTouchPointMode(true);
+    twoFingers();
     EXPECT_EQ(log, (Log{"touchBegin 7 primary", "mouseDown", "touchBegin 8", "touchMove 8",
                         "touchEnd 7 primary", "mouseUp", "click", "touchEnd 8"}));
 }
@@ -183,8 +190,9 @@ TEST_F(Scene, KeysTextAndKeyboardGoToTheFocus) {
     field->setY(500);
     stage->setName("stage");
     stage->addChild(field);
-    for (auto type : {FocusEvent::FOCUS_IN, FocusEvent::FOCUS_OUT, KeyboardEvent::KEY_DOWN,
-                      TextEvent::TEXT_INPUT, SoftKeyboardEvent::SOFT_KEYBOARD_ACTIVATE}) {
+    for (auto type :
+         {FocusEvent::FOCUS_IN, FocusEvent::FOCUS_OUT, KeyboardEvent::KEY_DOWN, TextEvent::TEXT_INPUT,
+          SoftKeyboardEvent::SOFT_KEYBOARD_ACTIVATING, SoftKeyboardEvent::SOFT_KEYBOARD_ACTIVATE}) {
         stage->addEventListener(type, record(std::string(type)));
     }
     EXPECT_FALSE(stage->injectText("x"));  // no focus, nowhere to type
@@ -199,8 +207,9 @@ TEST_F(Scene, KeysTextAndKeyboardGoToTheFocus) {
     EXPECT_FALSE(stage->injectText("!"));
     stage->injectPointer(PointerPhase::Down, 800, 100);  // a press elsewhere takes the focus away
     EXPECT_EQ(stage->focus(), nullptr);
-    EXPECT_EQ(log, (Log{"keyDown:stage", "focusIn:field", "softKeyboardActivate:field", "textInput:field",
-                        "textInput:field", "focusOut:field"}));
+    EXPECT_EQ(log,
+              (Log{"keyDown:stage", "focusIn:field", "softKeyboardActivating:field",
+                   "softKeyboardActivate:field", "textInput:field", "textInput:field", "focusOut:field"}));
     EXPECT_FALSE(stage->setFocus(std::make_shared<Sprite>().get()));  // not on this stage
     stage->setFocus(field.get());
     stage->removeChild(field.get());
