@@ -1,7 +1,9 @@
 #include "runtime/store/StoreDatabase.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <string_view>
 #include <system_error>
 
 #include "runtime/io/Log.h"
@@ -9,11 +11,31 @@
 namespace rt {
 namespace {
 
-// The codes that say the file's content is not a store of ours; anything else
-// (busy, read-only, I/O, full) is about the surroundings and keeps the file.
+// Failures that come from the surroundings (another instance holds a lock,
+// no permission, disk full, an I/O error) say nothing about the file and keep
+// it; every other failure on opening means its content is not a store of ours.
+// A refused write is either; see writable().
 bool meansNotAStore(int rc) {
-    rc &= 0xFF;
-    return rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT || rc == SQLITE_FORMAT;
+    switch (rc & 0xFF) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_NOMEM:
+        case SQLITE_IOERR:
+        case SQLITE_FULL:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
+        case SQLITE_AUTH:
+        case SQLITE_INTERRUPT:
+            return false;
+        default:
+            return true;
+    }
+}
+
+// SQLite opens a file whose header asks for a newer writer read-only, so a
+// refused write means a foreign file when we may write the file and folder.
+bool writable(const std::filesystem::path& file) {
+    return ::access(file.c_str(), W_OK) == 0 && ::access(file.parent_path().c_str(), W_OK) == 0;
 }
 
 void moveAside(const std::filesystem::path& file) {
@@ -31,21 +53,62 @@ void moveAside(const std::filesystem::path& file) {
 std::unique_ptr<StoreDatabase> StoreDatabase::open(const std::filesystem::path& file) {
     std::unique_ptr<StoreDatabase> db(new StoreDatabase(file));
     Connected connected = db->connect();
-    if (connected == Connected::Ok) return db;
-    std::string why = db->message();
-    db->disconnect();
+    bool damaged = false;
+    if (connected == Connected::Ok) {
+        if (db->intact()) return db;
+        // Damage the open did not meet (an index out of step with its table,
+        // a broken page) would fail reads and every flush later on.
+        damaged = true;
+        connected = Connected::NotAStore;
+    }
+    std::string why = damaged ? "failed its integrity check" : db->message();
     if (connected == Connected::Unusable) {
+        db->disconnect();
         log("store", "cannot open " + file.string() + " (" + why + "); keeping values in memory only");
         return nullptr;
     }
+    // Whatever rows the old file still yields go into the new one.
+    std::vector<Write> salvaged = db->scanRows();
+    db->disconnect();
     moveAside(file);
-    log("store", file.string() + " is not a store (" + why + "); moved aside to " + file.string() +
-                     ".broken and started empty");
-    if (db->connect() == Connected::Ok) return db;
+    log("store", file.string() + " is damaged or not a store (" + why + "); moved aside to " + file.string() +
+                     ".broken, " + std::to_string(salvaged.size()) + " values kept");
+    if (db->connect() == Connected::Ok && (salvaged.empty() || db->commit({}, salvaged).ok())) return db;
     log("store",
         "cannot create " + file.string() + " (" + db->message() + "); keeping values in memory only");
     db->disconnect();
     return nullptr;
+}
+
+bool StoreDatabase::intact() {
+    sqlite3_stmt* check = nullptr;
+    bool ok = false;
+    if (sqlite3_prepare_v2(db_, "PRAGMA integrity_check(1)", -1, &check, nullptr) == SQLITE_OK &&
+        sqlite3_step(check) == SQLITE_ROW) {
+        const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+        ok = verdict && std::string_view(verdict) == "ok";
+    }
+    sqlite3_finalize(check);
+    return ok;
+}
+
+std::vector<StoreDatabase::Write> StoreDatabase::scanRows() {
+    std::vector<Write> rows;
+    sqlite3_stmt* scan = nullptr;
+    if (!db_) return rows;
+    // A plain scan walks the table itself, not its key index, so it still
+    // reads when only the index is damaged; it stops at the first bad page.
+    if (sqlite3_prepare_v2(db_, "SELECT key, value FROM store", -1, &scan, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(scan) == SQLITE_ROW) {
+            const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(scan, 0));
+            size_t keyLength = static_cast<size_t>(sqlite3_column_bytes(scan, 0));
+            const auto* blob = static_cast<const uint8_t*>(sqlite3_column_blob(scan, 1));
+            size_t n = static_cast<size_t>(sqlite3_column_bytes(scan, 1));
+            if (key) rows.emplace_back(std::string(key, keyLength), blob ? Bytes(blob, blob + n) : Bytes());
+        }
+    }
+    sqlite3_finalize(scan);
+    return rows;
 }
 
 StoreDatabase::~StoreDatabase() {
@@ -53,7 +116,11 @@ StoreDatabase::~StoreDatabase() {
 }
 
 StoreDatabase::Connected StoreDatabase::connect() {
-    auto outcome = [](int rc) { return meansNotAStore(rc) ? Connected::NotAStore : Connected::Unusable; };
+    auto outcome = [this](int rc) {
+        if ((rc & 0xFF) == SQLITE_READONLY)
+            return writable(file_) ? Connected::NotAStore : Connected::Unusable;
+        return meansNotAStore(rc) ? Connected::NotAStore : Connected::Unusable;
+    };
     int rc = sqlite3_open_v2(file_.c_str(), &db_,
                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) return outcome(rc);
@@ -75,14 +142,16 @@ StoreDatabase::Connected StoreDatabase::connect() {
     };
     for (const auto& [slot, sql] : statements) {
         rc = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, slot, nullptr);
-        // The table exists (made above), so a plain error here means a table
+        // The table exists (made above), so an error here means a table
         // "store" of another shape: someone else's file.
-        if (rc == SQLITE_ERROR) return Connected::NotAStore;
         if (rc != SQLITE_OK) return outcome(rc);
     }
     // Walking the keys reads every row page once, so a file whose header is
     // fine but whose table is damaged is found now rather than mid-game.
     if (!keys().ok()) return outcome(sqlite3_errcode(db_));
+    // Read-only after all, which SQLite decides once it has read the header:
+    // every flush would fail.
+    if (sqlite3_db_readonly(db_, "main") == 1) return outcome(SQLITE_READONLY);
     return Connected::Ok;
 }
 

@@ -23,9 +23,11 @@ namespace rt {
 //
 // A file that is not such a database (garbage, a foreign schema, a corrupt
 // header) is renamed to "<file>.broken" together with its -wal and -shm
-// companions, and a fresh database is made in its place. Failures that say
-// nothing about the file's content (locked, read-only, disk full) leave it
-// alone and open() fails; the caller then runs from memory.
+// companions, and a fresh database is made in its place. A store that opens
+// but fails its integrity check is rebuilt the same way from the rows its
+// table still yields. Failures that say nothing about the file's content
+// (locked, read-only, disk full) leave it alone and open() fails; the caller
+// then runs from memory.
 class StoreDatabase {
 public:
     using Bytes = std::vector<uint8_t>;
@@ -51,6 +53,8 @@ private:
     enum class Connected { Ok, NotAStore, Unusable };
     Connected connect();
     void disconnect();
+    bool intact();
+    std::vector<Write> scanRows();
     std::string message() const;
     bool run(sqlite3_stmt* statement);
     Result<bool> failure(const char* what);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -158,36 +159,56 @@ TEST_F(LocalStoreTest, AValueThatNoLongerDecodesIsAbsentAndReportedOnce) {
     EXPECT_EQ(reports.size(), 1u);
 }
 
-TEST_F(LocalStoreTest, AFileThatIsNotAStoreIsMovedAsideAndAFreshOneOpened) {
-    store->set("old", 1);
-    ASSERT_TRUE(store->flush());
-    store.reset();
-    const std::vector<std::pair<std::string, std::function<void()>>> spoilers = {
-        {"garbage", [&] { ASSERT_TRUE(fs::writeAtomic(file(), std::vector<uint8_t>(5000, 0x5A)).ok()); }},
+struct Spoiler {
+    const char* name;
+    std::function<void()> spoil;
+    std::vector<std::string> kept;  // keys the rebuilt store still holds
+};
+
+TEST_F(LocalStoreTest, ABrokenFileIsMovedAsideAndWhatItStillHoldsIsKept) {
+    auto patch = [&](size_t offset, std::vector<uint8_t> with) {
+        auto bytes = fs::readAll(file()).value();
+        ASSERT_LE(offset + with.size(), bytes.size());
+        std::copy(with.begin(), with.end(), bytes.begin() + offset);
+        ASSERT_TRUE(fs::writeAtomic(file(), bytes).ok());
+    };
+    const std::vector<Spoiler> spoilers = {
+        {"garbage", [&] { ASSERT_TRUE(fs::writeAtomic(file(), std::vector<uint8_t>(5000, 0x5A)).ok()); }, {}},
         {"foreign schema",
          [&] {
              fs::remove(file());
              sql("CREATE TABLE store (id INTEGER, data TEXT)");
-         }},
-        {"torn header",
+         },
+         {}},
+        {"torn header", [&] { patch(16, std::vector<uint8_t>(84, 0xEE)); }, {}},
+        // A header asking for a newer writer: SQLite only reads such a file.
+        {"newer writer", [&] { patch(18, {3}); }, {"k"}},
+        // Rebuild the key index without one row; lookups miss it, the table
+        // scan still has it.
+        {"index out of step",
          [&] {
-             auto bytes = fs::readAll(file()).value();
-             for (size_t i = 16; i < 100 && i < bytes.size(); ++i) bytes[i] = 0xEE;
-             ASSERT_TRUE(fs::writeAtomic(file(), bytes).ok());
-         }},
+             sql("PRAGMA writable_schema=ON; UPDATE sqlite_schema SET sql = replace(sql, 'PRIMARY KEY ', '') "
+                 "WHERE name = 'store'; DELETE FROM sqlite_schema WHERE name = 'sqlite_autoindex_store_1';");
+             sql("INSERT INTO store VALUES ('extra', x'0401')");
+             sql("PRAGMA writable_schema=ON; UPDATE sqlite_schema SET sql = replace(sql, 'key TEXT', "
+                 "'key TEXT PRIMARY KEY') WHERE name = 'store'; INSERT INTO sqlite_schema "
+                 "SELECT 'index', 'sqlite_autoindex_store_1', 'store', rootpage + 1, NULL FROM sqlite_schema "
+                 "WHERE name = 'store';");
+         },
+         {"extra", "k"}},
     };
-    for (const auto& [name, spoil] : spoilers) {
-        SCOPED_TRACE(name);
-        reports.clear();
-        store = std::make_unique<LocalStore>("tovan");
-        store->set("k", name);
+    for (const Spoiler& s : spoilers) {
+        SCOPED_TRACE(s.name);
+        store->set("k", s.name);
         ASSERT_TRUE(store->flush());
         store.reset();
-        spoil();
+        s.spoil();
+        reports.clear();
 
-        store = std::make_unique<LocalStore>("tovan");
+        reopen();
         EXPECT_TRUE(store->persistent());
-        EXPECT_TRUE(store->keys().empty());
+        EXPECT_EQ(store->keys(), s.kept);
+        if (!s.kept.empty()) EXPECT_EQ(store->get("k").toString(), s.name);
         EXPECT_EQ(reports.size(), 1u);
         EXPECT_TRUE(fs::exists(dir / "tovan.db.broken"));
         store->set("fresh", 1);
@@ -196,7 +217,6 @@ TEST_F(LocalStoreTest, AFileThatIsNotAStoreIsMovedAsideAndAFreshOneOpened) {
         EXPECT_EQ(store->get("fresh").toInt(), 1);
         EXPECT_EQ(reports.size(), 1u);
         ASSERT_TRUE(store->clear());
-        store.reset();
     }
 }
 

@@ -1,0 +1,80 @@
+// Any bytes as the store's file: the store must open (moving a broken file
+// aside), treat unreadable values as absent, and take new values and flush.
+#include <stdlib.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <unordered_set>
+#include <vector>
+
+#include "runtime/io/FileSystem.h"
+#include "runtime/io/Folders.h"
+#include "runtime/io/Log.h"
+#include "runtime/store/LocalStore.h"
+#include "runtime/value/ValueArray.h"
+#include "runtime/value/ValueObject.h"
+
+namespace {
+
+// Stored AMF3 may hold cycles; take them apart so the leak checker sees only
+// real leaks.
+void breakCycles(const rt::Value& root) {
+    std::vector<rt::Value> containers;
+    std::unordered_set<const void*> seen;
+    std::vector<rt::Value> pending = {root};
+    while (!pending.empty()) {
+        rt::Value v = pending.back();
+        pending.pop_back();
+        if (auto* array = v.asArray()) {
+            if (!seen.insert(array).second) continue;
+            containers.push_back(v);
+            for (const rt::Value& item : array->items) pending.push_back(item);
+        } else if (auto* object = v.asObject()) {
+            if (!seen.insert(object).second) continue;
+            containers.push_back(v);
+            for (const auto& entry : object->entries()) pending.push_back(entry.second);
+        }
+    }
+    for (const rt::Value& v : containers) {
+        if (auto* array = v.asArray()) array->items.clear();
+        if (auto* object = v.asObject()) *object = rt::ValueObject();
+    }
+}
+
+const std::filesystem::path& folder() {
+    static const std::filesystem::path made = [] {
+        std::string pattern = (std::filesystem::temp_directory_path() / "tovan-fuzz-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) __builtin_trap();
+        rt::Folders::setStorage(pattern);
+        rt::setLogSink([](std::string_view, std::string_view) {});
+        return std::filesystem::path(pattern);
+    }();
+    return made;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::filesystem::path& dir = folder();
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(dir, ec))
+        std::filesystem::remove(entry.path(), ec);
+    if (!rt::fs::writeAtomic(dir / "tovan.db", std::span<const uint8_t>(data, size)).ok()) __builtin_trap();
+
+    {
+        rt::LocalStore store("tovan");
+        if (!store.persistent()) __builtin_trap();
+        for (const std::string& key : store.keys()) breakCycles(store.get(key));
+        store.set("fuzz", rt::Value::object({{"n", 1}}));
+        if (!store.flush()) __builtin_trap();
+    }
+    rt::LocalStore again("tovan");
+    if (!again.get("fuzz")["n"].isNumber()) __builtin_trap();
+    for (const std::string& key : again.keys()) breakCycles(again.get(key));
+    return 0;
+}
