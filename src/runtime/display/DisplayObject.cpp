@@ -94,13 +94,13 @@ void DisplayObject::setRotationParts(double degrees) {
 
 double DisplayObject::width() const {
     Rectangle r;
-    gatherBounds(matrix_, true, r);
+    gatherBounds(contentToParent(), true, r);
     return r.width;
 }
 
 double DisplayObject::height() const {
     Rectangle r;
-    gatherBounds(matrix_, true, r);
+    gatherBounds(contentToParent(), true, r);
     return r.height;
 }
 
@@ -173,10 +173,12 @@ void DisplayObject::setFilters(std::vector<BitmapFilter> filters) {
 
 void DisplayObject::setMask(std::shared_ptr<DisplayObject> mask) {
     if (mask == mask_) return;
-    // A mask whose own masks lead back here would mask itself, and hold itself alive.
+    // A mask whose own masks lead back here, or a container of this object,
+    // would mask itself and hold itself alive.
     for (const DisplayObject* m = mask.get(); m; m = m->mask_.get()) {
         if (m == this) return;
     }
+    if (auto* c = dynamic_cast<const DisplayObjectContainer*>(mask.get()); c && c->contains(this)) return;
     invalidate();
     if (mask_) mask_->maskOwner_ = nullptr;
     if (mask && mask->maskOwner_) mask->maskOwner_->setMask(nullptr);

@@ -87,7 +87,8 @@ public:
     // Only the parts of this object that lie under the mask's shape are shown
     // and hit. A mask on the tree draws in its own place; one off the tree is
     // placed in this object's parent's space. A mask masks one object at a
-    // time and is not drawn or hit itself.
+    // time and is not drawn or hit itself. A mask that is (or contains) this
+    // object, or whose own mask leads back to it, is refused.
     const std::shared_ptr<DisplayObject>& mask() const { return mask_; }
     void setMask(std::shared_ptr<DisplayObject> mask);
     DisplayObject* maskedObject() const { return maskOwner_; }

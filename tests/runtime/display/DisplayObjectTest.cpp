@@ -68,6 +68,7 @@ TEST_F(DisplayObjectTest, ContentScrollsUnderTheWindow) {
     Point g = tile->localToGlobal({0, 0});
     EXPECT_DOUBLE_EQ(g.x, 60);  // 10 + 250 - 200
     expectRect(list->getBounds(stage.get()), 10, 0, 300, 100);
+    expectRect(list->getBounds(list.get()), 200, 0, 300, 100);  // the window, in content space
     EXPECT_DOUBLE_EQ(list->width(), 300);
     EXPECT_TRUE(stage->hitTestPoint(100, 50, true));
     EXPECT_FALSE(list->hitTestPoint(5, 50, true));    // left of the window
@@ -105,16 +106,28 @@ TEST_F(DisplayObjectTest, MasksThatLeadBackAreRefusedOrEndTheirTest) {
     a->setMask(a);
     EXPECT_EQ(a->mask(), b);
 
-    // A child masked by the container that holds it: the tests of mask and
-    // child call each other, a few levels deep, and then answer.
+    // A container cannot mask what it holds, nor a mask its own container's
+    // masked object through a chain.
     auto holder = box(0, 0, 50, 50);
     auto child = box(0, 0, 20, 20);
     holder->addChild(child);
-    stage->addChild(holder);
     child->setMask(holder);
-    EXPECT_TRUE(child->hitTestPoint(5, 5, true));
-    EXPECT_FALSE(child->hitTestPoint(30, 30, true));
-    EXPECT_NE(stage->hitTarget(5, 5), nullptr);
+    EXPECT_EQ(child->mask(), nullptr);
+
+    // Masks whose containers mask each other test a few levels deep, then answer.
+    auto left = box(0, 0, 50, 50);
+    auto right = box(0, 0, 50, 50);
+    auto inLeft = art(0, 0, 50, 50);
+    auto inRight = art(0, 0, 50, 50);
+    left->addChild(inLeft);
+    right->addChild(inRight);
+    stage->addChild(left);
+    stage->addChild(right);
+    inLeft->setMask(right);
+    inRight->setMask(left);
+    inLeft->hitTestPoint(5, 5, true);  // answers, whatever the answer
+    EXPECT_EQ(stage->hitTarget(5, 5), stage.get());  // both containers are masks, not hit themselves
+    inLeft->setMask(nullptr);  // break the ownership loop for the leak check
 }
 
 TEST_F(DisplayObjectTest, MatrixScaleAndRotationStayInStep) {
