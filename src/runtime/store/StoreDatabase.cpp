@@ -14,12 +14,13 @@ namespace {
 // Failures that come from the surroundings (another instance holds a lock,
 // no permission, disk full, an I/O error) say nothing about the file and keep
 // it; every other failure on opening means its content is not a store of ours.
-// A refused write is either; see writable().
+// A refused write is either; see writable(). "Out of memory" is counted as
+// content: SQLite answers so to some malformed headers, and a real shortage
+// at start-up is far rarer (the old file is kept as ".broken" either way).
 bool meansNotAStore(int rc) {
     switch (rc & 0xFF) {
         case SQLITE_BUSY:
         case SQLITE_LOCKED:
-        case SQLITE_NOMEM:
         case SQLITE_IOERR:
         case SQLITE_FULL:
         case SQLITE_CANTOPEN:
