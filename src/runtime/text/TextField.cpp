@@ -351,10 +351,10 @@ void TextField::setSelection(int begin, int end) {
 }
 
 std::string TextField::getLineText(int line) const {
-    auto metrics = getLineMetrics(line);
-    if (!metrics) return {};
-    size_t end = content_.paragraphEnd(metrics->end) == metrics->end + 1 ? metrics->end + 1 : metrics->end;
-    return Utf8::encode(std::u32string_view(content_.text()).substr(metrics->begin, end - metrics->begin));
+    int offset = getLineOffset(line);
+    if (offset < 0) return {};
+    return Utf8::encode(
+        content_.text().substr(static_cast<size_t>(offset), static_cast<size_t>(getLineLength(line))));
 }
 
 int TextField::getLineOffset(int line) const {
@@ -362,9 +362,12 @@ int TextField::getLineOffset(int line) const {
     return metrics ? static_cast<int>(metrics->begin) : -1;
 }
 
+// A line's length counts the line break that ends it, as its text does.
 int TextField::getLineLength(int line) const {
     auto metrics = getLineMetrics(line);
-    return metrics ? static_cast<int>(Utf8::decode(getLineText(line)).size()) : -1;
+    if (!metrics) return -1;
+    bool broken = metrics->end < length() && content_.text()[metrics->end] == U'\n';
+    return static_cast<int>(metrics->end - metrics->begin) + (broken ? 1 : 0);
 }
 
 int TextField::getLineIndexOfChar(int index) const {

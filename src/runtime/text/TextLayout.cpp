@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "runtime/text/FontSetup.h"
 #include "runtime/text/Utf8.h"
@@ -13,7 +14,7 @@ namespace rt {
 namespace {
 
 // Bounds on what a format may ask of Pango, whose units are 1/1024 px in an
-// int: no size, spacing or width from markup can overflow them.
+// int: no size, spacing or wrap width from markup can overflow them.
 constexpr double MIN_SIZE = 1;
 constexpr double MAX_SIZE = 256;
 constexpr double MAX_SPACING = 256;
@@ -21,10 +22,12 @@ constexpr double MAX_LEADING = 1024;
 constexpr double MAX_WRAP = 1 << 20;
 
 double clampFinite(double v, double lo, double hi) {
-    return std::isfinite(v) ? std::clamp(v, lo, hi) : lo;
+    return std::isnan(v) ? lo : std::clamp(v, lo, hi);
 }
+// Saturates: a point far outside any line still names its first or last place.
 int pangoUnits(double px) {
-    return static_cast<int>(std::lround(px * PANGO_SCALE));
+    constexpr double LIMIT = static_cast<double>(std::numeric_limits<int>::max() / PANGO_SCALE - 1);
+    return static_cast<int>(std::lround(clampFinite(px, -LIMIT, LIMIT) * PANGO_SCALE));
 }
 double pixels(int units) {
     return static_cast<double>(units) / PANGO_SCALE;

@@ -153,6 +153,16 @@ TEST(TextLayoutTest, OutsizedFormatsAreBounded) {
     EXPECT_EQ(l.numLines(), 2u);
 }
 
+TEST(TextLayoutTest, OverlongTextIsCut) {
+    std::u32string text(TextLayout::MAX_CHARS + 10, U'a');
+    text[100] = U'\n';
+    TextLayout l(FormattedText(text, uiFormat()), options());
+    ASSERT_EQ(l.numLines(), 2u);
+    EXPECT_EQ(l.lines()[1].end, TextLayout::MAX_CHARS);
+    EXPECT_EQ(l.caretIndexAt(-1e9, 30), 101u);
+    EXPECT_EQ(l.caretRect(TextLayout::MAX_CHARS + 10).y, 19);
+}
+
 TEST(TextLayoutTest, NulAndBadBytesStillLayOut) {
     std::u32string text = U"a";
     text.push_back(0);
