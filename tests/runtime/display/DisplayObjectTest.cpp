@@ -125,9 +125,11 @@ TEST_F(DisplayObjectTest, MasksThatLeadBackAreRefusedOrEndTheirTest) {
     stage->addChild(right);
     inLeft->setMask(right);
     inRight->setMask(left);
-    inLeft->hitTestPoint(5, 5, true);  // answers, whatever the answer
-    EXPECT_EQ(stage->hitTarget(5, 5), stage.get());  // both containers are masks, not hit themselves
-    inLeft->setMask(nullptr);  // break the ownership loop for the leak check
+    // It answers (whatever the answer); both containers are masks, which are not hit themselves.
+    inLeft->hitTestPoint(5, 5, true);
+    EXPECT_EQ(stage->hitTarget(5, 5), stage.get());
+    // The masks hold each other's containers: break the loop for the leak check.
+    inLeft->setMask(nullptr);
 }
 
 TEST_F(DisplayObjectTest, MatrixScaleAndRotationStayInStep) {
