@@ -125,6 +125,10 @@ StoreDatabase::Connected StoreDatabase::connect() {
     int rc = sqlite3_open_v2(file_.c_str(), &db_,
                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) return outcome(rc);
+    // The file may be damaged or foreign: let nothing in its schema (views,
+    // triggers) run functions, and refuse writes that could corrupt it.
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
     for (const char* setup :
          {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL",
           "CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY NOT NULL, value BLOB NOT NULL)"}) {
