@@ -1,10 +1,12 @@
 // Reads arbitrary bytes as the HTML subset, writes it back and reads that
 // again, lays the text out at a fixed width and asks the layout and a text
-// field the questions screens ask.
+// field the questions screens ask; then types the bytes into an input field.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
+#include "runtime/display/KeyboardEvent.h"
+#include "runtime/display/TextEvent.h"
 #include "runtime/io/Folders.h"
 #include "runtime/text/FontSetup.h"
 #include "runtime/text/HtmlText.h"
@@ -43,6 +45,28 @@ void checkLayout(const rt::FormattedText& text) {
     (void)layout.selectionRects(0, shown);
 }
 
+// The same bytes typed into an input field whose restrict rule is their start.
+void checkTyping(std::string_view typed) {
+    constexpr int MAX_CHARS = 32;
+    rt::TextField input;
+    input.setDefaultTextFormat(uiFormat());
+    input.setType(rt::TextFieldType::Input);
+    input.setMultiline(!typed.empty() && typed[0] % 3 == 0);
+    input.setMaxChars(MAX_CHARS);
+    input.setRestrict(std::string(typed.substr(0, std::min<size_t>(typed.size(), 8))));
+    rt::TextEvent text(rt::TextEvent::TEXT_INPUT);
+    text.text = std::string(typed);
+    input.dispatchEvent(text);
+    for (uint32_t code : {37u, 8u, 38u, 46u, 36u, 13u, 35u, 40u, 39u}) {
+        rt::KeyboardEvent key(rt::KeyboardEvent::KEY_DOWN);
+        key.keyCode = code;
+        key.shiftKey = code % 2 == 0;
+        input.dispatchEvent(key);
+        if (input.length() > MAX_CHARS || static_cast<size_t>(input.caretIndex()) > input.length())
+            __builtin_trap();
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -79,5 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (field.bottomScrollV() < field.scrollV()) __builtin_trap();
     for (int line = 0; line < field.numLines() && line < 8; ++line) (void)field.getLineText(line);
     (void)field.getCharIndexAtPoint(20, 20);
+
+    checkTyping(html);
     return 0;
 }
