@@ -123,19 +123,4 @@ double FontSetup::syntheticBoldAdvance(const std::string& family, double size) {
 
 }  // namespace rt
 
-#if defined(__SANITIZE_ADDRESS__)
-#define TOVAN_LEAK_CHECKED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define TOVAN_LEAK_CHECKED 1
-#endif
-#endif
-#ifdef TOVAN_LEAK_CHECKED
-// Fontconfig keeps its configurations and font caches for the whole process
-// and links them through encoded offsets, which the leak checker cannot
-// follow: at exit it would report them as leaked. The checker asks for this
-// list itself in sanitized builds.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\n";
-}
-#endif
+

@@ -1,8 +1,8 @@
 // Mesa's GL drivers keep a few small allocations until the process ends and
 // are unloaded before LeakSanitizer looks, which then cannot tell whose they
 // were. The GL tests pin the driver libraries in memory so the sanitizer can
-// name them, and these suppressions leave the drivers' allocations out of
-// the report; leaks of our own code are still reported.
+// name them, and tests/lsan.supp leaves the drivers' allocations out of the
+// report; leaks of our own code are still reported.
 #include <dlfcn.h>
 #include <link.h>
 
@@ -10,11 +10,6 @@
 #include <initializer_list>
 
 #include "DriverLeaks.h"
-
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:swrast_dri\nleak:kms_swrast_dri\nleak:libgallium\nleak:libLLVM\nleak:libEGL_mesa\n"
-           "leak:libglapi\nleak:libGLX_mesa\n";
-}
 
 namespace rt::gpu::test {
 
