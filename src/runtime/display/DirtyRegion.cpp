@@ -34,9 +34,30 @@ void DirtyRegion::clear() {
     any_ = false;
 }
 
-Rectangle DirtyRegion::visualBounds(const DisplayObject& object) {
+namespace {
+
+// Global bounds grown by the filters of the object and of everything inside
+// it: a shadow of a child reaches past its parent's bounds.
+Rectangle drawnBounds(const DisplayObject& object) {
     Rectangle r = object.getBounds(nullptr);
-    for (const DisplayObject* o = &object; o; o = o->parent()) {
+    // A scroll window cuts its children's filters too.
+    const auto* container = dynamic_cast<const DisplayObjectContainer*>(&object);
+    if (container && !object.scrollRect()) {
+        for (const auto& child : container->children()) {
+            if (child->maskedObject()) continue;
+            if (!child->filters().empty() || dynamic_cast<const DisplayObjectContainer*>(child.get()))
+                r = r.unionWith(drawnBounds(*child));
+        }
+    }
+    if (!object.filters().empty()) r = FilterEffects::expandBounds(r, object.filters());
+    return r;
+}
+
+}  // namespace
+
+Rectangle DirtyRegion::visualBounds(const DisplayObject& object) {
+    Rectangle r = drawnBounds(object);
+    for (const DisplayObject* o = object.parent(); o; o = o->parent()) {
         if (!o->filters().empty()) r = FilterEffects::expandBounds(r, o->filters());
     }
     return r;

@@ -33,8 +33,8 @@ public:
     Rectangle bounds(const Stage& stage) const;
     void clear();
 
-    // Global bounds grown by the filters of the object and its ancestors
-    // (filter margins taken in stage pixels).
+    // Global bounds grown by the filters of the object, its descendants and
+    // its ancestors (filter margins taken in stage pixels).
     static Rectangle visualBounds(const DisplayObject& object);
 
 private:

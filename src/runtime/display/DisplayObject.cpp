@@ -42,19 +42,19 @@ void DisplayObject::setName(std::string_view name) {
 
 void DisplayObject::setX(double x) {
     if (x == matrix_.tx || !std::isfinite(x)) return;
-    invalidate();
+    invalidatePlacement();
     matrix_.tx = x;
 }
 
 void DisplayObject::setY(double y) {
     if (y == matrix_.ty || !std::isfinite(y)) return;
-    invalidate();
+    invalidatePlacement();
     matrix_.ty = y;
 }
 
 void DisplayObject::setScaleX(double scale) {
     if (scale == scaleX_ || !std::isfinite(scale)) return;
-    invalidate();
+    invalidatePlacement();
     scaleX_ = scale;
     matrix_.a = rotationCos_ * scale;
     matrix_.b = rotationSin_ * scale;
@@ -62,7 +62,7 @@ void DisplayObject::setScaleX(double scale) {
 
 void DisplayObject::setScaleY(double scale) {
     if (scale == scaleY_ || !std::isfinite(scale)) return;
-    invalidate();
+    invalidatePlacement();
     scaleY_ = scale;
     matrix_.c = -rotationSin_ * scale;
     matrix_.d = rotationCos_ * scale;
@@ -71,7 +71,7 @@ void DisplayObject::setScaleY(double scale) {
 void DisplayObject::setRotation(double degrees) {
     degrees = normalizeDegrees(degrees);
     if (degrees == rotation_) return;
-    invalidate();
+    invalidatePlacement();
     setRotationParts(degrees);
     matrix_.a = rotationCos_ * scaleX_;
     matrix_.b = rotationSin_ * scaleX_;
@@ -118,19 +118,19 @@ void DisplayObject::setAlpha(double alpha) {
     if (std::isnan(alpha)) return;
     alpha = std::clamp(alpha, 0.0, 1.0);
     if (alpha == colorTransform_.alphaMultiplier) return;
-    invalidate();
+    invalidatePlacement();
     colorTransform_.alphaMultiplier = alpha;
 }
 
 void DisplayObject::setVisible(bool visible) {
     if (visible == visible_) return;
-    invalidate();
+    invalidatePlacement();
     visible_ = visible;
 }
 
 void DisplayObject::setMatrix(const Matrix& m) {
     if (m == matrix_) return;
-    invalidate();
+    invalidatePlacement();
     matrix_ = m;
     scaleX_ = std::hypot(m.a, m.b);
     scaleY_ = std::hypot(m.c, m.d);
@@ -141,7 +141,7 @@ void DisplayObject::setMatrix(const Matrix& m) {
 
 void DisplayObject::setColorTransform(const ColorTransform& transform) {
     if (transform == colorTransform_) return;
-    invalidate();
+    invalidatePlacement();
     colorTransform_ = transform;
     colorTransform_.alphaMultiplier = std::clamp(colorTransform_.alphaMultiplier, 0.0, 1.0);
 }
@@ -179,7 +179,7 @@ void DisplayObject::setMask(std::shared_ptr<DisplayObject> mask) {
         if (m == this) return;
     }
     if (auto* c = dynamic_cast<const DisplayObjectContainer*>(mask.get()); c && c->contains(this)) return;
-    invalidate();
+    invalidatePlacement();
     if (mask_) mask_->maskOwner_ = nullptr;
     if (mask && mask->maskOwner_) mask->maskOwner_->setMask(nullptr);
     mask_ = std::move(mask);
@@ -208,7 +208,7 @@ void DisplayObject::setCacheAsBitmap(bool cache) {
 
 void DisplayObject::setBlendMode(std::string_view mode) {
     if (mode.empty() || mode == blendMode_) return;
-    invalidate();
+    invalidatePlacement();
     blendMode_ = std::string(mode);
 }
 

@@ -124,6 +124,11 @@ public:
 
     // Grows whenever this object or anything inside it changes.
     uint64_t version() const { return version_; }
+    // Grows like version() except for changes of the object's own placement
+    // (position, scale, rotation, matrix, colour, visibility, blend mode and
+    // mask), which leave the pixels it draws in its own space as they were:
+    // the renderer keeps a cacheAsBitmap object's pixels while this stands.
+    uint64_t contentVersion() const { return version_ - placementChanges_; }
 
     // The target that takes a pointer at a local point: an interactive object,
     // or (for drawn content of an object that takes no input itself)
@@ -159,6 +164,10 @@ private:
     friend class Stage;
 
     void setRotationParts(double degrees);
+    void invalidatePlacement() {
+        ++placementChanges_;
+        invalidate();
+    }
 
     std::string name_;
     DisplayObjectContainer* parent_ = nullptr;
@@ -179,6 +188,7 @@ private:
     DisplayObject* maskOwner_ = nullptr;
     std::optional<Rectangle> scrollRect_;
     uint64_t version_ = 0;
+    uint64_t placementChanges_ = 0;  // own version steps that only moved or recoloured it
     uint64_t dirtyMark_ = 0;  // the stage's render round in which it last noted this object
 };
 
