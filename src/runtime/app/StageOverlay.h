@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "runtime/app/SurfaceView.h"
+#include "runtime/render/PixelRect.h"
+
+namespace rt {
+
+// Lays the 2D stage's surface over the GPU scene: one texture the size of
+// the surface, drawn as a quad over the whole framebuffer with premultiplied
+// blending (source one, destination one minus source alpha), so transparent
+// parts of the interface show the scene below.
+//
+// Only what changed is uploaded: setSurface() is told which area differs
+// from the pixels handed before, and draw() uploads the union of those areas
+// (everything when the size changed or the texture is new), nothing when
+// nothing changed. The pixels must stay valid from setSurface() to draw().
+//
+// It draws with GL directly and shares the GL context with the GPU context
+// (Context3D), whose bindings and draw state outlast a frame. So draw() puts
+// back every piece of GL state it touches, and the scene's next frame finds
+// the context as it left it.
+//
+// The GL objects belong to the context current at draw(); release() forgets
+// them when that context goes, deleting them when it is still current. They
+// are made again, with a full upload, at the next draw().
+class StageOverlay {
+public:
+    // The GL names, for tests that check nothing is left behind; 0 when none.
+    struct Names {
+        uint32_t texture = 0;
+        uint32_t program = 0;
+        uint32_t buffer = 0;
+        uint32_t vertexArray = 0;
+    };
+
+    StageOverlay() = default;
+    StageOverlay(const StageOverlay&) = delete;
+    StageOverlay& operator=(const StageOverlay&) = delete;
+
+    // changed: the area that differs from the pixels handed last time, in
+    // surface pixels; nullopt means all of it.
+    void setSurface(const SurfaceView& surface, std::optional<PixelRect> changed = std::nullopt);
+    // No 2D layer: draw() then only clears, when asked to.
+    void clearSurface();
+
+    // Over framebuffer 0 of the current context, viewport width x height;
+    // with clearFirst it is filled with opaque black first (for frames in
+    // which the GPU scene drew nothing). False when a GL object could not
+    // be made.
+    bool draw(int width, int height, bool clearFirst);
+    void release(bool stillCurrent);
+
+    const Names& names() const { return names_; }
+    // Texture uploads so far (whole or partial), and the pixels they carried.
+    uint64_t uploadCount() const { return uploads_; }
+    uint64_t uploadedPixels() const { return uploadedPixels_; }
+
+private:
+    bool ensureObjects();
+    bool ensureTexture();
+    void upload(const PixelRect& area);
+
+    SurfaceView surface_;
+    PixelRect pending_;
+    Names names_;
+    int textureWidth_ = 0;
+    int textureHeight_ = 0;
+    int maxTextureSize_ = 0;
+    bool programFailed_ = false;
+    bool tooLarge_ = false;
+    uint64_t uploads_ = 0;
+    uint64_t uploadedPixels_ = 0;
+};
+
+}  // namespace rt

@@ -1,0 +1,197 @@
+#include "runtime/app/Window.h"
+
+#include <SDL2/SDL.h>
+#include <epoxy/gl.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "runtime/io/Log.h"
+
+namespace rt {
+
+namespace {
+
+bool hasDisplay() {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 && *x11) || (wayland && *wayland);
+}
+
+// Video on the driver SDL picks, or on the offscreen one when asked, when
+// there is no display to pick, or when the display's driver fails.
+bool startVideo(bool offscreen) {
+    if (SDL_WasInit(SDL_INIT_VIDEO)) return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    const bool chosen = std::getenv("SDL_VIDEODRIVER") != nullptr;
+    if (offscreen || (!chosen && !hasDisplay())) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+    if (offscreen) return false;
+    log("window", std::string("no video on the display (") + SDL_GetError() + "), going offscreen");
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+}
+
+void askForGlEs3() {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+}
+
+}  // namespace
+
+Result<std::unique_ptr<Window>> Window::open(const WindowOptions& options) {
+    using R = Result<std::unique_ptr<Window>>;
+    if (options.width < 1 || options.height < 1) return R::failure("window size must be positive");
+    if (!startVideo(options.offscreen))
+        return R::failure(std::string("SDL video could not start: ") + SDL_GetError());
+    std::unique_ptr<Window> w(new Window());
+    const char* driver = SDL_GetCurrentVideoDriver();
+    w->offscreen_ = driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+    w->vsync_ = options.vsync && !w->offscreen_;
+    askForGlEs3();
+    uint32_t flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  options.width, options.height, flags);
+    if (!w->window_) return R::failure(std::string("no window: ") + SDL_GetError());
+    w->id_ = SDL_GetWindowID(w->window_);
+    if (gpu::Status s = w->makeContext(); !s) return R::failure(s.error());
+    w->refreshSize();
+    w->gpu_ = gpu::GlContext3D::create();
+    Window* self = w.get();
+    w->gpu_->setPresentHook([self] { self->scenePresented_ = true; });
+    return R::success(std::move(w));
+}
+
+Window::~Window() {
+    if (gpu_) {
+        gpu_->setPresentHook(nullptr);
+        // Frees its objects while the context is still current (a context
+        // already lost has none); whoever still holds it gets refusals from
+        // now on.
+        gpu_->dispose();
+    }
+    if (context_) overlay_.release(true);
+    if (context_) {
+        SDL_GL_MakeCurrent(window_, nullptr);
+        SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
+    }
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+gpu::Status Window::makeContext() {
+    SDL_GLContext context = SDL_GL_CreateContext(window_);
+    if (!context) return gpu::Status::failure(std::string("no GL ES 3 context: ") + SDL_GetError());
+    context_ = context;
+    SDL_GL_MakeCurrent(window_, context);
+    if (SDL_GL_SetSwapInterval(vsync_ ? 1 : 0) != 0 && vsync_) {
+        log("window", std::string("no vsync: ") + SDL_GetError());
+    }
+    return {};
+}
+
+int Window::screenWidth() const {
+    SDL_Rect bounds;
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (offscreen_ || display < 0 || SDL_GetDisplayBounds(display, &bounds) != 0) return pixelWidth_;
+    return int(bounds.w * (double(pixelWidth_) / width_) + 0.5);
+}
+
+int Window::screenHeight() const {
+    SDL_Rect bounds;
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (offscreen_ || display < 0 || SDL_GetDisplayBounds(display, &bounds) != 0) return pixelHeight_;
+    return int(bounds.h * (double(pixelHeight_) / height_) + 0.5);
+}
+
+bool Window::refreshSize() {
+    int w = 0, h = 0, pw = 0, ph = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    SDL_GL_GetDrawableSize(window_, &pw, &ph);
+    // A minimised window may report nothing; the last real size stands.
+    if (w < 1 || h < 1 || pw < 1 || ph < 1) return false;
+    const bool changed = w != width_ || h != height_ || pw != pixelWidth_ || ph != pixelHeight_;
+    width_ = w;
+    height_ = h;
+    pixelWidth_ = pw;
+    pixelHeight_ = ph;
+    return changed;
+}
+
+void Window::setFullscreen(bool on) {
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        log("window", std::string("full screen refused: ") + SDL_GetError());
+    }
+}
+
+gpu::Status Window::drawFrame(Image* capture) {
+    if (!context_) return gpu::Status::failure("no GL context");
+    SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_));
+    if (sceneDrawer_) sceneDrawer_.invoke();
+    // The drawer may have dropped the context (a simulated loss).
+    if (!context_) return gpu::Status::failure("no GL context");
+    const bool clear = !scenePresented_;
+    scenePresented_ = false;
+    // A failed overlay (logged where it failed) still leaves the scene to show.
+    overlay_.draw(pixelWidth_, pixelHeight_, clear);
+    if (capture) readFrame(*capture);
+    SDL_GL_SwapWindow(window_);
+    ++framesShown_;
+    return {};
+}
+
+void Window::readFrame(Image& capture) const {
+    const int w = pixelWidth_, h = pixelHeight_;
+    const size_t row = size_t(w) * 4;
+    std::vector<uint8_t> rgba(row * size_t(h));
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    capture.width = w;
+    capture.height = h;
+    capture.bgra.resize(rgba.size());
+    // GL's rows run from the bottom; the window is opaque whatever the
+    // blending left in alpha.
+    for (int y = 0; y < h; ++y) {
+        const uint8_t* from = rgba.data() + size_t(h - 1 - y) * row;
+        uint8_t* to = capture.bgra.data() + size_t(y) * row;
+        for (int x = 0; x < w; ++x, from += 4, to += 4) {
+            to[0] = from[2];
+            to[1] = from[1];
+            to[2] = from[0];
+            to[3] = 255;
+        }
+    }
+}
+
+void Window::dropContext() {
+    if (!context_) return;
+    SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_));
+    overlay_.release(true);
+    announce_ = gpu_->ready();
+    gpu_->contextLost(true);
+    SDL_GL_MakeCurrent(window_, nullptr);
+    SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
+    context_ = nullptr;
+    scenePresented_ = false;
+}
+
+gpu::Status Window::recreateContext() {
+    if (context_) return {};
+    if (gpu::Status s = makeContext(); !s) return s;
+    // Only a context that was in use is announced again; one nobody has
+    // asked for yet comes when it is asked for.
+    if (announce_) gpu_->contextCreated();
+    announce_ = false;
+    return {};
+}
+
+}  // namespace rt

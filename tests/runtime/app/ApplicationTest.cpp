@@ -1,0 +1,214 @@
+#include "runtime/app/Application.h"
+
+#include <SDL2/SDL.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "GlDriverLeaks.h"
+#include "GlPixels.h"
+#include "runtime/display/MouseEvent.h"
+#include "runtime/display/Shape.h"
+#include "runtime/display/Stage.h"
+#include "runtime/zip/Png.h"
+
+// The whole client frame on SDL's offscreen driver and the virtual run loop:
+// the stage's "enterFrame" draws the GPU scene (as the engine does), the
+// Cairo renderer draws the stage, the window shows both; SDL's queue feeds
+// input, resize, activation and quit.
+namespace rt {
+namespace {
+
+using test::Rgba;
+using ::testing::ElementsAre;
+
+constexpr int W = 64, H = 48;
+constexpr Rgba SCENE{0, 102, 51, 255};
+
+struct ApplicationTest : ::testing::Test {
+    std::unique_ptr<Application> app;
+    std::vector<std::string> log;
+
+    void SetUp() override {
+        RunLoop::instance().reset(RunLoop::Driver::Virtual);
+        ApplicationOptions options;
+        options.window.width = W;
+        options.window.height = H;
+        options.window.offscreen = true;
+        auto opened = Application::open(options);
+        ASSERT_TRUE(opened) << opened.error();
+        app = std::move(opened.value());
+        test::pinDriverLibraries();
+    }
+
+    // What the engine does on each display frame once its context is there.
+    void drawSceneEachFrame() {
+        gpu::Context3D& gpu = app->context3D();
+        gpu.requestContext();
+        RunLoop::instance().runUntil([&] { return gpu.ready(); });
+        ASSERT_TRUE(gpu.ready());
+        gpu.configureBackBuffer(W, H);
+        app->stage().addEventListener(Event::ENTER_FRAME, eventListener([&gpu](Event&) {
+                                          gpu.clear(SCENE.r / 255.f, SCENE.g / 255.f, SCENE.b / 255.f);
+                                          gpu.present();
+                                      }));
+    }
+    Result<Image> nextFrame() {
+        Result<Image> shot = Result<Image>::failure("no frame");
+        app->requestSnapshot([&shot](const Result<Image>& image) { shot = image; });
+        RunLoop::instance().runFrames(1);
+        return shot;
+    }
+    void record(std::string_view type) {
+        app->stage().addEventListener(type, eventListener([this](Event& e) { log.push_back(e.type()); }));
+    }
+    static void push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
+    SDL_Event windowEvent(SDL_WindowEventID what) const {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.windowID = app->window().id();
+        e.window.event = what;
+        return e;
+    }
+};
+
+std::shared_ptr<Shape> box(double x, double y, double w, double h, uint32_t colour, double alpha) {
+    auto shape = std::make_shared<Shape>();
+    shape->graphics().beginFill(colour, alpha);
+    shape->graphics().drawRect(0, 0, w, h);
+    shape->graphics().endFill();
+    shape->setX(x);
+    shape->setY(y);
+    return shape;
+}
+
+TEST_F(ApplicationTest, TheStageIsTheWindowsDrawable) {
+    EXPECT_EQ(app->stage().stageWidth(), W);
+    EXPECT_EQ(app->stage().stageHeight(), H);
+    // Offscreen the full screen is the window.
+    EXPECT_EQ(app->stage().fullScreenWidth(), W);
+    EXPECT_EQ(app->screenResolutionX(), W);
+    EXPECT_EQ(app->screenResolutionY(), H);
+    EXPECT_EQ(Application::cpuArchitecture(), "x86");
+}
+
+TEST_F(ApplicationTest, AFrameShowsTheGpuSceneWithTheStageOverItAndSnapshotsToPng) {
+    drawSceneEachFrame();
+    app->stage().addChild(box(8, 8, 16, 16, 0xFF0000, 1));
+    app->stage().addChild(box(40, 8, 16, 16, 0xFFFFFF, 0.5));
+
+    Result<Image> shot = nextFrame();
+    ASSERT_TRUE(shot) << shot.error();
+    const Image& shown = shot.value();
+    ASSERT_EQ(shown.width, W);
+    EXPECT_TRUE(test::pixelOf(shown, 2, 40).near(SCENE)) << test::pixelOf(shown, 2, 40);
+    EXPECT_TRUE(test::pixelOf(shown, 15, 15).near({255, 0, 0, 255})) << test::pixelOf(shown, 15, 15);
+    const Rgba halfWhite{128, 128, 128, 128};
+    EXPECT_TRUE(test::pixelOf(shown, 47, 15).near(test::over(halfWhite, SCENE)))
+        << test::pixelOf(shown, 47, 15);
+
+    Result<Image> back = Png::decode(Png::encode(shown));
+    ASSERT_TRUE(back) << back.error();
+    EXPECT_EQ(back.value().bgra, shown.bgra);
+}
+
+TEST_F(ApplicationTest, TheStageLayerIsUploadedOnlyWhereTheStageChanged) {
+    drawSceneEachFrame();
+    auto moving = box(0, 0, 8, 8, 0x0000FF, 1);
+    app->stage().addChild(moving);
+    RunLoop::instance().runFrames(1);
+    const StageOverlay& overlay = app->window().overlay();
+    EXPECT_EQ(overlay.uploadedPixels(), uint64_t(W * H));
+    RunLoop::instance().runFrames(3);
+    EXPECT_EQ(overlay.uploadCount(), 1u);
+
+    moving->setX(30);
+    Result<Image> shot = nextFrame();
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(overlay.uploadCount(), 2u);
+    EXPECT_LT(overlay.uploadedPixels(), uint64_t(W * H + W * H / 2));
+    EXPECT_TRUE(test::pixelOf(shot.value(), 3, 3).near(SCENE)) << test::pixelOf(shot.value(), 3, 3);
+    EXPECT_TRUE(test::pixelOf(shot.value(), 33, 3).near({0, 0, 255, 255}))
+        << test::pixelOf(shot.value(), 33, 3);
+}
+
+TEST_F(ApplicationTest, InputFromTheQueueReachesTheStage) {
+    record(MouseEvent::MOUSE_DOWN);
+    std::vector<double> at;
+    app->stage().addEventListener(MouseEvent::MOUSE_UP, eventListener([&](Event& e) {
+                                      at = {e.as<MouseEvent>()->stageX, e.as<MouseEvent>()->stageY};
+                                  }));
+    SDL_Event press{};
+    press.type = SDL_MOUSEBUTTONDOWN;
+    press.button.windowID = app->window().id();
+    press.button.button = SDL_BUTTON_LEFT;
+    press.button.x = 10;
+    press.button.y = 20;
+    push(press);
+    press.type = SDL_MOUSEBUTTONUP;
+    push(press);
+    RunLoop::instance().turn();
+    EXPECT_THAT(log, ElementsAre("mouseDown"));
+    EXPECT_THAT(at, ElementsAre(10, 20));
+}
+
+TEST_F(ApplicationTest, WindowFocusIsActivation) {
+    std::vector<std::string> heard;
+    auto other = std::make_shared<Shape>();  // broadcasts reach listeners off the tree too
+    for (auto type : {Event::ACTIVATE, Event::DEACTIVATE}) {
+        other->addEventListener(type, eventListener([&](Event& e) { heard.push_back(e.type()); }));
+    }
+    app->handleEvent(windowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+    EXPECT_FALSE(app->stage().isActive());
+    app->handleEvent(windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));
+    SDL_Event background{};
+    background.type = SDL_APP_WILLENTERBACKGROUND;
+    app->handleEvent(background);
+    EXPECT_THAT(heard, ElementsAre("deactivate", "activate", "deactivate"));
+
+    SDL_Event elsewhere = windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    elsewhere.window.windowID += 100;  // another window's focus is not ours
+    app->handleEvent(elsewhere);
+    EXPECT_FALSE(app->stage().isActive());
+}
+
+TEST_F(ApplicationTest, AResizedWindowResizesTheStage) {
+    record(Event::RESIZE);
+    SDL_SetWindowSize(SDL_GetWindowFromID(app->window().id()), 80, 40);
+    app->handleEvent(windowEvent(SDL_WINDOWEVENT_SIZE_CHANGED));
+    EXPECT_THAT(log, ElementsAre("resize"));
+    EXPECT_EQ(app->stage().stageWidth(), 80);
+    EXPECT_EQ(app->stage().stageHeight(), 40);
+    EXPECT_EQ(app->stage().fullScreenWidth(), 80);
+    EXPECT_EQ(app->input().scaleX(), 1);
+    // The renderer follows at the next frame.
+    RunLoop::instance().runFrames(1);
+    EXPECT_EQ(app->renderer().width(), 80);
+}
+
+TEST_F(ApplicationTest, QuitRunsTheExitHooksOnceAndEndsTheRun) {
+    int exits = 0;
+    app->addExitHook(listener([&] { ++exits; }));
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    push(quit);
+    app->run();  // returns once the queue's quit is handled
+    EXPECT_EQ(exits, 1);
+    app->quit();
+    app->run();
+    EXPECT_EQ(exits, 1);
+}
+
+TEST_F(ApplicationTest, KeepAwakeHoldsOffTheScreenSaver) {
+    EXPECT_TRUE(SDL_IsScreenSaverEnabled());
+    app->setKeepAwake(true);
+    EXPECT_FALSE(SDL_IsScreenSaverEnabled());
+    app->setKeepAwake(false);
+    EXPECT_TRUE(SDL_IsScreenSaverEnabled());
+}
+
+}  // namespace
+}  // namespace rt
