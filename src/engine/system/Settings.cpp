@@ -1,0 +1,37 @@
+#include "engine/system/Settings.h"
+
+#include "runtime/codec/Json.h"
+#include "runtime/io/FileSystem.h"
+#include "runtime/io/Folders.h"
+#include "runtime/io/Log.h"
+
+rt::Value Settings::read() {
+    const auto file = rt::Folders::install() / "settings.json";
+    if (!rt::fs::exists(file)) return {};
+    auto bytes = rt::fs::readAll(file);
+    if (!bytes) {
+        rt::log("settings", "settings.json unreadable: " + bytes.error());
+        return {};
+    }
+    auto parsed = rt::Json::parse(std::span<const uint8_t>(bytes.value()));
+    if (!parsed) {
+        // The parser's reason names a place in the text, not its content.
+        rt::log("settings", "settings.json is not JSON: " + parsed.error());
+        return {};
+    }
+    if (!parsed.value().isObject()) {
+        rt::log("settings", "settings.json does not hold an object");
+        return {};
+    }
+    return parsed.value();
+}
+
+void Settings::load() {
+    root = read();
+    loaded = true;
+}
+
+const rt::Value& Settings::get(std::string_view section, std::string_view key) {
+    if (!loaded) load();
+    return root[section][key];
+}
