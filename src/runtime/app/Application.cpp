@@ -3,6 +3,9 @@
 #include <SDL2/SDL.h>
 
 #include "runtime/display/Stage.h"
+#include "runtime/io/FileSystem.h"
+#include "runtime/io/Log.h"
+#include "runtime/zip/Png.h"
 
 namespace rt {
 
@@ -64,6 +67,20 @@ void Application::setKeepAwake(bool on) {
 
 void Application::requestSnapshot(SnapshotListener listener) {
     if (listener) snapshots_.push_back(std::move(listener));
+}
+
+void Application::requestSnapshotPng(std::filesystem::path file,
+                                     std::function<void(const Result<bool>&)> done) {
+    requestSnapshot([file = std::move(file), done = std::move(done)](const Result<Image>& image) {
+        Result<bool> written =
+            Result<bool>::failure(image ? "the frame could not be encoded" : image.error());
+        if (image) {
+            const std::vector<uint8_t> png = Png::encode(image.value());
+            if (!png.empty()) written = fs::writeAtomic(file, png);
+        }
+        if (!written) log("window", "no snapshot written to " + file.string() + ": " + written.error());
+        if (done) done(written);
+    });
 }
 
 bool Application::poll() {

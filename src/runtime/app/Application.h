@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -71,6 +72,9 @@ public:
 
     // The next frame, read back as shown: the GPU scene with the 2D stage over it.
     void requestSnapshot(SnapshotListener listener);
+    // The same written as a PNG file (replaced whole, or left as it was);
+    // done, when given, hears how the write went.
+    void requestSnapshotPng(std::filesystem::path file, std::function<void(const Result<bool>&)> done = {});
 
     // An SDL event as it came from the queue; public so tests can hand in
     // what the queue would deliver.

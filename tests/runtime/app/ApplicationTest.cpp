@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,7 +14,11 @@
 #include "GlPixels.h"
 #include "runtime/display/MouseEvent.h"
 #include "runtime/display/Shape.h"
+#include "runtime/display/SoftKeyboardEvent.h"
 #include "runtime/display/Stage.h"
+#include "runtime/io/FileSystem.h"
+#include "runtime/text/FontSetup.h"
+#include "runtime/text/TextField.h"
 #include "runtime/zip/Png.h"
 
 // The whole client frame on SDL's offscreen driver and the virtual run loop:
@@ -31,6 +37,9 @@ constexpr Rgba SCENE{0, 102, 51, 255};
 struct ApplicationTest : ::testing::Test {
     std::unique_ptr<Application> app;
     std::vector<std::string> log;
+
+    // Before the first text layout of the process.
+    static void SetUpTestSuite() { FontSetup::setConfigFile(TOVAN_SOURCE_DIR "/assets/fonts.conf"); }
 
     void SetUp() override {
         RunLoop::instance().reset(RunLoop::Driver::Virtual);
@@ -66,6 +75,17 @@ struct ApplicationTest : ::testing::Test {
         app->stage().addEventListener(type, eventListener([this](Event& e) { log.push_back(e.type()); }));
     }
     static void push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
+    void click(int x, int y) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEBUTTONDOWN;
+        e.button.windowID = app->window().id();
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = x;
+        e.button.y = y;
+        push(e);
+        e.type = SDL_MOUSEBUTTONUP;
+        push(e);
+    }
     SDL_Event windowEvent(SDL_WindowEventID what) const {
         SDL_Event e{};
         e.type = SDL_WINDOWEVENT;
@@ -100,8 +120,12 @@ TEST_F(ApplicationTest, AFrameShowsTheGpuSceneWithTheStageOverItAndSnapshotsToPn
     app->stage().addChild(box(8, 8, 16, 16, 0xFF0000, 1));
     app->stage().addChild(box(40, 8, 16, 16, 0xFFFFFF, 0.5));
 
+    const std::filesystem::path file = ::testing::TempDir() + "/window-snapshot.png";
+    Result<bool> written = Result<bool>::failure("not yet");
+    app->requestSnapshotPng(file, [&](const Result<bool>& r) { written = r; });
     Result<Image> shot = nextFrame();
     ASSERT_TRUE(shot) << shot.error();
+    ASSERT_TRUE(written) << written.error();
     const Image& shown = shot.value();
     ASSERT_EQ(shown.width, W);
     EXPECT_TRUE(test::pixelOf(shown, 2, 40).near(SCENE)) << test::pixelOf(shown, 2, 40);
@@ -110,9 +134,12 @@ TEST_F(ApplicationTest, AFrameShowsTheGpuSceneWithTheStageOverItAndSnapshotsToPn
     EXPECT_TRUE(test::pixelOf(shown, 47, 15).near(test::over(halfWhite, SCENE)))
         << test::pixelOf(shown, 47, 15);
 
-    Result<Image> back = Png::decode(Png::encode(shown));
+    Result<fs::Bytes> png = fs::readAll(file);
+    ASSERT_TRUE(png) << png.error();
+    Result<Image> back = Png::decode(png.value());
     ASSERT_TRUE(back) << back.error();
     EXPECT_EQ(back.value().bgra, shown.bgra);
+    std::filesystem::remove(file);
 }
 
 TEST_F(ApplicationTest, TheStageLayerIsUploadedOnlyWhereTheStageChanged) {
@@ -153,6 +180,66 @@ TEST_F(ApplicationTest, InputFromTheQueueReachesTheStage) {
     RunLoop::instance().turn();
     EXPECT_THAT(log, ElementsAre("mouseDown"));
     EXPECT_THAT(at, ElementsAre(10, 20));
+}
+
+TEST_F(ApplicationTest, AFocusedInputFieldTakesTypedTextAndOthersDoNot) {
+    auto field = std::make_shared<TextField>();
+    field->setType(TextFieldType::Input);
+    field->setWidth(40);
+    field->setHeight(20);
+    app->stage().addChild(field);
+    auto typeText = [&](const char* text) {
+        SDL_Event e{};
+        e.type = SDL_TEXTINPUT;
+        std::strncpy(e.text.text, text, sizeof e.text.text - 1);
+        SDL_PushEvent(&e);  // dropped by SDL itself while text input is off
+        RunLoop::instance().turn();
+    };
+    typeText("x");
+    EXPECT_FALSE(SDL_IsTextInputActive());
+
+    click(5, 5);
+    RunLoop::instance().turn();
+    ASSERT_EQ(app->stage().focus(), field.get());
+    EXPECT_TRUE(SDL_IsTextInputActive());
+    typeText("\xe4\xbd\xa0\xe5\xa5\xbd");
+    SDL_Event backspace{};
+    backspace.type = SDL_KEYDOWN;
+    backspace.key.keysym.sym = SDLK_BACKSPACE;
+    push(backspace);
+    RunLoop::instance().turn();
+    EXPECT_EQ(field->text(), "\xe4\xbd\xa0");
+
+    click(60, 40);
+    RunLoop::instance().turn();
+    EXPECT_EQ(app->stage().focus(), nullptr);
+    EXPECT_FALSE(SDL_IsTextInputActive());
+    typeText("y");
+    EXPECT_EQ(field->text(), "\xe4\xbd\xa0");
+}
+
+TEST_F(ApplicationTest, TheSoftKeyboardShowsOnlyWhenForced) {
+    auto field = std::make_shared<TextField>();
+    field->setType(TextFieldType::Input);
+    app->stage().addChild(field);
+    record(SoftKeyboardEvent::SOFT_KEYBOARD_ACTIVATE);
+    app->stage().setFocus(field.get());
+    EXPECT_THAT(log, ::testing::IsEmpty());  // a desktop shows none
+
+    app->stage().removeChild(field.get());
+    app.reset();
+    RunLoop::instance().reset(RunLoop::Driver::Virtual);
+    ApplicationOptions options;
+    options.window = {W, H, "forced", true};
+    options.forceSoftKeyboard = true;
+    auto opened = Application::open(options);
+    ASSERT_TRUE(opened) << opened.error();
+    app = std::move(opened.value());
+    app->stage().addChild(field);
+    record(SoftKeyboardEvent::SOFT_KEYBOARD_ACTIVATE);
+    app->stage().setFocus(field.get());
+    EXPECT_THAT(log, ElementsAre("softKeyboardActivate"));
+    EXPECT_EQ(app->input().textInput().softKeyboardRect().bottom(), H);
 }
 
 TEST_F(ApplicationTest, WindowFocusIsActivation) {
