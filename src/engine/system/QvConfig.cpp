@@ -15,7 +15,9 @@ bool QvConfig::isBigFrame() {
 void QvConfig::exit() {
     EventManager::dispatchEvent("exiting", true);
     // The wait gives the channel SDK time to finish what "exiting" started.
-    rt::delay(500, rt::listener([] { rt::RunLoop::instance().quit(); }));
+    rt::delay(500, rt::listener([] {
+                  if (!quitApplication.invoke()) rt::RunLoop::instance().quit();
+              }));
 }
 
 void QvConfig::reset() {
@@ -24,4 +26,5 @@ void QvConfig::reset() {
     fonts = SIMPLIFIED;
     GUID = "tovan";
     dataStatistics = std::make_shared<BaseDataStatistics>();
+    quitApplication = {};
 }

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/platform/BaseDataStatistics.h"
+#include "runtime/loop/Listener.h"
 
 // The engine's process-wide settings: which build this is (platform id and
 // run type), the text script, the device identifier, the analytics adapter,
@@ -51,6 +52,10 @@ public:
     // adapter lets go of the channel SDK, and quits the application 500 ms
     // later. A second call does both again.
     static void exit();
+    // How the application quits: the start-up points it at the application's
+    // own quit, which runs its exit hooks; while it is empty the run loop
+    // just ends.
+    static inline rt::Task quitApplication;
 
     // Puts every value back to its default; for tests.
     static void reset();

@@ -83,4 +83,18 @@ TEST_F(QvConfigTest, ExitAnnouncesItselfAndQuitsHalfASecondLater) {
     EXPECT_FALSE(overran);
 }
 
+TEST_F(QvConfigTest, ExitQuitsThroughTheApplicationWhenItIsSet) {
+    auto& loop = rt::RunLoop::instance();
+    int quits = 0;
+    QvConfig::quitApplication = rt::listener([&] {
+        ++quits;
+        loop.quit();
+    });
+    QvConfig::exit();
+    loop.advance(499);
+    EXPECT_EQ(quits, 0);
+    loop.advance(1);
+    EXPECT_EQ(quits, 1);
+}
+
 }  // namespace
