@@ -1,0 +1,99 @@
+#include "game/server/PackConfig.h"
+
+#include <array>
+
+namespace {
+
+using P = PackConfig;
+
+// One row per message id that has a codec, in id order. A codec answers to
+// its row by writing its decoder in place of the null: {P::BAG, "BagPack",
+// &BagPack::recvData}.
+constexpr std::array<PackConfig::Entry, 71> ENTRIES{{
+    {P::ERROR, "ErrorPack", nullptr},
+    {P::SYSTEM, "SystemPack", nullptr},
+    {P::DEBUG, "DebugPack", nullptr},
+    {P::LOGIN, "LoginPack", nullptr},
+    {P::YUN_YING, "YunYingPack", nullptr},
+    {P::CHAT, "ChatPack", nullptr},
+    {P::MAIL, "MailPack", nullptr},
+    {P::LOCATION, "LocationPack", nullptr},
+    {P::EQU, "EquPack", nullptr},
+    {P::ACU, "AcuPack", nullptr},
+    {P::MAP, "MapPack", nullptr},
+    {P::BUILDING, "BuildingPack", nullptr},
+    {P::ATTR, "AttrPack", nullptr},
+    {P::LINEUP, "LineupPack", nullptr},
+    {P::ITEM, "ItemPack", nullptr},
+    {P::DAILY_TASK, "DailyTaskPack", nullptr},
+    {P::TEAM_RANK, "ArenaPack", nullptr},
+    {P::FIGHT_ATTR, "FightAttrPack", nullptr},
+    {P::SKILL, "SkillPack", nullptr},
+    {P::TASK, "TaskPack", nullptr},
+    {P::FIGHT, "FightPack", nullptr},
+    {P::FRIEND, "FriendPack", nullptr},
+    {P::DROP, "DropPack", nullptr},
+    {P::LOOK, "LookPack", nullptr},
+    {P::CREATE, "CreatePack", nullptr},
+    {P::INSTANCE, "InstancePack", nullptr},
+    {P::REG, "RegPack", nullptr},
+    {P::WILD, "WildPack", nullptr},
+    {P::BAG, "BagPack", nullptr},
+    {P::MINE, "MinePack", nullptr},
+    {P::HERBAL_GARDEN, "HerbalGardenPack", nullptr},
+    {P::LOGIN_REWARD, "LoginRewardPack", nullptr},
+    {P::HOTEL, "HotelPack", nullptr},
+    {P::LEARN, "LearnPack", nullptr},
+    {P::RANK, "RankPack", nullptr},
+    {P::BUFF, "BuffPack", nullptr},
+    {P::QUEUE, "QueuePack", nullptr},
+    {P::ONLINE_PRIZE, "OnlinePrizePack", nullptr},
+    {P::NOVICE, "NovicePack", nullptr},
+    {P::VIP, "VipPack", nullptr},
+    {P::FUN_OPEN, "FunOpenPack", nullptr},
+    {P::REALM, "RealmPack", nullptr},
+    {P::PHARMACY, "PharmacyPack", nullptr},
+    {P::PVP, "PvpPack", nullptr},
+    {P::ENERGE, "EnergePack", nullptr},
+    {P::LETTER, "MailPack", nullptr},
+    {P::CD_KEY, "CdKeyPack", nullptr},
+    {P::SELLER, "SellerPack", nullptr},
+    {P::UI_HELP, "UiHelpPack", nullptr},
+    {P::LEAGUE, "LeaguePack", nullptr},
+    {P::LEAGUE_TASK, "LeagueDailyTaskPack", nullptr},
+    {P::LEAGUE_SHOP, "LeagueShopPack", nullptr},
+    {P::ESCORT, "EscortPack", nullptr},
+    {P::ACHIEVE, "AchievePack", nullptr},
+    {P::LEAGUE_BUILDING, "LeagueBuildingPack", nullptr},
+    {P::TICKET, "TicketPack", nullptr},
+    {P::ANSWER, "AnswerPack", nullptr},
+    {P::CONSUMER_CREDIT, "ConsumerCreditPack", nullptr},
+    {P::MATE_TRAIT, "TraitPack", nullptr},
+    {P::PARTNER, "PartnerPack", nullptr},
+    {P::RECRUIT, "RecruitPack", nullptr},
+    {P::BUILDING_FIGHT, "BuildingFightPack", nullptr},
+    {P::LEAGUE_FIGHT, "LeagueFightPack", nullptr},
+    {P::LEAGUE_AVOID_WAR, "LeagueAvoidWarPack", nullptr},
+    {P::MATE_TRAIT_BAG, "TraitBagPack", nullptr},
+    {P::MATE_TRAIT_EQUIP, "TraitEquipPack", nullptr},
+    {P::MATE_LAYER, "LayerPack", nullptr},
+    {P::MATE_EQUIP, "MateEquipPack", nullptr},
+    {P::PVP_ROLE, "PvpRolePack", nullptr},
+    {P::WORLD_BOSS, "WorldBossPack", nullptr},
+    {P::SOURCE, "ResourcePack", nullptr},
+}};
+
+}  // namespace
+
+PackConfig::PackMap PackConfig::getAllPackClass() {
+    PackMap map;
+    map.reserve(ENTRIES.size());
+    for (const Entry& entry : ENTRIES) {
+        if (entry.recvData) map.emplace(entry.id, entry.recvData);
+    }
+    return map;
+}
+
+std::span<const PackConfig::Entry> PackConfig::entries() {
+    return ENTRIES;
+}

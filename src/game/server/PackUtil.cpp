@@ -1,0 +1,73 @@
+#include "game/server/PackUtil.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "engine/event/EventManager.h"
+#include "runtime/codec/Json.h"
+#include "runtime/codec/JsonWriter.h"
+
+namespace {
+
+constexpr size_t VERSION_LEN = 16;
+
+struct Buffers {
+    std::string text;
+    rt::ByteArray bytes;
+};
+
+Buffers& buffers() {
+    static Buffers b;
+    return b;
+}
+
+std::shared_ptr<rt::ByteArray> copyOf(std::span<const uint8_t> bytes) {
+    return std::make_shared<rt::ByteArray>(bytes);
+}
+
+}  // namespace
+
+rt::ByteArray& PackUtil::dataToJsonByte(const rt::Value& data) {
+    Buffers& b = buffers();
+    b.text.clear();
+    rt::JsonWriter(b.text).write(data);
+    // Resizing within the capacity and copying in place keeps the buffer's
+    // storage from one request to the next.
+    std::vector<uint8_t>& bytes = b.bytes.vector();
+    bytes.resize(b.text.size());
+    std::copy(b.text.begin(), b.text.end(), bytes.begin());
+    b.bytes.setPosition(bytes.size());
+    b.bytes.clearFailure();
+    return b.bytes;
+}
+
+rt::Result<rt::Value> PackUtil::byteToTableObj(rt::ByteArray& payload) {
+    using R = rt::Result<rt::Value>;
+    if (payload.bytesAvailable() < 1) return R::failure("table reply without its first byte");
+    const bool effect = payload.readU8() != 0;
+    rt::Value record = rt::Value::object({{"effect", effect}});
+    if (effect) return R::success(record);
+
+    std::span<const uint8_t> rest = payload.remaining();
+    if (rest.size() < VERSION_LEN) return R::failure("table reply shorter than its version");
+    record.set("version", rt::Value(copyOf(rest.first(VERSION_LEN))));
+    record.set("byte", rt::Value(copyOf(rest.subspan(VERSION_LEN))));
+    payload.setPosition(payload.length());
+    return R::success(record);
+}
+
+rt::Result<rt::Value> PackUtil::byteToJson(const rt::ByteArray& payload) {
+    return rt::Json::parse(payload.view());
+}
+
+bool PackUtil::dispatchReply(std::string_view recvEvent, int type, rt::ByteArray& payload,
+                             std::initializer_list<int> tableTypes) {
+    const bool table = std::find(tableTypes.begin(), tableTypes.end(), type) != tableTypes.end();
+    rt::Result<rt::Value> decoded = table ? byteToTableObj(payload) : byteToJson(payload);
+    if (!decoded) return false;
+    std::string event(recvEvent);
+    event += std::to_string(type);
+    EventManager::dispatchEvent(event, decoded.value());
+    return true;
+}
