@@ -8,6 +8,7 @@
 #include "RenderWorld.h"
 #include "runtime/display/DropShadowFilter.h"
 #include "runtime/display/GlowFilter.h"
+#include "runtime/text/TextField.h"
 
 namespace rt {
 namespace {
@@ -128,6 +129,52 @@ TEST_F(CairoRendererTest, CachedObjectsAreCompositedUntilTheirContentChanges) {
     panel->setCacheAsBitmap(false);
     renderer->renderFrame();
     EXPECT_EQ(renderer->cachedObjects(), 0u);
+}
+
+// Whatever a frame redraws, the surface ends as a redraw of everything would leave it.
+TEST_F(CairoRendererTest, IncrementalFramesMatchAFullRedraw) {
+    auto panel = std::make_shared<Sprite>();
+    panel->graphics().beginFill(0x224488);
+    panel->graphics().drawRoundRect(0, 0, 30, 24, 8);
+    panel->setCacheAsBitmap(true);
+    auto label = std::make_shared<TextField>();
+    label->setWidth(40);
+    label->setHeight(20);
+    label->setText("1");
+    auto list = std::make_shared<Sprite>();
+    list->setScrollRect(Rectangle(0, 0, 20, 20));
+    list->addChild(rect(0, 0, 10, 40, 0xCC8800));
+    auto glowing = rect(0, 0, 8, 8, 0x00AA00);
+    glowing->setFilters({GlowFilter{}});
+    auto window = rect(0, 0, 12, 12, 0);
+    for (const auto& o :
+         std::initializer_list<std::shared_ptr<DisplayObject>>{panel, label, list, glowing, window})
+        stage->addChild(o);
+    list->setMask(window);
+    auto late = rect(0, 0, 6, 6, 0xFF00FF);
+
+    for (int frame = 0; frame < 12; ++frame) {
+        SCOPED_TRACE(frame);
+        panel->setX(3 + frame * 2.5);
+        panel->setY(frame % 3 * 7);
+        label->setText(std::to_string(frame * 37));
+        label->setX(60 - frame * 3);
+        list->setScrollRect(Rectangle(0, frame * 2, 20, 20));
+        list->setY(30);
+        window->setX(frame * 3);
+        window->setY(28);
+        glowing->setX(40 + (frame % 4) * 3);
+        glowing->setY(44);
+        glowing->setAlpha(1 - frame * 0.07);
+        if (frame == 4) stage->addChild(late);
+        if (frame == 8) stage->removeChild(late.get());
+        if (frame % 2) late->setX(frame * 4);
+        renderer->renderFrame();
+        Image drawn = renderer->snapshot();
+        renderer->invalidateAll();
+        Image whole = renderer->snapshot();
+        ASSERT_EQ(drawn.bgra, whole.bgra);
+    }
 }
 
 TEST_F(CairoRendererTest, BrokenGeometryFromOutsideCostsOnlyItsOwnObject) {

@@ -8,6 +8,7 @@
 #include "runtime/display/Stage.h"
 #include "runtime/loop/RunLoop.h"
 #include "runtime/render/CairoRenderer.h"
+#include "runtime/text/FontSetup.h"
 
 namespace rt::test {
 
@@ -15,6 +16,8 @@ namespace rt::test {
 // itself: struct MyTest : ::testing::Test, test::RenderWorld {}.
 struct RenderWorld {
     explicit RenderWorld(double width = 64, double height = 64, double scale = 1) {
+        // Text measures and draws with the bundled font, chosen before the first layout.
+        FontSetup::setConfigFile(TOVAN_SOURCE_DIR "/assets/fonts.conf");
         RunLoop::instance().reset(RunLoop::Driver::Virtual);
         stage = std::make_shared<Stage>(width, height);
         renderer = std::make_unique<CairoRenderer>(*stage, scale);
