@@ -15,7 +15,7 @@ namespace {
 constexpr char DIGITS[] = "0123456789abcdefghijklmnopqrstuvwxyz";
 
 // The nearest digit to 15 r, so "0" and "f" come half as often as the others;
-// order ids have always been made so.
+// the payment side has only ever seen identifiers of this make.
 char randomHex() {
     return DIGITS[static_cast<int>(std::floor(15 * rt::Random::next() + 0.5))];
 }
