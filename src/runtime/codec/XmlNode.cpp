@@ -77,4 +77,8 @@ std::string XmlNode::text() const {
     return out;
 }
 
+long XmlNode::offset() const {
+    return node_ ? static_cast<long>(pugi::xml_node(node_).offset_debug()) : -1;
+}
+
 }  // namespace rt

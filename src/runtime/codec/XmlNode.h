@@ -49,6 +49,9 @@ public:
     // The element's own text and CDATA children joined; child elements' text
     // is not included.
     std::string text() const;
+    // Where the element's name starts in the parsed text, in bytes; -1 for an
+    // empty handle. Readers turn it into a line for their error messages.
+    long offset() const;
 
 private:
     std::shared_ptr<const pugi::xml_document> document_;
