@@ -72,6 +72,8 @@ Result<std::unique_ptr<Window>> Window::open(const WindowOptions& options) {
 }
 
 Window::~Window() {
+    // What is freed below belongs to this context, whichever was current.
+    if (context_) SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_));
     if (gpu_) {
         gpu_->setPresentHook(nullptr);
         // Frees its objects while the context is still current (a context
