@@ -34,6 +34,7 @@ protected:
     }
     void TearDown() override {
         ServerManager::init({});
+        EventManager::reset();
         rt::setLogSink({});
     }
 

@@ -65,6 +65,7 @@ protected:
     }
     void TearDown() override {
         ServerManager::init({});
+        EventManager::reset();
         ServerManager::setHandshakeInfo({});
         rt::Network::resetForTest();
         rt::setLogSink({});
