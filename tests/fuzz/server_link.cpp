@@ -63,7 +63,8 @@ std::vector<Delivered> run(std::span<const uint8_t> input, bool split) {
     rt::RunLoop& loop = rt::RunLoop::instance();
     loop.reset(rt::RunLoop::Driver::Virtual);
     EventManager::reset();
-    ServerManager::init({{1001, &JsonPack::recvData}, {1022, &TablePack::recvData}, {1033, &ThrowingPack::recvData}});
+    ServerManager::init(
+        {{1001, &JsonPack::recvData}, {1022, &TablePack::recvData}, {1033, &ThrowingPack::recvData}});
     delivered.clear();
     linkBroke = false;
 
@@ -93,7 +94,8 @@ std::vector<Delivered> run(std::span<const uint8_t> input, bool split) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool quiet = [] {
         rt::setLogSink([](std::string_view tag, std::string_view message) {
-            if (tag == "link" && message.find("connection failed") != std::string_view::npos) linkBroke = true;
+            if (tag == "link" && message.find("connection failed") != std::string_view::npos)
+                linkBroke = true;
         });
         return true;
     }();
