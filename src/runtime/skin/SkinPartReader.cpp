@@ -23,6 +23,12 @@ constexpr std::array<std::string_view, 13> PLACE_ATTRS = {
     "name",   "x",     "y",       "scaleX",        "scaleY",    "rotation", "width",
     "height", "alpha", "visible", "cacheAsBitmap", "blendMode", "frames"};
 
+std::string trimmed(const std::string& s) {
+    size_t begin = s.find_first_not_of(" \t\r\n");
+    if (begin == std::string::npos) return {};
+    return s.substr(begin, s.find_last_not_of(" \t\r\n") - begin + 1);
+}
+
 }  // namespace
 
 bool SkinPartReader::isPart(std::string_view e) {
@@ -132,7 +138,9 @@ void SkinPartReader::readMask(const SkinAttributes& a, SkinChildDef& child) {
 
 void SkinPartReader::readText(const SkinAttributes& a, SkinChildDef& child) {
     SkinTextDef t;
-    t.content = a.node().text();
+    // Whitespace around the text is layout of the library, not text: a part
+    // written over several lines, or with filter elements after its text, reads as written.
+    t.content = trimmed(a.node().text());
     t.html = a.flag("html", false);
     TextFormat& f = t.format;
     f.font = a.text("font", DEFAULT_FONT);

@@ -9,6 +9,7 @@
 #include "runtime/io/Log.h"
 #include "runtime/loop/RunLoop.h"
 #include "runtime/skin/ClassRegistry.h"
+#include "runtime/text/FontSetup.h"
 
 namespace rt::test {
 
@@ -16,6 +17,8 @@ namespace rt::test {
 // can read what was reported.
 struct SkinWorld {
     SkinWorld() {
+        // Text measures with the bundled font, which must be chosen before the first layout.
+        FontSetup::setConfigFile(TOVAN_SOURCE_DIR "/assets/fonts.conf");
         RunLoop::instance().reset(RunLoop::Driver::Virtual);
         setLogSink([this](std::string_view tag, std::string_view message) {
             logged.push_back(std::string(tag) + ": " + std::string(message));
