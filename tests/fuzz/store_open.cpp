@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <span>
 #include <string>
@@ -46,15 +47,25 @@ void breakCycles(const rt::Value& root) {
     }
 }
 
+void removeFolder();
+
+// Never destroyed, so the exit handler that removes the folder can still
+// read it.
 const std::filesystem::path& folder() {
-    static const std::filesystem::path made = [] {
+    static const std::filesystem::path* made = [] {
         std::string pattern = (std::filesystem::temp_directory_path() / "tovan-fuzz-XXXXXX").string();
         if (!::mkdtemp(pattern.data())) __builtin_trap();
         rt::Folders::setStorage(pattern);
         rt::setLogSink([](std::string_view, std::string_view) {});
-        return std::filesystem::path(pattern);
+        std::atexit(removeFolder);
+        return new std::filesystem::path(pattern);
     }();
-    return made;
+    return *made;
+}
+
+void removeFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(folder(), ec);
 }
 
 }  // namespace
