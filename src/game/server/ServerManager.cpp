@@ -7,6 +7,8 @@
 #include <utility>
 
 #include "engine/event/EventManager.h"
+#include "engine/system/QvConfig.h"
+#include "game/Config.h"
 #include "game/server/PackUtil.h"
 #include "runtime/io/Log.h"
 #include "runtime/io/Network.h"
@@ -31,7 +33,6 @@ struct Link {
     std::unique_ptr<rt::Socket> socket;
     std::unique_ptr<rt::Timer> timer;
     PackConfig::PackMap allPack;
-    std::function<ServerManager::HandshakeInfo()> handshakeInfo;
     bool initialized = false;
     int reConnectNum = 0;
 
@@ -103,10 +104,6 @@ void ServerManager::init(PackConfig::PackMap packs) {
     resetReader();
 }
 
-void ServerManager::setHandshakeInfo(std::function<HandshakeInfo()> source) {
-    link().handshakeInfo = std::move(source);
-}
-
 void ServerManager::connect(const std::string& ip, int port) {
     Link& s = link();
     if (!s.initialized) return;
@@ -157,9 +154,7 @@ bool ServerManager::isConnected() {
 }
 
 bool ServerManager::isWifi() {
-    const Link& s = link();
-    const std::string type = s.handshakeInfo ? s.handshakeInfo().TYPE : HandshakeInfo{}.TYPE;
-    if (type != "android") return true;
+    if (QvConfig::TYPE != QvConfig::ANDROID) return true;
     for (const rt::NetworkInterface& face : rt::Network::interfaces()) {
         if (!face.active) continue;
         std::string name = face.name;
@@ -243,10 +238,9 @@ void ServerManager::failed(std::string_view why) {
 
 void ServerManager::writeHandshake() {
     Link& s = link();
-    const HandshakeInfo info = s.handshakeInfo ? s.handshakeInfo() : HandshakeInfo{};
     const rt::ByteArray& text = PackUtil::dataToJsonByte(
-        rt::Value::array({info.VERSION, info.GUID, info.PLATFORM_ID, info.DeviceModel, info.DeviceSDKVersion,
-                          info.DeviceManufacturer}));
+        rt::Value::array({Config::VERSION, QvConfig::GUID, QvConfig::PLATFORM_ID, Config::DeviceModel,
+                          Config::DeviceSDKVersion, Config::DeviceManufacturer}));
     s.socket->writeU32(static_cast<uint32_t>(text.length()));
     s.socket->writeBytes(text);
     s.socket->flush();

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -16,8 +15,10 @@
 //
 // Requests go out as frames of a 4-byte big-endian length (payload + 4), a
 // 2-byte message id, a 2-byte type and the payload. Every new connection
-// first sends the handshake (a length and the JSON text of six identity
-// fields), and a heartbeat keeps it alive every 60000 ms. Replies and pushes
+// first sends the handshake (a length and the JSON text of the client's
+// version, the device identifier, the platform id and the device's model,
+// system version and maker, read from Config and QvConfig as they are at that
+// moment), and a heartbeat keeps it alive every 60000 ms. Replies and pushes
 // come in as a 4-byte length and a body that is raw DEFLATE or not (only
 // trying tells); the body's id picks the codec from the registry, which gets
 // the type and the payload.
@@ -49,23 +50,9 @@ public:
     static constexpr uint32_t MAX_PACKAGE_LEN = 0x7FFFFFFF;
     static constexpr size_t MAX_INFLATED = 64u << 20;
 
-    // What the handshake says about the client and how isWifi decides, read
-    // whenever a connection is made (the device identifier may arrive late).
-    // The defaults are the install's own until the start-up sets the source.
-    struct HandshakeInfo {
-        std::string VERSION = "is tovan client 1.2.0";
-        std::string GUID = "tovan";
-        int PLATFORM_ID = 1000;
-        std::string DeviceModel;
-        std::string DeviceSDKVersion;
-        std::string DeviceManufacturer;
-        std::string TYPE = "win";  // run type: "win", "ios" or "android"
-    };
-
     // With the registry of PackConfig, or with the given one (tests).
     static void init();
     static void init(PackConfig::PackMap packs);
-    static void setHandshakeInfo(std::function<HandshakeInfo()> source);
 
     static void connect(const std::string& ip, int port);
     // The payload goes out whole, from its first byte to its last, whatever

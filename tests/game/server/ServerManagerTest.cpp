@@ -9,6 +9,8 @@
 
 #include "devserver/DevServer.h"
 #include "engine/event/EventManager.h"
+#include "engine/system/QvConfig.h"
+#include "game/Config.h"
 #include "game/server/PackUtil.h"
 #include "game/server/RecordingPack.h"
 #include "runtime/io/Log.h"
@@ -53,7 +55,7 @@ protected:
             if (tag == "link") logged.emplace_back(message);
         });
         ServerManager::init(linktest::recordingPacks());
-        ServerManager::setHandshakeInfo({});
+        resetSettings();
         for (std::string_view type :
              {ServerManager::SOCKET_SUCCESS, ServerManager::SOCKET_ERROR, ServerManager::SOCKET_CLOSE}) {
             EventManager::addEventListener(type, rt::listener([this, type](const rt::Value& payload) {
@@ -66,11 +68,17 @@ protected:
     void TearDown() override {
         ServerManager::init({});
         EventManager::reset();
-        ServerManager::setHandshakeInfo({});
+        resetSettings();
         rt::Network::resetForTest();
         rt::setLogSink({});
     }
 
+    static void resetSettings() {
+        QvConfig::reset();
+        Config::DeviceModel.clear();
+        Config::DeviceSDKVersion.clear();
+        Config::DeviceManufacturer.clear();
+    }
     bool pump(const std::function<bool()>& done) { return loop.runUntil(done, 200000); }
     // Turns the loop a while for things that must not happen.
     void settle() {
@@ -115,19 +123,21 @@ const std::string ERR(ServerManager::SOCKET_ERROR);
 const std::string CLOSED(ServerManager::SOCKET_CLOSE);
 
 TEST_F(ServerManagerTest, EveryConnectionStartsWithTheHandshake) {
-    ServerManager::setHandshakeInfo([] {
-        ServerManager::HandshakeInfo info;
-        info.GUID = "dev-7";
-        info.PLATFORM_ID = 2007;
-        info.DeviceModel = "Pixel \"7\"";
-        info.DeviceSDKVersion = "33";
-        return info;
-    });
+    QvConfig::GUID = "dev-7";
+    QvConfig::PLATFORM_ID = 2007;
+    Config::DeviceModel = "Pixel \"7\"";
+    Config::DeviceSDKVersion = "33";
     connect();
     const std::string json = R"(["is tovan client 1.2.0","dev-7",2007,"Pixel \"7\"","33",""])";
     EXPECT_EQ(last().bytes,
               join({{0, 0, 0, static_cast<uint8_t>(json.size())}, Bytes(json.begin(), json.end())}));
-    EXPECT_EQ(events, Events{OK});
+
+    // The device identifier can arrive late; the next connection sends it.
+    QvConfig::GUID = "dev-8";
+    ServerManager::connect("localhost", server.tcpPort());
+    ASSERT_TRUE(pump([&] { return server.connectionCount() == 2 && last().handshakeReceived; }));
+    EXPECT_EQ(last().handshake[1].toString(), "dev-8");
+    EXPECT_EQ(events, (Events{OK, OK}));
 }
 
 TEST_F(ServerManagerTest, SendWritesRequestFrames) {
@@ -339,11 +349,7 @@ TEST_F(ServerManagerTest, WifiByRunTypeAndInterfaces) {
     };
     for (const Case& c : cases) {
         rt::Network::setInterfacesForTest(c.interfaces);
-        ServerManager::setHandshakeInfo([type = std::string(c.type)] {
-            ServerManager::HandshakeInfo info;
-            info.TYPE = type;
-            return info;
-        });
+        QvConfig::TYPE = c.type;
         EXPECT_EQ(ServerManager::isWifi(), c.wifi) << c.type << " with " << c.interfaces.size();
     }
 }
