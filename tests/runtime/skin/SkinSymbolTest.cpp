@@ -13,6 +13,7 @@
 #include "runtime/display/Shape.h"
 #include "runtime/display/Stage.h"
 #include "runtime/io/FileSystem.h"
+#include "runtime/render/BitmapDraw.h"
 #include "runtime/skin/ClassRegistry.h"
 #include "runtime/text/TextField.h"
 #include "runtime/zip/Png.h"
@@ -250,6 +251,19 @@ TEST_F(SkinSymbolTest, BitmapClassesReadTheirPngOnFirstUse) {
     bool told = false;
     for (const auto& line : logged) told = told || line.find("asset.ui.Broken") != std::string::npos;
     EXPECT_TRUE(told);
+}
+
+TEST_F(SkinSymbolTest, DrawnPicturesArePaintedOnceAndShared) {
+    BitmapDraw::install();
+    ASSERT_TRUE(load(R"(
+      <bitmap class="asset.ui.Dot" width="8" height="4"><rect width="4" height="4" fill="#FF0000"/></bitmap>)"));
+    std::shared_ptr<BitmapData> dot = classes.bitmapData("asset.ui.Dot");
+    ASSERT_TRUE(dot);
+    EXPECT_EQ(dot->width(), 8);
+    EXPECT_EQ(dot->getPixel32(1, 1), 0xFFFF0000u);
+    EXPECT_EQ(dot->getPixel32(6, 1), 0u);  // transparent where nothing is drawn
+    EXPECT_EQ(classes.create<Bitmap>("asset.ui.Dot")->bitmapData(), dot);
+    EXPECT_EQ(classes.bitmapData("asset.ui.Missing"), nullptr);
 }
 
 }  // namespace
