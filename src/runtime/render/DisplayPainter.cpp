@@ -66,6 +66,13 @@ cairo_operator_t operatorFor(const std::string& mode) {
     return CAIRO_OPERATOR_OVER;
 }
 
+// The longest a unit vector can come out of the matrix (its larger singular value).
+double stretchOf(const Matrix& m) {
+    double sum = m.a * m.a + m.b * m.b + m.c * m.c + m.d * m.d;
+    double det = m.a * m.d - m.b * m.c;
+    return std::sqrt((sum + std::sqrt(std::max(0.0, sum * sum - 4 * det * det))) / 2);
+}
+
 const Graphics* graphicsOf(const DisplayObject& object) {
     if (const auto* s = dynamic_cast<const Shape*>(&object)) return &s->graphics();
     if (const auto* s = dynamic_cast<const Sprite*>(&object)) return &s->graphics();
@@ -77,7 +84,7 @@ int reachOf(const Rectangle& bounds, const Rectangle& filtered) {
     if (bounds.isEmpty() || filtered.isEmpty()) return 0;
     double reach = std::max({bounds.x - filtered.x, bounds.y - filtered.y, filtered.right() - bounds.right(),
                              filtered.bottom() - bounds.bottom(), 0.0});
-    return static_cast<int>(std::min(std::ceil(reach), double(PixelRect::LIMIT)));
+    return static_cast<int>(std::min(std::ceil(reach), double(DisplayPainter::MAX_REACH)));
 }
 
 }  // namespace
@@ -224,6 +231,10 @@ void DisplayPainter::paintArt(const DisplayObject& object, const Matrix& toDevic
     } else if (const auto* bitmap = dynamic_cast<const Bitmap*>(&object)) {
         paintBitmap(*bitmap, toDevice, alpha);
     } else if (const auto* field = dynamic_cast<const TextField*>(&object)) {
+        if (!(stretchOf(toDevice) <= MAX_TEXT_STRETCH)) {
+            RenderLog::once("text stretch", "text fields stretched more than 128 times are not drawn");
+            return;
+        }
         setMatrix(cr_, toDevice);
         TextFieldPainter::paint(cr_, *field);
         cairo_identity_matrix(cr_);
@@ -391,7 +402,10 @@ Rectangle DisplayPainter::drawnBounds(const DisplayObject& object, const Matrix&
 
 std::vector<BitmapFilter> DisplayPainter::deviceFilters(const std::vector<BitmapFilter>& filters,
                                                         double deviceScale) {
-    std::vector<BitmapFilter> scaled = filters;
+    std::vector<BitmapFilter> scaled(filters.begin(),
+                                     filters.begin() + std::min(filters.size(), MAX_FILTERS));
+    if (filters.size() > MAX_FILTERS)
+        RenderLog::once("filters", "filters past the first 16 of an object are not drawn");
     const double s = deviceScale;
     if (s == 1) return scaled;
     for (auto& f : scaled) {

@@ -37,6 +37,17 @@ class DisplayObject;
 // patterns all live in device space.
 class DisplayPainter {
 public:
+    // Bounds on what outside settings can make a layer cost: filters past
+    // the first MAX_FILTERS of an object are not drawn, and a layer reads at
+    // most MAX_REACH device pixels beyond the clip (a blur reaches 381 at
+    // most; only a shadow cast further comes out cut at a redrawn edge).
+    static constexpr size_t MAX_FILTERS = 16;
+    static constexpr int MAX_REACH = 512;
+    // Text is not drawn stretched further than this many device pixels per
+    // pixel of its field: glyphs of 65536 pixels and more fail in FreeType,
+    // and the failure sticks to the font for the rest of the process.
+    static constexpr double MAX_TEXT_STRETCH = 128;
+
     DisplayPainter(cairo_t* cr, const PaintOptions& options) : cr_(cr), options_(options) {}
 
     // The object with its own transform, colour, blend mode, filters and
@@ -50,7 +61,7 @@ public:
     // the filters of its descendants (and not its own).
     static Rectangle drawnBounds(const DisplayObject& object, const Matrix& contentToDevice,
                                  double deviceScale);
-    // Filters sized for device pixels.
+    // Filters sized for device pixels, at most MAX_FILTERS of them.
     static std::vector<BitmapFilter> deviceFilters(const std::vector<BitmapFilter>& filters,
                                                    double deviceScale);
 

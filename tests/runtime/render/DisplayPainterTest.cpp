@@ -10,6 +10,7 @@
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/ColorMatrixFilter.h"
+#include "runtime/text/TextField.h"
 
 namespace rt {
 namespace {
@@ -186,6 +187,37 @@ TEST_F(DisplayPainterTest, FiltersRunInListOrder) {
     EXPECT_TRUE(near(inside, 0xFF4D4D4D, 3));
     EXPECT_GT(halo >> 24, 0x40u);
     EXPECT_EQ((halo >> 16) & 0xFF, halo & 0xFF);  // grey: red and blue alike
+}
+
+TEST_F(DisplayPainterTest, FiltersPastTheSixteenthAreNotDrawn) {
+    auto square = rect(0, 0, 10, 10, 0xFF0000);
+    std::vector<BitmapFilter> filters(DisplayPainter::MAX_FILTERS, ColorMatrixFilter());
+    filters.push_back(ColorMatrixFilter({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1, 0}));
+    square->setFilters(filters);
+    stage->addChild(square);
+    renderer->renderFrame();
+    EXPECT_EQ(pixel(5, 5), 0xFFFF0000u);
+}
+
+// Glyphs too large for FreeType would break the font for every later text.
+TEST_F(DisplayPainterTest, TextStretchedBeyondTheFontsLimitIsLeftOut) {
+    auto huge = std::make_shared<TextField>();
+    huge->setText("字");
+    huge->setScaleX(6000);  // 72000-pixel glyphs
+    huge->setX(-12000);     // the glyph's start on the stage
+    stage->addChild(huge);
+    renderer->renderFrame();
+    stage->removeChild(huge.get());
+    auto normal = std::make_shared<TextField>();
+    normal->setText("字");
+    normal->setScaleX(3);
+    normal->setScaleY(3);
+    stage->addChild(normal);
+    renderer->renderFrame();
+    int inked = 0;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) inked += pixel(x, y) >> 24 > 0x80;
+    EXPECT_GT(inked, 40);
 }
 
 }  // namespace
