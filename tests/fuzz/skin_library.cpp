@@ -1,6 +1,8 @@
 // Reads arbitrary bytes as a skin library and, when it loads, makes every
-// class it defines and walks each clip through its frames.
+// class it defines, walks each clip through its frames and draws the result
+// small.
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -9,6 +11,8 @@
 #include "runtime/display/MovieClip.h"
 #include "runtime/io/Folders.h"
 #include "runtime/io/Log.h"
+#include "runtime/render/BitmapDraw.h"
+#include "runtime/render/DisplaySnapshot.h"
 #include "runtime/skin/ClassRegistry.h"
 #include "runtime/text/FontSetup.h"
 
@@ -16,10 +20,12 @@ namespace {
 
 constexpr size_t MAX_CLASSES_MADE = 64;
 constexpr int MAX_FRAMES_VISITED = 8;
+constexpr double DRAWN_SIDE = 64;
 
 bool setUp() {
     rt::setLogSink([](std::string_view, std::string_view) {});
     rt::FontSetup::setConfigFile(rt::Folders::install() / "fonts.conf");
+    rt::BitmapDraw::install();
     return true;
 }
 
@@ -43,11 +49,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (!classes.has(name)) __builtin_trap();
         auto object = classes.create(name);
         if (!object) continue;
-        (void)object->getBounds(object.get());
         if (auto clip = std::dynamic_pointer_cast<rt::MovieClip>(object)) {
             for (int f = 1; f <= std::min(clip->totalFrames(), MAX_FRAMES_VISITED); ++f) clip->gotoAndStop(f);
             clip->gotoAndStop(1);
         }
+        // Drawn at a scale that keeps the picture small, whatever its size.
+        rt::Rectangle bounds = object->getBounds(object.get());
+        double side = std::max(bounds.width, bounds.height);
+        if (std::isfinite(side) && side > 0)
+            (void)rt::DisplaySnapshot::capture(*object, std::min(1.0, DRAWN_SIDE / side));
     }
     return 0;
 }

@@ -10,17 +10,19 @@
 
 namespace rt {
 
-SkinBuilder::Scope::Scope(SkinClassTable::Budget& budget, std::string_view what) : budget_(budget) {
-    if (budget_.depth++ == 0) {
+SkinBuilder::Scope::Scope(SkinClassTable::Budget& budget, std::string_view what, bool nests)
+    : budget_(budget), nests_(nests) {
+    if (budget_.active++ == 0) {
         budget_.made = 0;
         budget_.reported = false;
     }
+    if (nests_) ++budget_.depth;
     ok_ = budget_.depth <= MAX_DEPTH && budget_.made < MAX_OBJECTS;
     if (ok_) {
         ++budget_.made;
     } else if (!budget_.reported) {
         budget_.reported = true;
-        log("skin", std::string(what) + ": more than " + std::to_string(MAX_DEPTH) + " levels or " +
+        log("skin", std::string(what) + ": more than " + std::to_string(MAX_DEPTH) + " symbols deep or " +
                         std::to_string(MAX_OBJECTS) + " objects in one creation; the rest is left out");
     }
 }
@@ -30,13 +32,13 @@ std::shared_ptr<DisplayObject> SkinBuilder::create(std::string_view className) {
     if (!entry) return nullptr;
     if (entry->symbol) return createSymbol(*entry->symbol, true);
     if (!entry->bitmap) return nullptr;
-    Scope scope(table_->budget(), className);
+    Scope scope(table_->budget(), className, false);
     if (!scope) return nullptr;
     return std::make_shared<Bitmap>(entry->bitmap->data(), "auto", entry->bitmap->smoothing());
 }
 
 std::shared_ptr<Sprite> SkinBuilder::createSymbol(SkinSymbol& symbol, bool withBase) {
-    Scope scope(table_->budget(), symbol.className());
+    Scope scope(table_->budget(), symbol.className(), true);
     if (!scope) return nullptr;
     const SkinSymbolDef& def = symbol.def();
     std::shared_ptr<const Timeline> timeline = symbol.timeline(*this);
@@ -82,7 +84,7 @@ ChildPlacement SkinBuilder::placement(std::weak_ptr<SkinSymbol> owner, const Ski
 }
 
 std::shared_ptr<DisplayObject> SkinBuilder::createChild(const SkinChildDef& child) {
-    Scope scope(table_->budget(), child.name.empty() ? child.className : child.name);
+    Scope scope(table_->budget(), child.name.empty() ? child.className : child.name, false);
     if (!scope) return nullptr;
     std::shared_ptr<DisplayObject> object = createPart(child);
     if (object) applyLook(*object, child);

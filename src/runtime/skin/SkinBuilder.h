@@ -26,7 +26,7 @@ class TextField;
 // Cheap to make: it only holds the table.
 class SkinBuilder {
 public:
-    static constexpr int MAX_DEPTH = 32;
+    static constexpr int MAX_DEPTH = 32;  // symbols inside symbols
     static constexpr int MAX_OBJECTS = 20000;
 
     explicit SkinBuilder(std::shared_ptr<SkinClassTable> table) : table_(std::move(table)) {}
@@ -43,17 +43,22 @@ public:
     ChildPlacement placement(std::weak_ptr<SkinSymbol> owner, const SkinChildDef& child);
 
 private:
-    // Counts one object of the current creation; false when it is over its bounds.
+    // Counts one object of the current creation, and a level of nesting for
+    // a symbol; false when it is over its bounds.
     class Scope {
     public:
-        Scope(SkinClassTable::Budget& budget, std::string_view what);
-        ~Scope() { --budget_.depth; }
+        Scope(SkinClassTable::Budget& budget, std::string_view what, bool nests);
+        ~Scope() {
+            --budget_.active;
+            if (nests_) --budget_.depth;
+        }
         Scope(const Scope&) = delete;
         Scope& operator=(const Scope&) = delete;
         explicit operator bool() const { return ok_; }
 
     private:
         SkinClassTable::Budget& budget_;
+        bool nests_;
         bool ok_;
     };
 

@@ -59,7 +59,8 @@ public:
 
     // Bookkeeping of SkinBuilder's nesting depth and object count.
     struct Budget {
-        int depth = 0;
+        int active = 0;  // creations under way, nested; 0 between creations
+        int depth = 0;   // symbols nested inside each other
         int made = 0;
         bool reported = false;
     };

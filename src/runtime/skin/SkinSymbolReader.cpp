@@ -33,6 +33,7 @@ std::shared_ptr<SkinSymbol> SkinSymbolReader::read(const SkinAttributes& a, std:
         }
     }
     for (const SkinChildDef& child : def.children) checkFrames(def, child);
+    checkPlacements(a, def);
     return std::make_shared<SkinSymbol>(std::move(def));
 }
 
@@ -63,6 +64,17 @@ void SkinSymbolReader::checkFrames(const SkinSymbolDef& def, const SkinChildDef&
             throw SkinReadError(child.line, "part \"" + child.name + "\" is on frame " + std::to_string(to) +
                                                 " of a clip of " + std::to_string(total));
         }
+    }
+}
+
+void SkinSymbolReader::checkPlacements(const SkinAttributes& a, const SkinSymbolDef& def) {
+    long total = 0;
+    for (int f = 1; f <= static_cast<int>(def.frames.size()); ++f) {
+        long onFrame = static_cast<long>(def.frames[f - 1].children.size());
+        for (const SkinChildDef& c : def.children) onFrame += c.onFrame(f);
+        if (onFrame > MAX_PARTS_PER_FRAME) a.fail("has more than 1000 parts on frame " + std::to_string(f));
+        total += onFrame;
+        if (total > MAX_PLACEMENTS) a.fail("has more than 20000 parts over its frames");
     }
 }
 

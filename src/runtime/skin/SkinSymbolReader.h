@@ -19,6 +19,12 @@ namespace rt {
 class SkinSymbolReader {
 public:
     static constexpr int MAX_FRAMES = 1000;
+    // Parts on one frame, and over all frames of a clip: a clip's timeline
+    // holds one placement per part and frame, and matches each frame's parts
+    // against the frame before, so these keep a small library from making a
+    // huge or slow one.
+    static constexpr int MAX_PARTS_PER_FRAME = 1000;
+    static constexpr int MAX_PLACEMENTS = 20000;
 
     explicit SkinSymbolReader(SkinReadContext& context) : context_(context) {}
 
@@ -30,6 +36,7 @@ public:
 private:
     void readFrame(const SkinAttributes& a, SkinSymbolDef& def, int& lastFrame);
     static void checkFrames(const SkinSymbolDef& def, const SkinChildDef& child);
+    static void checkPlacements(const SkinAttributes& a, const SkinSymbolDef& def);
 
     SkinReadContext& context_;
 };

@@ -215,5 +215,31 @@ TEST_F(ClassRegistryTest, AHugeFanOutIsCutAtTheCreationBound) {
     EXPECT_EQ(test::countObjects(*classes.create("asset.ui.L2")), 1 + 10 + 100 + 100);
 }
 
+TEST_F(ClassRegistryTest, DeepNestingIsCutAtTheDepthBound) {
+    std::string body = R"(<sprite class="asset.ui.D0"><shape name="leaf"/></sprite>)";
+    for (int level = 1; level <= 40; ++level) {
+        body += "<sprite class=\"asset.ui.D" + std::to_string(level) +
+                "\"><instance name=\"in\" class=\"asset.ui.D" + std::to_string(level - 1) + "\"/></sprite>";
+    }
+    ASSERT_TRUE(load(body));
+    auto top = classes.create<Sprite>("asset.ui.D40");
+    ASSERT_TRUE(top);
+    int depth = 1;
+    for (auto c = top->getChild<Sprite>("in"); c; c = c->getChild<Sprite>("in")) ++depth;
+    EXPECT_EQ(depth, SkinBuilder::MAX_DEPTH);
+    // Thirty levels are within it.
+    EXPECT_EQ(test::countObjects(*classes.create("asset.ui.D30")), 32);
+}
+
+TEST_F(ClassRegistryTest, ATimelineOfTooManyPlacementsIsRefused) {
+    std::string parts;
+    for (int i = 0; i < 700; ++i) parts += "<shape/>";
+    auto result = load("<clip class=\"asset.ui.Long\" totalFrames=\"30\">" + parts + "</clip>");
+    ASSERT_FALSE(result);
+    EXPECT_NE(result.error().find("more than 20000 parts"), std::string::npos) << result.error();
+    EXPECT_FALSE(load("<sprite class=\"asset.ui.Wide\">" + parts + parts + "</sprite>"));
+    EXPECT_TRUE(load("<clip class=\"asset.ui.Short\" totalFrames=\"20\">" + parts + "</clip>"));
+}
+
 }  // namespace
 }  // namespace rt
