@@ -5,11 +5,13 @@
 #include <string>
 
 #include "runtime/display/Bitmap.h"
+#include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/FilterEffects.h"
-#include "runtime/display/Shape.h"
-#include "runtime/display/Sprite.h"
+#include "runtime/display/Graphics.h"
 #include "runtime/render/BitmapCache.h"
+#include "runtime/render/CairoMatrix.h"
 #include "runtime/render/GraphicsPainter.h"
+#include "runtime/render/MaskPainter.h"
 #include "runtime/render/Offscreen.h"
 #include "runtime/render/RenderLog.h"
 #include "runtime/render/RenderStats.h"
@@ -20,22 +22,6 @@
 namespace rt {
 
 namespace {
-
-// A matrix Cairo can take: finite, and not squeezing the object to (almost)
-// nothing, which would put the whole context into an error state.
-bool usable(const Matrix& m) {
-    if (!std::isfinite(m.a) || !std::isfinite(m.b) || !std::isfinite(m.c) || !std::isfinite(m.d) ||
-        !std::isfinite(m.tx) || !std::isfinite(m.ty))
-        return false;
-    double det = m.a * m.d - m.b * m.c;
-    return std::isfinite(det) && std::abs(det) > 1e-12;
-}
-
-void setMatrix(cairo_t* cr, const Matrix& m) {
-    cairo_matrix_t c;
-    cairo_matrix_init(&c, m.a, m.b, m.c, m.d, m.tx, m.ty);
-    cairo_set_matrix(cr, &c);
-}
 
 bool shows(const ColorTransform& t) {
     return t.alphaMultiplier > 0 || t.alphaOffset > 0;
@@ -66,19 +52,6 @@ cairo_operator_t operatorFor(const std::string& mode) {
     return CAIRO_OPERATOR_OVER;
 }
 
-// The longest a unit vector can come out of the matrix (its larger singular value).
-double stretchOf(const Matrix& m) {
-    double sum = m.a * m.a + m.b * m.b + m.c * m.c + m.d * m.d;
-    double det = m.a * m.d - m.b * m.c;
-    return std::sqrt((sum + std::sqrt(std::max(0.0, sum * sum - 4 * det * det))) / 2);
-}
-
-const Graphics* graphicsOf(const DisplayObject& object) {
-    if (const auto* s = dynamic_cast<const Shape*>(&object)) return &s->graphics();
-    if (const auto* s = dynamic_cast<const Sprite*>(&object)) return &s->graphics();
-    return nullptr;
-}
-
 // How far the filters reach beyond the bounds, in whole pixels on every side.
 int reachOf(const Rectangle& bounds, const Rectangle& filtered) {
     if (bounds.isEmpty() || filtered.isEmpty()) return 0;
@@ -102,13 +75,13 @@ void DisplayPainter::paintSource(const DisplayObject& object, const Matrix& cont
 }
 
 void DisplayPainter::place(const DisplayObject& object, const Matrix& toDevice, const Look& look) {
-    if (!usable(toDevice)) return;
+    if (!CairoMatrix::usable(toDevice)) return;
     const bool caching = object.cacheAsBitmap() && options_.cache;
     const bool pixelWork = !object.filters().empty() || caching || colourWork(look.color);
     if (!pixelWork && culled(object, toDevice)) return;
     cairo_save(cr_);
     CairoPatternPtr mask;
-    if (object.mask() && !applyMask(object, toDevice, mask)) {
+    if (object.mask() && !MaskPainter::apply(cr_, object, toDevice, mask)) {
         cairo_restore(cr_);
         return;
     }
@@ -211,7 +184,7 @@ void DisplayPainter::paintContent(const DisplayObject& object, const Matrix& toD
     const auto& window = object.scrollRect();
     if (window) {
         cairo_save(cr_);
-        setMatrix(cr_, toDevice);
+        CairoMatrix::set(cr_, toDevice);
         cairo_rectangle(cr_, window->x, window->y, window->width, window->height);
         cairo_identity_matrix(cr_);
         cairo_clip(cr_);
@@ -224,18 +197,18 @@ void DisplayPainter::paintContent(const DisplayObject& object, const Matrix& toD
 }
 
 void DisplayPainter::paintArt(const DisplayObject& object, const Matrix& toDevice, double alpha) {
-    if (const Graphics* g = graphicsOf(object)) {
+    if (const Graphics* g = GraphicsPainter::graphicsOf(object)) {
         if (g->empty()) return;
         GraphicsPainter::paint(cr_, toDevice, g->commands());
         countDrawn();
     } else if (const auto* bitmap = dynamic_cast<const Bitmap*>(&object)) {
         paintBitmap(*bitmap, toDevice, alpha);
     } else if (const auto* field = dynamic_cast<const TextField*>(&object)) {
-        if (!(stretchOf(toDevice) <= MAX_TEXT_STRETCH)) {
+        if (!(CairoMatrix::stretch(toDevice) <= MAX_TEXT_STRETCH)) {
             RenderLog::once("text stretch", "text fields stretched more than 128 times are not drawn");
             return;
         }
-        setMatrix(cr_, toDevice);
+        CairoMatrix::set(cr_, toDevice);
         TextFieldPainter::paint(cr_, *field);
         cairo_identity_matrix(cr_);
         countDrawn();
@@ -274,7 +247,7 @@ void DisplayPainter::paintBitmap(const Bitmap& bitmap, const Matrix& toDevice, d
         m.ty = std::round(m.ty);
     }
     cairo_save(cr_);
-    setMatrix(cr_, m);
+    CairoMatrix::set(cr_, m);
     cairo_set_source_surface(cr_, source.get(), 0, 0);
     cairo_pattern_t* pattern = cairo_get_source(cr_);
     cairo_pattern_set_filter(
@@ -290,66 +263,6 @@ void DisplayPainter::paintBitmap(const Bitmap& bitmap, const Matrix& toDevice, d
     }
     cairo_restore(cr_);
     countDrawn();
-}
-
-bool DisplayPainter::applyMask(const DisplayObject& object, const Matrix& toDevice,
-                               CairoPatternPtr& pattern) {
-    const DisplayObject& mask = *object.mask();
-    Matrix globalToObject = object.concatenatedMatrix();
-    if (!globalToObject.invert()) return false;
-    const Matrix maskToDevice = object.maskMatrix().then(globalToObject).then(toDevice);
-    if (!usable(maskToDevice)) return false;
-    if (clipToSimpleMask(mask, maskToDevice)) return true;
-    cairo_push_group_with_content(cr_, CAIRO_CONTENT_ALPHA);
-    paintMaskShape(mask, maskToDevice, true);
-    pattern.reset(cairo_pop_group(cr_));
-    return true;
-}
-
-bool DisplayPainter::clipToSimpleMask(const DisplayObject& mask, const Matrix& toDevice) {
-    if (mask.scrollRect()) return false;
-    const auto* container = dynamic_cast<const DisplayObjectContainer*>(&mask);
-    if (container && container->numChildren() > 0) return false;
-    if (const Graphics* g = graphicsOf(mask))
-        return GraphicsPainter::clipToFill(cr_, toDevice, g->commands());
-    // Bitmaps and text fields mask by their boxes, as they are hit.
-    Rectangle box = mask.getBounds(&mask);
-    setMatrix(cr_, toDevice);
-    cairo_rectangle(cr_, box.x, box.y, box.width, box.height);
-    cairo_identity_matrix(cr_);
-    cairo_clip(cr_);
-    return true;
-}
-
-void DisplayPainter::paintMaskShape(const DisplayObject& mask, const Matrix& toDevice, bool root) {
-    // A mask shows by its shape even when hidden; its parts follow their own visibility.
-    if (!root && !mask.visible()) return;
-    cairo_save(cr_);
-    if (const auto& window = mask.scrollRect()) {
-        setMatrix(cr_, toDevice);
-        cairo_rectangle(cr_, window->x, window->y, window->width, window->height);
-        cairo_identity_matrix(cr_);
-        cairo_clip(cr_);
-    }
-    const auto* container = dynamic_cast<const DisplayObjectContainer*>(&mask);
-    if (const Graphics* g = graphicsOf(mask)) {
-        GraphicsPainter::paintMaskShape(cr_, toDevice, g->commands());
-    } else if (!container) {
-        Rectangle box = mask.getBounds(&mask);
-        setMatrix(cr_, toDevice);
-        cairo_rectangle(cr_, box.x, box.y, box.width, box.height);
-        cairo_identity_matrix(cr_);
-        cairo_set_source_rgba(cr_, 0, 0, 0, 1);
-        cairo_fill(cr_);
-    }
-    if (container) {
-        for (const auto& child : container->children()) {
-            if (child->maskedObject()) continue;
-            Matrix m = child->contentToParent().then(toDevice);
-            if (usable(m)) paintMaskShape(*child, m, false);
-        }
-    }
-    cairo_restore(cr_);
 }
 
 void DisplayPainter::composite(cairo_operator_t op, cairo_pattern_t* mask, double alpha) {
@@ -388,7 +301,7 @@ Rectangle DisplayPainter::drawnBounds(const DisplayObject& object, const Matrix&
         return r;
     }
     Rectangle r;
-    if (const Graphics* g = graphicsOf(object)) r = toDevice.transformRect(g->bounds(true));
+    if (const Graphics* g = GraphicsPainter::graphicsOf(object)) r = toDevice.transformRect(g->bounds(true));
     for (const auto& child : container->children()) {
         if (!child->visible() || child->maskedObject()) continue;
         Matrix m = child->contentToParent().then(toDevice);

@@ -22,8 +22,8 @@ class DisplayObject;
 //
 // An object that needs more than its art gets a layer:
 // - alpha below 1, a blend mode or a mask of several parts: a Cairo group,
-//   composited with the alpha, the operator and the mask's coverage (the
-//   mask drawn opaque into an alpha-only group);
+//   composited with the alpha, the operator and the mask's coverage (see
+//   MaskPainter);
 // - filters, a colour transform beyond alpha, or cacheAsBitmap: an offscreen
 //   buffer over the device pixels the object and its filters cover (within
 //   the clip, grown by the filters' reach), filtered and transformed as
@@ -80,11 +80,6 @@ private:
     void paintContent(const DisplayObject& object, const Matrix& toDevice);
     void paintArt(const DisplayObject& object, const Matrix& toDevice, double alpha);
     void paintBitmap(const Bitmap& bitmap, const Matrix& toDevice, double alpha);
-    // Clips to the object's mask, or leaves its coverage in `pattern`;
-    // false when nothing of the object can show.
-    bool applyMask(const DisplayObject& object, const Matrix& toDevice, CairoPatternPtr& pattern);
-    bool clipToSimpleMask(const DisplayObject& mask, const Matrix& toDevice);
-    void paintMaskShape(const DisplayObject& mask, const Matrix& toDevice, bool root);
     void composite(cairo_operator_t op, cairo_pattern_t* mask, double alpha);
     bool culled(const DisplayObject& object, const Matrix& toDevice) const;
     PixelRect clipRect() const;

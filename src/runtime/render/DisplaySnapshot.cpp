@@ -7,6 +7,7 @@
 #include "runtime/render/DisplayPainter.h"
 #include "runtime/render/Offscreen.h"
 #include "runtime/render/SurfacePixels.h"
+#include "runtime/zip/Png.h"
 
 namespace rt {
 
@@ -30,6 +31,12 @@ Image DisplaySnapshot::capture(const DisplayObject& object, double deviceScale) 
     DisplayPainter(out.context(), options).paint(object, parentToDevice);
     out.flush();
     return SurfacePixels::toImage(out.pixels(), rect.width, rect.height, out.stride());
+}
+
+std::vector<uint8_t> DisplaySnapshot::capturePng(const DisplayObject& object, double deviceScale) {
+    Image image = capture(object, deviceScale);
+    if (image.width == 0) return {};
+    return Png::encode(image);
 }
 
 }  // namespace rt

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "runtime/zip/Image.h"
 
 namespace rt {
@@ -15,6 +18,8 @@ public:
     static constexpr long long MAX_PIXELS = 8192LL * 8192;
 
     static Image capture(const DisplayObject& object, double deviceScale = 1);
+    // The same as PNG bytes; empty when it draws nothing.
+    static std::vector<uint8_t> capturePng(const DisplayObject& object, double deviceScale = 1);
 };
 
 }  // namespace rt

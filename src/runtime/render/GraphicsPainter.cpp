@@ -6,6 +6,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "runtime/display/Shape.h"
+#include "runtime/display/Sprite.h"
+#include "runtime/render/CairoMatrix.h"
 #include "runtime/render/CairoPtr.h"
 
 namespace rt {
@@ -19,12 +22,6 @@ constexpr double KAPPA = 0.5522847498307936;
 
 bool finite(std::initializer_list<double> values) {
     return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
-}
-
-cairo_matrix_t toCairo(const Matrix& m) {
-    cairo_matrix_t c;
-    cairo_matrix_init(&c, m.a, m.b, m.c, m.d, m.tx, m.ty);
-    return c;
 }
 
 void setSourceColor(cairo_t* cr, uint32_t rgb, double alpha) {
@@ -154,7 +151,7 @@ CairoPatternPtr gradientPattern(const GraphicsGradientFill& g) {
     cairo_pattern_set_extend(p.get(), g.spread == SpreadMethod::Pad       ? CAIRO_EXTEND_PAD
                                       : g.spread == SpreadMethod::Reflect ? CAIRO_EXTEND_REFLECT
                                                                           : CAIRO_EXTEND_REPEAT);
-    cairo_matrix_t m = toCairo(inverse);
+    cairo_matrix_t m = CairoMatrix::of(inverse);
     cairo_pattern_set_matrix(p.get(), &m);
     if (cairo_pattern_status(p.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
     return p;
@@ -240,9 +237,15 @@ bool drawsArea(const std::vector<GraphicsCommand>& commands, size_t begin, size_
 
 }  // namespace
 
+const Graphics* GraphicsPainter::graphicsOf(const DisplayObject& object) {
+    if (const auto* s = dynamic_cast<const Shape*>(&object)) return &s->graphics();
+    if (const auto* s = dynamic_cast<const Sprite*>(&object)) return &s->graphics();
+    return nullptr;
+}
+
 void GraphicsPainter::paint(cairo_t* cr, const Matrix& toDevice,
                             const std::vector<GraphicsCommand>& commands) {
-    cairo_matrix_t m = toCairo(toDevice);
+    cairo_matrix_t m = CairoMatrix::of(toDevice);
     cairo_set_matrix(cr, &m);
     Point pen;
     const GraphicsStroke* style = nullptr;
@@ -277,7 +280,7 @@ void GraphicsPainter::paint(cairo_t* cr, const Matrix& toDevice,
 
 void GraphicsPainter::paintMaskShape(cairo_t* cr, const Matrix& toDevice,
                                      const std::vector<GraphicsCommand>& commands) {
-    cairo_matrix_t m = toCairo(toDevice);
+    cairo_matrix_t m = CairoMatrix::of(toDevice);
     cairo_set_matrix(cr, &m);
     cairo_set_source_rgba(cr, 0, 0, 0, 1);
     PathWriter writer{cr, {}};
@@ -303,7 +306,7 @@ int GraphicsPainter::fillCount(const std::vector<GraphicsCommand>& commands) {
 bool GraphicsPainter::clipToFill(cairo_t* cr, const Matrix& toDevice,
                                  const std::vector<GraphicsCommand>& commands) {
     if (fillCount(commands) > 1) return false;
-    cairo_matrix_t m = toCairo(toDevice);
+    cairo_matrix_t m = CairoMatrix::of(toDevice);
     cairo_set_matrix(cr, &m);
     cairo_new_path(cr);
     PathWriter writer{cr, {}};

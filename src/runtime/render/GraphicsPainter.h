@@ -8,6 +8,9 @@ typedef struct _cairo cairo_t;
 
 namespace rt {
 
+class DisplayObject;
+class Graphics;
+
 // Replays a Graphics command list as Cairo paths, by the rules written in
 // GraphicsCommand.h, which GraphicsGeometry follows for bounds and hits:
 // each fill fills every subpath drawn from its begin command to the next
@@ -19,6 +22,8 @@ namespace rt {
 // context's matrix is the identity before and after every call.
 class GraphicsPainter {
 public:
+    // The Graphics of a Shape or Sprite; null for other objects.
+    static const Graphics* graphicsOf(const DisplayObject& object);
     static void paint(cairo_t* cr, const Matrix& toDevice, const std::vector<GraphicsCommand>& commands);
     // Every fill's area painted opaque, whatever its colour or alpha, and no
     // lines: what a mask lets through.

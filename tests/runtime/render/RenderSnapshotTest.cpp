@@ -12,6 +12,7 @@
 #include "runtime/display/MovieClip.h"
 #include "runtime/render/DisplaySnapshot.h"
 #include "runtime/text/TextField.h"
+#include "runtime/zip/Png.h"
 #include "support/Snapshot.h"
 
 namespace rt {
@@ -187,6 +188,9 @@ TEST_F(RenderSnapshotTest, AnObjectAlone) {
     EXPECT_EQ(shot.width, 48);  // 12 stage pixels wide at scale 2, twice again for the parent
     EXPECT_EQ(shot.height, 24);
     EXPECT_TRUE(matchesSnapshot(shot, "object"));
+    auto png = Png::decode(DisplaySnapshot::capturePng(*disc, 2));
+    ASSERT_TRUE(png);
+    EXPECT_EQ(png.value().bgra, shot.bgra);
 }
 
 }  // namespace
