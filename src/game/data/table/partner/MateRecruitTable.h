@@ -1,0 +1,13 @@
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+
+#include "game/data/table/partner/MateRecruitTableVO.h"
+
+// The partner catalogue: every partner kind by id. So far only the map; its
+// versioned fetch comes with the partner tables.
+class MateRecruitTable {
+public:
+    static inline std::unordered_map<int, std::shared_ptr<MateRecruitTableVO>> data;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <memory>
+
+#include "runtime/value/Object.h"
+#include "runtime/value/Value.h"
+
+// A passive skill as a role holds it, read from the record
+// [not read, tableId, lv].
+class SkillByVO : public rt::Object {
+public:
+    int tableId = 0;
+    int lv = 0;
+
+    // Fills vo, or a new record when vo is null, and returns it; what the
+    // record lacks reads as 0. Anything but an array is no skill record:
+    // null, and vo is left untouched.
+    static std::shared_ptr<SkillByVO> serverDataToVO(const rt::Value& record,
+                                                     std::shared_ptr<SkillByVO> vo = nullptr);
+};
