@@ -8,34 +8,8 @@
 
 #include "runtime/codec/Amf3.h"
 #include "runtime/value/ValueArray.h"
+#include "runtime/value/ValueGraph.h"
 #include "runtime/value/ValueObject.h"
-
-namespace {
-
-void breakCycles(const rt::Value& root) {
-    std::vector<rt::Value> containers;
-    std::unordered_set<const void*> seen;
-    std::vector<rt::Value> pending = {root};
-    while (!pending.empty()) {
-        rt::Value v = pending.back();
-        pending.pop_back();
-        if (auto* array = v.asArray()) {
-            if (!seen.insert(array).second) continue;
-            containers.push_back(v);
-            for (const rt::Value& item : array->items) pending.push_back(item);
-        } else if (auto* object = v.asObject()) {
-            if (!seen.insert(object).second) continue;
-            containers.push_back(v);
-            for (const auto& entry : object->entries()) pending.push_back(entry.second);
-        }
-    }
-    for (const rt::Value& v : containers) {
-        if (auto* array = v.asArray()) array->items.clear();
-        if (auto* object = v.asObject()) *object = rt::ValueObject();
-    }
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     rt::ByteArray in{std::span<const uint8_t>(data, size)};
@@ -52,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto second = rt::Amf3::read(out);
     if (!second.ok() || out.bytesAvailable() != 0) __builtin_trap();
 
-    breakCycles(first.value());
-    breakCycles(second.value());
+    rt::ValueGraph::breakCycles(first.value());
+    rt::ValueGraph::breakCycles(second.value());
     return 0;
 }

@@ -18,34 +18,10 @@
 #include "runtime/io/Log.h"
 #include "runtime/store/LocalStore.h"
 #include "runtime/value/ValueArray.h"
+#include "runtime/value/ValueGraph.h"
 #include "runtime/value/ValueObject.h"
 
 namespace {
-
-// Stored AMF3 may hold cycles; take them apart so the leak checker sees only
-// real leaks.
-void breakCycles(const rt::Value& root) {
-    std::vector<rt::Value> containers;
-    std::unordered_set<const void*> seen;
-    std::vector<rt::Value> pending = {root};
-    while (!pending.empty()) {
-        rt::Value v = pending.back();
-        pending.pop_back();
-        if (auto* array = v.asArray()) {
-            if (!seen.insert(array).second) continue;
-            containers.push_back(v);
-            for (const rt::Value& item : array->items) pending.push_back(item);
-        } else if (auto* object = v.asObject()) {
-            if (!seen.insert(object).second) continue;
-            containers.push_back(v);
-            for (const auto& entry : object->entries()) pending.push_back(entry.second);
-        }
-    }
-    for (const rt::Value& v : containers) {
-        if (auto* array = v.asArray()) array->items.clear();
-        if (auto* object = v.asObject()) *object = rt::ValueObject();
-    }
-}
 
 void removeFolder();
 
@@ -80,12 +56,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     {
         rt::LocalStore store("tovan");
         if (!store.persistent()) __builtin_trap();
-        for (const std::string& key : store.keys()) breakCycles(store.get(key));
+        for (const std::string& key : store.keys()) rt::ValueGraph::breakCycles(store.get(key));
         store.set("fuzz", rt::Value::object({{"n", 1}}));
         if (!store.flush()) __builtin_trap();
     }
     rt::LocalStore again("tovan");
     if (!again.get("fuzz")["n"].isNumber()) __builtin_trap();
-    for (const std::string& key : again.keys()) breakCycles(again.get(key));
+    for (const std::string& key : again.keys()) rt::ValueGraph::breakCycles(again.get(key));
     return 0;
 }

@@ -10,6 +10,7 @@
 #include "runtime/io/FileSystem.h"
 #include "runtime/io/Log.h"
 #include "runtime/value/ValueArray.h"
+#include "runtime/value/ValueGraph.h"
 #include "runtime/value/ValueObject.h"
 
 namespace {
@@ -24,32 +25,6 @@ bool wholeNumber(const rt::Value& v, uint64_t& out) {
     if (!(d >= 0 && d <= MAX_WHOLE) || d != std::floor(d)) return false;
     out = static_cast<uint64_t>(d);
     return true;
-}
-
-// Object references can make a refused index cyclic (an entry holding the
-// index itself); such a value is only freed once its containers are emptied.
-// A valid index cannot be cyclic: every entry is an array of two numbers.
-void breakCycles(const rt::Value& root) {
-    std::vector<rt::Value> containers;
-    std::unordered_set<const void*> seen;
-    std::vector<rt::Value> pending = {root};
-    while (!pending.empty()) {
-        rt::Value v = std::move(pending.back());
-        pending.pop_back();
-        if (auto* array = v.asArray()) {
-            if (!seen.insert(array).second) continue;
-            for (const rt::Value& item : array->items) pending.push_back(item);
-            containers.push_back(std::move(v));
-        } else if (auto* object = v.asObject()) {
-            if (!seen.insert(object).second) continue;
-            for (const auto& entry : object->entries()) pending.push_back(entry.second);
-            containers.push_back(std::move(v));
-        }
-    }
-    for (const rt::Value& v : containers) {
-        if (auto* array = v.asArray()) array->items.clear();
-        if (auto* object = v.asObject()) *object = rt::ValueObject();
-    }
 }
 
 // A member name for a log line: names come from the file and can be long.
@@ -127,7 +102,7 @@ rt::Result<QvFile::Index> QvFile::parseIndex(std::span<const uint8_t> amf3, uint
     Index index;
     std::string refused = collect(value.value(), bodiesEnd, index);
     if (!refused.empty()) {
-        breakCycles(value.value());
+        rt::ValueGraph::breakCycles(value.value());
         return Out::failure(refused);
     }
     return Out::success(std::move(index));

@@ -8,6 +8,7 @@
 #include "runtime/codec/Amf3Markers.h"
 #include "runtime/value/ByteArray.h"
 #include "runtime/value/ValueArray.h"
+#include "runtime/value/ValueGraph.h"
 #include "runtime/value/ValueObject.h"
 
 namespace rt {
@@ -57,10 +58,7 @@ Result<Value> Amf3Reader::read() {
 // which shared ownership alone would never free. Every container is in the
 // object table, so emptying them all unties every cycle.
 void Amf3Reader::releasePartialValue() {
-    for (const Value& v : objects_) {
-        if (ValueArray* array = v.asArray()) array->items.clear();
-        if (ValueObject* object = v.asObject()) *object = ValueObject();
-    }
+    for (const Value& v : objects_) ValueGraph::empty(v);
     objects_.clear();
 }
 
@@ -74,23 +72,10 @@ void Amf3Reader::setMember(ValueObject& object, std::string_view key, Value item
 // object used as a dictionary key) may sit in a cycle that nothing else can
 // reach. Those are emptied; the ones the value still holds are kept.
 void Amf3Reader::releaseUnreachable(const Value& root) {
-    std::unordered_set<const void*> reachable;
-    std::vector<const Value*> pending = {&root};
-    while (!pending.empty()) {
-        const Value* v = pending.back();
-        pending.pop_back();
-        if (ValueArray* array = v->asArray()) {
-            if (!reachable.insert(array).second) continue;
-            for (const Value& item : array->items) pending.push_back(&item);
-        } else if (ValueObject* object = v->asObject()) {
-            if (!reachable.insert(object).second) continue;
-            for (const auto& entry : object->entries()) pending.push_back(&entry.second);
-        }
-    }
+    std::unordered_set<const void*> reachable = ValueGraph::bodies(root);
     for (const Value& v : objects_) {
-        if (ValueArray* array = v.asArray(); array && !reachable.contains(array)) array->items.clear();
-        if (ValueObject* object = v.asObject(); object && !reachable.contains(object))
-            *object = ValueObject();
+        const void* body = v.isArray() ? static_cast<const void*>(v.asArray()) : v.asObject();
+        if (body && !reachable.contains(body)) ValueGraph::empty(v);
     }
 }
 
