@@ -2,6 +2,12 @@
 
 #include <array>
 
+#include "game/server/pack/ConsumerCreditPack.h"
+#include "game/server/pack/DebugPack.h"
+#include "game/server/pack/NovicePack.h"
+#include "game/server/pack/ResourcePack.h"
+#include "game/server/pack/YunYingPack.h"
+
 namespace {
 
 using P = PackConfig;
@@ -12,9 +18,9 @@ using P = PackConfig;
 constexpr std::array<PackConfig::Entry, 71> ENTRIES{{
     {P::ERROR, "ErrorPack", nullptr},
     {P::SYSTEM, "SystemPack", nullptr},
-    {P::DEBUG, "DebugPack", nullptr},
+    {P::DEBUG, "DebugPack", &DebugPack::recvData},
     {P::LOGIN, "LoginPack", nullptr},
-    {P::YUN_YING, "YunYingPack", nullptr},
+    {P::YUN_YING, "YunYingPack", &YunYingPack::recvData},
     {P::CHAT, "ChatPack", nullptr},
     {P::MAIL, "MailPack", nullptr},
     {P::LOCATION, "LocationPack", nullptr},
@@ -48,7 +54,7 @@ constexpr std::array<PackConfig::Entry, 71> ENTRIES{{
     {P::BUFF, "BuffPack", nullptr},
     {P::QUEUE, "QueuePack", nullptr},
     {P::ONLINE_PRIZE, "OnlinePrizePack", nullptr},
-    {P::NOVICE, "NovicePack", nullptr},
+    {P::NOVICE, "NovicePack", &NovicePack::recvData},
     {P::VIP, "VipPack", nullptr},
     {P::FUN_OPEN, "FunOpenPack", nullptr},
     {P::REALM, "RealmPack", nullptr},
@@ -67,7 +73,7 @@ constexpr std::array<PackConfig::Entry, 71> ENTRIES{{
     {P::LEAGUE_BUILDING, "LeagueBuildingPack", nullptr},
     {P::TICKET, "TicketPack", nullptr},
     {P::ANSWER, "AnswerPack", nullptr},
-    {P::CONSUMER_CREDIT, "ConsumerCreditPack", nullptr},
+    {P::CONSUMER_CREDIT, "ConsumerCreditPack", &ConsumerCreditPack::recvData},
     {P::MATE_TRAIT, "TraitPack", nullptr},
     {P::PARTNER, "PartnerPack", nullptr},
     {P::RECRUIT, "RecruitPack", nullptr},
@@ -80,7 +86,7 @@ constexpr std::array<PackConfig::Entry, 71> ENTRIES{{
     {P::MATE_EQUIP, "MateEquipPack", nullptr},
     {P::PVP_ROLE, "PvpRolePack", nullptr},
     {P::WORLD_BOSS, "WorldBossPack", nullptr},
-    {P::SOURCE, "ResourcePack", nullptr},
+    {P::SOURCE, "ResourcePack", &ResourcePack::recvData},
 }};
 
 }  // namespace
