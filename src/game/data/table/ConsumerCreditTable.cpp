@@ -1,0 +1,84 @@
+#include "game/data/table/ConsumerCreditTable.h"
+
+#include <string>
+#include <vector>
+
+#include "game/data/table/ServerTableLoader.h"
+#include "game/server/pack/ConsumerCreditPack.h"
+#include "runtime/io/Log.h"
+
+namespace {
+
+// The settings the rows write, by row id. A feature's setting goes in at its
+// row when the feature's class is written; row 20 writes two settings, so it
+// has two lines. The rows, in order:
+//    1 FightData::ANY_DICE_SPEND         2 LeagueData::SPEND_CREATE
+//    3 LeagueDailyTaskData::REFRESH_COST 4 LeagueDailyTaskData::RIGHT_NOW_COST
+//    5 ArenaData::BUY_NUM_SPEND          6 ChatData::HORN_SPEND
+//    7 ChatData::WORLD_SPEND             8 DailyTaskData::REFRESH_COST
+//    9 DailyTaskData::RIGHT_NOW_COST    10 LearnData::GET_RMB
+//   11 LearnData::REFRESH_RMB           12 HotelData::ADD_ROLE_SPEND
+//   13 HotelData::CHANGE_ROLE_SPEND     14 HotelData::CHANGE_GOOD_ROLE_SPEND
+//   15 PartnerData::SPEND_WASH_SKILL    16 PartnerData::SPECIAL_WASH
+//   17 PartnerData::ESPECIAL_WASH       18 DescFrame::ADD_RATE_SPEND
+//   19 InstanceData::LOTTERY_RMB        20 EquData::DEL_STRENGTHEN_CD and MateEquipData::DEL_STRENGTHEN_CD
+//   21 EquData::DEL_WASH_CD             22 HerbalGardenData::GOLD (double)
+//   23 HotelData::RIGHT_NOW_SPEND_TIME  24, 25 nothing
+//   26 SkillFrame::GOLD (double)        27 QueueData::GOLD (double)
+//   28-32 Slot::OPEN_SOCKET_MONEY[0..4] (double)
+//   33 LeagueData::CREATE_LV            34 EquData::RMB_SUCCINCT
+//   35 EquData::BIG_RMB_SUCCINCT        36 ElderDialogFrame::money
+//   37 DungeonsInfoFrame::rmb1          38 DungeonsInfoFrame::rmb2
+//   39 TraitData::OPEN_BAG_BASE_COST    40-47 TraitData::OPEN_GROOVE_COST[0..7] (double)
+//   48 WorldBossData::reviveRmb         49 WorldBossData::fireReviveRmb
+// for instance {27, &QueueData::GOLD}. Every setting not marked double is an int.
+const std::vector<ConsumerCreditTable::PriceSetting> PRICE_SETTINGS = {};
+
+void write(const ConsumerCreditTable::PriceSetting& target, double num) {
+    if (int* const* i = std::get_if<int*>(&target.setting)) {
+        // ToInt32: the fraction cut off towards zero, and no undefined
+        // behaviour for a number beyond the int range.
+        **i = rt::Value(num).toInt();
+    } else {
+        *std::get<double*>(target.setting) = num;
+    }
+}
+
+}  // namespace
+
+void ConsumerCreditTable::init() {
+    std::string event(ConsumerCreditPack::RECV_EVENT);
+    event += std::to_string(ConsumerCreditPack::GET_DATA);
+    ServerTableLoader::load(SHARED_OBJ_KEY, &ConsumerCreditTable::onTable, &ConsumerCreditPack::getTable,
+                            event, false);
+}
+
+void ConsumerCreditTable::onTable(const rt::Value& table) {
+    readTable(table, priceSettings());
+}
+
+void ConsumerCreditTable::readTable(const rt::Value& table, std::span<const PriceSetting> settings) {
+    data.clear();
+    if (!table.isArray()) return;
+    for (size_t i = 0; i < table.size(); ++i) {
+        const rt::Value& row = table[i];
+        if (!row.isArray() || !row[0].isInt() || !row[3].isNumber()) {
+            rt::log("table",
+                    "consumer_credit_table row " + std::to_string(i) + " is not [id, txt, type, num]");
+            continue;
+        }
+        auto vo = std::make_shared<ConsumerCreditVO>();
+        vo->id = row[0].toInt();
+        vo->txt = std::string(row[1].stringView());
+        vo->type = row[2].toInt();
+        vo->num = row[3].toNumber();
+        data[vo->id] = vo;
+        for (const PriceSetting& target : settings) {
+            if (target.id == vo->id) write(target, vo->num);
+        }
+    }
+}
+
+std::span<const ConsumerCreditTable::PriceSetting> ConsumerCreditTable::priceSettings() {
+    return PRICE_SETTINGS;
+}

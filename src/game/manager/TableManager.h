@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "runtime/value/Value.h"
+
+// Starts every static table of the game once the local store is ready and
+// counts them in until the login may go on.
+//
+// The login model calls init right after the socket reaches the chosen game
+// server, with a callback that shows the progress. Each table class then
+// fetches its table (most through a ServerTableLoader) and reports with
+// completeNumAdd when its rows are in; a few count themselves in at once
+// inside their init, a few never report. At the MAX_NUM-th report
+// "table_complete" fires, once for the whole process: the tables then serve
+// every later login, to any server, and a later init does nothing. Reports
+// after that only call the progress callback.
+//
+// A second init before the tables are complete (the connection was lost and
+// a new login began) drops the fetches still waiting from the first round
+// and starts the count afresh, so the count always means tables of one round.
+class TableManager {
+public:
+    static constexpr std::string_view TABLE_COMPLETE = "table_complete";
+    static constexpr int MAX_NUM = 72;
+
+    static void init(std::function<void()> callBack);
+    // name says which table reported, for the reader of a trace; it does not
+    // change the count.
+    static void completeNumAdd(std::string_view name);
+    static bool isComplete();
+    static int completeNum();
+
+    // Forgets every round and the completion, as a new process would; for
+    // tests.
+    static void reset();
+
+private:
+    static void onLocalDataComplete(const rt::Value& payload);
+    static void initTables();
+};
