@@ -1,0 +1,62 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "boot/ModuleFile.h"
+#include "runtime/value/Result.h"
+
+namespace rt {
+class DisplayObject;
+}
+
+// Finds and starts the movie modules of the start-up chain: the stub starts
+// the loader ("load"), the loader starts the game ("main").
+//
+// A module is looked for in the storage folder first, where updates put
+// new ones, and there it counts only with a valid signature (ModuleSignature)
+// against the install's key; an unsigned or altered one is refused, logged,
+// and the install's module is used instead. The install's modules and its
+// key lie in the module folder, beside the executable.
+//
+// Modules are opened with dlopen(RTLD_NOW | RTLD_GLOBAL) and never closed.
+// RTLD_GLOBAL makes every class that two modules both contain resolve to
+// the copy loaded first, so values the loader sets on a shared class (the
+// script choice, the device identity) are the values the game reads. A
+// module taken from storage is loaded from a sealed in-memory copy of the
+// bytes whose signature was checked, so the file cannot be swapped between
+// the check and the load.
+//
+// Tests replace the last step, opening and starting, with setOpener; the
+// choice of file is always the real one.
+class ModuleLoader {
+public:
+    static constexpr std::string_view MODULE_EXTENSION = ".so";
+
+    using Root = std::shared_ptr<rt::DisplayObject>;
+    using Opener = std::function<rt::Result<Root>(const ModuleFile&)>;
+
+    // The module of that base name to run, or why there is none.
+    static rt::Result<ModuleFile> find(std::string_view baseName);
+    // find, then open and start it; the answer is the module's document object.
+    static rt::Result<Root> load(std::string_view baseName);
+
+    // dlopen of the module; the handle is the dynamic linker's.
+    static rt::Result<void*> open(const ModuleFile& module);
+    // Calls the module's entry (see ModuleEntry.h) and answers its document object.
+    static rt::Result<Root> startModule(void* handle);
+
+    // The folder of the install's modules and key: the executable's folder
+    // unless set. An empty folder restores that.
+    static std::filesystem::path installFolder();
+    static void setInstallFolder(std::filesystem::path folder);
+    // An empty opener restores the real one.
+    static void setOpener(Opener opener);
+
+private:
+    static std::filesystem::path fileName(std::string_view baseName);
+    static rt::Result<ModuleFile> fromStorage(std::string_view baseName);
+    static rt::Result<Root> openAndStart(const ModuleFile& module);
+};

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/display/Event.h"
+#include "runtime/value/Object.h"
+
+namespace rt {
+class Loader;
+class Shape;
+class Stage;
+class Timer;
+}  // namespace rt
+
+// The splash of the start-up: the install's logos side by side on white,
+// each centred in its own column of the stage (one logo may be stretched
+// over the whole screen), shown for SHOW_MS.
+//
+// Images load one after another from the install folder; an image that
+// cannot be read or decoded is left out, so the splash always comes. The
+// start callback runs once when the splash is shown, the end callback once
+// SHOW_MS later. The stage outlives the splash; hide() takes it off.
+class StartBg : public rt::Object {
+public:
+    static constexpr double SHOW_MS = 2000;
+
+    StartBg(rt::Stage* stage, std::function<void()> start, std::function<void()> end,
+            std::vector<std::string> images, bool isFull);
+    ~StartBg() override;
+
+    void hide();
+
+    const std::vector<std::shared_ptr<rt::Loader>>& images() const { return shown_; }
+    bool shown() const { return backdrop_ != nullptr; }
+
+private:
+    void loadNext();
+    void onLoaded(rt::Event& event);
+    void onFailed(rt::Event& event);
+    void show();
+    void onTimer();
+
+    rt::Stage* stage_;
+    std::function<void()> start_;
+    std::function<void()> end_;
+    std::vector<std::string> paths_;
+    bool isFull_;
+    size_t next_ = 0;
+    std::shared_ptr<rt::Loader> loading_;
+    std::vector<std::shared_ptr<rt::Loader>> shown_;
+    std::shared_ptr<rt::Shape> backdrop_;
+    std::unique_ptr<rt::Timer> timer_;
+};

@@ -1,0 +1,7 @@
+#include "SharedProbe.h"
+
+int SharedProbe::value = 0;
+
+const char* SharedProbe::definedBy() {
+    return PROBE_MODULE;
+}
