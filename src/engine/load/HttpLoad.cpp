@@ -35,20 +35,22 @@ void HttpLoad::probe(size_t entry) {
     auto loader = std::make_shared<rt::HttpLoader>();
     probes_.push_back({loader, entry});
     loader->onProgress(rt::HttpLoader::ProgressListener::bound(
-        this, [this, index](double loaded, double total) { probeAnswered(index, total > 0 ? total : loaded); }));
+        this,
+        [this, index](double loaded, double total) { probeAnswered(index, total > 0 ? total : loaded); }));
     // A body short enough to arrive with no progress report first, or one
     // sent without a length, is measured when it is complete.
     loader->onComplete(rt::HttpLoader::CompleteListener::bound(
         this, [this, index](const std::shared_ptr<rt::ByteArray>& bytes) {
             probeAnswered(index, static_cast<double>(bytes ? bytes->length() : 0));
         }));
-    loader->onIoError(rt::HttpLoader::ErrorListener::bound(this, [this, index](const std::string& message, int) {
-        const Entry& e = entries_[probes_[index].entry];
-        rt::log("http_load", "size probe of " + e.url + " failed: " + message);
-        probes_[index].loader.reset();
-        // The probe stays counted: a list without every size never begins.
-        dispatchEvent(ERROR_EVENT, rt::Value(e.url));
-    }));
+    loader->onIoError(
+        rt::HttpLoader::ErrorListener::bound(this, [this, index](const std::string& message, int) {
+            const Entry& e = entries_[probes_[index].entry];
+            rt::log("http_load", "size probe of " + e.url + " failed: " + message);
+            probes_[index].loader.reset();
+            // The probe stays counted: a list without every size never begins.
+            dispatchEvent(ERROR_EVENT, rt::Value(e.url));
+        }));
     loader->load(entries_[entry].url);
 }
 

@@ -92,7 +92,9 @@ TEST_F(DeLzmaTest, FaultsFailTheJoinAndDeleteTheHalfMadeArchive) {
         uint64_t size;
         std::vector<int> heard;
     } cases[] = {
-        {"a part missing in the middle", [](const fsys::path& p) { rt::fs::remove(p / "asset2.7z"); }, ROOM,
+        {"a part missing in the middle",
+         [](const fsys::path& p) { rt::fs::remove(p / "asset2.7z"); },
+         ROOM,
          {1, DeLzma::FAILED}},
         {"a part that is no LZMA stream",
          [](const fsys::path& p) {
@@ -109,7 +111,9 @@ TEST_F(DeLzmaTest, FaultsFailTheJoinAndDeleteTheHalfMadeArchive) {
          },
          ROOM,
          {1, 2, DeLzma::FAILED}},
-        {"parts that decode to more than the archive's room", [](const fsys::path&) {}, 2500,
+        {"parts that decode to more than the archive's room",
+         [](const fsys::path&) {},
+         2500,
          {1, DeLzma::FAILED}},
     };
     for (const auto& c : cases) {

@@ -39,14 +39,14 @@ protected:
         for (auto type : {HttpLoad::ALL_SIZE_EVENT, HttpLoad::PROGRESS_EVENT, HttpLoad::COMPLETE_EVENT,
                           HttpLoad::ERROR_EVENT}) {
             list->addEventListener(type, rt::listener([this, type](const rt::Value& v) {
-                std::string text(type.substr(std::string_view("http_load_").size()));
-                if (v.isArray()) {
-                    text += " " + v[0].toString() + "/" + v[1].toString();
-                } else {
-                    text += " " + v.toString();
-                }
-                events.push_back(text);
-            }));
+                                       std::string text(type.substr(std::string_view("http_load_").size()));
+                                       if (v.isArray()) {
+                                           text += " " + v[0].toString() + "/" + v[1].toString();
+                                       } else {
+                                           text += " " + v.toString();
+                                       }
+                                       events.push_back(text);
+                                   }));
         }
     }
 
@@ -57,12 +57,16 @@ protected:
         return bytes ? std::string(bytes.value().begin(), bytes.value().end()) : "<none>";
     }
     void put(const std::string& name, std::string_view body) {
-        rt::fs::writeAtomic(file(name), std::span(reinterpret_cast<const uint8_t*>(body.data()), body.size()));
+        rt::fs::writeAtomic(file(name),
+                            std::span(reinterpret_cast<const uint8_t*>(body.data()), body.size()));
     }
     bool ended() {
-        return !events.empty() && (events.back().starts_with("complete") || events.back().starts_with("error"));
+        return !events.empty() &&
+               (events.back().starts_with("complete") || events.back().starts_with("error"));
     }
-    bool pump() { return loop.runUntil([this] { return ended(); }, 500000); }
+    bool pump() {
+        return loop.runUntil([this] { return ended(); }, 500000);
+    }
     std::vector<std::string> requests() { return server.httpRequests(); }
     std::vector<std::string> without(std::string_view prefix) {
         std::vector<std::string> kept;

@@ -57,8 +57,9 @@ protected:
         ASSERT_TRUE(server.start());
         LoadAsset::ASSET_LZMA_URL = server.httpUrl("/asset/");
         LoadAsset::NO_MUST_LZMA_URL = server.httpUrl("/noMust/");
-        EventManager::addEventListener(LoadAsset::UPDATE_OVER_EVENT,
-                                       rt::listener([this](const rt::Value& v) { over.push_back(v.toString()); }));
+        EventManager::addEventListener(LoadAsset::UPDATE_OVER_EVENT, rt::listener([this](const rt::Value& v) {
+                                           over.push_back(v.toString());
+                                       }));
     }
     void TearDown() override {
         EventManager::reset();
