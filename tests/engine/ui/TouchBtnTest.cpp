@@ -8,6 +8,7 @@
 
 #include "UiTestSupport.h"
 #include "engine/sound/SoundManager.h"
+#include "engine/touch/Touch.h"
 #include "runtime/display/GlowFilter.h"
 #include "runtime/display/MouseEvent.h"
 #include "runtime/display/Shape.h"
@@ -96,6 +97,32 @@ TEST_F(TouchBtnTest, DisabledIsGreyButStillPressedAndHit) {
     EXPECT_EQ(btn->currentFrame(), 1);
     btn->setDisable(false);
     EXPECT_TRUE(btn->filters().empty());
+}
+
+// The screen's recogniser reports a tap on a disabled button, by its name,
+// and plays its sound; the screen decides what a disabled tap does.
+TEST_F(TouchBtnTest, ATapOnADisabledButtonIsStillReportedWithItsSound) {
+    Touch::init(stage);
+    auto panel = make<rt::Sprite>("asset.ui.common.Panel");
+    auto btn = classes.create<TouchBtn>("test.Labelled");
+    btn->setName("worldBtn");
+    btn->setX(100);
+    btn->setY(100);
+    panel->addChild(btn);
+    btn->setDisable(true);
+    std::vector<std::string> taps;
+    auto touch = std::make_shared<Touch>(panel);
+    touch->addEventListener(Touch::CLICK, rt::listener([&](const rt::Value& v) {
+                                auto target = v.native<rt::DisplayObject>();
+                                taps.push_back(target ? target->name() : "null");
+                            }));
+    touch->start();
+    press(110, 110);
+    EXPECT_EQ(btn->currentFrame(), 2);
+    release(110, 110);
+    EXPECT_EQ(taps, std::vector<std::string>{"worldBtn"});
+    EXPECT_TRUE(SoundManager::inPool("sound/appear.mp3"));
+    touch->stop();
 }
 
 TEST_F(TouchBtnTest, SettingTheSameDisableKeepsAScreensFilter) {
