@@ -21,7 +21,8 @@ bool EventManager::addEventListener(std::string_view type, const rt::Callback& c
     EventType& record = it->second;
     if (record.dictionary.count(callback)) return false;
 
-    auto* node = new EventChild{nullptr, nullptr, callback, false};
+    auto* node = new EventChild();
+    node->self = callback;
     record.dictionary.emplace(callback, node);
     if (record.addEnd) {
         record.addEnd->next = node;

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "runtime/value/Object.h"
+#include "runtime/value/SmallPool.h"
 #include "runtime/value/Value.h"
 
 namespace rt {
@@ -37,6 +38,13 @@ struct CallableOf final : Callable<Args...> {
 inline uint64_t newListenerSerial() {
     static std::atomic<uint64_t> counter{0};
     return counter.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
+// Callables live in the small-block pool: hubs walk many of them per frame,
+// and blocks taken together tend to lie together.
+template <typename C, typename... A>
+std::shared_ptr<C> makeCallable(A&&... args) {
+    return std::allocate_shared<C>(PoolAllocator<C>(), std::forward<A>(args)...);
 }
 
 }  // namespace detail
@@ -68,6 +76,8 @@ public:
     Listener& operator=(Listener&& other) noexcept {
         if (this != &other) {
             fn_ = std::move(other.fn_);
+            invoker_ = std::exchange(other.invoker_, nullptr);
+            target_ = std::exchange(other.target_, nullptr);
             object_ = std::exchange(other.object_, nullptr);
             bound_ = std::exchange(other.bound_, false);
             token_ = std::move(other.token_);
@@ -97,14 +107,16 @@ public:
     // the call (the event hub keeps removed nodes until its dispatch ends), so
     // the function needs no extra reference on the hot path.
     bool invokeHeld(Args... args) const {
-        if (!fn_) return false;
+        if (!invoker_) return false;
         if (bound_) {
             if (token_.expired()) return false;
             std::shared_ptr<const Object> keep = object_->weak_from_this().lock();
-            fn_->call(std::forward<Args>(args)...);
+            invoker_(target_, std::forward<Args>(args)...);
             return true;
         }
-        fn_->call(std::forward<Args>(args)...);
+        // A direct call through the stored invoker, as std::function does,
+        // without the extra load of a virtual call.
+        invoker_(target_, std::forward<Args>(args)...);
         return true;
     }
 
@@ -130,7 +142,7 @@ public:
         l.bound_ = true;
         l.token_ = object->lifetimeToken();
         auto call = [object, method](Args... args) { (object->*method)(std::forward<Args>(args)...); };
-        l.fn_ = std::make_shared<detail::CallableOf<decltype(call), Args...>>(std::move(call));
+        l.assign(detail::makeCallable<detail::CallableOf<decltype(call), Args...>>(std::move(call)));
         l.setKey(Kind::Member, static_cast<const Object*>(object), method);
         return l;
     }
@@ -138,7 +150,7 @@ public:
     static Listener function(void (*fn)(Args...)) {
         if (!fn) return {};
         Listener l;
-        l.fn_ = std::make_shared<detail::CallableOf<void (*)(Args...), Args...>>(fn);
+        l.assign(detail::makeCallable<detail::CallableOf<void (*)(Args...), Args...>>(fn));
         l.setKey(Kind::Function, nullptr, fn);
         return l;
     }
@@ -146,7 +158,7 @@ public:
     template <typename F>
     static Listener lambda(F&& f) {
         Listener l;
-        l.fn_ = std::make_shared<detail::CallableOf<std::decay_t<F>, Args...>>(std::forward<F>(f));
+        l.assign(detail::makeCallable<detail::CallableOf<std::decay_t<F>, Args...>>(std::forward<F>(f)));
         l.setKey(Kind::Lambda, nullptr, detail::newListenerSerial());
         return l;
     }
@@ -180,7 +192,18 @@ private:
         std::memcpy(&key_[2], &fn, sizeof fn);
     }
 
+    template <typename F>
+    void assign(std::shared_ptr<detail::CallableOf<F, Args...>> callable) {
+        target_ = callable.get();
+        invoker_ = [](const void* target, Args... args) {
+            static_cast<const detail::CallableOf<F, Args...>*>(target)->f(std::forward<Args>(args)...);
+        };
+        fn_ = std::move(callable);
+    }
+
     std::shared_ptr<const detail::Callable<Args...>> fn_;
+    void (*invoker_)(const void*, Args...) = nullptr;
+    const void* target_ = nullptr;
     const Object* object_ = nullptr;
     bool bound_ = false;
     std::weak_ptr<void> token_;
