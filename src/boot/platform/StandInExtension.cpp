@@ -1,0 +1,14 @@
+#include "boot/platform/StandInExtension.h"
+
+#include <memory>
+#include <utility>
+
+#include "runtime/loop/RunLoop.h"
+
+void StandInExtension::raise(std::string code, std::string level) {
+    std::weak_ptr<void> alive = lifetimeToken();
+    rt::RunLoop::instance().post(
+        rt::listener([this, alive, code = std::move(code), level = std::move(level)] {
+            if (!alive.expired()) dispatchStatus(code, level);
+        }));
+}
