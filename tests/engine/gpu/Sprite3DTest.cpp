@@ -317,6 +317,12 @@ TEST_F(Sprite3DTest, FrameSoundsArePreloadedAndPlayedWhilePlaying) {
     s->setIsPlaying(true);
     for (int i = 0; i < 4; ++i) pass();  // draws frames 1, 0, 1, 0
     EXPECT_THAT(played, ElementsAre("step.mp3", "step.mp3"));
+
+    auto child = sprite("a/step.xml", s.get());
+    child->setIsPlaying(true);
+    root->stopAllPlaying();
+    EXPECT_FALSE(s->isPlaying());
+    EXPECT_FALSE(child->isPlaying());
 }
 
 }  // namespace

@@ -198,6 +198,25 @@ TEST_F(TextureManagerTest, ContainersAreReadyWithTheirUploadOrAtOnceUnderTheLoad
     EXPECT_EQ(held["y.atf"]->format(), TextureFormat::CompressedAlpha);
 }
 
+TEST_F(TextureManagerTest, AnUploadCutShortByANewContextIsQueuedAgain) {
+    Files::put("x.atf", container(TextureFormat::CompressedAlpha, 64, 64));
+    Files::put("later.png", png(16, 16));
+    auto& x = listen("x.atf");
+    auto& later = listen("later.png");
+    TextureManager::loadTextureData("x.atf");
+    TextureManager::loadTextureData("later.png");
+    frame();
+    EventManager::dispatchEvent("enterFrame");  // the upload is under way
+    context->loseContext();
+    context->createContext();
+    turn();
+    EXPECT_TRUE(x.empty()) << "the old context's upload never reports";
+    frame(6);
+    EXPECT_THAT(x, ElementsAre("ready"));
+    EXPECT_TRUE(held["x.atf"]->texture()->valid());
+    EXPECT_THAT(later, ElementsAre("ready")) << "the pipeline goes on";
+}
+
 TEST_F(TextureManagerTest, ImagesLoadOneStepPerFrameInTheOrderAsked) {
     Files::put("1.png", png(16, 16));
     Files::put("2.png", png(16, 16));
