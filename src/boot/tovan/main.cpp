@@ -36,6 +36,14 @@ bool parse(int argc, char** argv, rt::ApplicationOptions& options) {
 
 }  // namespace
 
+#if defined(__SANITIZE_ADDRESS__)
+// The modules define the classes they share once each, by design (the first
+// definition wins), which AddressSanitizer would report as ODR violations.
+extern "C" const char* __asan_default_options() {
+    return "detect_odr_violation=0";
+}
+#endif
+
 int main(int argc, char** argv) {
     rt::ApplicationOptions options;
     if (!parse(argc, argv, options)) {
