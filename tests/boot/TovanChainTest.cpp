@@ -304,6 +304,19 @@ TEST_F(TovanChainTest, AtTheNewestVersionNothingIsDownloaded) {
     EXPECT_EQ(stage->getChildAt(0), loader.game());
 }
 
+TEST_F(TovanChainTest, WithNothingAboveTheStoredVersionTheRecordIsStillWritten) {
+    // An unreadable record counts as none: the update starts from "versin".
+    put(dir / "storage/updateInfo.obj", "not AMF3 \xff");
+    setDocument(R"(<update><version max="4"><update version="1" zipPath="@/1.zip" size="100"/>)"
+                R"(</version><main2007></main2007></update>)");
+    TovanLoad& loader = startUp();
+    ASSERT_TRUE(finish(loader));
+    EXPECT_EQ(fetched(), (std::vector<std::string>{"/version.xml", "/update.xml"}));
+    EXPECT_EQ(storedRecord()["version"].toInt(), 1);
+    EXPECT_EQ(storedRecord().size(), 1u);
+    EXPECT_EQ(opened, (std::vector<std::string>{"load from install", "main from install"}));
+}
+
 TEST_F(TovanChainTest, ANewerPackageHandsOverAndTheUpdateWaits) {
     auto helper = std::make_shared<rt::native::RecordingExtension>();
     rt::native::ExtensionRegistry::setFactory(TovanANEHelper::EXTENSION_ID,
