@@ -55,7 +55,7 @@ rt::Value LocalNativeHelper::update(const std::vector<rt::Value>& args) {
     // network: only an https address is handed on, to the opener alone.
     const std::string url = textArg(args, 0);
     if (!UrlOpener::openHttps(url)) {
-        rt::log("helper", "package update refused");
+        rt::log("helper", "package update not handed to the opener");
         return false;
     }
     rt::log("helper", "package update to version " + textArg(args, 5) + " handed to the system's opener");
