@@ -263,7 +263,11 @@ void Sprite3D::stepTexture() {
         collectQuad(*frame);
     }
     if (isPlaying_) {
-        _currentFrame = std::fmod(_currentFrame + s.playSpeed, n);
+        // The remainder of division by n; one subtraction is exact for the
+        // usual step below n frames, and fmod is kept for longer ones.
+        _currentFrame += s.playSpeed;
+        if (_currentFrame >= n) _currentFrame -= n;
+        if (_currentFrame >= n) _currentFrame = std::fmod(_currentFrame, n);
         if (!(_currentFrame >= 0)) _currentFrame = 0;  // negative or NaN speeds stop at frame 0
     }
     loasFrame = frame;
