@@ -2,10 +2,13 @@
 
 #include <array>
 
+#include "game/server/pack/AttrPack.h"
 #include "game/server/pack/ConsumerCreditPack.h"
 #include "game/server/pack/DebugPack.h"
+#include "game/server/pack/FightAttrPack.h"
 #include "game/server/pack/NovicePack.h"
 #include "game/server/pack/ResourcePack.h"
+#include "game/server/pack/SystemPack.h"
 #include "game/server/pack/YunYingPack.h"
 
 namespace {
@@ -17,7 +20,7 @@ using P = PackConfig;
 // &BagPack::recvData}.
 constexpr std::array<PackConfig::Entry, 71> ENTRIES{{
     {P::ERROR, "ErrorPack", nullptr},
-    {P::SYSTEM, "SystemPack", nullptr},
+    {P::SYSTEM, "SystemPack", &SystemPack::recvData},
     {P::DEBUG, "DebugPack", &DebugPack::recvData},
     {P::LOGIN, "LoginPack", nullptr},
     {P::YUN_YING, "YunYingPack", &YunYingPack::recvData},
@@ -28,12 +31,12 @@ constexpr std::array<PackConfig::Entry, 71> ENTRIES{{
     {P::ACU, "AcuPack", nullptr},
     {P::MAP, "MapPack", nullptr},
     {P::BUILDING, "BuildingPack", nullptr},
-    {P::ATTR, "AttrPack", nullptr},
+    {P::ATTR, "AttrPack", &AttrPack::recvData},
     {P::LINEUP, "LineupPack", nullptr},
     {P::ITEM, "ItemPack", nullptr},
     {P::DAILY_TASK, "DailyTaskPack", nullptr},
     {P::TEAM_RANK, "ArenaPack", nullptr},
-    {P::FIGHT_ATTR, "FightAttrPack", nullptr},
+    {P::FIGHT_ATTR, "FightAttrPack", &FightAttrPack::recvData},
     {P::SKILL, "SkillPack", nullptr},
     {P::TASK, "TaskPack", nullptr},
     {P::FIGHT, "FightPack", nullptr},

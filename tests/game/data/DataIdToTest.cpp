@@ -95,7 +95,7 @@ TEST_F(DataIdToTest, ValuesComeFromTheRoleWhereItHasThemElseFromThePlayer) {
         {1, 12, 30},
         {2, 500, 500},  // ingots are always the player's
         {3, 7000, 7000},
-        {6, 100, 100},  // the experience of a level before the first record
+        {6, 0, 0},  // level 12 has no row in the level table
         {10, 100, 100},
         {16, 4, 6},
         {21, 15, 0.75},

@@ -1,0 +1,11 @@
+#pragma once
+
+// One row of the VIP table "vip_table": what a VIP level allows. So far the
+// column the vitality purchase limit reads; the others come with the VIP
+// screens.
+class VipTableVO {
+public:
+    int lv = 0;
+    // Vitality purchases per day.
+    int vitBuy = 0;
+};
