@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "boot/TovanMain.h"
+#include "boot/platform/LocalExtensions.h"
 #include "engine/system/QvConfig.h"
 #include "runtime/app/Application.h"
 #include "runtime/display/Stage.h"
@@ -58,6 +59,9 @@ int main(int argc, char** argv) {
     }
     rt::Application& application = *app.value();
     QvConfig::quitApplication = rt::Task::lambda([&application] { application.quit(); });
+    // The desktop's channel, analytics and helper stand-ins answer the
+    // extensions the loader and the game open.
+    LocalExtensions::install();
     application.stage().addChild(std::make_shared<TovanMain>());
     application.run();
     // The modules hold copies of the same classes, all bound to one object

@@ -3,7 +3,9 @@
 #include <SDL2/SDL.h>
 
 #include "runtime/display/Stage.h"
+#include "runtime/text/FontSetup.h"
 #include "runtime/io/FileSystem.h"
+#include "runtime/io/Folders.h"
 #include "runtime/io/Log.h"
 #include "runtime/zip/Png.h"
 
@@ -11,6 +13,9 @@ namespace rt {
 
 Result<std::unique_ptr<Application>> Application::open(const ApplicationOptions& options) {
     using R = Result<std::unique_ptr<Application>>;
+    // Texts measure and draw with the install's own font mapping, so the CJK
+    // font and the names the skins use are the same on every machine.
+    FontSetup::setConfigFile(Folders::install() / "fonts.conf");
     Result<std::unique_ptr<Window>> window = Window::open(options.window);
     if (!window) return R::failure(window.error());
     std::unique_ptr<Application> app(new Application());
