@@ -12,3 +12,14 @@ void APKUpdateInterface::getDeviceID() {
     call(ANE_GETDEVICEID, {0});
     call(ANE_GETDEVICEID, {1});
 }
+
+void APKUpdateInterface::pushMessage(const std::string& title, const std::string& message, const std::string& time) {
+    call(ANE_PUSHMSG, {title, message, time});
+}
+
+void APKUpdateInterface::servicePushInit(bool debug, bool byAccount, const std::string& account,
+                                         const std::string& key, const std::string& icon) {
+    call(ANE_PUSHSERVICE, {debug, byAccount, account, key, icon});
+}
+
+void APKUpdateInterface::serviceStopPush() { call(ANE_PUSHSTOPSERVICE); }

@@ -17,4 +17,9 @@ public:
                 const std::string& message, const std::string& currentVersion, const std::string& newVersion);
     // Asks for the identifier (0) and then the description (1) of the device.
     void getDeviceID();
+    // A local notification shown by the helper at the given time.
+    void pushMessage(const std::string& title, const std::string& message, const std::string& time);
+    void servicePushInit(bool debug, bool byAccount, const std::string& account = "device",
+                         const std::string& key = "key", const std::string& icon = "images/icon.png");
+    void serviceStopPush();
 };

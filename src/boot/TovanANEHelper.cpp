@@ -30,6 +30,7 @@ void TovanANEHelper::open() {
         context_->addStatusListener(rt::native::StatusListener::member(this, &TovanANEHelper::onStatus));
     }
     apkupdateSDK = std::make_shared<APKUpdateInterface>(context_);
+    iosPushSDK = std::make_shared<IosPushInterface>(context_);
     xingeSDK = std::make_shared<XingeInterface>(context_);
 }
 
@@ -38,8 +39,10 @@ void TovanANEHelper::dispose() {
         context_->removeStatusListener(rt::native::StatusListener::member(this, &TovanANEHelper::onStatus));
     }
     if (apkupdateSDK) apkupdateSDK->dispose();
+    if (iosPushSDK) iosPushSDK->dispose();
     if (xingeSDK) xingeSDK->dispose();
     apkupdateSDK.reset();
+    iosPushSDK.reset();
     xingeSDK.reset();
     context_.reset();
     QvEventDispatcher::dispose();

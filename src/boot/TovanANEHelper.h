@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "boot/APKUpdateInterface.h"
+#include "boot/IosPushInterface.h"
 #include "boot/XingeInterface.h"
 #include "engine/event/QvEventDispatcher.h"
 
@@ -35,6 +36,7 @@ public:
     void dispose() override;
 
     std::shared_ptr<APKUpdateInterface> apkupdateSDK;
+    std::shared_ptr<IosPushInterface> iosPushSDK;
     std::shared_ptr<XingeInterface> xingeSDK;
 
 private:
