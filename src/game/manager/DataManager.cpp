@@ -6,6 +6,7 @@
 #include "engine/load/LoadManager.h"
 #include "engine/system/QvConfig.h"
 #include "game/data/login/LoginData.h"
+#include "game/data/player/AttrData.h"
 #include "game/data/player/PlayerData.h"
 #include "game/data/player/VipData.h"
 #include "runtime/codec/Amf3Reader.h"
@@ -158,7 +159,10 @@ void DataManager::init() {
 //   (if (QvConfig::fonts == QvConfig::SIMPLIFIED) CornucopiaData::init();).
 // FunOpenData must follow TaskEventData: it joins the barrier only while the
 // task events are on, which TaskEventData's init has just read from the store.
-void DataManager::initModels() {}
+void DataManager::initModels() {
+    PlayerData::init();
+    AttrData::init();
+}
 
 void DataManager::addReceiveInitData() {
     ++state().initDataNum;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -249,10 +251,16 @@ protected:
         EventManager::reset();
         logOut();
     }
-    // A login with this many models waiting for first data.
+    // A login with this many models waiting for first data in all: the
+    // models that exist register themselves in init, test models make up the rest.
     static void startLogin(int registrations) {
         DataManager::init();
-        for (int i = 0; i < registrations; ++i) DataManager::addReceiveInitData();
+        for (int i = DataManager::initDataNum(); i < registrations; ++i) DataManager::addReceiveInitData();
+    }
+    // How many of the client's own models wait for first data at each login.
+    static int ownRegistrations() {
+        DataManager::init();
+        return DataManager::initDataNum();
     }
     // Reports until the first call is recorded; how many it took, or -1.
     int reportsUntilComplete(int most) {
@@ -274,12 +282,14 @@ TEST_F(DataManagerBarrierTest, CompletesAtTheReportThatMatchesTheRegistrationsWh
         int completesAt;  // -1: never
     };
     const Case cases[] = {{43, 43}, {44, 44}, {45, 45}, {11, 11}, {10, -1}, {1, -1}, {0, -1}};
+    const int own = ownRegistrations();
+    ASSERT_LE(own, 10);
     for (const Case& c : cases) {
         calls.clear();
         startLogin(c.registrations);
         EXPECT_EQ(reportsUntilComplete(c.registrations + 5), c.completesAt) << c.registrations;
         EXPECT_EQ(DataManager::isInitDataComplete(), c.completesAt > 0) << c.registrations;
-        EXPECT_EQ(DataManager::initDataNum(), c.registrations);
+        EXPECT_EQ(DataManager::initDataNum(), std::max(c.registrations, own));
     }
 }
 
@@ -287,6 +297,8 @@ TEST_F(DataManagerBarrierTest, TellsTheAdaptersWhoIsPlayingThenAnnouncesOnce) {
     logIn(3, 41);
     LoginData::accountID = 7;
     LoginData::currentServer->serverName = "三区";
+    // The login's init resets the player record, so the record is filled after it.
+    startLogin(44);
     PlayerData::setName("少侠");
     PlayerData::setSex(1);
     PlayerData::setLv(12);
@@ -294,7 +306,6 @@ TEST_F(DataManagerBarrierTest, TellsTheAdaptersWhoIsPlayingThenAnnouncesOnce) {
     PlayerData::setGuildName("天下会");
     VipData::lv = 2;
 
-    startLogin(44);
     EXPECT_EQ(reportsUntilComplete(44), 44);
     EXPECT_EQ(calls,
               (std::vector<std::string>{"setRoleInfo 少侠 1 true 0 12", "gameLogin", "init_data_complete"}));
@@ -323,11 +334,12 @@ TEST_F(DataManagerBarrierTest, ANewLoginStartsCountingAfreshAndWorksWithoutAChan
     DataManager::receiveInitData("Spare");
 
     DataManager::gameLogin = nullptr;
+    const int own = ownRegistrations();
     startLogin(0);
     EXPECT_FALSE(DataManager::isInitDataComplete());
-    EXPECT_EQ(DataManager::initDataNum(), 0);
+    EXPECT_EQ(DataManager::initDataNum(), own);
     EXPECT_EQ(DataManager::currentInitDataNum(), 0);
-    for (int i = 0; i < 11; ++i) DataManager::addReceiveInitData();
+    for (int i = own; i < 11; ++i) DataManager::addReceiveInitData();
     calls.clear();
     EXPECT_EQ(reportsUntilComplete(11), 11);
     EXPECT_EQ(calls, (std::vector<std::string>{"setRoleInfo  0 true 0 0", "init_data_complete"}));
