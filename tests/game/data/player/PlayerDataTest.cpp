@@ -513,14 +513,14 @@ TEST_F(PlayerDataTest, ASecondLoginStartsFromANewFightRoleAndKeepsTheCounters) {
     receive(PackConfig::FIGHT_ATTR, FightAttrPack::UPDATE_ALL, fightAttrs());
     const auto firstRole = P::fightPlayerVO();
 
+    // A new login's init runs the record's init among the models'.
     DataManager::init();
-    P::init();
     EXPECT_NE(P::fightPlayerVO(), firstRole);
     EXPECT_EQ(P::lv(), 0);
     EXPECT_EQ(P::maxHp(), 0);
     EXPECT_EQ(P::maxRage(), 100);
     EXPECT_EQ(P::gold(), 1000);
-    EXPECT_EQ(DataManager::initDataNum(), 1);
+    EXPECT_EQ(DataManager::initDataNum(), 2);  // the record and the attribute model
 
     // The same role again: every fight-role field fires anew, the counters
     // only where they differ (ingots in any case), and the login is announced
