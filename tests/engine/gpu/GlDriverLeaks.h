@@ -1,9 +1,0 @@
-#pragma once
-
-namespace gpu_test {
-
-// Keeps the loaded GL driver libraries in memory until the process ends (see
-// GlDriverLeaks.cpp); call it once a GL context exists.
-void pinDriverLibraries();
-
-}  // namespace gpu_test

@@ -1,0 +1,51 @@
+// The game's GPU root: one instance, its two layers in order, and the
+// drawing rule for full-screen frames taken from the stage size.
+#include <gtest/gtest.h>
+
+#include "engine/event/EventManager.h"
+#include "engine/system/StageManager.h"
+#include "game/view/GameLayer.h"
+#include "runtime/loop/RunLoop.h"
+
+namespace {
+
+class GameLayerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        rt::RunLoop::instance().reset(rt::RunLoop::Driver::Virtual);
+        EventManager::reset();
+        GameLayer::resetInstance();
+    }
+    void TearDown() override {
+        GameLayer::resetInstance();
+        StageManager::width = 960;
+        StageManager::height = 640;
+        EventManager::reset();
+    }
+};
+
+TEST_F(GameLayerTest, OneRootWithMiddleUnderTopAndDrawingHidden) {
+    const auto& root = GameLayer::getInstance();
+    EXPECT_EQ(GameLayer::getInstance().get(), root.get());
+    ASSERT_EQ(root->numChildren(), 2);
+    EXPECT_EQ(root->getChildAt(0), root->middleLayer);
+    EXPECT_EQ(root->getChildAt(1), root->topLayer);
+    EXPECT_TRUE(root->middleLayer->mouseChildren);
+    EXPECT_FALSE(root->isPresenting());
+}
+
+TEST_F(GameLayerTest, FramesStopDrawingOnlyOnTheStandardSizes) {
+    struct Case {
+        int width, height;
+        bool closes;
+    };
+    for (Case c : {Case{960, 640, true}, Case{1136, 640, true}, Case{800, 480, true}, Case{854, 480, true},
+                   Case{1280, 720, false}, Case{1024, 768, false}}) {
+        GameLayer::resetInstance();
+        StageManager::width = c.width;
+        StageManager::height = c.height;
+        EXPECT_EQ(GameLayer::getInstance()->needColsePresent, c.closes) << c.width << "x" << c.height;
+    }
+}
+
+}  // namespace
