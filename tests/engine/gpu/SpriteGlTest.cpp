@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "GlDriverLeaks.h"
+#include "support/GlDriverLeaks.h"
 #include "SpriteTestSupport.h"
 #include "runtime/gpu/GlContext3D.h"
 #include "runtime/gpu/OffscreenGl.h"
@@ -41,7 +41,7 @@ protected:
         auto made = rt::gpu::OffscreenGl::create(SIDE, SIDE);
         ASSERT_TRUE(made) << made.error();
         offscreen = made.value();
-        pinDriverLibraries();
+        tovan::test::pinDriverLibraries();
         gl = rt::gpu::GlContext3D::create();
         gl->setPresentHook([this] { offscreen->swap(); });
         DisplayObject3D::create3d(gl, SIDE, SIDE, SIDE, SIDE, 16);

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "GlDriverLeaks.h"
+#include "support/GlDriverLeaks.h"
 #include "GlPixels.h"
 #include "runtime/display/MouseEvent.h"
 #include "runtime/display/Shape.h"
@@ -50,7 +50,7 @@ struct ApplicationTest : ::testing::Test {
         auto opened = Application::open(options);
         ASSERT_TRUE(opened) << opened.error();
         app = std::move(opened.value());
-        test::pinDriverLibraries();
+        tovan::test::pinDriverLibraries();
     }
 
     // What the engine does on each display frame once its context is there.

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <new>
 
-#include "GlDriverLeaks.h"
+#include "support/GlDriverLeaks.h"
 #include "runtime/app/Application.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Stage.h"
@@ -66,7 +66,7 @@ TEST(FrameAllocationTest, AnIdleFrameAllocatesNothing) {
     auto opened = Application::open(options);
     ASSERT_TRUE(opened) << opened.error();
     Application& app = *opened.value();
-    test::pinDriverLibraries();
+    tovan::test::pinDriverLibraries();
     gpu::Context3D& gpu = app.context3D();
     gpu.requestContext();
     loop.runUntil([&] { return gpu.ready(); });

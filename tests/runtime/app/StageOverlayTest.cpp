@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "GlDriverLeaks.h"
+#include "support/GlDriverLeaks.h"
 #include "GlPixels.h"
 #include "runtime/gpu/OffscreenGl.h"
 
@@ -31,7 +31,7 @@ struct StageOverlayTest : ::testing::Test {
         auto made = gpu::OffscreenGl::create(W, H);
         ASSERT_TRUE(made) << made.error();
         gl = made.value();
-        test::pinDriverLibraries();
+        tovan::test::pinDriverLibraries();
         // Left half empty, then opaque red, then green at half alpha.
         surface.fill(16, 0, 8, H, {255, 0, 0, 255});
         surface.fill(24, 0, 8, H, {0, 128, 0, 128});

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "GlDriverLeaks.h"
+#include "support/GlDriverLeaks.h"
 #include "GlPixels.h"
 #include "runtime/loop/RunLoop.h"
 
@@ -37,7 +37,7 @@ struct WindowTest : ::testing::Test {
         auto opened = Window::open(options);
         ASSERT_TRUE(opened) << opened.error();
         window = std::move(opened.value());
-        test::pinDriverLibraries();
+        tovan::test::pinDriverLibraries();
         gpu::Context3D& gpu = *window->context3D();
         gpu.addNoticeListener(gpu::Context3D::Notice::Created, listener([this](const Value& v) {
                                   notices.push_back("created " + v.toString());

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <vector>
 
-#include "DriverLeaks.h"
+#include "support/GlDriverLeaks.h"
 #include "DxtBlocks.h"
 #include "runtime/gpu/OffscreenGl.h"
 #include "runtime/gpu/TextureContainer.h"
@@ -280,7 +280,7 @@ protected:
         auto offscreen = OffscreenGl::create(W, H);
         ASSERT_TRUE(offscreen) << offscreen.error();
         gl = offscreen.value();
-        test::pinDriverLibraries();
+        tovan::test::pinDriverLibraries();
     }
 
     std::shared_ptr<GlContext3D> start(GlContext3DOptions options = {}) {
