@@ -1,5 +1,7 @@
 #include "game/manager/TableManager.h"
 
+#include "game/data/player/AttrTable.h"
+
 #include <utility>
 
 #include "engine/event/EventManager.h"
@@ -59,6 +61,7 @@ struct TableInit {
 //   79 SignInTable          80 DropTable
 // for instance {"CornucopiaTable", &CornucopiaTable::init, true}.
 constexpr TableInit TABLES[] = {
+    {"AttrTable", &AttrTable::init},
     {"ConsumerCreditTable", &ConsumerCreditTable::init},
 };
 

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/event/EventManager.h"
+#include "game/data/player/AttrTable.h"
 #include "game/data/table/ConsumerCreditTable.h"
 #include "game/data/table/ServerTableLoader.h"
 #include "game/manager/DataManager.h"
@@ -14,6 +15,9 @@
 #include "runtime/value/ByteArray.h"
 
 namespace {
+
+// The tables whose classes exist: the level table and the price table.
+constexpr size_t STARTED = 2;
 
 rt::Value freshTable(std::string_view rows) {
     return rt::Value::object(
@@ -70,14 +74,17 @@ TEST_F(TableManagerTest, TablesAreCompleteAtTheSeventySecondReportOnly) {
     }
     EXPECT_EQ(progressCalls, 74);
     EXPECT_EQ(TableManager::completeNum(), 74);
-    // The price table never reports; its fetch ends all the same.
+    // The price table never reports; its fetch ends all the same. The level
+    // table reports once more.
     EventManager::dispatchEvent("pack_consumer_credit_recv1", freshTable("[]"));
+    EventManager::dispatchEvent(AttrTable::RECV_EVENT, freshTable("[]"));
     EXPECT_EQ(ServerTableLoader::pendingCount(), 0u);
+    EXPECT_EQ(TableManager::completeNum(), 75);
 
     // Complete tables serve every later login: nothing is fetched again.
     TableManager::init(progress());
     EXPECT_EQ(ServerTableLoader::pendingCount(), 0u);
-    EXPECT_EQ(TableManager::completeNum(), 74);
+    EXPECT_EQ(TableManager::completeNum(), 75);
 }
 
 TEST_F(TableManagerTest, TablesStartOnceTheStoreIsReady) {
@@ -85,13 +92,13 @@ TEST_F(TableManagerTest, TablesStartOnceTheStoreIsReady) {
     EXPECT_EQ(ServerTableLoader::pendingCount(), 0u);
     DataManager::writeSharedObj(DataManager::INIT_KEY, true, true);
     DataManager::loadLocalData();
-    EXPECT_EQ(ServerTableLoader::pendingCount(), 1u);
+    EXPECT_EQ(ServerTableLoader::pendingCount(), STARTED);
     // The store is ready only once in a process; a later event starts nothing.
     EventManager::dispatchEvent(DataManager::INIT_LOCAL_DATA_COMPLETE, true);
-    EXPECT_EQ(ServerTableLoader::pendingCount(), 1u);
+    EXPECT_EQ(ServerTableLoader::pendingCount(), STARTED);
 
     EventManager::dispatchEvent("pack_consumer_credit_recv1", freshTable(R"([[7,"world",1,30]])"));
-    EXPECT_EQ(ServerTableLoader::pendingCount(), 0u);
+    EXPECT_EQ(ServerTableLoader::pendingCount(), STARTED - 1);
     EXPECT_EQ(ConsumerCreditTable::data.size(), 1u);
 }
 
@@ -100,12 +107,12 @@ TEST_F(TableManagerTest, ASecondInitStartsTheCountAfreshAndDropsTheFirstRound) {
     storeReady();
     TableManager::init(progress());
     for (int i = 0; i < 3; ++i) TableManager::completeNumAdd("t");
-    ASSERT_EQ(ServerTableLoader::pendingCount(), 1u);
+    ASSERT_EQ(ServerTableLoader::pendingCount(), STARTED);
 
     int secondRound = 0;
     TableManager::init([&] { ++secondRound; });
     EXPECT_EQ(TableManager::completeNum(), 0);
-    EXPECT_EQ(ServerTableLoader::pendingCount(), 1u);
+    EXPECT_EQ(ServerTableLoader::pendingCount(), STARTED);
     TableManager::completeNumAdd("t");
     EXPECT_EQ(secondRound, 1);
     EXPECT_EQ(progressCalls, 3);
