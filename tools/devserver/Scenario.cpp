@@ -76,39 +76,39 @@ struct Reader {
     // The payload forms of a frame or a part: json, text, raw (base64), hex,
     // u8/u16/u32, file, or parts (a list of these, concatenated); each may be
     // raw-DEFLATE compressed on its own with "deflate" inside a part.
-    bool payload(const Value& spec, const std::string& where, std::vector<uint8_t>& out, int depth) {
+    bool payload(const Value& source, const std::string& where, std::vector<uint8_t>& out, int depth) {
         static constexpr const char* FORMS[] = {"json", "text", "raw",  "hex",  "u8",
                                                 "u16",  "u32",  "file", "parts"};
         int forms = 0;
-        for (const char* form : FORMS) forms += spec.has(form) ? 1 : 0;
+        for (const char* form : FORMS) forms += source.has(form) ? 1 : 0;
         if (forms > 1) return fail(where, "give one payload form only");
         std::vector<uint8_t> bytes;
-        if (spec.has("json")) {
-            std::string json = rt::Json::stringify(spec["json"]);
+        if (source.has("json")) {
+            std::string json = rt::Json::stringify(source["json"]);
             bytes.assign(json.begin(), json.end());
-        } else if (spec.has("text")) {
+        } else if (source.has("text")) {
             std::string s;
-            if (!text(spec["text"], where + ".text", s)) return false;
+            if (!text(source["text"], where + ".text", s)) return false;
             bytes.assign(s.begin(), s.end());
-        } else if (spec.has("raw") || spec.has("hex")) {
-            bool base64 = spec.has("raw");
+        } else if (source.has("raw") || source.has("hex")) {
+            bool base64 = source.has("raw");
             std::string s;
-            if (!text(spec[base64 ? "raw" : "hex"], where, s)) return false;
+            if (!text(source[base64 ? "raw" : "hex"], where, s)) return false;
             auto decoded = base64 ? ByteText::fromBase64(s) : ByteText::fromHex(s);
             if (!decoded)
                 return fail(where, base64 ? "raw must be base64" : "hex must be pairs of hex digits");
             bytes = std::move(*decoded);
-        } else if (spec.has("u8") || spec.has("u16") || spec.has("u32")) {
-            int width = spec.has("u8") ? 1 : spec.has("u16") ? 2 : 4;
+        } else if (source.has("u8") || source.has("u16") || source.has("u32")) {
+            int width = source.has("u8") ? 1 : source.has("u16") ? 2 : 4;
             double v = 0;
             const char* name = width == 1 ? "u8" : width == 2 ? "u16" : "u32";
-            if (!integer(spec[name], where + "." + name, 0, std::ldexp(1.0, 8 * width) - 1, v)) return false;
+            if (!integer(source[name], where + "." + name, 0, std::ldexp(1.0, 8 * width) - 1, v)) return false;
             auto n = static_cast<uint32_t>(v);
             for (int i = width - 1; i >= 0; --i) bytes.push_back(static_cast<uint8_t>(n >> (8 * i)));
-        } else if (spec.has("file")) {
-            if (!file(spec["file"], where + ".file", bytes)) return false;
-        } else if (spec.has("parts")) {
-            const Value& parts = spec["parts"];
+        } else if (source.has("file")) {
+            if (!file(source["file"], where + ".file", bytes)) return false;
+        } else if (source.has("parts")) {
+            const Value& parts = source["parts"];
             if (!parts.isArray()) return fail(where + ".parts", "must be a list");
             if (depth > 8) return fail(where, "parts nest too deeply");
             for (size_t i = 0; i < parts.size(); ++i) {

@@ -171,9 +171,9 @@ void SkinPartReader::readText(const SkinAttributes& a, SkinChildDef& child) {
 }
 
 std::vector<std::pair<int, int>> SkinPartReader::readFrames(const SkinAttributes& a) {
-    std::string spec = a.text("frames");
+    std::string frameList = a.text("frames");
     auto bad = [&]() {
-        a.fail("\"frames\" names frames as \"2\", \"1-3\" or \"1,4-5\", from 1 to 1000: \"" + spec + "\"");
+        a.fail("\"frames\" names frames as \"2\", \"1-3\" or \"1,4-5\", from 1 to 1000: \"" + frameList + "\"");
     };
     auto number = [&](std::string_view s) {
         int n = 0;
@@ -184,7 +184,7 @@ std::vector<std::pair<int, int>> SkinPartReader::readFrames(const SkinAttributes
         return n;
     };
     std::vector<std::pair<int, int>> ranges;
-    std::string_view rest = spec;
+    std::string_view rest = frameList;
     while (true) {
         size_t comma = std::min(rest.find(','), rest.size());
         std::string_view item = rest.substr(0, comma);
