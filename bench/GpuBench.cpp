@@ -20,25 +20,9 @@
 #include "runtime/gpu/TextureContainer.h"
 #include "runtime/loop/RunLoop.h"
 
-// Counts C++ allocations, to show that a drawn frame makes none. The
-// replacements pair malloc with free, which GCC cannot see through once it
-// inlines a standard container's delete.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-namespace {
-std::atomic<long> allocations{0};
-}
-// Not inlined, so the compiler does not pair a replaced new with free() and warn.
-[[gnu::noinline]] void* operator new(size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, size_t) noexcept {
-    std::free(p);
-}
+#include "support/AllocationCounter.h"
+
+using tovan::test::allocations;
 
 namespace {
 

@@ -28,22 +28,9 @@
 #include "runtime/value/ByteArray.h"
 #include "runtime/zip/Png.h"
 
-// Counts C++ allocations, to show that a pass makes none.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-namespace {
-std::atomic<long> allocations{0};
-}
-[[gnu::noinline]] void* operator new(size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, size_t) noexcept {
-    std::free(p);
-}
+#include "support/AllocationCounter.h"
+
+using tovan::test::allocations;
 
 namespace {
 

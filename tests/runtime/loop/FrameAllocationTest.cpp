@@ -7,22 +7,9 @@
 
 #include "runtime/loop/RunLoop.h"
 
-namespace {
-long allocations = 0;
-}
+#include "support/AllocationCounter.h"
 
-// Not inlined, so the compiler does not pair a replaced new with free() and warn.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
+using tovan::test::allocations;
 
 namespace rt {
 namespace {
