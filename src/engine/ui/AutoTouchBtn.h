@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/ui/TouchBtn.h"
 #include "runtime/display/ColorMatrixFilter.h"
 #include "runtime/display/MovieClip.h"
 
@@ -32,12 +33,8 @@ class Stage;
 // disabled, and listens on the stage only between a press and its release.
 class AutoTouchBtn : public rt::MovieClip {
 public:
-    static inline const rt::ColorMatrixFilter DISABLE_CMF{{
-        0.3086, 0.6094, 0.082, 0, 0,  //
-        0.3086, 0.6094, 0.082, 0, 0,  //
-        0.3086, 0.6094, 0.082, 0, 0,  //
-        0,      0,      0,     1, 0,  //
-    }};
+    // The same grey as the timeline button's.
+    static inline const rt::ColorMatrixFilter& DISABLE_CMF = TouchBtn::DISABLE_CMF;
     // Each colour channel times 0.7.
     static inline const rt::ColorMatrixFilter DARK_CMF{{
         0.7, 0,   0,   0, 0,  //
