@@ -50,8 +50,6 @@ struct NumberList {
     }
 };
 
-Value toValue(simdjson::dom::element element, NumberList* numbers);
-
 // One of 64 bits for a key, from its length and three of its bytes: enough to
 // tell apart the few keys of a typical row.
 uint64_t keyBit(std::string_view key) {
@@ -63,57 +61,78 @@ uint64_t keyBit(std::string_view key) {
     return uint64_t(1) << ((h * 0x9E3779B97F4A7C15ull) >> 58);
 }
 
+std::shared_ptr<ValueArray> toArray(simdjson::dom::array array, NumberList* numbers);
+std::shared_ptr<ValueObject> toObject(simdjson::dom::object object, NumberList* numbers);
+
+// Calls emplace with what the Value of element is made from, so the caller
+// makes it in place: where it is stored, with no temporary to move.
+template <typename Emplace>
+void build(simdjson::dom::element element, NumberList* numbers, Emplace&& emplace) {
+    using simdjson::dom::element_type;
+    switch (element.type()) {
+        case element_type::ARRAY:
+            emplace(toArray(element.get_array().value_unsafe(), numbers));
+            return;
+        case element_type::OBJECT:
+            emplace(toObject(element.get_object().value_unsafe(), numbers));
+            return;
+        case element_type::INT64:
+            emplace(numbers ? numbers->take() : static_cast<double>(element.get_int64().value_unsafe()));
+            return;
+        case element_type::UINT64:
+            emplace(numbers ? numbers->take() : static_cast<double>(element.get_uint64().value_unsafe()));
+            return;
+        case element_type::DOUBLE:
+            emplace(numbers ? numbers->take() : element.get_double().value_unsafe());
+            return;
+        case element_type::STRING:
+            emplace(element.get_string().value_unsafe());
+            return;
+        case element_type::BOOL:
+            emplace(element.get_bool().value_unsafe());
+            return;
+        case element_type::NULL_VALUE:
+            emplace(nullptr);
+            return;
+    }
+}
+
+std::shared_ptr<ValueArray> toArray(simdjson::dom::array array, NumberList* numbers) {
+    auto body = ValueArray::make();
+    ValueArray::Items& items = body->items;
+    items.reserve(array.size());
+    for (simdjson::dom::element item : array) {
+        build(item, numbers, [&](auto&& from) { items.emplace_back(std::forward<decltype(from)>(from)); });
+    }
+    return body;
+}
+
 // JSON.parse keeps a repeated key at its first place with the last value.
 // Repeats are rare, so a filter of the keys seen so far rules most keys out
 // before any search, and new keys are appended without one.
-Value toObject(simdjson::dom::object object, NumberList* numbers) {
+std::shared_ptr<ValueObject> toObject(simdjson::dom::object object, NumberList* numbers) {
     auto fields = ValueObject::make();
     fields->reserve(object.size());
     uint64_t seen = 0;
     for (simdjson::dom::key_value_pair field : object) {
         uint64_t bit = keyBit(field.key);
-        Value value = toValue(field.value, numbers);
-        if (seen & bit) {
-            if (Value* existing = fields->find(field.key)) {
-                *existing = std::move(value);
-                continue;
-            }
+        Value* existing = (seen & bit) ? fields->find(field.key) : nullptr;
+        if (existing) {
+            build(field.value, numbers,
+                  [&](auto&& from) { *existing = Value(std::forward<decltype(from)>(from)); });
+        } else {
+            seen |= bit;
+            build(field.value, numbers,
+                  [&](auto&& from) { fields->emplace(field.key, std::forward<decltype(from)>(from)); });
         }
-        seen |= bit;
-        fields->append(field.key, std::move(value));
     }
-    return Value(std::move(fields));
+    return fields;
 }
 
-Value toValue(simdjson::dom::element element, NumberList* numbers) {
-    using simdjson::dom::element_type;
-    switch (element.type()) {
-        case element_type::ARRAY: {
-            simdjson::dom::array array = element.get_array().value_unsafe();
-            auto items = ValueArray::make();
-            items->items.reserve(array.size());
-            for (simdjson::dom::element item : array) items->items.push_back(toValue(item, numbers));
-            return Value(std::move(items));
-        }
-        case element_type::OBJECT:
-            return toObject(element.get_object().value_unsafe(), numbers);
-        case element_type::INT64:
-            if (numbers) return numbers->take();
-            return static_cast<double>(element.get_int64().value_unsafe());
-        case element_type::UINT64:
-            if (numbers) return numbers->take();
-            return static_cast<double>(element.get_uint64().value_unsafe());
-        case element_type::DOUBLE:
-            if (numbers) return numbers->take();
-            return element.get_double().value_unsafe();
-        case element_type::STRING:
-            return Value(element.get_string().value_unsafe());
-        case element_type::BOOL:
-            return element.get_bool().value_unsafe();
-        case element_type::NULL_VALUE:
-            return Value::null();
-    }
-    return Value();
+Value toValue(simdjson::dom::element root, NumberList* numbers) {
+    Value value;
+    build(root, numbers, [&](auto&& from) { value = Value(std::forward<decltype(from)>(from)); });
+    return value;
 }
 
 bool isDigit(char c) {

@@ -14,7 +14,7 @@ namespace rt {
 class SmallPool {
 public:
     static constexpr size_t GRAIN = 16;
-    static constexpr size_t MAX_BLOCK = 512;
+    static constexpr size_t MAX_BLOCK = 1024;
 
     static void* allocate(size_t bytes);
     static void deallocate(void* block, size_t bytes) noexcept;

@@ -11,38 +11,56 @@
 
 namespace rt {
 
+namespace {
+
+// A text too long to keep inline is one pooled block shared by every copy of
+// its Value: the length, then the bytes.
+std::shared_ptr<void> makeLongText(std::string_view text) {
+    size_t length = text.size();
+    auto block = std::allocate_shared_for_overwrite<char[]>(PoolAllocator<char>(), sizeof length + length);
+    std::memcpy(block.get(), &length, sizeof length);
+    std::memcpy(block.get() + sizeof length, text.data(), length);
+    return block;
+}
+
+std::string_view longText(const void* block) {
+    size_t length;
+    std::memcpy(&length, block, sizeof length);
+    return {static_cast<const char*>(block) + sizeof length, length};
+}
+
+}  // namespace
+
 Value::Value(std::string_view text) {
     if (text.size() <= sizeof(SmallString::bytes)) {
-        SmallString small{};
+        kind_ = Kind::SmallString;
+        new (&plain_) Plain{};
         // An empty view may have no data pointer, which memcpy must not see.
-        if (!text.empty()) std::memcpy(small.bytes, text.data(), text.size());
-        small.size = static_cast<uint8_t>(text.size());
-        data_ = small;
+        if (!text.empty()) std::memcpy(plain_.small.bytes, text.data(), text.size());
+        plain_.small.size = static_cast<uint8_t>(text.size());
     } else {
-        data_ = std::allocate_shared<const std::string>(PoolAllocator<std::string>(), text);
+        kind_ = Kind::String;
+        new (&shared_) std::shared_ptr<void>(makeLongText(text));
     }
 }
 
-Value::Value(std::string text) {
-    if (text.size() <= sizeof(SmallString::bytes)) {
-        *this = Value(std::string_view(text));
+Value::Value(std::string text) : Value(std::string_view(text)) {}
+
+void Value::setShared(Kind kind, std::shared_ptr<void> body) noexcept {
+    // A null body is no value at all.
+    if (body) {
+        kind_ = kind;
+        new (&shared_) std::shared_ptr<void>(std::move(body));
     } else {
-        data_ = std::allocate_shared<const std::string>(PoolAllocator<std::string>(), std::move(text));
+        kind_ = Kind::Undefined;
+        new (&plain_) Plain{};
     }
 }
 
-Value::Value(std::shared_ptr<ValueArray> array) {
-    if (array) data_ = std::move(array);
-}
-Value::Value(std::shared_ptr<ValueObject> object) {
-    if (object) data_ = std::move(object);
-}
-Value::Value(std::shared_ptr<ByteArray> bytes) {
-    if (bytes) data_ = std::move(bytes);
-}
-Value::Value(std::shared_ptr<Object> native) {
-    if (native) data_ = std::move(native);
-}
+Value::Value(std::shared_ptr<ValueArray> array) { setShared(Kind::Array, std::move(array)); }
+Value::Value(std::shared_ptr<ValueObject> object) { setShared(Kind::Object, std::move(object)); }
+Value::Value(std::shared_ptr<ByteArray> bytes) { setShared(Kind::Bytes, std::move(bytes)); }
+Value::Value(std::shared_ptr<Object> native) { setShared(Kind::Native, std::move(native)); }
 
 Value Value::array(std::initializer_list<Value> items) {
     auto a = ValueArray::make();
@@ -65,7 +83,7 @@ const Value& Value::undefined() {
 
 bool Value::isInt() const {
     if (!isNumber()) return false;
-    double d = std::get<double>(data_);
+    double d = plain_.number;
     return d >= -2147483648.0 && d <= 2147483647.0 && d == std::trunc(d);
 }
 
@@ -73,24 +91,24 @@ double Value::toNumber() const {
     switch (type()) {
         case Type::Undefined: return std::nan("");
         case Type::Null: return 0;
-        case Type::Boolean: return std::get<bool>(data_) ? 1 : 0;
-        case Type::Number: return std::get<double>(data_);
+        case Type::Boolean: return plain_.boolean ? 1 : 0;
+        case Type::Number: return plain_.number;
         case Type::String: return stringToNumber(stringView());
         case Type::Array: return stringToNumber(toString());
         default: return std::nan("");
     }
 }
 
-int32_t Value::toInt() const { return isNumber() ? numberToInt32(std::get<double>(data_)) : numberToInt32(toNumber()); }
+int32_t Value::toInt() const { return isNumber() ? numberToInt32(plain_.number) : numberToInt32(toNumber()); }
 uint32_t Value::toUint() const { return numberToUint32(toNumber()); }
 
 bool Value::toBool() const {
     switch (type()) {
         case Type::Undefined:
         case Type::Null: return false;
-        case Type::Boolean: return std::get<bool>(data_);
+        case Type::Boolean: return plain_.boolean;
         case Type::Number: {
-            double d = std::get<double>(data_);
+            double d = plain_.number;
             return d != 0 && !std::isnan(d);
         }
         case Type::String: return !stringView().empty();
@@ -102,8 +120,8 @@ std::string Value::toString() const {
     switch (type()) {
         case Type::Undefined: return "undefined";
         case Type::Null: return "null";
-        case Type::Boolean: return std::get<bool>(data_) ? "true" : "false";
-        case Type::Number: return numberToString(std::get<double>(data_));
+        case Type::Boolean: return plain_.boolean ? "true" : "false";
+        case Type::Number: return numberToString(plain_.number);
         case Type::String: return std::string(stringView());
         case Type::Array: {
             // Array.prototype.toString: elements joined by commas, holes and
@@ -112,7 +130,7 @@ std::string Value::toString() const {
             if (depth > 64) return "";
             ++depth;
             std::string out;
-            const auto& items = std::get<5>(data_)->items;
+            const auto& items = body<ValueArray>()->items;
             for (size_t i = 0; i < items.size(); ++i) {
                 if (i) out += ',';
                 if (!items[i].isNullish()) out += items[i].toString();
@@ -121,7 +139,7 @@ std::string Value::toString() const {
             return out;
         }
         case Type::Bytes: {
-            const ByteArray& b = *std::get<7>(data_);
+            const ByteArray& b = *body<ByteArray>();
             return std::string(reinterpret_cast<const char*>(b.data()), b.length());
         }
         default: return "[object Object]";
@@ -129,14 +147,14 @@ std::string Value::toString() const {
 }
 
 std::string_view Value::stringView() const {
-    if (const auto* small = std::get_if<SMALL_STRING>(&data_)) return {small->bytes, small->size};
-    if (const auto* shared = std::get_if<4>(&data_)) return **shared;
+    if (kind_ == Kind::SmallString) return {plain_.small.bytes, plain_.small.size};
+    if (kind_ == Kind::String) return longText(shared_.get());
     return {};
 }
 
 const Value& Value::operator[](size_t index) const {
     if (!isArray()) return undefined();
-    return std::get<5>(data_)->at(index);
+    return body<ValueArray>()->at(index);
 }
 
 const Value& Value::operator[](int index) const {
@@ -146,47 +164,51 @@ const Value& Value::operator[](int index) const {
 
 const Value& Value::operator[](std::string_view key) const {
     if (!isObject()) return undefined();
-    return std::get<6>(data_)->get(key);
+    return body<ValueObject>()->get(key);
 }
 
-bool Value::has(std::string_view key) const { return isObject() && std::get<6>(data_)->has(key); }
+bool Value::has(std::string_view key) const { return isObject() && body<ValueObject>()->has(key); }
 
 size_t Value::size() const {
-    if (isArray()) return std::get<5>(data_)->size();
-    if (isObject()) return std::get<6>(data_)->size();
+    if (isArray()) return body<ValueArray>()->size();
+    if (isObject()) return body<ValueObject>()->size();
     return 0;
 }
 
 void Value::set(size_t index, Value value) const {
-    if (isArray()) std::get<5>(data_)->set(index, std::move(value));
+    if (isArray()) body<ValueArray>()->set(index, std::move(value));
 }
 
 void Value::set(std::string_view key, Value value) const {
-    if (isObject()) std::get<6>(data_)->set(key, std::move(value));
+    if (isObject()) body<ValueObject>()->set(key, std::move(value));
 }
 
 void Value::push(Value value) const {
-    if (isArray()) std::get<5>(data_)->push(std::move(value));
+    if (isArray()) body<ValueArray>()->push(std::move(value));
 }
 
-ValueArray* Value::asArray() const { return isArray() ? std::get<5>(data_).get() : nullptr; }
-ValueObject* Value::asObject() const { return isObject() ? std::get<6>(data_).get() : nullptr; }
-ByteArray* Value::asBytes() const { return isBytes() ? std::get<7>(data_).get() : nullptr; }
-std::shared_ptr<ByteArray> Value::sharedBytes() const { return isBytes() ? std::get<7>(data_) : nullptr; }
-std::shared_ptr<Object> Value::sharedNative() const { return isNative() ? std::get<8>(data_) : nullptr; }
+ValueArray* Value::asArray() const { return isArray() ? body<ValueArray>() : nullptr; }
+ValueObject* Value::asObject() const { return isObject() ? body<ValueObject>() : nullptr; }
+ByteArray* Value::asBytes() const { return isBytes() ? body<ByteArray>() : nullptr; }
+std::shared_ptr<ByteArray> Value::sharedBytes() const {
+    return isBytes() ? std::static_pointer_cast<ByteArray>(shared_) : nullptr;
+}
+std::shared_ptr<Object> Value::sharedNative() const {
+    return isNative() ? std::static_pointer_cast<Object>(shared_) : nullptr;
+}
 
 bool Value::strictEquals(const Value& other) const {
     if (type() != other.type()) return false;
     switch (type()) {
         case Type::Undefined:
         case Type::Null: return true;
-        case Type::Boolean: return std::get<bool>(data_) == std::get<bool>(other.data_);
-        case Type::Number: return std::get<double>(data_) == std::get<double>(other.data_);
+        case Type::Boolean: return plain_.boolean == other.plain_.boolean;
+        case Type::Number: return plain_.number == other.plain_.number;
         case Type::String: return stringView() == other.stringView();
-        case Type::Array: return std::get<5>(data_) == std::get<5>(other.data_);
-        case Type::Object: return std::get<6>(data_) == std::get<6>(other.data_);
-        case Type::Bytes: return std::get<7>(data_) == std::get<7>(other.data_);
-        case Type::Native: return std::get<8>(data_) == std::get<8>(other.data_);
+        case Type::Array:
+        case Type::Object:
+        case Type::Bytes:
+        case Type::Native: return shared_ == other.shared_;
     }
     return false;
 }
@@ -200,12 +222,12 @@ bool Value::deepEqualsAt(const Value& other, int depth) const {
     if (type() != other.type()) return false;
     switch (type()) {
         case Type::Number: {
-            double a = std::get<double>(data_), b = std::get<double>(other.data_);
+            double a = plain_.number, b = other.plain_.number;
             return a == b || (std::isnan(a) && std::isnan(b));
         }
         case Type::Array: {
-            const auto& a = std::get<5>(data_)->items;
-            const auto& b = std::get<5>(other.data_)->items;
+            const auto& a = body<ValueArray>()->items;
+            const auto& b = other.body<ValueArray>()->items;
             if (a.size() != b.size()) return false;
             for (size_t i = 0; i < a.size(); ++i) {
                 if (!a[i].deepEqualsAt(b[i], depth + 1)) return false;
@@ -213,8 +235,8 @@ bool Value::deepEqualsAt(const Value& other, int depth) const {
             return true;
         }
         case Type::Object: {
-            const ValueObject& a = *std::get<6>(data_);
-            const ValueObject& b = *std::get<6>(other.data_);
+            const ValueObject& a = *body<ValueObject>();
+            const ValueObject& b = *other.body<ValueObject>();
             if (a.size() != b.size() || a.className() != b.className()) return false;
             for (const auto& [key, value] : a.entries()) {
                 if (!b.has(key) || !value.deepEqualsAt(b.get(key), depth + 1)) return false;
@@ -222,8 +244,8 @@ bool Value::deepEqualsAt(const Value& other, int depth) const {
             return true;
         }
         case Type::Bytes: {
-            const ByteArray& a = *std::get<7>(data_);
-            const ByteArray& b = *std::get<7>(other.data_);
+            const ByteArray& a = *body<ByteArray>();
+            const ByteArray& b = *other.body<ByteArray>();
             return a.vector() == b.vector();
         }
         default: return strictEquals(other);
@@ -243,11 +265,29 @@ void ValueArray::set(size_t index, Value value) {
     items[index] = std::move(value);
 }
 
+ValueObject::ValueObject(const ValueObject& other)
+    : entries_(other.entries_),
+      className_(other.className_ ? std::make_unique<std::string>(*other.className_) : nullptr) {}
+
+ValueObject& ValueObject::operator=(const ValueObject& other) {
+    if (this != &other) *this = ValueObject(other);
+    return *this;
+}
+
+const std::string& ValueObject::className() const {
+    static const std::string none;
+    return className_ ? *className_ : none;
+}
+
+void ValueObject::setClassName(std::string name) {
+    className_ = name.empty() ? nullptr : std::make_unique<std::string>(std::move(name));
+}
+
 size_t ValueObject::indexOf(std::string_view key) const {
-    if (index_.empty() && entries_.size() >= INDEX_FROM) rebuildIndex();
-    if (!index_.empty()) {
-        auto it = index_.find(key);
-        return it == index_.end() ? npos : it->second;
+    if (!index_ && entries_.size() >= INDEX_FROM) rebuildIndex();
+    if (index_) {
+        auto it = index_->find(key);
+        return it == index_->end() ? npos : it->second;
     }
     for (size_t i = 0; i < entries_.size(); ++i) {
         if (entries_[i].first == key) return i;
@@ -256,9 +296,12 @@ size_t ValueObject::indexOf(std::string_view key) const {
 }
 
 void ValueObject::rebuildIndex() const {
-    index_.clear();
+    index_.reset();
     if (entries_.size() < INDEX_FROM) return;
-    for (size_t i = 0; i < entries_.size(); ++i) index_.emplace(entries_[i].first, i);
+    auto index = std::make_unique<Index>();
+    index->reserve(entries_.size());
+    for (size_t i = 0; i < entries_.size(); ++i) index->emplace(entries_[i].first, i);
+    index_ = std::move(index);
 }
 
 const Value& ValueObject::get(std::string_view key) const {
@@ -280,16 +323,13 @@ void ValueObject::set(std::string_view key, Value value) {
     append(key, std::move(value));
 }
 
-void ValueObject::append(std::string_view key, Value value) {
-    entries_.emplace_back(std::string(key), std::move(value));
-    if (!index_.empty()) index_.emplace(entries_.back().first, entries_.size() - 1);
-}
+void ValueObject::append(std::string_view key, Value value) { emplace(key, std::move(value)); }
 
 bool ValueObject::remove(std::string_view key) {
     size_t i = indexOf(key);
     if (i == npos) return false;
     entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(i));
-    index_.clear();
+    index_.reset();
     return true;
 }
 

@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
-#include <variant>
 
 #include "runtime/value/Object.h"
 
@@ -34,11 +34,11 @@ class Value {
 public:
     enum class Type : uint8_t { Undefined, Null, Boolean, Number, String, Array, Object, Bytes, Native };
 
-    Value() = default;
-    Value(std::nullptr_t) : data_(NullTag{}) {}
-    Value(bool b) : data_(b) {}
+    Value() noexcept : plain_{}, kind_(Kind::Undefined) {}
+    Value(std::nullptr_t) noexcept : plain_{}, kind_(Kind::Null) {}
+    Value(bool b) noexcept : plain_{.boolean = b}, kind_(Kind::Boolean) {}
     template <typename T, typename = std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>>
-    Value(T number) : data_(static_cast<double>(number)) {}
+    Value(T number) noexcept : plain_{.number = static_cast<double>(number)}, kind_(Kind::Number) {}
     Value(const char* text) : Value(std::string_view(text)) {}
     Value(std::string_view text);
     Value(std::string text);
@@ -49,15 +49,32 @@ public:
     template <typename T, typename = std::enable_if_t<std::is_base_of_v<Object, T>>>
     Value(std::shared_ptr<T> native) : Value(std::static_pointer_cast<Object>(std::move(native))) {}
 
+    Value(const Value& other) noexcept { copyFrom(other); }
+    Value(Value&& other) noexcept { takeFrom(other); }
+    // The old content is released only after the new is in place: what is
+    // assigned may live inside it (v = v[0]).
+    Value& operator=(const Value& other) noexcept {
+        if (this != &other) {
+            Value old(std::move(*this));
+            copyFrom(other);
+        }
+        return *this;
+    }
+    Value& operator=(Value&& other) noexcept {
+        if (this != &other) {
+            Value old(std::move(*this));
+            takeFrom(other);
+        }
+        return *this;
+    }
+    ~Value() { release(); }
+
     static Value null() { return Value(nullptr); }
     static Value array(std::initializer_list<Value> items = {});
     static Value object(std::initializer_list<std::pair<std::string_view, Value>> fields = {});
     static Value bytes();
 
-    Type type() const {
-        size_t i = data_.index();
-        return i == SMALL_STRING ? Type::String : static_cast<Type>(i);
-    }
+    Type type() const { return kind_ == Kind::SmallString ? Type::String : static_cast<Type>(kind_); }
     bool isUndefined() const { return type() == Type::Undefined; }
     bool isNull() const { return type() == Type::Null; }
     bool isNullish() const { return type() <= Type::Null; }
@@ -114,18 +131,71 @@ public:
 private:
     bool deepEqualsAt(const Value& other, int depth) const;
 
-    struct NullTag {};
+    // What the value holds: the types in their order, with a shared text body
+    // as String and one more kind for the texts kept inline.
+    enum class Kind : uint8_t {
+        Undefined,
+        Null,
+        Boolean,
+        Number,
+        String,
+        Array,
+        Object,
+        Bytes,
+        Native,
+        SmallString
+    };
     // Texts of up to 15 bytes, which are most names and words in messages,
     // live in the value itself and cost no allocation.
     struct SmallString {
         char bytes[15];
         uint8_t size;
     };
-    static constexpr size_t SMALL_STRING = 9;
-    std::variant<std::monostate, NullTag, bool, double, std::shared_ptr<const std::string>,
-                 std::shared_ptr<ValueArray>, std::shared_ptr<ValueObject>, std::shared_ptr<ByteArray>,
-                 std::shared_ptr<Object>, SmallString>
-        data_;
+    union Plain {
+        bool boolean;
+        double number;
+        SmallString small;
+    };
+
+    static bool isShared(Kind kind) { return kind >= Kind::String && kind <= Kind::Native; }
+    // The shared body: a long text (see Value.cpp), a container or a native object.
+    template <typename T>
+    T* body() const {
+        return static_cast<T*>(shared_.get());
+    }
+    void setShared(Kind kind, std::shared_ptr<void> body) noexcept;
+    // Copying and moving are on every path that builds or reads a value, so
+    // they copy the payload directly instead of dispatching on the kind.
+    void copyFrom(const Value& other) noexcept {
+        kind_ = other.kind_;
+        if (isShared(kind_)) {
+            new (&shared_) std::shared_ptr<void>(other.shared_);
+        } else {
+            new (&plain_) Plain(other.plain_);
+        }
+    }
+    // Leaves other undefined.
+    void takeFrom(Value& other) noexcept {
+        kind_ = other.kind_;
+        if (isShared(kind_)) {
+            new (&shared_) std::shared_ptr<void>(std::move(other.shared_));
+            other.shared_.~shared_ptr();
+            new (&other.plain_) Plain{};
+        } else {
+            new (&plain_) Plain(other.plain_);
+        }
+        other.kind_ = Kind::Undefined;
+    }
+    void release() noexcept {
+        if (isShared(kind_)) shared_.~shared_ptr();
+    }
+
+    // plain_ for the kinds up to Number and SmallString, shared_ for the rest.
+    union {
+        Plain plain_;
+        std::shared_ptr<void> shared_;
+    };
+    Kind kind_;
 };
 
 }  // namespace rt
