@@ -65,9 +65,11 @@ std::shared_ptr<ValueArray> toArray(simdjson::dom::array array, NumberList* numb
 std::shared_ptr<ValueObject> toObject(simdjson::dom::object object, NumberList* numbers);
 
 // Calls emplace with what the Value of element is made from, so the caller
-// makes it in place: where it is stored, with no temporary to move.
+// makes it in place: where it is stored, with no temporary to move. Inlined
+// into each loop, so a scalar costs no call; only containers recurse.
 template <typename Emplace>
-void build(simdjson::dom::element element, NumberList* numbers, Emplace&& emplace) {
+[[gnu::always_inline]] inline void build(simdjson::dom::element element, NumberList* numbers,
+                                         Emplace&& emplace) {
     using simdjson::dom::element_type;
     switch (element.type()) {
         case element_type::ARRAY:

@@ -61,7 +61,7 @@ char* newChunk() {
 
 // Doubles the slot array of stack; false (and nothing changed) when memory
 // or the registry cannot take it, which deallocate must survive.
-bool growSlots(FreeStack& stack) noexcept {
+[[gnu::noinline]] bool growSlots(FreeStack& stack) noexcept {
     size_t capacity = stack.capacity ? stack.capacity * 2 : FIRST_SLOTS;
     auto* slots = static_cast<void**>(std::malloc(capacity * sizeof(void*)));
     if (!slots) return false;
@@ -88,7 +88,9 @@ bool growSlots(FreeStack& stack) noexcept {
 // Plain data with constant initialisation: reaching it costs no guard.
 thread_local Pools threadPools;
 
-void* allocateFresh(Pools& p, size_t cls) {
+// Out of line, so the common case (a block from the free stack) stays a few
+// instructions.
+[[gnu::noinline]] void* allocateFresh(Pools& p, size_t cls) {
     size_t size = (cls + 1) * SmallPool::GRAIN;
     if (static_cast<size_t>(p.end - p.cursor) < size) {
         p.cursor = newChunk();

@@ -15,6 +15,18 @@ public:
     using Items = std::vector<Value, PoolAllocator<Value>>;
     Items items;
 
+    ValueArray() = default;
+    ValueArray(const ValueArray&) = default;
+    ValueArray(ValueArray&&) noexcept = default;
+    ValueArray& operator=(const ValueArray&) = default;
+    ValueArray& operator=(ValueArray&&) noexcept = default;
+    // Elements go last first: the value pool then hands their blocks out again
+    // in the order they were taken, so the next reply of the same shape walks
+    // memory the same way forward, which the cache keeps up with.
+    ~ValueArray() {
+        while (!items.empty()) items.pop_back();
+    }
+
     // A new empty array body from the value pool.
     static std::shared_ptr<ValueArray> make();
 

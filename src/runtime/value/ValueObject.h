@@ -28,6 +28,10 @@ public:
     ValueObject& operator=(const ValueObject& other);
     ValueObject(ValueObject&&) noexcept = default;
     ValueObject& operator=(ValueObject&&) noexcept = default;
+    // Fields go last first, for the reason ValueArray gives.
+    ~ValueObject() {
+        while (!entries_.empty()) entries_.pop_back();
+    }
 
     // A new empty object body from the value pool.
     static std::shared_ptr<ValueObject> make();
