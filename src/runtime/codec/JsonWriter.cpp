@@ -1,8 +1,10 @@
 #include "runtime/codec/JsonWriter.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "runtime/value/Conversions.h"
 #include "runtime/value/ValueArray.h"
@@ -30,52 +32,88 @@ constexpr std::array<char, 256> ESCAPES = [] {
 
 constexpr char HEX[] = "0123456789abcdef";
 
+// Whether any of the eight bytes of word needs an escape: is below 0x20, a
+// quote or a backslash. Each test leaves the top bit of a matching byte set;
+// bytes from 0x80 up never match, which the final mask with ~word keeps out.
+bool needsEscape(uint64_t word) {
+    constexpr uint64_t ONES = 0x0101010101010101ull;
+    constexpr uint64_t TOPS = 0x8080808080808080ull;
+    uint64_t control = word - ONES * 0x20;
+    uint64_t quote = (word ^ (ONES * '"')) - ONES;
+    uint64_t backslash = (word ^ (ONES * '\\')) - ONES;
+    return ((control | quote | backslash) & ~word & TOPS) != 0;
+}
+
+// The first byte from p on that needs an escape, or end. Texts are mostly
+// free of escapes, so they are checked eight bytes at a time.
+const char* findEscape(const char* p, const char* end) {
+    while (end - p >= 8) {
+        uint64_t word;
+        std::memcpy(&word, p, sizeof word);
+        if (needsEscape(word)) break;
+        p += 8;
+    }
+    while (p != end && ESCAPES[static_cast<unsigned char>(*p)] == 0) ++p;
+    return p;
+}
+
 }  // namespace
 
 void JsonWriter::appendQuoted(std::string& out, std::string_view text) {
-    out.push_back('"');
-    const char* run = text.data();
-    const char* end = run + text.size();
-    // Copy the stretches between escapes in one append each: most texts have
-    // no escape at all and are copied whole.
-    for (const char* p = run; p != end; ++p) {
-        unsigned char c = static_cast<unsigned char>(*p);
-        char escape = ESCAPES[c];
-        if (escape == 0) [[likely]]
-            continue;
-        out.append(run, p);
-        if (escape == 'u') {
-            const char code[] = {'\\', 'u', '0', '0', HEX[c >> 4], HEX[c & 15]};
-            out.append(code, sizeof code);
-        } else {
-            const char code[] = {'\\', escape};
-            out.append(code, sizeof code);
-        }
-        run = p + 1;
-    }
-    out.append(run, end);
-    out.push_back('"');
+    JsonWriter writer(out);
+    writer.begin();
+    writer.writeString(text);
+    writer.finish();
 }
 
 void JsonWriter::write(const Value& value) {
     if (value.isUndefined()) return;
-    writeValue(value);
+    begin();
+    try {
+        writeValue(value);
+    } catch (...) {
+        // Out of memory: out_ keeps what was written, without the room ahead.
+        finish();
+        throw;
+    }
+    finish();
+}
+
+void JsonWriter::begin() {
+    cursor_ = out_.data() + out_.size();
+    end_ = cursor_;
+}
+
+void JsonWriter::finish() {
+    out_.resize(static_cast<size_t>(cursor_ - out_.data()));
+}
+
+void JsonWriter::grow(size_t bytes) {
+    size_t used = static_cast<size_t>(cursor_ - out_.data());
+    // Doubling keeps the zero fill of resize to about the length of the text.
+    out_.resize(std::max({used + bytes, out_.size() * 2, size_t{64}}));
+    cursor_ = out_.data() + used;
+    end_ = out_.data() + out_.size();
 }
 
 void JsonWriter::writeValue(const Value& value) {
     switch (value.type()) {
         case Value::Type::Undefined:
         case Value::Type::Null:
-            out_ += "null";
+            put("null");
             break;
         case Value::Type::Boolean:
-            out_ += value.toBool() ? "true" : "false";
+            if (value.toBool()) {
+                put("true");
+            } else {
+                put("false");
+            }
             break;
         case Value::Type::Number:
             writeNumber(value.toNumber());
             break;
         case Value::Type::String:
-            appendQuoted(out_, value.stringView());
+            writeString(value.stringView());
             break;
         case Value::Type::Array:
             writeArray(*value.asArray());
@@ -85,64 +123,103 @@ void JsonWriter::writeValue(const Value& value) {
             break;
         case Value::Type::Bytes:
         case Value::Type::Native:
-            out_ += "{}";
+            put("{}");
             break;
     }
 }
 
 void JsonWriter::writeNumber(double number) {
-    // Whole numbers (ids, counts, money) are most of what messages carry, and
-    // below 2^53 their text is plain decimal digits, as appendNumber would
-    // write them; the branch saves its general checks.
+    char* at = room(SCALAR_ROOM);
     constexpr double SAFE = 9007199254740991.0;
     if (number >= -SAFE && number <= SAFE) {
+        // Whole numbers (ids, counts, money) are most of what messages carry,
+        // and below 2^53 their text is plain decimal digits.
         auto whole = static_cast<int64_t>(number);
         if (static_cast<double>(whole) == number) {
-            char digits[24];
-            auto end = std::to_chars(digits, digits + sizeof digits, whole).ptr;
-            out_.append(digits, end);
+            cursor_ = std::to_chars(at, at + SCALAR_ROOM, whole).ptr;
+            return;
+        }
+        // A fraction from 1e-6 up is written by the runtime in fixed notation
+        // with the fewest digits that read back, which is what to_chars gives.
+        if (std::fabs(number) >= 1e-6) {
+            cursor_ = std::to_chars(at, at + SCALAR_ROOM, number, std::chars_format::fixed).ptr;
             return;
         }
     }
-    if (std::isfinite(number)) {
-        appendNumber(out_, number);
-    } else {
-        out_ += "null";
+    if (!std::isfinite(number)) {
+        put("null");
+        return;
     }
+    // Exponent notation and large whole numbers: the runtime's general rule.
+    std::string text;
+    appendNumber(text, number);
+    std::memcpy(at, text.data(), text.size());
+    cursor_ = at + text.size();
+}
+
+void JsonWriter::writeString(std::string_view text) {
+    const char* p = text.data();
+    const char* end = p + text.size();
+    // Room for the text as it is and its quotes; an escape asks for more.
+    char* at = room(text.size() + 2);
+    *at++ = '"';
+    for (;;) {
+        const char* run = p;
+        p = findEscape(p, end);
+        // An empty view may have no data pointer, which memcpy must not see.
+        if (p != run) std::memcpy(at, run, static_cast<size_t>(p - run));
+        at += p - run;
+        if (p == end) break;
+        unsigned char c = static_cast<unsigned char>(*p++);
+        // The escape takes up to six bytes, then the rest and the quote.
+        cursor_ = at;
+        at = room(6 + static_cast<size_t>(end - p) + 1);
+        char escape = ESCAPES[c];
+        *at++ = '\\';
+        if (escape == 'u') {
+            const char code[] = {'u', '0', '0', HEX[c >> 4], HEX[c & 15]};
+            std::memcpy(at, code, sizeof code);
+            at += sizeof code;
+        } else {
+            *at++ = escape;
+        }
+    }
+    *at++ = '"';
+    cursor_ = at;
 }
 
 void JsonWriter::writeArray(const ValueArray& array) {
     if (!enter(&array)) {
-        out_ += "null";
+        put("null");
         return;
     }
-    out_ += '[';
+    put('[');
     bool first = true;
     for (const Value& item : array.items) {
-        if (!first) out_ += ',';
+        if (!first) put(',');
         first = false;
         writeValue(item);
     }
-    out_ += ']';
+    put(']');
     leave();
 }
 
 void JsonWriter::writeObject(const ValueObject& object) {
     if (!enter(&object)) {
-        out_ += "null";
+        put("null");
         return;
     }
-    out_ += '{';
+    put('{');
     bool first = true;
     for (const auto& [key, value] : object.entries()) {
         if (value.isUndefined()) continue;
-        if (!first) out_ += ',';
+        if (!first) put(',');
         first = false;
-        appendQuoted(out_, key);
-        out_ += ':';
+        writeString(key);
+        put(':');
         writeValue(value);
     }
-    out_ += '}';
+    put('}');
     leave();
 }
 

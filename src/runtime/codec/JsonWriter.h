@@ -36,16 +36,46 @@ public:
     static void appendQuoted(std::string& out, std::string_view text);
 
 private:
+    // Room for any number, keyword or punctuation written at once.
+    static constexpr size_t SCALAR_ROOM = 32;
+
+    // Point the cursor at the end of out_, and cut out_ back to what was written.
+    void begin();
+    void finish();
     void writeValue(const Value& value);
     void writeNumber(double number);
+    void writeString(std::string_view text);
     void writeArray(const ValueArray& array);
     void writeObject(const ValueObject& object);
+    void put(char c) {
+        char* at = room(1);
+        *at = c;
+        cursor_ = at + 1;
+    }
+    template <size_t N>
+    void put(const char (&text)[N]) {
+        char* at = room(N - 1);
+        for (size_t i = 0; i + 1 < N; ++i) at[i] = text[i];
+        cursor_ = at + N - 1;
+    }
+    // The cursor, with at least bytes free after it. The text goes straight
+    // into out_, which is grown ahead of the cursor and cut back to what was
+    // written when write() ends, so a value costs one check of the room left
+    // instead of the bookkeeping of an append per piece.
+    char* room(size_t bytes) {
+        if (static_cast<size_t>(end_ - cursor_) < bytes) [[unlikely]]
+            grow(bytes);
+        return cursor_;
+    }
+    void grow(size_t bytes);
     // False (and nothing entered) when the container is already being written
     // further up or the depth bound is reached.
     bool enter(const void* container);
     void leave() { --depth_; }
 
     std::string& out_;
+    char* cursor_ = nullptr;
+    char* end_ = nullptr;
     // The containers being written, outermost first; kept on the stack so a
     // call allocates nothing beyond the output.
     std::array<const void*, MAX_DEPTH> path_;
