@@ -8,17 +8,12 @@ namespace rt {
 
 namespace {
 
-constexpr size_t CLASSES = SmallPool::MAX_BLOCK / SmallPool::GRAIN;
 constexpr size_t CHUNK = 256 * 1024;
 
-struct FreeBlock {
-    FreeBlock* next;
-};
-
-struct Pools {
-    FreeBlock* free[CLASSES] = {};
-    char* cursor = nullptr;
-    char* end = nullptr;
+// The unused end of the thread's newest chunk.
+struct Chunk {
+    char* cursor;
+    char* end;
 };
 
 // Every chunk stays reachable from the list in newChunk, so the memory is
@@ -34,52 +29,30 @@ char* newChunk() {
     return static_cast<char*>(chunk);
 }
 
-// Plain data with constant initialisation: reaching it costs no guard.
-thread_local Pools threadPools;
-
-Pools& pools() { return threadPools; }
+constinit thread_local Chunk threadChunk = {};
 
 }  // namespace
 
-#if defined(__SANITIZE_ADDRESS__)
-// Under AddressSanitizer every block goes to the general allocator, so misuse
-// of a freed value is caught instead of hidden in a free list.
-constexpr bool POOLED = false;
-#else
-constexpr bool POOLED = true;
-#endif
+constinit thread_local SmallPool::FreeBlock* SmallPool::freeLists[MAX_BLOCK / GRAIN] = {};
 
-void* SmallPool::allocate(size_t bytes) {
-    if (bytes == 0) bytes = 1;
+void* SmallPool::allocateElsewhere(size_t bytes) {
+    if (bytes == 0) return allocate(1);
     if (!POOLED || bytes > MAX_BLOCK) return ::operator new(bytes);
-    size_t cls = (bytes - 1) / GRAIN;
-    Pools& p = pools();
-    if (FreeBlock* block = p.free[cls]) {
-        p.free[cls] = block->next;
-        return block;
+    size_t size = ((bytes - 1) / GRAIN + 1) * GRAIN;
+    Chunk& chunk = threadChunk;
+    if (static_cast<size_t>(chunk.end - chunk.cursor) < size) {
+        chunk.cursor = newChunk();
+        chunk.end = chunk.cursor + CHUNK;
     }
-    size_t size = (cls + 1) * GRAIN;
-    if (static_cast<size_t>(p.end - p.cursor) < size) {
-        p.cursor = newChunk();
-        p.end = p.cursor + CHUNK;
-    }
-    void* block = p.cursor;
-    p.cursor += size;
+    void* block = chunk.cursor;
+    chunk.cursor += size;
     return block;
 }
 
-void SmallPool::deallocate(void* block, size_t bytes) noexcept {
+void SmallPool::deallocateElsewhere(void* block, size_t bytes) noexcept {
     if (!block) return;
-    if (bytes == 0) bytes = 1;
-    if (!POOLED || bytes > MAX_BLOCK) {
-        ::operator delete(block);
-        return;
-    }
-    size_t cls = (bytes - 1) / GRAIN;
-    Pools& p = pools();
-    auto* node = static_cast<FreeBlock*>(block);
-    node->next = p.free[cls];
-    p.free[cls] = node;
+    if (bytes == 0) return deallocate(block, 1);
+    ::operator delete(block);
 }
 
 }  // namespace rt

@@ -16,8 +16,48 @@ public:
     static constexpr size_t GRAIN = 16;
     static constexpr size_t MAX_BLOCK = 1024;
 
-    static void* allocate(size_t bytes);
-    static void deallocate(void* block, size_t bytes) noexcept;
+    // The common cases, a block from or back to the thread's free list, are
+    // inline: a parse takes and gives back tens of thousands of blocks, and a
+    // call for each would cost about as much as the work.
+    static void* allocate(size_t bytes) {
+        if (POOLED && bytes - 1 < MAX_BLOCK) {
+            FreeBlock*& head = freeLists[(bytes - 1) / GRAIN];
+            if (FreeBlock* block = head) {
+                head = block->next;
+                return block;
+            }
+        }
+        return allocateElsewhere(bytes);
+    }
+    static void deallocate(void* block, size_t bytes) noexcept {
+        if (POOLED && block && bytes - 1 < MAX_BLOCK) {
+            FreeBlock*& head = freeLists[(bytes - 1) / GRAIN];
+            auto* node = static_cast<FreeBlock*>(block);
+            node->next = head;
+            head = node;
+            return;
+        }
+        deallocateElsewhere(block, bytes);
+    }
+
+private:
+#if defined(__SANITIZE_ADDRESS__)
+    // Under AddressSanitizer every block goes to the general allocator, so
+    // misuse of a freed value is caught instead of hidden in a free list.
+    static constexpr bool POOLED = false;
+#else
+    static constexpr bool POOLED = true;
+#endif
+
+    struct FreeBlock {
+        FreeBlock* next;
+    };
+    // A new block from the thread's chunk, or operator new for large ones.
+    static void* allocateElsewhere(size_t bytes);
+    static void deallocateElsewhere(void* block, size_t bytes) noexcept;
+
+    // Plain data with constant initialisation: reaching it costs no guard.
+    static constinit thread_local FreeBlock* freeLists[MAX_BLOCK / GRAIN];
 };
 
 // A standard allocator over SmallPool, for containers and allocate_shared.
