@@ -1,11 +1,17 @@
 # A module is one folder of sources built as one static library. Each runtime
 # folder is its own module so a change in one folder rebuilds and relinks only
-# what depends on it; the layer libraries (rt, engine, ...) gather them.
+# what depends on it; the layer libraries (rt, engine, ...) gather them. With
+# RECURSE the module takes the folders below DIR as well, for a layer whose
+# folders call each other too much to be split into libraries.
 #
-#   tovan_module(NAME DIR [DEPS target...])
+#   tovan_module(NAME DIR [RECURSE] [DEPS target...])
 function(tovan_module name dir)
-  cmake_parse_arguments(M "" "" "DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  cmake_parse_arguments(M "RECURSE" "" "DEPS" ${ARGN})
+  if(M_RECURSE)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  else()
+    file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  endif()
   if(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
@@ -18,12 +24,16 @@ function(tovan_module name dir)
 endfunction()
 
 # One test executable per source folder: tests/X/Y/*Test.cpp becomes test_X_Y,
-# registered with CTest case by case.
+# registered with CTest case by case; with RECURSE it takes the folders below.
 #
-#   tovan_tests(DIR [LABELS label...] DEPS target...)
+#   tovan_tests(DIR [RECURSE] [LABELS label...] DEPS target...)
 function(tovan_tests dir)
-  cmake_parse_arguments(T "" "" "DEPS;LABELS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
+  cmake_parse_arguments(T "RECURSE" "" "DEPS;LABELS" ${ARGN})
+  if(T_RECURSE)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
+  else()
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
+  endif()
   if(NOT sources)
     return()
   endif()
