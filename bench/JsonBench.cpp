@@ -7,29 +7,17 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "runtime/codec/Json.h"
+#include "support/Lcg.h"
+#include "support/MedianReporter.h"
 
 namespace {
 
 using rt::Json;
 using rt::Value;
-
-// A fixed generator, so every run measures the same bytes.
-class Lcg {
-public:
-    uint32_t next() {
-        state_ = state_ * 6364136223846793005ull + 1442695040888963407ull;
-        return static_cast<uint32_t>(state_ >> 33);
-    }
-    int below(int n) { return static_cast<int>(next() % static_cast<uint32_t>(n)); }
-
-private:
-    uint64_t state_ = 42;
-};
 
 std::string chineseName(Lcg& rng, int minChars, int maxChars) {
     static const char* const glyphs[] = {"龙", "剑", "侠", "风", "云", "山", "月", "影", "刀", "雪",
@@ -42,7 +30,7 @@ std::string chineseName(Lcg& rng, int minChars, int maxChars) {
 
 // A positional message: ints, short texts and small nested arrays.
 Value message(size_t elements) {
-    Lcg rng;
+    Lcg rng(42);
     Value items = Value::array();
     for (size_t i = 0; i < elements; ++i) {
         switch (i % 4) {
@@ -67,7 +55,7 @@ Value message(size_t elements) {
 Value table(bool objects) {
     static const char* const keys[] = {"id",    "name", "lv",   "exp",  "quality", "price",
                                        "prize", "pos",  "desc", "open", "rate",    "type"};
-    Lcg rng;
+    Lcg rng(42);
     Value rows = Value::array();
     for (int r = 0; r < 5000; ++r) {
         Value fields[] = {
@@ -180,31 +168,16 @@ void SimdjsonWrite(benchmark::State& state, size_t which) {
 
 // Prints, after the usual table, how fast the Value parse runs against
 // simdjson's DOM parse of the same payload (1.0 would be as fast).
-class RatioReporter : public benchmark::ConsoleReporter {
+class RatioReporter : public MedianReporter {
 public:
-    // With --benchmark_repetitions the medians are compared, else the one run.
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.error_occurred) continue;
-            bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
-            if (single || median) time_[run.run_name.function_name] = run.GetAdjustedRealTime();
-        }
-    }
     void Finalize() override {
         ConsoleReporter::Finalize();
         std::printf("\nValue parse speed as a fraction of simdjson DOM parse:\n");
         for (const Payload& p : payloads()) {
-            auto value = time_.find(std::string("ParseValue/") + p.name);
-            auto dom = time_.find(std::string("SimdjsonDom/") + p.name);
-            if (value == time_.end() || dom == time_.end()) continue;
-            std::printf("  %-16s %5.2f  (%zu bytes)\n", p.name, dom->second / value->second, p.text.size());
+            double ratio = speedRatio(std::string("ParseValue/") + p.name, std::string("SimdjsonDom/") + p.name);
+            if (ratio > 0) std::printf("  %-16s %5.2f  (%zu bytes)\n", p.name, ratio, p.text.size());
         }
     }
-
-private:
-    std::map<std::string, double> time_;
 };
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <map>
 #include <span>
 #include <string>
 #include <vector>
@@ -22,25 +21,14 @@
 #include "runtime/io/Log.h"
 #include "runtime/loop/RunLoop.h"
 #include "runtime/zip/Deflate.h"
+#include "support/Lcg.h"
+#include "support/MedianReporter.h"
 
 namespace {
 
 constexpr int FRAMES = 10000;
 constexpr size_t READ_CHUNK = 16384;  // what one socket read hands over
 constexpr int IDS[] = {1001, 1005, 1007, 1013, 1022, 1100};
-
-class Lcg {
-public:
-    uint32_t next() {
-        state_ = state_ * 6364136223846793005ull + 1442695040888963407ull;
-        return static_cast<uint32_t>(state_ >> 33);
-    }
-    uint32_t below(uint32_t n) { return next() % n; }
-    double unit() { return next() / 2147483648.0; }  // next() yields 31 bits
-
-private:
-    uint64_t state_ = 7;
-};
 
 // A reply as the bag or partner codecs receive it: the result code, then
 // positional rows of ids, names, levels and small attribute arrays.
@@ -75,7 +63,7 @@ struct Stream {
 const Stream& stream() {
     static const Stream s = [] {
         Stream out;
-        Lcg rng;
+        Lcg rng(7);
         for (int i = 0; i < FRAMES; ++i) {
             // Sizes spread evenly on a log scale: many small replies, some tables.
             const size_t size = static_cast<size_t>(50.0 * std::pow(400.0, rng.unit()));
@@ -200,31 +188,17 @@ BENCHMARK(RawValue)->Unit(benchmark::kMillisecond);
 
 // Prints the link's speed as a fraction of the raw cost's (1.0 would be as
 // fast); with --benchmark_repetitions the medians are compared.
-class RatioReporter : public benchmark::ConsoleReporter {
+class RatioReporter : public MedianReporter {
 public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.error_occurred) continue;
-            bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
-            if (single || median) time_[run.run_name.function_name] = run.GetAdjustedRealTime();
-        }
-    }
     void Finalize() override {
         ConsoleReporter::Finalize();
         std::printf("\nLink speed as a fraction of inflate + parse alone (%d frames, %zu payload bytes):\n",
                     FRAMES, stream().payloadBytes);
         for (const char* parse : {"Dom", "Value"}) {
-            auto link = time_.find(std::string("Link") + parse);
-            auto raw = time_.find(std::string("Raw") + parse);
-            if (link == time_.end() || raw == time_.end()) continue;
-            std::printf("  %-6s %5.2f\n", parse, raw->second / link->second);
+            double ratio = speedRatio(std::string("Link") + parse, std::string("Raw") + parse);
+            if (ratio > 0) std::printf("  %-6s %5.2f\n", parse, ratio);
         }
     }
-
-private:
-    std::map<std::string, double> time_;
 };
 
 }  // namespace
