@@ -8,6 +8,7 @@
 #include "engine/system/QvConfig.h"
 #include "game/data/table/ConsumerCreditTable.h"
 #include "game/data/table/ServerTableLoader.h"
+#include "game/data/table/UiHelpTable.h"
 #include "game/manager/DataManager.h"
 
 namespace {
@@ -63,6 +64,7 @@ struct TableInit {
 constexpr TableInit TABLES[] = {
     {"AttrTable", &AttrTable::init},
     {"ConsumerCreditTable", &ConsumerCreditTable::init},
+    {"UiHelpTable", &UiHelpTable::init},
 };
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "game/server/pack/NovicePack.h"
 #include "game/server/pack/ResourcePack.h"
 #include "game/server/pack/SystemPack.h"
+#include "game/server/pack/UiHelpPack.h"
 #include "game/server/pack/YunYingPack.h"
 
 namespace {
@@ -67,7 +68,7 @@ constexpr std::array<PackConfig::Entry, 71> ENTRIES{{
     {P::LETTER, "MailPack", nullptr},
     {P::CD_KEY, "CdKeyPack", nullptr},
     {P::SELLER, "SellerPack", nullptr},
-    {P::UI_HELP, "UiHelpPack", nullptr},
+    {P::UI_HELP, "UiHelpPack", &UiHelpPack::recvData},
     {P::LEAGUE, "LeaguePack", nullptr},
     {P::LEAGUE_TASK, "LeagueDailyTaskPack", nullptr},
     {P::LEAGUE_SHOP, "LeagueShopPack", nullptr},

@@ -8,6 +8,7 @@
 #include "game/data/player/AttrTable.h"
 #include "game/data/table/ConsumerCreditTable.h"
 #include "game/data/table/ServerTableLoader.h"
+#include "game/data/table/UiHelpTable.h"
 #include "game/manager/DataManager.h"
 #include "runtime/io/FileTempFolder.h"
 #include "runtime/io/Folders.h"
@@ -16,8 +17,9 @@
 
 namespace {
 
-// The tables whose classes exist: the level table and the price table.
-constexpr size_t STARTED = 2;
+// The tables whose classes exist: the level table, the price table and the
+// help table.
+constexpr size_t STARTED = 3;
 
 rt::Value freshTable(std::string_view rows) {
     return rt::Value::object(
@@ -37,6 +39,7 @@ protected:
         DataManager::reset();
         TableManager::reset();
         ConsumerCreditTable::data.clear();
+        UiHelpTable::reset();
         EventManager::addEventListener(TableManager::TABLE_COMPLETE, rt::listener([this](const rt::Value& v) {
                                            EXPECT_TRUE(v.strictEquals(true));
                                            ++completions;
@@ -75,16 +78,17 @@ TEST_F(TableManagerTest, TablesAreCompleteAtTheSeventySecondReportOnly) {
     EXPECT_EQ(progressCalls, 74);
     EXPECT_EQ(TableManager::completeNum(), 74);
     // The price table never reports; its fetch ends all the same. The level
-    // table reports once more.
+    // and help tables report once more each.
     EventManager::dispatchEvent("pack_consumer_credit_recv1", freshTable("[]"));
     EventManager::dispatchEvent(AttrTable::RECV_EVENT, freshTable("[]"));
+    EventManager::dispatchEvent("pack_uihelp_recv100", freshTable("[]"));
     EXPECT_EQ(ServerTableLoader::pendingCount(), 0u);
-    EXPECT_EQ(TableManager::completeNum(), 75);
+    EXPECT_EQ(TableManager::completeNum(), 76);
 
     // Complete tables serve every later login: nothing is fetched again.
     TableManager::init(progress());
     EXPECT_EQ(ServerTableLoader::pendingCount(), 0u);
-    EXPECT_EQ(TableManager::completeNum(), 75);
+    EXPECT_EQ(TableManager::completeNum(), 76);
 }
 
 TEST_F(TableManagerTest, TablesStartOnceTheStoreIsReady) {

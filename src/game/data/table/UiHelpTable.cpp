@@ -1,0 +1,94 @@
+#include "game/data/table/UiHelpTable.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <string>
+#include <utility>
+
+#include "game/data/table/ServerTableLoader.h"
+#include "game/manager/TableManager.h"
+#include "game/server/pack/UiHelpPack.h"
+#include "runtime/io/Log.h"
+#include "runtime/loop/Random.h"
+#include "runtime/value/ValueObject.h"
+
+namespace {
+
+// The support numbers may come as JSON numbers; they are texts to the client
+// all the same.
+std::string textOf(const rt::Value& v) {
+    if (v.isString()) return std::string(v.stringView());
+    if (v.isNumber()) return v.toString();
+    return {};
+}
+
+}  // namespace
+
+void UiHelpTable::init() {
+    std::string event(UiHelpPack::RECV_EVENT);
+    event += std::to_string(UiHelpPack::RECV_UIHELP_TABLE);
+    ServerTableLoader::load(SHARED_OBJ_KEY, &UiHelpTable::onTable, &UiHelpPack::getUiHelpTable, event, false);
+}
+
+void UiHelpTable::onTable(const rt::Value& table) {
+    data.emplace();
+    tipsData.emplace();
+    tipsArr.emplace();
+    size_t skipped = 0;
+    auto take = [&skipped](const rt::Value& row) {
+        if (auto vo = readRow(row)) {
+            addRow(std::move(vo));
+        } else {
+            ++skipped;
+        }
+    };
+    if (table.isArray()) {
+        for (size_t i = 0; i < table.size(); ++i) take(table[i]);
+    } else if (const rt::ValueObject* rows = table.asObject()) {
+        for (const auto& entry : rows->entries()) take(entry.second);
+    }
+    if (skipped) {
+        rt::log("table", "ui_help_table left out " + std::to_string(skipped) + " malformed rows");
+    }
+    TableManager::completeNumAdd(SHARED_OBJ_KEY);
+}
+
+std::shared_ptr<UiHelpTableVO> UiHelpTable::readRow(const rt::Value& row) {
+    if (!row.isArray() || !row[0].isInt() || !row[1].isNumber()) return nullptr;
+    auto vo = std::make_shared<UiHelpTableVO>();
+    vo->id = row[0].toInt();
+    vo->type = row[1].toInt();
+    vo->system = textOf(row[2]);
+    vo->txt = textOf(row[3]);
+    return vo;
+}
+
+void UiHelpTable::addRow(std::shared_ptr<UiHelpTableVO> vo) {
+    if (vo->type == TIPS_TYPE) {
+        (*tipsData)[vo->id] = vo;
+        tipsArr->push_back(vo);
+    }
+    const int id = vo->id;
+    (*data)[id] = std::move(vo);
+}
+
+std::string UiHelpTable::getStrByNum(int needId) {
+    if (!tipsData || !tipsArr || tipsArr->empty()) return {};
+    if (needId >= 0) {
+        auto it = tipsData->find(needId);
+        if (it != tipsData->end()) return it->second->txt;
+    }
+    // Rounded, not truncated: the first and last tips come up half as often
+    // as the inner ones, and with one tip the index is always 0.
+    const size_t last = tipsArr->size() - 1;
+    const double r = rt::Random::next();
+    const auto index = static_cast<size_t>(std::floor(r * static_cast<double>(last) + 0.5));
+    return (*tipsArr)[std::min(index, last)]->txt;
+}
+
+void UiHelpTable::reset() {
+    data.reset();
+    tipsData.reset();
+    tipsArr.reset();
+}
