@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "runtime/loop/Listener.h"
+#include "runtime/value/Object.h"
+#include "runtime/value/Value.h"
+
+namespace rt {
+class TextField;
+}
+
+// Counts the number a text field shows up by a gain within at most
+// ROLL_FRAME display frames: one per frame for small gains, a twentieth of
+// the gain per frame for larger ones, the exact end value on the last frame.
+// A field showing an amount that UiConfig::setMoney shortened (ten-thousands
+// or hundred-millions) is never rolled, since its text is no exact number.
+//
+//     roll_ = std::make_shared<GoldRoll>(coinTxt, rt::listener(this, &Tree::onRolled));
+//     roll_->startRoll(gain);
+//
+// It steps on the hub's "enterFrame" while a roll runs, and only then.
+class GoldRoll : public rt::Object {
+public:
+    static constexpr int ROLL_FRAME = 20;
+
+    explicit GoldRoll(std::shared_ptr<rt::TextField> txt, rt::Task fun = {});
+    ~GoldRoll() override;
+
+    void startRoll(int64_t gain);
+    // Shows the end value of the running roll (0 when none runs) and stops.
+    void rightNowOver();
+    // Stops; the text stays as it is.
+    void clear();
+    bool isOver() const { return prevFinalMoney == 0; }
+
+    std::shared_ptr<rt::TextField> txt;
+    rt::Task fun;
+    int64_t prevAddMoney = 0;
+    int64_t prevFinalMoney = 0;
+    int currFrame = 0;
+    int64_t frameAddMoney = 0;
+
+private:
+    void onFrame(const rt::Value& payload);
+    void show(int64_t amount);
+    int64_t shown() const;
+    void stop();
+
+    bool listening_ = false;
+};
