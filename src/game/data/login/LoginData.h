@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "game/data/login/ServerVO.h"
 
@@ -21,4 +23,22 @@ public:
     static inline bool isLoginOver = false;
     // The chosen server; none until the first server list.
     static inline std::shared_ptr<ServerVO> currentServer;
+    // The list server's notice has arrived, so an account login may start.
+    static inline bool isCanLogin = false;
+    // The account name of the login under way; the password is never kept
+    // beyond the login message.
+    static inline std::string name;
+    static inline std::string password;
+
+    // Starts a new login road. The road itself (feature models, list server,
+    // notice) comes with the login screens; for now it only closes the gate.
+    static void init() { isCanLogin = false; }
+    // A channel-account login at the list server: the account is the
+    // channel's id and there is no password. The list-server message comes
+    // with the login road.
+    static void loginPlatform(std::string_view platformUid, std::string_view /*sessionId*/,
+                              std::string_view /*nickName*/) {
+        name = platformUid;
+        password.clear();
+    }
 };

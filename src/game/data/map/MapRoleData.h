@@ -1,0 +1,8 @@
+#pragma once
+
+// The records of the other players and wild NPCs on the map. Until the world
+// scene's roles are built there are none to clear.
+class MapRoleData {
+public:
+    static void clearData() {}
+};

@@ -1,0 +1,281 @@
+#include "game/view/ViewManager.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/event/EventManager.h"
+#include "engine/platform/PlatformManager.h"
+#include "game/Config.h"
+#include "game/LanguageConfig.h"
+#include "game/data/login/LoginData.h"
+#include "game/data/map/MapRoleData.h"
+#include "game/manager/DataManager.h"
+#include "game/view/GameLayer.h"
+#include "game/view/boss/BossManager.h"
+#include "game/view/boss/WorldBossFrame.h"
+#include "game/view/fight/FightMain.h"
+#include "game/view/game/active/MainRole.h"
+#include "game/view/game/manager/PlayerManager.h"
+#include "game/view/info/InfoEvent.h"
+#include "game/view/league/LeagueManager.h"
+#include "game/view/system/SystemError.h"
+#include "game/view/ui/UiLayer.h"
+#include "game/view/ui/active/ActiveLayer.h"
+#include "game/view/ui/effect/EffectManager.h"
+#include "game/view/ui/fixed/FixedLayer.h"
+#include "game/view/ui/fixed/RightFrameManager.h"
+#include "game/view/ui/login/MainLogin.h"
+#include "game/view/ui/popup/PopupLayer.h"
+#include "game/view/ui/progress/BigProgress.h"
+#include "game/view/ui/progress/SmallLoading.h"
+#include "game/view/ui/taskEvent/BaseTaskEventPool.h"
+#include "game/view/ui/taskEvent/TaskEventMain.h"
+#include "game/view/ui/tips/NormalWarn.h"
+#include "runtime/loop/RunLoop.h"
+
+namespace {
+
+constexpr std::string_view LOGIN_OVER = "main_login_login_over";
+constexpr std::string_view SOCKET_ERROR = "socket_error";
+constexpr std::string_view SOCKET_CONNECTED = "socket_connected_success";
+constexpr std::string_view CONNECT_TO_LIST_SERVER = "connect_to_list_server";
+constexpr std::string_view SHOW_SERVER_LIST = "show_server_list";
+constexpr int NO_NETWORK_MSG = 1209;
+
+// One reaction per lost connection, each waiting for the link to come back
+// with what the busy indicator was when its error came. Keyed by a serial so
+// the lambda registered on the hub holds no reference to itself.
+struct Reconnect {
+    rt::Callback callback;
+    bool wasBusy = false;
+};
+std::map<int, Reconnect>& reconnects() {
+    static std::map<int, Reconnect> pending;
+    return pending;
+}
+int reconnectSerial = 0;
+
+// A world entry under way, from the end of the login screens to the world.
+// A return to the login screens abandons it, so a timed progress still
+// running then does not open the world over the login screens.
+bool entering = false;
+
+void onShowServerList(const rt::Value&) {
+    EventManager::removeEventListener(SHOW_SERVER_LIST, rt::listener(&onShowServerList));
+    ViewManager::isLoging = false;
+}
+
+}  // namespace
+
+std::shared_ptr<rt::Sprite> ViewManager::ALL_LAYER = std::make_shared<rt::Sprite>();
+
+void ViewManager::init() {
+    EventManager::addEventListener(LOGIN_OVER, rt::listener(&ViewManager::onLoginOver));
+    EventManager::addEventListener(SOCKET_ERROR, rt::listener(&ViewManager::onSocketError));
+    EventManager::addEventListener(PlatformManager::SDK_LOGIN_OVER,
+                                   rt::listener(&ViewManager::onSdkLoginOver));
+    GameLayer::getInstance();
+    ALL_LAYER->setMouseEnabled(false);
+    ALL_LAYER->addChild(UiLayer::create());
+    FightMain::init();
+    SystemError::init();
+    InfoEvent::init();
+    EffectManager::init();
+    LeagueManager::init();
+    BossManager::init();
+}
+
+void ViewManager::open(const LayerEntry& entry) {
+    if (!list_.empty() && list_.front() == LayerEntry(ONLY_TOP_3D)) {
+        // The cartoon stays in front; the entry waits directly beneath it.
+        if (entry == LayerEntry(ONLY_TOP_3D)) return;
+        auto below = std::remove(list_.begin() + 1, list_.end(), entry);
+        list_.erase(below, list_.end());
+        list_.insert(list_.begin() + 1, entry);
+        return;
+    }
+    list_.erase(std::remove(list_.begin(), list_.end(), entry), list_.end());
+    list_.insert(list_.begin(), entry);
+    showHead();
+}
+
+void ViewManager::close(const LayerEntry& entry) {
+    auto found = std::find(list_.begin(), list_.end(), entry);
+    if (found == list_.end()) return;
+    bool wasHead = found == list_.begin();
+    LayerEntry removed = *found;
+    list_.erase(found);
+    hideEntry(removed);
+    if (wasHead) showHead();
+}
+
+void ViewManager::showHead() {
+    if (list_.empty()) return;
+    // A copy: the roots' reactions may change the stack.
+    LayerEntry head = list_.front();
+    GameLayer::getInstance()->openLayer(head);
+    if (UiLayer::instance) UiLayer::instance->openLayer(head);
+    EventManager::dispatchEvent(SHOW_LAYER, head.toValue());
+}
+
+void ViewManager::hideEntry(const LayerEntry& entry) {
+    GameLayer::getInstance()->closeLayer(entry);
+    const auto& ui = UiLayer::instance;
+    if (ui) ui->closeLayer(entry);
+    if (entry == LayerEntry(FIGHT_LAYER)) FightMain::close();
+    if (entry == LayerEntry(WORLD_BOSS) && ui && ui->boss) ui->boss->hide();
+    EventManager::dispatchEvent(HIDE_LAYER, entry.toValue());
+}
+
+void ViewManager::clearList() {
+    // Bottom first, so no entry in between comes to the front on the way.
+    while (!list_.empty()) close(list_.back());
+    EventManager::dispatchEvent(ActiveLayer::CLOSE, true);
+    if (ActiveLayer::instance) ActiveLayer::instance->removeSelf();
+}
+
+// The road into the world.
+
+void ViewManager::onLoginOver(const rt::Value&) {
+    isLoging = false;
+    entering = true;
+    BigProgress::show(0, Config::ASSET_UI_URL + "loading/bg_6.xml", {}, &ViewManager::onBgReady);
+}
+
+void ViewManager::onBgReady() {
+    if (!entering) return;
+    time = rt::RunLoop::instance().now();
+    if (DataManager::isInitDataComplete()) {
+        onInitDataComplete(true);
+        return;
+    }
+    EventManager::addEventListener(DataManager::INIT_DATA_COMPLETE,
+                                   rt::listener(&ViewManager::onInitDataComplete));
+}
+
+void ViewManager::onInitDataComplete(const rt::Value&) {
+    EventManager::removeEventListener(DataManager::INIT_DATA_COMPLETE,
+                                      rt::listener(&ViewManager::onInitDataComplete));
+    time = std::min<double>(rt::RunLoop::instance().now() - time, Config::BUILDING_LOAD_TIME);
+    BigProgress::virtualProgress(Config::LOAD_TIME - time, &ViewManager::onVirtualOver);
+    if (UiLayer::instance) UiLayer::instance->startLoad();
+    GameLayer::getInstance()->startLoad();
+    EventManager::dispatchEvent(IN_GAME, true);
+    if (!TaskEventMain::instance) TaskEventMain::instance = std::make_shared<TaskEventMain>();
+    TaskEventMain::instance->onLoadTaskEventAll();
+}
+
+void ViewManager::onVirtualOver() {
+    if (!entering) return;
+    if (BaseTaskEventPool::loadingNum <= 0)
+        onTaskEventLoadOver(true);
+    else
+        EventManager::addEventListener(BaseTaskEventPool::LOAD_OVER,
+                                       rt::listener(&ViewManager::onTaskEventLoadOver));
+    if (PlatformManager::platform) PlatformManager::platform->toolBar(true);
+}
+
+void ViewManager::onTaskEventLoadOver(const rt::Value&) {
+    EventManager::removeEventListener(BaseTaskEventPool::LOAD_OVER,
+                                      rt::listener(&ViewManager::onTaskEventLoadOver));
+    entering = false;
+    open(FIXED_LAYER);
+    BigProgress::hide(3);
+    if (TaskEventMain::instance) TaskEventMain::instance->setup();
+    InfoEvent::start();
+}
+
+// The road back.
+
+void ViewManager::showMainLogin() {
+    if (MainLogin::isShow) return;
+    entering = false;
+    EventManager::removeEventListener(DataManager::INIT_DATA_COMPLETE,
+                                      rt::listener(&ViewManager::onInitDataComplete));
+    EventManager::removeEventListener(BaseTaskEventPool::LOAD_OVER,
+                                      rt::listener(&ViewManager::onTaskEventLoadOver));
+    if (MainRole::instance) MainRole::instance->stop();
+    if (PlatformManager::platform) PlatformManager::platform->logout();
+    if (BigProgress::isShow()) BigProgress::hide(0);
+    if (TaskEventMain::instance) TaskEventMain::instance->stop();
+    const std::shared_ptr<UiLayer> ui = UiLayer::instance;
+    if (ui && ui->mainLogin && ui->mainLogin->createFrame) ui->mainLogin->createFrame->hide();
+    SmallLoading::hideAll();
+    clearList();
+    MapRoleData::clearData();
+    PlayerManager::init();
+    if (ui) {
+        ui->mainLoginShow();
+        if (ui->fixedLayer) ui->fixedLayer->clearEqu();
+    }
+    LoginData::init();
+    if (TaskEventMain::instance) TaskEventMain::instance->clear();
+    PopupLayer::hideAll();
+    RightFrameManager::clear();
+}
+
+// The connection and the channel account.
+
+void ViewManager::onSocketError(const rt::Value&) {
+    bool wasBusy = SmallLoading::isShow();
+    if (wasBusy) SmallLoading::hide();
+    int id = ++reconnectSerial;
+    rt::Callback callback = rt::listener([id](const rt::Value&) {
+        auto found = reconnects().find(id);
+        if (found == reconnects().end()) return;
+        Reconnect reaction = std::move(found->second);
+        reconnects().erase(found);
+        EventManager::removeEventListener(SOCKET_CONNECTED, reaction.callback);
+        NormalWarn::hide();
+        if (reaction.wasBusy) SmallLoading::show();
+    });
+    reconnects()[id] = Reconnect{callback, wasBusy};
+    EventManager::addEventListener(SOCKET_CONNECTED, callback);
+    NormalWarn::show(LanguageConfig::getMsg(NO_NETWORK_MSG), {}, false, false);
+}
+
+void ViewManager::onSdkLoginOver(const rt::Value& payload) {
+    if (!payload.toBool()) {
+        if (PlatformManager::platform) PlatformManager::platform->toolBar(false);
+        showMainLogin();
+        return;
+    }
+    if (isLoging) return;
+    isLoging = true;
+    if (!LoginData::isCanLogin) {
+        EventManager::addEventListener(CONNECT_TO_LIST_SERVER,
+                                       rt::listener(&ViewManager::onConnectToListServer));
+        return;
+    }
+    loginPlatform();
+}
+
+void ViewManager::onConnectToListServer(const rt::Value&) {
+    loginPlatform();
+}
+
+void ViewManager::loginPlatform() {
+    EventManager::removeEventListener(CONNECT_TO_LIST_SERVER,
+                                      rt::listener(&ViewManager::onConnectToListServer));
+    const auto& platform = PlatformManager::platform;
+    if (!platform || platform->platformSession().empty()) return;
+    EventManager::addEventListener(SHOW_SERVER_LIST, rt::listener(&onShowServerList));
+    LoginData::loginPlatform(platform->platformUid(), platform->platformSession(), platform->platformNick());
+}
+
+void ViewManager::reset() {
+    list_.clear();
+    reconnects().clear();
+    entering = false;
+    isLoging = false;
+    time = 0;
+    ActiveLayer::reset();
+    PopupLayer::reset();
+    UiLayer::instance.reset();
+    GameLayer::resetInstance();
+    FightMain::fight2D.reset();
+    FightMain::fight3D.reset();
+    TaskEventMain::instance.reset();
+    MainLogin::isShow = false;
+    ALL_LAYER = std::make_shared<rt::Sprite>();
+}

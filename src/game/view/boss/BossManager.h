@@ -1,0 +1,8 @@
+#pragma once
+
+// The world boss's scene and fight entry; listens for the end of the boss
+// fight once that fight exists.
+class BossManager {
+public:
+    static void init() {}
+};

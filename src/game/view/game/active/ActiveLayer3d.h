@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/gpu/Sprite3D.h"
+
+// The world scene on the GPU, made once by the game root. show and hide
+// start and stop what lives in it (buildings, roles, touches); the scene
+// itself comes with the world.
+class ActiveLayer3d : public Sprite3D {
+public:
+    ActiveLayer3d() { name = "activeLayer3d"; }
+    void show() { isShow_ = true; }
+    void hide() { isShow_ = false; }
+    void align() {}
+    bool isShow() const { return isShow_; }
+
+private:
+    bool isShow_ = false;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/view/ui/active/IChildFrame.h"
+#include "runtime/display/Sprite.h"
+
+// The world map screen, made once by the UI root and put on screen while
+// layer 6 is shown. Its regions and buttons come with the world map.
+class WorldMapFrame : public rt::Sprite, public IChildFrame {
+public:
+    WorldMapFrame() { setName("worldMap"); }
+    void show() override {}
+    void hide() override {}
+    void align() override {}
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+// The in-game reactions that belong to no screen; init registers them once,
+// start begins them at each world entry. They come with the reaction hub.
+class InfoEvent {
+public:
+    static void init() {}
+    static void start() {}
+};

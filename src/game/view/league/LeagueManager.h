@@ -1,0 +1,8 @@
+#pragma once
+
+// The guild's reactions outside its screens (guild-war challenges); they
+// come with the league.
+class LeagueManager {
+public:
+    static void init() {}
+};

@@ -1,0 +1,8 @@
+#pragma once
+
+// The right-hand notice buttons of the heads-up display. Empty for now: the
+// list comes with the heads-up display; a return to the login screens clears it.
+class RightFrameManager {
+public:
+    static void clear() {}
+};

@@ -1,0 +1,160 @@
+#pragma once
+
+// The view core on the virtual loop: an install folder with a small public
+// skin movie, every static of the layer stack and its neighbours put back,
+// and frames that count what their host does to them.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/event/EventManager.h"
+#include "engine/manager/UiLoader.h"
+#include "engine/platform/PlatformManager.h"
+#include "engine/system/StageManager.h"
+#include "engine/ui/message/Message.h"
+#include "game/Config.h"
+#include "game/data/login/LoginData.h"
+#include "game/manager/DataManager.h"
+#include "game/view/GameLayer.h"
+#include "game/view/ViewManager.h"
+#include "game/view/ui/UiLayer.h"
+#include "game/view/ui/active/ActiveLayer.h"
+#include "game/view/ui/active/FrameClass.h"
+#include "game/view/ui/login/MainLogin.h"
+#include "game/view/ui/popup/PopupLayer.h"
+#include "game/view/ui/progress/BigProgress.h"
+#include "game/view/ui/progress/SmallLoading.h"
+#include "game/view/ui/taskEvent/BaseTaskEventPool.h"
+#include "game/view/ui/tips/NormalWarn.h"
+#include "runtime/io/FileSystem.h"
+#include "runtime/io/FileTempFolder.h"
+#include "runtime/io/Folders.h"
+#include "runtime/io/Log.h"
+#include "runtime/loop/RunLoop.h"
+#include "runtime/skin/ClassRegistry.h"
+#include "runtime/text/FontSetup.h"
+
+namespace viewtest {
+
+// A frame or popup that records its host's calls. Like a real one it shows
+// itself only once its skin is in (skinLoaded), never when constructed.
+template <int Tag>
+class CountingFrame : public rt::Object, public IChildFrame {
+public:
+    explicit CountingFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent) : parent(parent) {
+        made().push_back(this);
+    }
+    static std::vector<CountingFrame*>& made() {
+        static std::vector<CountingFrame*> all;
+        return all;
+    }
+    static const std::shared_ptr<FrameClass>& cls() { return FrameClass::of<CountingFrame>(); }
+
+    void skinLoaded() {
+        align();
+        show();
+    }
+    void show() override { ++shows; }
+    void hide() override { ++hides; }
+    void align() override { ++aligns; }
+
+    std::weak_ptr<rt::DisplayObjectContainer> parent;
+    int shows = 0;
+    int hides = 0;
+    int aligns = 0;
+    int page = 0;  // state a frame keeps across closings
+};
+using FrameA = CountingFrame<1>;
+using FrameB = CountingFrame<2>;
+using FrameX = CountingFrame<3>;
+
+// The channel adapter of a build with an SDK, recording the calls made on it.
+class FakePlatform : public BasePlatform {
+public:
+    void setSession(std::string uid, std::string session) {
+        _platformUid = std::move(uid);
+        _platformSession = std::move(session);
+    }
+    void toolBar(bool show) override { toolBars.push_back(show); }
+    void logout() override { ++logouts; }
+    std::vector<bool> toolBars;
+    int logouts = 0;
+};
+
+class ViewFixture : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { rt::FontSetup::setConfigFile(TOVAN_SOURCE_DIR "/assets/fonts.conf"); }
+
+    void SetUp() override {
+        rt::RunLoop::instance().reset(rt::RunLoop::Driver::Virtual);
+        rt::setLogSink([](std::string_view, std::string_view) {});
+        clearStatics();
+        rt::Folders::setInstall(dir.path() / "install");
+        writeSkin(UiLayer::publicAssetUrl(),
+                  "<skins>\n<sprite class=\"asset.ui.TxtTips\"><text name=\"txt\"/></sprite>\n</skins>\n");
+        FrameA::made().clear();
+        FrameB::made().clear();
+        FrameX::made().clear();
+    }
+    void TearDown() override {
+        clearStatics();
+        StageManager::width = 960;
+        StageManager::height = 640;
+        rt::setLogSink({});
+        rt::Folders::init();
+    }
+    void clearStatics() {
+        ViewManager::reset();
+        EventManager::reset();
+        UiLoader::reset();
+        Message::reset();
+        PlatformManager::reset();
+        DataManager::reset();
+        BigProgress::reset();
+        SmallLoading::reset();
+        NormalWarn::reset();
+        BaseTaskEventPool::loadingNum = 0;
+        LoginData::isCanLogin = false;
+        LoginData::name.clear();
+        rt::ClassRegistry::instance().clear();
+    }
+    void writeSkin(const std::string& url, const std::string& text) {
+        ASSERT_TRUE(
+            rt::fs::writeAtomic(dir.path() / "install" / url,
+                                std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size())));
+    }
+
+    // ViewManager::init with the public skins loaded: the login screens show.
+    void initViews() {
+        ViewManager::init();
+        rt::RunLoop::instance().runUntil([] { return !UiLoader::isLoading(); });
+        ASSERT_TRUE(UiLayer::instance->tipsLayer);
+    }
+    // The data barrier of a login, complete.
+    static void completeData() {
+        for (int i = 0; i <= DataManager::MIN_INIT_DATA; ++i) DataManager::addReceiveInitData();
+        for (int i = 0; i <= DataManager::MIN_INIT_DATA; ++i) DataManager::receiveInitData("test");
+    }
+    // From the end of the login screens into the world, data already in.
+    void enterWorld() {
+        completeData();
+        EventManager::dispatchEvent("main_login_login_over", true);
+        rt::RunLoop::instance().advance(Config::LOAD_TIME);
+        ASSERT_EQ(ViewManager::list().size(), 1u);
+    }
+    static std::vector<LayerEntry> stack(std::initializer_list<LayerEntry> entries) { return entries; }
+    template <typename F>
+    static std::shared_ptr<IChildFrame> frameOf() {
+        return ActiveLayer::instance ? ActiveLayer::instance->frameOf(F::cls()) : nullptr;
+    }
+    static void openFrame(const std::shared_ptr<FrameClass>& cls) {
+        EventManager::dispatchEvent(ActiveLayer::OPEN, cls);
+    }
+    static void closeFrame() { EventManager::dispatchEvent(ActiveLayer::CLOSE, true); }
+
+    rt::FileTempFolder dir;
+};
+
+}  // namespace viewtest
