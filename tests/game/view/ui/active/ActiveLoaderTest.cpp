@@ -1,0 +1,89 @@
+// The batch preloader: entries sorted by kind and counted once, the busy
+// indicator up while they load, one completion when every one is in, and
+// broken files counted as in.
+#include "game/view/ui/active/ActiveLoader.h"
+
+#include <gtest/gtest.h>
+
+#include "../../ViewFixture.h"
+#include "engine/gpu/texture/TextureManager.h"
+#include "engine/load/LoadManager.h"
+#include "game/view/ui/base/IconLoad.h"
+
+namespace {
+
+class ActiveLoaderTest : public viewtest::ViewFixture {
+protected:
+    void SetUp() override {
+        ViewFixture::SetUp();
+        LoadManager::reset();
+        IconLoad::reset();
+        TextureManager::reset();
+        ActiveLoader::reset();
+        writeSkin("ui/one.skn", "<skins>\n<sprite class=\"asset.ui.One\"/>\n</skins>\n");
+        writeSkin("ui/two.skn", "<skins>\n<sprite class=\"asset.ui.Two\"/>\n</skins>\n");
+        EventManager::addEventListener(ActiveLoader::LOAD_COMPLETE,
+                                       rt::listener([this](const rt::Value&) { ++completions; }));
+    }
+    void TearDown() override {
+        ActiveLoader::reset();
+        TextureManager::reset();
+        IconLoad::reset();
+        LoadManager::reset();
+        ViewFixture::TearDown();
+    }
+    void settle() {
+        rt::RunLoop::instance().runUntil([] { return !ActiveLoader::isLoading(); });
+        rt::RunLoop::instance().runFrames(3);
+    }
+    int completions = 0;
+};
+
+TEST_F(ActiveLoaderTest, ABatchCompletesOnceEveryEntryIsIn) {
+    ActiveLoader::addData({"ui/one.skn", "ui/two.skn", "ui/one.skn", "icon/missing.png", "icon/missing.png",
+                           7, "notes.txt", 1.5, true, rt::Value()});
+    ActiveLoader::start();
+    EXPECT_TRUE(ActiveLoader::isLoading());
+    EXPECT_TRUE(SmallLoading::isShow());
+    EXPECT_EQ(SmallLoading::alpha(), 0);
+    EXPECT_EQ(completions, 0);
+    settle();
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(SmallLoading::isShow());
+    EXPECT_TRUE(rt::ClassRegistry::instance().has("asset.ui.One"));
+    EXPECT_TRUE(rt::ClassRegistry::instance().has("asset.ui.Two"));
+    // The unreadable pictures came back as placeholders and counted as in.
+    EXPECT_TRUE(IconLoad::iconList.count("icon/missing.png"));
+    EXPECT_TRUE(IconLoad::iconList.count(IconLoad::getUrl(7)));
+}
+
+TEST_F(ActiveLoaderTest, EntriesAlreadyInCompleteInsideStart) {
+    ActiveLoader::addData({"ui/one.skn", "icon/missing.png"});
+    ActiveLoader::start();
+    settle();
+    ASSERT_EQ(completions, 1);
+    ActiveLoader::addData({"ui/one.skn", "icon/missing.png"});
+    ActiveLoader::start();
+    EXPECT_EQ(completions, 2);
+    EXPECT_FALSE(ActiveLoader::isLoading());
+    EXPECT_FALSE(SmallLoading::isShow());
+}
+
+TEST_F(ActiveLoaderTest, AnIdAndItsFileLoadOnceAndCountTwice) {
+    std::string url = IconLoad::getUrl(12);
+    ActiveLoader::addData({12, url});
+    ActiveLoader::start();
+    settle();
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(ActiveLoader::isLoading());
+}
+
+TEST_F(ActiveLoaderTest, AMissingTextureSetCountsAsInAndIsNotKept) {
+    ActiveLoader::addData({"map/missing.xml", "ui/two.skn"});
+    ActiveLoader::start();
+    settle();
+    EXPECT_EQ(completions, 1);
+    EXPECT_TRUE(ActiveLoader::xmlTextureData.empty());
+}
+
+}  // namespace
