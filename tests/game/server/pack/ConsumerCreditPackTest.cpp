@@ -6,20 +6,12 @@
 namespace {
 
 using packtest::Heard;
-using Bytes = std::vector<uint8_t>;
+using packtest::Bytes;
+using packtest::join;
+using packtest::text;
 
 const Bytes VERSION = {0x00, 0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77,
                        0x88, 0x99, 0xaa, 0xbb, 0xcc, 0xdd, 0xee, 0xff};
-
-Bytes join(std::initializer_list<Bytes> parts) {
-    Bytes out;
-    for (const Bytes& part : parts) out.insert(out.end(), part.begin(), part.end());
-    return out;
-}
-
-Bytes text(std::string_view s) {
-    return Bytes(s.begin(), s.end());
-}
 
 class ConsumerCreditPackTest : public packtest::PackLinkTest {};
 

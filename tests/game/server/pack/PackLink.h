@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +19,19 @@
 // The codecs' tests: the link with the client's own registry, connected to
 // the scripted server on loopback, on virtual time.
 namespace packtest {
+
+using Bytes = std::vector<uint8_t>;
+
+inline Bytes join(std::initializer_list<Bytes> parts) {
+    Bytes out;
+    for (const Bytes& part : parts) out.insert(out.end(), part.begin(), part.end());
+    return out;
+}
+
+// The bytes of a text, as a JSON body travels.
+inline Bytes text(std::string_view s) {
+    return Bytes(s.begin(), s.end());
+}
 
 // What one hub event carried, every time it was dispatched.
 class Heard {

@@ -6,20 +6,12 @@
 namespace {
 
 using packtest::Heard;
-using Bytes = std::vector<uint8_t>;
+using packtest::Bytes;
+using packtest::join;
+using packtest::text;
 
 const Bytes VERSION = {0x10, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17,
                        0x18, 0x19, 0x1a, 0x1b, 0x1c, 0x1d, 0x1e, 0x1f};
-
-Bytes join(std::initializer_list<Bytes> parts) {
-    Bytes out;
-    for (const Bytes& part : parts) out.insert(out.end(), part.begin(), part.end());
-    return out;
-}
-
-Bytes text(std::string_view s) {
-    return Bytes(s.begin(), s.end());
-}
 
 class UiHelpPackTest : public packtest::PackLinkTest {};
 
