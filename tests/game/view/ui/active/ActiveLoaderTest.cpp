@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "../../ViewFixture.h"
+#include "engine/gpu/SpriteTestSupport.h"
+#include "engine/gpu/texture/TextureData.h"
 #include "engine/gpu/texture/TextureManager.h"
 #include "engine/load/LoadManager.h"
 #include "game/view/ui/base/IconLoad.h"
@@ -84,6 +86,49 @@ TEST_F(ActiveLoaderTest, AMissingTextureSetCountsAsInAndIsNotKept) {
     settle();
     EXPECT_EQ(completions, 1);
     EXPECT_TRUE(ActiveLoader::xmlTextureData.empty());
+}
+
+// Texture sets come through the real texture cache, on a recording GPU
+// context with the files served from memory.
+TEST_F(ActiveLoaderTest, TextureSetsAreKeptWithOneUseAndOneLoadedElsewhereStillCounts) {
+    gpu_test::Files::all().clear();
+    LoadManager::setLoadClass([] { return std::make_shared<gpu_test::MemoryLoad>(); },
+                              [] { return nullptr; });
+    auto context = rt::gpu::RecordingContext3D::create();
+    DisplayObject3D::create3d(context, 960, 640, 960, 640, 300);
+    context->createContext();
+    gpu_test::Files::put("map/a.png", gpu_test::png(16, 16));
+    gpu_test::Files::put("map/b.png", gpu_test::png(16, 16));
+    gpu_test::Files::put("map/a.xml", gpu_test::atlas("a.png", {{0, 0, 16, 16}}));
+    gpu_test::Files::put("map/b.xml", gpu_test::atlas("b.png", {{0, 0, 16, 16}}));
+
+    // One set loaded elsewhere first, and held there.
+    std::shared_ptr<TextureData> held;
+    EventManager::addEventListener("map/a.xml",
+                                   rt::listener([&](const rt::Value& v) { held = v.native<TextureData>(); }));
+    TextureManager::loadTextureData("map/a.xml");
+    for (int i = 0; i < 10 && !held; ++i) {
+        EventManager::dispatchEvent("enterFrame");
+        rt::RunLoop::instance().turn();
+    }
+    ASSERT_TRUE(held);
+    held->useStart();
+
+    ActiveLoader::addData({"map/a.xml", "map/b.xml"});
+    ActiveLoader::start();
+    for (int i = 0; i < 10 && ActiveLoader::isLoading(); ++i) {
+        EventManager::dispatchEvent("enterFrame");
+        rt::RunLoop::instance().turn();
+    }
+    EXPECT_EQ(completions, 1);
+    ASSERT_EQ(ActiveLoader::xmlTextureData.size(), 2u);
+    EXPECT_EQ(ActiveLoader::xmlTextureData["map/a.xml"], held);
+    EXPECT_EQ(held->useNum(), 2);
+    EXPECT_EQ(ActiveLoader::xmlTextureData["map/b.xml"]->useNum(), 1);
+    held->useEnd();
+    ActiveLoader::reset();
+    TextureManager::reset();
+    DisplayObject3D::resetRenderer();
 }
 
 }  // namespace

@@ -1,0 +1,15 @@
+#include "game/view/ui/active/HelpLight.h"
+
+#include "game/manager/DataManager.h"
+#include "game/view/ui/PublicAsset.h"
+#include "runtime/display/DisplayObjectContainer.h"
+
+bool HelpLight::showOnce(std::string_view skinClass, rt::DisplayObjectContainer& button) {
+    rt::Value seen = DataManager::readSharedObj(skinClass);
+    // Only an explicit false means seen; an absent key or true still glows.
+    if (!seen.isNullish() && !seen.strictEquals(true)) return false;
+    auto glow = PublicAsset::getHelpLight();
+    if (glow) button.addChild(glow);
+    DataManager::writeSharedObj(skinClass, false);
+    return true;
+}

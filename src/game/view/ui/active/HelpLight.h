@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string_view>
+
+namespace rt {
+class DisplayObjectContainer;
+}
+
+// The glow a frame puts on its help button the first time the player opens
+// it. Whether it was seen is kept in the local store under the frame's skin
+// class name, per server and role, so each role sees each glow once:
+//
+//     void BagFrame::show() {
+//         ...
+//         HelpLight::showOnce("asset.ui.active.ItemMc", *helpBtn);
+//     }
+class HelpLight {
+public:
+    // Adds the glow on top of button and marks it seen, unless it was seen
+    // already. Returns whether it added the glow.
+    static bool showOnce(std::string_view skinClass, rt::DisplayObjectContainer& button);
+};
