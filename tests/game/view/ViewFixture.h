@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,14 @@
 #include "runtime/loop/RunLoop.h"
 #include "runtime/skin/ClassRegistry.h"
 #include "runtime/text/FontSetup.h"
+
+// Stack entries in failure messages: "2", or "frame@0x...".
+inline void PrintTo(const LayerEntry& entry, std::ostream* os) {
+    if (entry.isFrame())
+        *os << "frame@" << entry.frame.get();
+    else
+        *os << entry.layer;
+}
 
 namespace viewtest {
 
