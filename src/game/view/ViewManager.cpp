@@ -85,7 +85,7 @@ void ViewManager::init() {
     BossManager::init();
 }
 
-void ViewManager::open(const LayerEntry& entry) {
+void ViewManager::open(LayerEntry entry) {
     if (!list_.empty() && list_.front() == LayerEntry(ONLY_TOP_3D)) {
         // The cartoon stays in front; the entry waits directly beneath it.
         if (entry == LayerEntry(ONLY_TOP_3D)) return;
@@ -99,13 +99,12 @@ void ViewManager::open(const LayerEntry& entry) {
     showHead();
 }
 
-void ViewManager::close(const LayerEntry& entry) {
+void ViewManager::close(LayerEntry entry) {
     auto found = std::find(list_.begin(), list_.end(), entry);
     if (found == list_.end()) return;
     bool wasHead = found == list_.begin();
-    LayerEntry removed = *found;
     list_.erase(found);
-    hideEntry(removed);
+    hideEntry(entry);
     if (wasHead) showHead();
 }
 

@@ -45,8 +45,9 @@ public:
 
     // Once, after the GPU context exists and the archives are registered.
     static void init();
-    static void open(const LayerEntry& entry);
-    static void close(const LayerEntry& entry);
+    // By value: the entry may be one the stack itself holds.
+    static void open(LayerEntry entry);
+    static void close(LayerEntry entry);
     static void showMainLogin();
 
     // The layer stack, head first.
