@@ -208,7 +208,9 @@ TEST_F(LocalStoreTest, ABrokenFileIsMovedAsideAndWhatItStillHoldsIsKept) {
         reopen();
         EXPECT_TRUE(store->persistent());
         EXPECT_EQ(store->keys(), s.kept);
-        if (!s.kept.empty()) EXPECT_EQ(store->get("k").toString(), s.name);
+        if (!s.kept.empty()) {
+            EXPECT_EQ(store->get("k").toString(), s.name);
+        }
         EXPECT_EQ(reports.size(), 1u);
         EXPECT_TRUE(fs::exists(dir / "tovan.db.broken"));
         store->set("fresh", 1);
