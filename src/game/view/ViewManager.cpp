@@ -138,7 +138,7 @@ void ViewManager::clearList() {
 void ViewManager::onLoginOver(const rt::Value&) {
     isLoging = false;
     entering = true;
-    BigProgress::show(0, Config::ASSET_UI_URL + "loading/bg_6.xml", {}, &ViewManager::onBgReady);
+    BigProgress::show(0, Config::ASSET_UI_URL + "loading/bg_6.xml", {}, rt::listener(&ViewManager::onBgReady));
 }
 
 void ViewManager::onBgReady() {
@@ -156,7 +156,7 @@ void ViewManager::onInitDataComplete(const rt::Value&) {
     EventManager::removeEventListener(DataManager::INIT_DATA_COMPLETE,
                                       rt::listener(&ViewManager::onInitDataComplete));
     time = std::min<double>(rt::RunLoop::instance().now() - time, Config::BUILDING_LOAD_TIME);
-    BigProgress::virtualProgress(Config::LOAD_TIME - time, &ViewManager::onVirtualOver);
+    BigProgress::virtualProgress(Config::LOAD_TIME - time, rt::listener(&ViewManager::onVirtualOver));
     if (UiLayer::instance) UiLayer::instance->startLoad();
     GameLayer::getInstance()->startLoad();
     EventManager::dispatchEvent(IN_GAME, true);

@@ -98,6 +98,9 @@ protected:
 
     void SetUp() override {
         rt::RunLoop::instance().reset(rt::RunLoop::Driver::Virtual);
+        // As start-up does: the hub hears every display frame.
+        rt::RunLoop::instance().addFrameHandler(
+            rt::listener([] { EventManager::dispatchEvent("enterFrame", true); }));
         rt::setLogSink([](std::string_view, std::string_view) {});
         clearStatics();
         rt::Folders::setInstall(dir.path() / "install");
