@@ -1,37 +1,60 @@
 #pragma once
 
-#include <string>
+#include <memory>
 #include <string_view>
 
-// The busy indicator: a counted show, so nested waits stack and each hide
-// takes one level off. Its backdrop alpha and spinner are those of the last
-// show. The spinner and backdrop art come with the indicator's skin.
+#include "runtime/value/Value.h"
+
+namespace rt {
+class DisplayObjectContainer;
+class Sprite;
+class TextField;
+}  // namespace rt
+
+// The busy indicator: a spinner over a backdrop that takes every touch, on
+// top of ALL_LAYER, so it lies above the whole UI root with its tooltips and
+// dialogs. Shows are counted, so nested waits stack and each hide takes one
+// off:
+//
+//     SmallLoading::show(0);   // invisible, but blocks input while a skin loads
+//     ...
+//     SmallLoading::hide();
+//
+// The backdrop keeps the alpha of the show that began the busy period. The
+// last hide takes it off one display frame later, so a request that ends
+// and another that starts in the same frame show no gap.
 class SmallLoading {
 public:
-    static void show(double alpha = 0.5, bool spinner = true, std::string_view text = {}) {
-        ++count_;
-        alpha_ = alpha;
-        spinner_ = spinner;
-        text_ = text;
-    }
-    static void hide() {
-        if (count_ > 0) --count_;
-    }
-    static void hideAll() { count_ = 0; }
+    static constexpr std::string_view SKIN = "asset.ui.SmallLoading";
+
+    // Makes the spinner and the backdrop; once the public skins are in.
+    static void init();
+    static void show(double alpha = 0.5, bool spinner = true, std::string_view text = {});
+    static void hide();
+    static void hideAll();
     static bool isShow() { return count_ > 0; }
+    static void setTxt(std::string_view text);
+    static void align();
+
     static int count() { return count_; }
     static double alpha() { return alpha_; }
-    static bool hasSpinner() { return spinner_; }
+    // Whether the spinner is on screen.
+    static bool hasSpinner();
+    static const std::shared_ptr<rt::DisplayObjectContainer>& spinner() { return spinner_; }
+    static const std::shared_ptr<rt::Sprite>& backdrop() { return backdrop_; }
 
-    static void reset() {
-        count_ = 0;
-        alpha_ = 0.5;
-        spinner_ = true;
-    }
+    // Forgets the pieces and the count, as a new process would; for tests.
+    static void reset();
 
 private:
+    static void onEnterFrame(const rt::Value& payload);
+    static void takeOff();
+    static void playSpinner(bool play);
+
+    static inline std::shared_ptr<rt::DisplayObjectContainer> spinner_;
+    static inline std::shared_ptr<rt::TextField> txt_;
+    static inline std::shared_ptr<rt::Sprite> backdrop_;
     static inline int count_ = 0;
     static inline double alpha_ = 0.5;
-    static inline bool spinner_ = true;
-    static inline std::string text_;
+    static inline bool pendingRemoval_ = false;
 };

@@ -1,46 +1,94 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "game/view/ui/tips/BaseWarn.h"
 #include "runtime/value/Value.h"
 
-// The shared confirm dialog. One question at a time: a show while one is up
-// is ignored, text and callback dropped. This holds the question and its
-// callback; the dialog's skin and buttons come with the dialog itself.
-class NormalWarn {
+class Touch;
+
+namespace rt {
+class Event;
+}
+
+// The modal confirm dialog: a question with an OK button, a cancel button,
+// both or neither, and optionally a do-not-prompt-again box.
+//
+// Almost every caller asks through the shared instance, which takes one
+// question at a time; a question asked while another is up is dropped:
+//
+//     NormalWarn::show(text, [](bool ok, std::optional<bool>) {
+//         if (ok) ShopPack::buy(id);
+//     });
+//
+// Callers that need a dialog of their own (system errors, the exit question)
+// make an instance, fill it with showFrame, and add and remove it
+// themselves; its buttons never take it off the screen.
+//
+// The callback gets box as nullopt when the box was not on the dialog, else
+// its state; cancel always passes false for it. The dialog stores nothing:
+// a caller that offers the box keeps the answer in memory itself.
+class NormalWarn : public BaseWarn {
 public:
-    using Callback = std::function<void(const rt::Value& ok, const rt::Value& box)>;
+    using Callback = std::function<void(bool ok, std::optional<bool> box)>;
 
+    static constexpr int TXT_AREA_HEIGHT = 120;
+    static constexpr int BTN_INSET = 73;
+
+    // Asks with the shared instance, made on the first call.
     static void show(std::string_view text, Callback callback = {}, bool ok = true, bool cancel = true,
-                     bool box = false) {
-        if (showing_) return;
-        showing_ = true;
-        text_ = text;
-        callback_ = std::move(callback);
-        ok_ = ok;
-        cancel_ = cancel;
-        (void)box;
-    }
-    static void hide() {
-        showing_ = false;
-        callback_ = {};
-    }
-    static bool isShowing() { return showing_; }
-    static const std::string& text() { return text_; }
-    static bool hasOk() { return ok_; }
-    static bool hasCancel() { return cancel_; }
+                     bool box = false);
+    static void hide();
+    // What a tap on the cancel button of the question up does; nothing when
+    // none is up.
+    static void clickFalseBtn();
 
-    static void reset() {
-        hide();
-        text_.clear();
-    }
+    static const std::shared_ptr<NormalWarn>& instance() { return instance_; }
+    static bool isShowing() { return showing_; }
+    // The caller's text of the shared instance's last question, and which
+    // of its buttons are on the dialog.
+    static const std::string& text();
+    static bool hasOk();
+    static bool hasCancel();
+
+    NormalWarn();
+    ~NormalWarn() override;
+
+    void showFrame(std::string_view text, Callback callback = {}, bool ok = true, bool cancel = true,
+                   bool box = true);
+    void hideFrame();
+    void align() override;
+
+    bool hasButton(const std::shared_ptr<rt::DisplayObject>& button) const;
+    bool boxTicked() const { return isSelect_; }
+    const std::string& questionText() const { return text_; }
+
+    // Drops the shared instance, as a new process would; for tests.
+    static void reset();
 
 private:
+    void onClick(const rt::Value& target);
+    void onRemoved(rt::Event& event);
+    void answer(bool ok);
+    void toggleBox();
+    void placeButtons(bool ok, bool cancel);
+    void putOnTop(const std::shared_ptr<rt::DisplayObject>& part);
+    void takeOff(const std::shared_ptr<rt::DisplayObject>& part);
+
+    static inline std::shared_ptr<NormalWarn> instance_;
     static inline bool showing_ = false;
-    static inline bool ok_ = true;
-    static inline bool cancel_ = true;
-    static inline std::string text_;
-    static inline Callback callback_;
+
+    std::shared_ptr<Touch> touch_;
+    std::shared_ptr<rt::DisplayObject> tick_;
+    Callback callback_;
+    std::string text_;
+    // Counts the questions filled in, so an answer can tell whether its
+    // callback asked a new one.
+    uint64_t question_ = 0;
+    bool isSelect_ = false;
 };
