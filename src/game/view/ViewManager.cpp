@@ -138,7 +138,8 @@ void ViewManager::clearList() {
 void ViewManager::onLoginOver(const rt::Value&) {
     isLoging = false;
     entering = true;
-    BigProgress::show(0, Config::ASSET_UI_URL + "loading/bg_6.xml", {}, rt::listener(&ViewManager::onBgReady));
+    BigProgress::show(0, Config::ASSET_UI_URL + "loading/bg_6.xml", {},
+                      rt::listener(&ViewManager::onBgReady));
 }
 
 void ViewManager::onBgReady() {
