@@ -5,6 +5,7 @@
 #include "game/server/pack/AttrPack.h"
 #include "game/server/pack/ConsumerCreditPack.h"
 #include "game/server/pack/DebugPack.h"
+#include "game/server/pack/ErrorPack.h"
 #include "game/server/pack/FightAttrPack.h"
 #include "game/server/pack/NovicePack.h"
 #include "game/server/pack/ResourcePack.h"
@@ -20,7 +21,7 @@ using P = PackConfig;
 // its row by writing its decoder in place of the null: {P::BAG, "BagPack",
 // &BagPack::recvData}.
 constexpr std::array<PackConfig::Entry, 71> ENTRIES{{
-    {P::ERROR, "ErrorPack", nullptr},
+    {P::ERROR, "ErrorPack", &ErrorPack::recvData},
     {P::SYSTEM, "SystemPack", &SystemPack::recvData},
     {P::DEBUG, "DebugPack", &DebugPack::recvData},
     {P::LOGIN, "LoginPack", nullptr},
