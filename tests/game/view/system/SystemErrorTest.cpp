@@ -30,8 +30,6 @@ protected:
         stage = std::make_shared<rt::Stage>(960, 640);
         StageManager::stage = stage;
         Touch::init(stage);
-        rt::RunLoop::instance().addFrameHandler(
-            rt::listener([] { EventManager::dispatchEvent("enterFrame", true); }));
         stage->addChild(ViewManager::ALL_LAYER);
         initViews();
     }
