@@ -27,7 +27,9 @@ class SmallLoading {
 public:
     static constexpr std::string_view SKIN = "asset.ui.SmallLoading";
 
-    // Makes the spinner and the backdrop; once the public skins are in.
+    // Makes the spinner and the backdrop from the public skins; the tips
+    // manager runs it once they are in. A show before that makes them
+    // without the spinner's skin, so the backdrop still blocks input.
     static void init();
     static void show(double alpha = 0.5, bool spinner = true, std::string_view text = {});
     static void hide();

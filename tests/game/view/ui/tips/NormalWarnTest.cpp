@@ -8,7 +8,9 @@
 
 #include "DialogFixture.h"
 #include "runtime/display/MouseEvent.h"
+#include "runtime/render/DisplaySnapshot.h"
 #include "runtime/text/TextField.h"
+#include "support/Snapshot.h"
 
 namespace {
 
@@ -81,6 +83,13 @@ TEST_F(NormalWarnTest, TextIsCentredOnTheTextArea) {
     NormalWarn::show(std::string(60, 'W') + " " + std::string(60, 'W'));
     EXPECT_GT(txt->textHeight(), oneLine);
     EXPECT_DOUBLE_EQ(txt->y(), 80 - txt->textHeight() / 2);
+}
+
+TEST_F(NormalWarnTest, AQuestionWithBothButtonsAndTheBoxTickedLooksSo) {
+    NormalWarn::show("是否花费<FONT COLOR=\"#FFC600\">50元宝</FONT>立即完成？", recorder(), true, true, true);
+    tap(BOX_AT);
+    EXPECT_TRUE(tovan::test::matchesSnapshot(rt::DisplaySnapshot::capture(*NormalWarn::instance()),
+                                             "dialog_confirm"));
 }
 
 TEST_F(NormalWarnTest, AnswersReachTheCallbackWithTheBoxWhenItIsOffered) {
