@@ -24,6 +24,7 @@ Result<std::unique_ptr<Application>> Application::open(const ApplicationOptions&
     // Stage pixels are drawable pixels, so the 2D layer maps one to one.
     app->stage_ = std::make_shared<Stage>(w.pixelWidth(), w.pixelHeight());
     app->stage_->setFullScreenSize(w.screenWidth(), w.screenHeight());
+    app->stage_->setContext3D(w.context3D());
     app->renderer_ = std::make_unique<CairoRenderer>(*app->stage_);
     app->input_ = std::make_unique<SdlInput>(*app->stage_);
     app->input_->setWindowSize(w.width(), w.height(), w.pixelWidth(), w.pixelHeight());

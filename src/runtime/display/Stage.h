@@ -13,6 +13,10 @@
 
 namespace rt {
 
+namespace gpu {
+class Context3D;
+}
+
 class MovieClip;
 class Sprite;
 
@@ -54,6 +58,11 @@ public:
     void setScaleMode(std::string_view mode) { scaleMode_ = std::string(mode); }
     const std::string& align() const { return align_; }
     void setAlign(std::string_view align) { align_ = std::string(align); }
+    // The GPU surface drawn below the 2D stage; null where nothing draws (a
+    // stage made by a test). The window owns it, so the stage only points
+    // at it and never keeps it past the window's GL context.
+    std::shared_ptr<gpu::Context3D> context3D() const { return context3D_.lock(); }
+    void setContext3D(const std::shared_ptr<gpu::Context3D>& surface) { context3D_ = surface; }
 
     // Only objects on this stage can hold the focus; false for others.
     // "focusOut" goes to the old holder, then "focusIn" to the new one.
@@ -126,6 +135,7 @@ private:
     double fullScreenHeight_;
     std::string scaleMode_ = "showAll";
     std::string align_;
+    std::weak_ptr<gpu::Context3D> context3D_;
     bool active_ = true;
     bool touchPointMode_ = false;
     RunLoop::Id frameHandler_ = 0;
