@@ -46,7 +46,7 @@ void UiLayer::onPublicAssetLoaded(const rt::Value&) {
     // A movie that failed still brings up the layers: the screens then find
     // no skin class and show their fallbacks, and the client stays usable.
     Message::init(ViewManager::ALL_LAYER, TOAST_SKIN);
-    tipsLayer = std::make_shared<TipsLayer>();
+    tipsLayer = TipsLayer::create();
     tipsLayer->setMouseEnabled(false);
     addChildAt(tipsLayer, 0);
     mainLoginShow();
