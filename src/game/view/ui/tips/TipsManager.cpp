@@ -8,6 +8,7 @@
 #include "game/view/ui/taskEvent/Guide.h"
 #include "game/view/ui/tips/BaseTips.h"
 #include "game/view/ui/tips/BaseWarn.h"
+#include "game/view/ui/tips/SmallTips.h"
 #include "runtime/display/Sprite.h"
 
 namespace {
@@ -21,6 +22,7 @@ void removeFromParent(rt::DisplayObject& object) {
 void TipsManager::init(const std::shared_ptr<rt::Sprite>& layer) {
     tipsLayer = layer;
     BaseTips::init();
+    SmallTips::init(layer);
     SmallLoading::init();
 }
 
@@ -95,4 +97,5 @@ void TipsManager::reset() {
     pvp_.reset();
     tipsLayer.reset();
     BaseTips::reset();
+    SmallTips::reset();
 }

@@ -22,6 +22,8 @@
 #include "game/view/ViewManager.h"
 #include "game/view/ui/progress/SmallLoading.h"
 #include "game/view/ui/taskEvent/Guide.h"
+#include "game/view/ui/tips/CasualTxt.h"
+#include "game/view/ui/tips/DragManager.h"
 #include "game/view/ui/tips/TipsLayer.h"
 #include "game/view/ui/tips/TipsManager.h"
 #include "runtime/display/Stage.h"
@@ -88,6 +90,8 @@ protected:
         QvTween::reset();
         ViewManager::reset();
         TipsManager::reset();
+        CasualTxt::reset();
+        DragManager::reset();
         DragIcon::reset();
         Guide::skin.reset();
         auto& classes = rt::ClassRegistry::instance();
@@ -109,6 +113,8 @@ protected:
     }
     void TearDown() override {
         TipsManager::reset();
+        CasualTxt::reset();
+        DragManager::reset();
         DragIcon::reset();
         SmallLoading::reset();
         Guide::skin.reset();
