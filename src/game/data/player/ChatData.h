@@ -16,6 +16,10 @@ public:
 
     // Every system line of the process, oldest first.
     static inline std::vector<std::string> marqueeBasicData;
+    // The server's system notices (HTML) for the notice bar: the first is the
+    // one scrolling, the others wait in arrival order. The bar drops the
+    // first when it has scrolled out.
+    static inline std::vector<std::string> systemNoticList;
 
     static void showSystemInfo(std::string msg) {
         marqueeBasicData.push_back(std::move(msg));

@@ -1,0 +1,106 @@
+// The system notice bar: one notice at a time, each for 640 frames' time,
+// taken from the chat model's queue in arrival order.
+#include "game/view/system/SystemNotice.h"
+
+#include <gtest/gtest.h>
+
+#include "../ui/tips/TipsFixture.h"
+#include "game/data/player/ChatData.h"
+#include "runtime/text/TextField.h"
+
+namespace {
+
+class SystemNoticeTest : public tipstest::TipsFixture {
+protected:
+    void SetUp() override {
+        TipsFixture::SetUp();
+        SystemNotice::reset();
+        ChatData::systemNoticList.clear();
+        StageManager::width = 1200;
+        StageManager::height = 700;
+    }
+    void TearDown() override {
+        SystemNotice::reset();
+        ChatData::systemNoticList.clear();
+        StageManager::width = 960;
+        StageManager::height = 640;
+        TipsFixture::TearDown();
+    }
+    // What the chat model does with a pushed notice.
+    static void push(const std::string& text) {
+        ChatData::systemNoticList.push_back(text);
+        SystemNotice::showNotice(text);
+    }
+    static std::string onScreen() {
+        const auto& bar = SystemNotice::instance();
+        if (!bar || !bar->skin()->parent()) return "";
+        return bar->txt()->text();
+    }
+    static void advance(double ms) { rt::RunLoop::instance().advance(ms); }
+};
+
+TEST_F(SystemNoticeTest, NoticesPushedTogetherPlayInTurnEachForTheFullScrollTime) {
+    push("一");
+    advance(300);
+    push("二");  // does not interrupt the first
+    advance(300);
+    push("三");
+    const int scroll = SystemNotice::instance()->scrollTime;
+    ASSERT_EQ(scroll, 21333);
+    struct Step {
+        int at;  // since the first push
+        const char* shown;
+        size_t queued;
+    } steps[] = {
+        {scroll - 100, "一", 3},     {scroll + 100, "二", 2},     {2 * scroll - 100, "二", 2},
+        {2 * scroll + 100, "三", 1}, {3 * scroll - 100, "三", 1}, {3 * scroll + 100, "", 0},
+    };
+    int now = 600;
+    for (const Step& s : steps) {
+        advance(s.at - now);
+        now = s.at;
+        EXPECT_EQ(onScreen(), s.shown) << s.at;
+        EXPECT_EQ(ChatData::systemNoticList.size(), s.queued) << s.at;
+    }
+    EXPECT_TRUE(SystemNotice::instance()->isEnd);
+}
+
+TEST_F(SystemNoticeTest, TheBarSpansTheStageAndTheTextRunsFromItsRightEdgeToPastItsLeft) {
+    push("<FONT COLOR=\"#FF0000\">维护通知</FONT>");
+    const auto& bar = *SystemNotice::instance();
+    EXPECT_EQ(bar.skin()->parent(), ViewManager::ALL_LAYER.get());
+    EXPECT_EQ(ViewManager::ALL_LAYER->getChildAt(ViewManager::ALL_LAYER->numChildren() - 1), bar.skin());
+    EXPECT_FALSE(bar.skin()->mouseEnabled());
+    // Stretched from the skin's 600 to the stage's 1200 (its moving text
+    // makes its drawn width vary).
+    EXPECT_NEAR(bar.skin()->scaleX(), 2, 1e-9);
+    EXPECT_NEAR(bar.skin()->y(), 100, 1e-9);
+    EXPECT_NEAR(bar.txt()->width(), bar.txt()->textWidth() + 10, 1e-9);
+    EXPECT_EQ(bar.txtMc()->x(), 600) << "the skin's own width";
+    const double end = -bar.txtMc()->width() - 20;
+    advance(bar.scrollTime / 2.0);
+    frame();
+    EXPECT_NEAR(bar.txtMc()->x(), (600 + end) / 2, 15);
+    advance(bar.scrollTime);
+    frame();
+    EXPECT_EQ(bar.skin()->parent(), nullptr);
+
+    // Made once: a later stage size leaves the bar as it was.
+    StageManager::width = 1600;
+    push("再次");
+    EXPECT_NEAR(bar.skin()->scaleX(), 2, 1e-9);
+}
+
+TEST_F(SystemNoticeTest, AQueueEmptiedWhileANoticeScrollsLetsItFinishAndLeave) {
+    push("一");
+    push("二");
+    ChatData::systemNoticList.clear();  // a new login
+    advance(SystemNotice::instance()->scrollTime + 100);
+    frame();
+    EXPECT_EQ(onScreen(), "");
+    EXPECT_TRUE(ChatData::systemNoticList.empty());
+    push("三");
+    EXPECT_EQ(onScreen(), "三");
+}
+
+}  // namespace
