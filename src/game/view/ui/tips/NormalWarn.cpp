@@ -4,8 +4,7 @@
 #include "engine/touch/Touch.h"
 #include "game/view/ui/PublicAsset.h"
 #include "game/view/ui/UiConfig.h"
-#include "game/view/ui/UiLayer.h"
-#include "game/view/ui/tips/TipsLayer.h"
+#include "game/view/ui/tips/TipsManager.h"
 #include "runtime/display/DropShadowFilter.h"
 #include "runtime/display/Event.h"
 #include "runtime/skin/ClassRegistry.h"
@@ -41,12 +40,6 @@ std::shared_ptr<rt::DisplayObject> makeButton(std::string_view cls, std::string_
     auto button = rt::ClassRegistry::instance().create(cls);
     if (button) button->setName(name);
     return button;
-}
-
-// Until the tips manager holds the current warning, the shared dialog goes
-// straight onto the tips layer of the UI root.
-std::shared_ptr<rt::DisplayObjectContainer> tipsLayer() {
-    return UiLayer::instance ? UiLayer::instance->tipsLayer : nullptr;
 }
 
 }  // namespace
@@ -87,12 +80,13 @@ void NormalWarn::show(std::string_view text, Callback callback, bool ok, bool ca
     if (showing_) return;
     showing_ = true;
     instance_->showFrame(text, std::move(callback), ok, cancel, box);
-    if (auto layer = tipsLayer()) layer->addChild(instance_);
+    // As the current warning, the tips layer re-lays it out on a resize.
+    TipsManager::showWarn(instance_);
 }
 
 void NormalWarn::hide() {
     if (!instance_) return;
-    if (auto* parent = instance_->parent()) parent->removeChild(instance_.get());
+    if (TipsManager::currentWarn() == instance_) TipsManager::hideWarn();
     instance_->touch_->stop();
     showing_ = false;
 }
@@ -116,6 +110,7 @@ bool NormalWarn::hasCancel() {
 
 void NormalWarn::reset() {
     if (instance_) {
+        if (TipsManager::currentWarn() == instance_) TipsManager::hideWarn();
         if (auto* parent = instance_->parent()) parent->removeChild(instance_.get());
         instance_->touch_->stop();
     }

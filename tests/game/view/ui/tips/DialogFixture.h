@@ -18,6 +18,7 @@
 #include "game/view/ui/progress/SmallLoading.h"
 #include "game/view/ui/tips/NormalWarn.h"
 #include "game/view/ui/tips/TipsLayer.h"
+#include "game/view/ui/tips/TipsManager.h"
 #include "runtime/display/Stage.h"
 #include "runtime/loop/RunLoop.h"
 #include "runtime/skin/ClassRegistry.h"
@@ -88,10 +89,12 @@ protected:
         UiLayer::instance = std::make_shared<UiLayer>();
         UiLayer::instance->tipsLayer = std::make_shared<TipsLayer>();
         UiLayer::instance->addChild(UiLayer::instance->tipsLayer);
+        TipsManager::tipsLayer = UiLayer::instance->tipsLayer;
         ViewManager::ALL_LAYER->addChild(UiLayer::instance);
     }
     void TearDown() override {
         NormalWarn::reset();
+        TipsManager::reset();
         SmallLoading::reset();
         ViewManager::reset();
         StageManager::stage.reset();

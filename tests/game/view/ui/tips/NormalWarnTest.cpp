@@ -50,6 +50,7 @@ TEST_F(NormalWarnTest, ButtonsAreLaidOutByWhichOnesTheQuestionHas) {
         auto warn = NormalWarn::instance();
         ASSERT_TRUE(warn);
         EXPECT_EQ(warn->parent(), tipsLayer().get());
+        EXPECT_EQ(TipsManager::currentWarn(), warn);
         EXPECT_EQ(warn->x(), 230);
         EXPECT_EQ(warn->y(), 200);
         EXPECT_EQ(NormalWarn::hasOk(), c.ok);
@@ -65,7 +66,17 @@ TEST_F(NormalWarnTest, ButtonsAreLaidOutByWhichOnesTheQuestionHas) {
         EXPECT_FALSE(warn->hasButton(warn->notPromptBtn));
         NormalWarn::hide();
         EXPECT_FALSE(warn->parent());
+        EXPECT_FALSE(TipsManager::currentWarn());
     }
+
+    // A resize re-lays out the question that is up, through the tips layer.
+    NormalWarn::show("问题");
+    StageManager::width = 1136;
+    tipsLayer()->align();
+    EXPECT_EQ(NormalWarn::instance()->x(), 318);
+    auto cover = NormalWarn::instance()->getBounds(NormalWarn::instance().get());
+    EXPECT_EQ(cover.x, -318);
+    EXPECT_EQ(cover.width, 1138);
 }
 
 TEST_F(NormalWarnTest, TextIsCentredOnTheTextArea) {
