@@ -59,6 +59,7 @@ int main(int argc, char** argv) {
     }
     rt::Application& application = *app.value();
     QvConfig::quitApplication = rt::Task::lambda([&application] { application.quit(); });
+    QvConfig::keepAwake = rt::Task::lambda([&application] { application.setKeepAwake(true); });
     // The desktop's channel, analytics and helper stand-ins answer the
     // extensions the loader and the game open.
     LocalExtensions::install();

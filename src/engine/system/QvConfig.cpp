@@ -27,4 +27,5 @@ void QvConfig::reset() {
     GUID = "tovan";
     dataStatistics = std::make_shared<BaseDataStatistics>();
     quitApplication = {};
+    keepAwake = {};
 }

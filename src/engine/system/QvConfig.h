@@ -56,6 +56,10 @@ public:
     // own quit, which runs its exit hooks; while it is empty the run loop
     // just ends.
     static inline rt::Task quitApplication;
+    // Keeps the screen from sleeping while the game runs; the start-up points
+    // it at the application's own switch, and while it is empty nothing
+    // happens.
+    static inline rt::Task keepAwake;
 
     // Puts every value back to its default; for tests.
     static void reset();
