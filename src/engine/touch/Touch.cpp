@@ -173,7 +173,7 @@ void Touch::onDown(rt::Event& event) {
         }
     }
     listenGesture(true);
-    if (needBegin && !isFiltered()) dispatchEvent(BEGIN, payload(beginTarget));
+    if (needBegin && !isFiltered()) dispatchEvent(BEGIN, payload(beginTarget.lock()));
 }
 
 void Touch::onMove(const rt::Value& value) {
@@ -184,7 +184,7 @@ void Touch::onMove(const rt::Value& value) {
     localX = truncated(event->localX);
     localY = truncated(event->localY);
     target = event->target;
-    testDrag(payload(target));
+    testDrag(payload(event->target));
 }
 
 void Touch::onEnd(const rt::Value& value) {
@@ -199,12 +199,12 @@ void Touch::onEnd(const rt::Value& value) {
     if (!isMove && needDouble) {
         if (isDoubleTap(clock())) {
             downTime = 0;
-            dispatchEvent(DOUBLE_CLICK, payload(fBeginTarget));
+            dispatchEvent(DOUBLE_CLICK, payload(fBeginTarget.lock()));
         } else if (isWithinClick()) {
             isDouble = true;
             if (needClick) tap();
         }
-    } else if (!isMove && needClick && passesFilter(nameOf(beginTarget))) {
+    } else if (!isMove && needClick && passesFilter(nameOf(beginTarget.lock()))) {
         if (isClick || isWithinClick()) tap();
     }
     if (isMove && !isFiltered()) {
@@ -218,12 +218,13 @@ void Touch::onEnd(const rt::Value& value) {
 // A tap of this press. Once one recogniser has reported it (and played the
 // sound), the outer ones report it too without asking again.
 void Touch::tap() {
+    std::shared_ptr<rt::DisplayObject> pressed = beginTarget.lock();
     if (isClick) {
-        dispatchEvent(CLICK, payload(beginTarget));
+        dispatchEvent(CLICK, payload(pressed));
         return;
     }
-    if (!passesFilter(nameOf(beginTarget))) return;
-    if (auto* sound = dynamic_cast<IClickPlaySound*>(beginTarget.get())) sound->clickPlaySound();
+    if (!passesFilter(nameOf(pressed))) return;
+    if (auto* sound = dynamic_cast<IClickPlaySound*>(pressed.get())) sound->clickPlaySound();
     isClick = true;
-    dispatchEvent(CLICK, payload(beginTarget));
+    dispatchEvent(CLICK, payload(pressed));
 }

@@ -71,9 +71,11 @@ public:
     int32_t fLocalX = 0;
     int32_t fLocalY = 0;
     // The target of the latest move; the pressed object; the first tap's.
-    std::shared_ptr<rt::DisplayObject> target;
-    std::shared_ptr<rt::DisplayObject> beginTarget;
-    std::shared_ptr<rt::DisplayObject> fBeginTarget;
+    // Held weakly: the watched object often owns its recogniser, and the
+    // target is often that object or one of its ancestors.
+    std::weak_ptr<rt::DisplayObject> target;
+    std::weak_ptr<rt::DisplayObject> beginTarget;
+    std::weak_ptr<rt::DisplayObject> fBeginTarget;
 
 private:
     static void onStageDown(rt::Event& event);

@@ -300,3 +300,36 @@ TEST_F(TouchTest, StageWideEventsCarryThePositionAndTheDeepestTarget) {
 }
 
 }  // namespace
+
+namespace {
+
+// A widget that owns the recogniser watching it, as most screens do.
+class OwningWidget : public rt::Sprite {
+public:
+    std::shared_ptr<Touch> touch;
+};
+
+TEST_F(TouchTest, AWidgetThatOwnsItsRecogniserGoesWithItsLastOwnerAfterAGesture) {
+    auto widget = std::make_shared<OwningWidget>();
+    widget->graphics().beginFill(0x336699);
+    widget->graphics().drawRect(0, 0, 100, 100);
+    widget->graphics().endFill();
+    widget->setX(600);
+    stage->addChild(widget);
+    widget->touch = std::make_shared<Touch>(widget);
+    widget->touch->start();
+    // Pressed, dragged out over the stage and released there: the
+    // recogniser has seen the widget itself and its ancestor as targets.
+    press(650, 50);
+    frame();
+    moveTo(900, 500);
+    frame();
+    release(900, 500);
+    frame();
+    std::weak_ptr<OwningWidget> gone = widget;
+    stage->removeChild(widget.get());
+    widget.reset();
+    EXPECT_TRUE(gone.expired());
+}
+
+}  // namespace

@@ -68,7 +68,6 @@ NormalWarn::NormalWarn() {
     falseBtn = makeButton("asset.ui.FalseBtn", "falseBtn");
     touch_ = std::make_shared<Touch>(this);
     touch_->addEventListener(Touch::CLICK, rt::listener(this, &NormalWarn::onClick));
-    addEventListener(rt::Event::REMOVED_FROM_STAGE, rt::eventListener(this, &NormalWarn::onRemoved));
 }
 
 NormalWarn::~NormalWarn() = default;
@@ -202,15 +201,6 @@ void NormalWarn::onClick(const rt::Value& target) {
     } else if (tapped == notPromptBtn) {
         toggleBox();
     }
-}
-
-// The recogniser keeps the objects of its last gesture, and a press on the
-// backdrop makes that the dialog itself, which owns the recogniser: the
-// dialog would never be freed. Off the stage no gesture can go on.
-void NormalWarn::onRemoved(rt::Event&) {
-    touch_->beginTarget.reset();
-    touch_->target.reset();
-    touch_->fBeginTarget.reset();
 }
 
 void NormalWarn::answer(bool ok) {

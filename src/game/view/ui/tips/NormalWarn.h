@@ -12,10 +12,6 @@
 
 class Touch;
 
-namespace rt {
-class Event;
-}
-
 // The modal confirm dialog: a question with an OK button, a cancel button,
 // both or neither, and optionally a do-not-prompt-again box.
 //
@@ -73,7 +69,6 @@ public:
 
 private:
     void onClick(const rt::Value& target);
-    void onRemoved(rt::Event& event);
     void answer(bool ok);
     void toggleBox();
     void placeButtons(bool ok, bool cancel);
