@@ -14,12 +14,14 @@
 #include "engine/manager/UiLoader.h"
 #include "engine/platform/PlatformManager.h"
 #include "engine/system/StageManager.h"
+#include "engine/touch/Touch.h"
 #include "engine/ui/message/Message.h"
 #include "game/Config.h"
 #include "game/data/login/LoginData.h"
 #include "game/manager/DataManager.h"
 #include "game/view/GameLayer.h"
 #include "game/view/ViewManager.h"
+#include "game/view/system/SystemError.h"
 #include "game/view/ui/UiLayer.h"
 #include "game/view/ui/active/ActiveLayer.h"
 #include "game/view/ui/active/FrameClass.h"
@@ -29,6 +31,7 @@
 #include "game/view/ui/progress/SmallLoading.h"
 #include "game/view/ui/taskEvent/BaseTaskEventPool.h"
 #include "game/view/ui/tips/NormalWarn.h"
+#include "runtime/display/Stage.h"
 #include "runtime/io/FileSystem.h"
 #include "runtime/io/FileTempFolder.h"
 #include "runtime/io/Folders.h"
@@ -127,6 +130,7 @@ protected:
         BigProgress::reset();
         SmallLoading::reset();
         NormalWarn::reset();
+        SystemError::reset();
         BaseTaskEventPool::loadingNum = 0;
         LoginData::isCanLogin = false;
         LoginData::name.clear();
@@ -155,6 +159,17 @@ protected:
         EventManager::dispatchEvent("main_login_login_over", true);
         rt::RunLoop::instance().advance(Config::LOAD_TIME);
         ASSERT_EQ(ViewManager::list().size(), 1u);
+    }
+    // A stage that hears the pointer, with the views up and the world at the
+    // front, the UI root on it.
+    std::shared_ptr<rt::Stage> worldStage() {
+        auto stage = std::make_shared<rt::Stage>(960, 640);
+        StageManager::stage = stage;
+        Touch::init(stage);
+        initViews();
+        enterWorld();
+        stage->addChild(ViewManager::ALL_LAYER);
+        return stage;
     }
     static std::vector<LayerEntry> stack(std::initializer_list<LayerEntry> entries) { return entries; }
     template <typename F>

@@ -45,12 +45,7 @@ protected:
         PlayerData::reset();
         FightPowerNumberPopup::reset();
         writeSkin(UiLayer::publicAssetUrl(), SKIN);
-        stage = std::make_shared<rt::Stage>(960, 640);
-        StageManager::stage = stage;
-        Touch::init(stage);
-        initViews();
-        enterWorld();
-        stage->addChild(ViewManager::ALL_LAYER);
+        stage = worldStage();
     }
     void TearDown() override {
         QvTween::reset();

@@ -49,12 +49,7 @@ protected:
     void SetUp() override {
         ViewFixture::SetUp();
         writeSkin(UiLayer::publicAssetUrl(), SKIN);
-        stage = std::make_shared<rt::Stage>(960, 640);
-        StageManager::stage = stage;
-        Touch::init(stage);
-        initViews();
-        enterWorld();
-        stage->addChild(ViewManager::ALL_LAYER);
+        stage = worldStage();
         UiHelpTable::data.emplace();
         addRow(SHORT_ID, "<font color=\"#FFFFFF\">短说明</font>");
         addRow(LONG_ID, lines(30));
