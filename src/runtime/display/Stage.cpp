@@ -168,7 +168,9 @@ bool Stage::injectText(std::string_view text) {
     return focus_->dispatchEvent(e);
 }
 
-void Stage::injectSoftKeyboard(bool shown) {
+void Stage::injectSoftKeyboard(bool shown, Rectangle area) {
+    // Set before the events go out, so their listeners read the keyboard as it is.
+    softKeyboardRect_ = shown ? area : Rectangle{};
     InteractiveObject* target = focus_ ? focus_ : this;
     std::shared_ptr<const Object> keep = target->weak_from_this().lock();
     if (shown) {

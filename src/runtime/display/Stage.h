@@ -87,8 +87,11 @@ public:
     // To the focus only; false when there is none or the text was refused.
     bool injectText(std::string_view text);
     // "softKeyboardActivating" and "softKeyboardActivate", or
-    // "softKeyboardDeactivate", to the focus, or the stage.
-    void injectSoftKeyboard(bool shown);
+    // "softKeyboardDeactivate", to the focus, or the stage; area is where the
+    // keyboard covers the stage while it shows.
+    void injectSoftKeyboard(bool shown, Rectangle area = {});
+    // Where the on-screen keyboard covers the stage; empty while none shows.
+    Rectangle softKeyboardRect() const { return softKeyboardRect_; }
     // The latest pointer position, in stage pixels.
     Point pointer() const { return pointer_; }
     // The object a press at the point would go to (the stage when nothing else).
@@ -136,6 +139,7 @@ private:
     std::string scaleMode_ = "showAll";
     std::string align_;
     std::weak_ptr<gpu::Context3D> context3D_;
+    Rectangle softKeyboardRect_;
     bool active_ = true;
     bool touchPointMode_ = false;
     RunLoop::Id frameHandler_ = 0;

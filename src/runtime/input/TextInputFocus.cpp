@@ -87,7 +87,7 @@ void TextInputFocus::update() {
     // Set before the event goes out: a listener that moves the focus comes
     // back here and must see the keyboard as it now is.
     shown_ = show;
-    stage_.injectSoftKeyboard(show);
+    stage_.injectSoftKeyboard(show, softKeyboardRect());
 }
 
 void TextInputFocus::placeInputMethod(const InteractiveObject& field) {

@@ -2,6 +2,7 @@
 
 #include "runtime/display/DisplayObject.h"
 #include "runtime/display/SoftKeyboardEvent.h"
+#include "runtime/display/Stage.h"
 
 SoftKeyboardBehavior::~SoftKeyboardBehavior() {
     stop();
@@ -37,7 +38,8 @@ void SoftKeyboardBehavior::onShown(rt::Event& /*event*/) {
         oldY = skin->y();
         isOne = true;
     }
-    const double height = keyboardRect ? keyboardRect().height : 0;
+    const rt::Stage* stage = skin->stage();
+    const double height = stage ? stage->softKeyboardRect().height : 0;
     double y = skin->y() - height;
     if (y < maxOffset) y = maxOffset;
     skin->setY(y);

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 
-#include "runtime/display/Rectangle.h"
 #include "runtime/value/Object.h"
 
 namespace rt {
@@ -22,13 +20,9 @@ class Stage;
 //     behavior_.setup(skin_, -120);
 //     behavior_.start();   // when the form opens; stop() when it closes
 //
-// The keyboard's rectangle is the stage's; the runtime knows it where the
-// window's text input is, so start-up points keyboardRect there. Without it
-// the keyboard counts as 0 high and nothing moves.
+// The keyboard's height is what the stage says it covers.
 class SoftKeyboardBehavior : public rt::Object {
 public:
-    static inline std::function<rt::Rectangle()> keyboardRect;
-
     ~SoftKeyboardBehavior() override;
 
     void setup(std::shared_ptr<rt::DisplayObject> skin, double maxOffset);

@@ -277,14 +277,10 @@ protected:
             form->addChild(*field);
         }
         stage->addChild(form);
-        SoftKeyboardBehavior::keyboardRect = [this] {
-            return rt::Rectangle{0, 640 - keyboard, 960, keyboard};
-        };
     }
-    void TearDown() override { SoftKeyboardBehavior::keyboardRect = {}; }
     void show(const std::shared_ptr<rt::TextField>& field) {
         stage->setFocus(field.get());
-        stage->injectSoftKeyboard(true);
+        stage->injectSoftKeyboard(true, rt::Rectangle{0, 640 - keyboard, 960, keyboard});
     }
 
     double keyboard = 200;
