@@ -263,3 +263,30 @@ TEST_F(MusicFrameTest, AMovieThatFailsToLoadLeavesNothingOnScreen) {
 }
 
 }  // namespace
+
+namespace {
+
+// A skin without sliders, ticks or switches still opens, and its close
+// button still works.
+TEST_F(MusicFrameTest, ASkinMissingItsPartsStillOpensAndCloses) {
+    writeSkin(MusicFrame::skinUrl(), R"(<skins>
+<sprite class="asset.ui.active.MusicMc">
+  <shape name="panel"><rect x="-320" y="-220" width="640" height="440" fill="#1C2330"/></shape>
+  <shape name="musicMc" x="-200" y="-100"><rect width="200" height="20" fill="#333333"/></shape>
+  <sprite name="effectMc" x="-200" y="0"><shape><rect width="200" height="20" fill="#333333"/></shape></sprite>
+  <sprite name="musicBtn" x="100" y="-100"><shape><rect width="60" height="40" fill="#996600"/></shape></sprite>
+  <sprite name="closeBtn" x="250" y="-200"><shape><rect width="40" height="40" fill="#990000"/></shape></sprite>
+</sprite>
+</skins>
+)");
+    auto frame = open();
+    ASSERT_TRUE(frame && frame->skin);
+    tap(TRACK_X + 50, EFFECT_Y);
+    tap(TRACK_X + 50, MUSIC_Y);
+    tap(600, 240);
+    EXPECT_TRUE(MusicData::isStopMusic());
+    tap(750, 140);
+    EXPECT_EQ(PopupLayer::instance->numChildren(), 0);
+}
+
+}  // namespace
