@@ -9,6 +9,7 @@
 #include "game/data/player/AttrData.h"
 #include "game/data/player/PlayerData.h"
 #include "game/data/player/VipData.h"
+#include "game/view/ui/popup/systemFrame/musicFrame/MusicData.h"
 #include "runtime/codec/Amf3Reader.h"
 #include "runtime/io/Log.h"
 #include "runtime/store/LocalStore.h"
@@ -161,6 +162,7 @@ void DataManager::init() {
 // task events are on, which TaskEventData's init has just read from the store.
 void DataManager::initModels() {
     PlayerData::init();
+    MusicData::init();
     AttrData::init();
 }
 
