@@ -1,8 +1,7 @@
-// The real public skin movie (assets/ui/login.skn) and the loading panel's
-// movie (assets/ui/cover.skn): every class the screens create from them is
-// there with the parts the code looks up by name, of the kind the code casts
-// them to, and the dialog, the busy indicator and the loading panel look as
-// drawn.
+// The real public skin movie (assets/ui/login.skn), the loading panel's
+// movie (assets/ui/cover.skn) and the sound settings' (music.skn): every class the screens create from them
+// is there with the parts the code looks up by name, of the kind the code casts them to, and the dialog, the
+// busy indicator and the loading panel look as drawn.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -62,6 +61,15 @@ std::vector<Contract> contracts() {
         {"asset.ui.TxtTips", ninePieces()},
         {"asset.ui.tips.OutMc", ninePieces()},
         {"asset.ui.TxtMc", {{"txt", T}}},
+        {"asset.ui.active.MusicMc",
+         {{"musicMc", S},
+          {"effectMc", S},
+          {"musicBtn", S},
+          {"effectBtn", S},
+          {"setBuildingBtn", S},
+          {"closeBtn"},
+          {"mc1", T},
+          {"mc2", T}}},
         {"asset.ui.WarnMc", {{"notPromptBtn", S}, {"notPromptBtn/mc"}}},
         {"asset.ui.SmallLoading", {{"txt", T}}},
         {"asset.ui.SystemNoticeMc", {{"txtMc", S}, {"txtMc/txt", T}}},
@@ -141,7 +149,8 @@ protected:
         classes.clear();
         UiClasses::registerAll(classes);
         for (const char* movie :
-             {TOVAN_SOURCE_DIR "/assets/ui/login.skn", TOVAN_SOURCE_DIR "/assets/ui/cover.skn"}) {
+             {TOVAN_SOURCE_DIR "/assets/ui/login.skn", TOVAN_SOURCE_DIR "/assets/ui/cover.skn",
+              TOVAN_SOURCE_DIR "/assets/ui/music.skn"}) {
             auto loaded = classes.load(movie);
             ASSERT_TRUE(loaded) << loaded.error();
         }
