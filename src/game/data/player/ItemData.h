@@ -31,4 +31,8 @@ public:
         }
         return row->name;
     }
+
+    // The count of that item over the stacks of the bag's normal area. The
+    // stacks come with the bag, which fills this in; until then none is held.
+    static int getItemNum(int /*tableId*/) { return 0; }
 };

@@ -21,6 +21,12 @@ public:
     int magicAtt = 0;
     int normalDef = 0;
     int magicDef = 0;
+    // The slot kind and its sub-kind.
+    int mainType = 0;
+    int minorType = 0;
+    int lv = 0;
+    // Sockets the piece can have.
+    int holeNum = 0;
 
     rt::Value field(std::string_view f) const override {
         if (f == "id") return id;
@@ -33,6 +39,10 @@ public:
         if (f == "magicAtt") return magicAtt;
         if (f == "normalDef") return normalDef;
         if (f == "magicDef") return magicDef;
+        if (f == "mainType") return mainType;
+        if (f == "minorType") return minorType;
+        if (f == "lv") return lv;
+        if (f == "holeNum") return holeNum;
         return {};
     }
 };

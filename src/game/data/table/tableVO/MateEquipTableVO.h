@@ -16,6 +16,12 @@ public:
     // Description template.
     std::string txt_1;
     int quality = 0;
+    // The slot kind.
+    int mainType = 0;
+    // Exp to the next strengthening level.
+    int needExp = 0;
+    // Selling price in silver.
+    int price = 0;
 
     rt::Value field(std::string_view f) const override {
         if (f == "id") return id;
@@ -23,6 +29,9 @@ public:
         if (f == "icon") return icon;
         if (f == "txt_1") return txt_1;
         if (f == "quality") return quality;
+        if (f == "mainType") return mainType;
+        if (f == "needExp") return needExp;
+        if (f == "price") return price;
         return {};
     }
 };

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+
+#include "game/data/table/tableVO/TaskTableVO.h"
+
+// The task table. So far only the index of the task whose completion opens a
+// function, by function id; the table's fetch comes with the tasks.
+class TaskTable {
+public:
+    static inline std::unordered_map<int, std::shared_ptr<TaskTableVO>> dataByFunCode;
+};

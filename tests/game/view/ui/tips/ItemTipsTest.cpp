@@ -1,0 +1,364 @@
+// The item tooltip: where it stands, which buttons each good and context
+// get, what the buttons do, and the expiry countdown of temporary items.
+#include "game/view/ui/tips/ItemTips.h"
+
+#include <gtest/gtest.h>
+
+#include "TipsFixture.h"
+#include "engine/ui/TouchBtn.h"
+#include "engine/ui/message/Message.h"
+#include "engine/util/TimeUtils.h"
+#include "game/LanguageConfig.h"
+#include "game/data/player/PlayerData.h"
+#include "game/data/player/funOpenData/FunOpenData.h"
+#include "game/data/table/EquTable.h"
+#include "game/data/table/ItemTable.h"
+#include "game/data/table/MateEquipTable.h"
+#include "game/data/table/TaskTable.h"
+#include "game/data/vo/EquVO.h"
+#include "game/data/vo/ItemVO.h"
+#include "game/data/vo/MateEquVO.h"
+#include "game/data/vo/PrizeVO.h"
+#include "game/view/ui/tips/NormalWarn.h"
+#include "runtime/text/TextField.h"
+
+namespace {
+
+constexpr const char* EXTRA = R"(<skins>
+<sprite class="asset.ui.TxtTips"><text name="txt" width="300" height="30">x</text></sprite>
+<sprite class="asset.ui.GemMc"><shape name="bg"><rect width="30" height="30" fill="#444444"/></shape></sprite>
+<sprite class="asset.ui.partner.tipsExpBar"><shape name="bar"><rect width="200" height="12" fill="#00AA00"/></shape>
+<text name="txt" width="200" height="20">x</text></sprite>
+</skins>
+)";
+
+std::shared_ptr<ItemTableVO> itemRow(int id, int mainType, int minorType, int quality, bool isSell) {
+    auto row = std::make_shared<ItemTableVO>();
+    row->id = id;
+    row->name = "物品" + std::to_string(id);
+    row->mainType = mainType;
+    row->minorType = minorType;
+    row->quality = quality;
+    row->isSell = isSell;
+    row->sellType = 3;
+    row->sellGold = 50;
+    row->txt = "说明";
+    ItemTable::data[id] = row;
+    return row;
+}
+
+std::shared_ptr<ItemVO> stack(int tableId, int num, std::string_view state = GoodsVO::NORMAL) {
+    auto item = std::make_shared<ItemVO>();
+    item->tableId = tableId;
+    item->num = num;
+    item->state = state;
+    return item;
+}
+
+class ItemTipsTest : public tipstest::TipsFixture {
+protected:
+    void SetUp() override {
+        TipsFixture::SetUp();
+        auto loaded = rt::ClassRegistry::instance().loadText(EXTRA, "/nowhere", "extra.skn");
+        ASSERT_TRUE(loaded) << loaded.error();
+        Message::reset();
+        Message::init(ViewManager::ALL_LAYER, "asset.ui.TxtTips");
+        NormalWarn::reset();
+        ItemTable::data.clear();
+        EquTable::data.clear();
+        MateEquipTable::dataById.clear();
+        TaskTable::dataByFunCode.clear();
+        FunOpenData::data.clear();
+        PlayerData::init();
+        PlayerData::setLv(30);
+        TimeUtils::setServerTime(1'000'000'000);
+        tips = ItemTips::getInstance();
+    }
+    void TearDown() override {
+        ItemTips::reset();
+        NormalWarn::reset();
+        Message::reset();
+        ItemTable::data.clear();
+        EquTable::data.clear();
+        MateEquipTable::dataById.clear();
+        TaskTable::dataByFunCode.clear();
+        FunOpenData::data.clear();
+        TipsFixture::TearDown();
+    }
+
+    bool shown() const { return TipsManager::currentTips() == tips && tips->parent() != nullptr; }
+    static bool onPanel(const std::shared_ptr<TouchBtn>& btn) {
+        return btn && btn->parent() == ItemTips::getInstance().get();
+    }
+    void tap(const std::shared_ptr<TouchBtn>& btn) {
+        rt::Point p = btn->localToGlobal({4, 4});
+        press(p.x, p.y);
+        frame();
+        release(p.x, p.y);
+        frame();
+    }
+    static std::string lastToast() {
+        const auto& toasts = Message::stageList();
+        return toasts.empty() ? std::string() : toasts.back()->textField()->text();
+    }
+    std::string timeRow() const { return BaseTips::txtList[tips->timeTxtIndex()]->text(); }
+
+    std::shared_ptr<ItemTips> tips;
+};
+
+TEST_F(ItemTipsTest, ThePanelStandsBesideTheIconAndInsideTheStage) {
+    itemRow(1, 2, 1, 1, true);
+    struct Case {
+        int iconX, iconY;
+        bool right;
+    } cases[] = {{100, 50, true}, {479, 50, true}, {480, 50, false}, {800, 600, false}};
+    for (const Case& c : cases) {
+        tips->show(stack(1, 1), c.iconX, c.iconY, ItemTips::OTHER);
+        const int w = tips->pageWidth();
+        EXPECT_EQ(tips->x(), c.right ? c.iconX + 110 : c.iconX - w - 10) << c.iconX;
+        const int h = static_cast<int>(std::ceil(tips->height()));
+        EXPECT_EQ(tips->y(), std::min(c.iconY + 40, 640 - h)) << c.iconY;
+    }
+}
+
+TEST_F(ItemTipsTest, APanelTallerThanTheStageHasItsBottomOnTheStageEdge) {
+    StageManager::height = 100;
+    itemRow(1, 2, 1, 1, true);
+    tips->show(stack(1, 1), 10, 10, ItemTips::BAG_FRAME);
+    const int h = static_cast<int>(std::ceil(tips->height()));
+    ASSERT_GT(h, 100);
+    EXPECT_EQ(tips->y(), 100 - h);
+    StageManager::height = 640;
+}
+
+TEST_F(ItemTipsTest, EachGoodAndContextGetsItsButtons) {
+    itemRow(1, 1, 1, 1, true);   // material, no action, sellable
+    itemRow(2, 1, 1, 1, false);  // material, no action, unsellable
+    itemRow(3, 2, 1, 1, true);   // drug: use, sellable
+    itemRow(4, 3, 2, 1, false);  // fragment: combine
+    itemRow(5, 4, 1, 1, false);  // skill book: collect
+    itemRow(6, 6, 1, 1, false);  // gem: none
+    auto useAndSell = [] { return onPanel(BaseTips::useBtn) && onPanel(BaseTips::sellBtn); };
+    struct Case {
+        int tableId;
+        std::string_view state;
+        int type;
+        std::vector<std::shared_ptr<TouchBtn>*> buttons;
+    } cases[] = {
+        {1, GoodsVO::NORMAL, ItemTips::BAG_FRAME, {&BaseTips::sellBtn}},
+        {2, GoodsVO::NORMAL, ItemTips::BAG_FRAME, {}},
+        {3, GoodsVO::NORMAL, ItemTips::BAG_FRAME, {&BaseTips::useBtn, &BaseTips::sellBtn}},
+        {4, GoodsVO::NORMAL, ItemTips::BAG_FRAME, {&BaseTips::splitJointBtn}},
+        {5, GoodsVO::NORMAL, ItemTips::BAG_FRAME, {&BaseTips::storeBtn}},
+        {6, GoodsVO::NORMAL, ItemTips::BAG_FRAME, {}},
+        {2, GoodsVO::TEMPORARY, ItemTips::BAG_FRAME, {&BaseTips::getBtn}},
+        {3, GoodsVO::TEMPORARY, ItemTips::BAG_FRAME, {&BaseTips::getBtn, &BaseTips::sellBtn}},
+        {3, GoodsVO::NORMAL, ItemTips::SMITHY_PUT_IN, {&BaseTips::putInBtn}},
+        {3, GoodsVO::NORMAL, ItemTips::SMITHY_TAKE_OUT, {&BaseTips::takeOutBtn}},
+        {3, GoodsVO::NORMAL, ItemTips::OTHER, {}},
+    };
+    const std::shared_ptr<TouchBtn>* all[] = {
+        &BaseTips::sellBtn,  &BaseTips::useBtn,   &BaseTips::getBtn,     &BaseTips::splitJointBtn,
+        &BaseTips::storeBtn, &BaseTips::putInBtn, &BaseTips::takeOutBtn, &BaseTips::wearBtn};
+    for (const Case& c : cases) {
+        tips->show(stack(c.tableId, 1, c.state), 100, 100, c.type);
+        for (const auto* btn : all) {
+            const bool expected = std::find(c.buttons.begin(), c.buttons.end(), btn) != c.buttons.end();
+            EXPECT_EQ(onPanel(*btn), expected)
+                << c.tableId << " " << c.state << " " << c.type << " " << (*btn)->name();
+        }
+    }
+    // An action and sell share the row: the action at the margin, sell against the right edge.
+    tips->show(stack(3, 1), 100, 100, ItemTips::BAG_FRAME);
+    ASSERT_TRUE(useAndSell());
+    EXPECT_EQ(BaseTips::useBtn->x(), 16);
+    EXPECT_EQ(BaseTips::sellBtn->x(), tips->pageWidth() - 16 - 80);
+    EXPECT_EQ(BaseTips::useBtn->y(), BaseTips::sellBtn->y());
+    // Sell alone is centred.
+    tips->show(stack(1, 1), 100, 100, ItemTips::BAG_FRAME);
+    EXPECT_EQ(BaseTips::sellBtn->x(), (tips->pageWidth() >> 1) - 40);
+}
+
+TEST_F(ItemTipsTest, AnUnsellableItemWithoutActionHasNoBottomSeparator) {
+    itemRow(2, 1, 1, 1, false);
+    tips->show(stack(2, 1), 100, 100, ItemTips::BAG_FRAME);
+    EXPECT_EQ(BaseTips::line3->parent(), nullptr);
+    EXPECT_EQ(BaseTips::line2->parent(), tips.get());
+    tips->show(stack(2, 1), 100, 100, ItemTips::OTHER);
+    EXPECT_EQ(BaseTips::line3->parent(), nullptr);
+}
+
+TEST_F(ItemTipsTest, SellingASingleItemAsksFirstFromQualityThree) {
+    itemRow(1, 1, 1, 2, true);
+    itemRow(2, 1, 1, 3, true);
+    int* hides = count(TipsManager::TIPS_HIDE);
+    tips->show(stack(1, 1), 100, 100, ItemTips::BAG_FRAME);
+    tap(BaseTips::sellBtn);
+    EXPECT_FALSE(NormalWarn::isShowing());
+    EXPECT_FALSE(shown());
+    EXPECT_EQ(*hides, 1);
+
+    tips->show(stack(2, 1), 100, 100, ItemTips::BAG_FRAME);
+    tap(BaseTips::sellBtn);
+    EXPECT_TRUE(NormalWarn::isShowing());
+    EXPECT_EQ(NormalWarn::text(), LanguageConfig::getMsg(859));
+    // The panel is gone before the question is answered.
+    EXPECT_FALSE(shown());
+    EXPECT_EQ(*hides, 2);
+}
+
+TEST_F(ItemTipsTest, TheItemStaysKnownAfterThePanelCloses) {
+    itemRow(1, 1, 1, 1, true);
+    auto item = stack(1, 5);
+    tips->show(item, 100, 100, ItemTips::BAG_FRAME);
+    tap(BaseTips::sellBtn);
+    EXPECT_FALSE(shown());
+    EXPECT_EQ(tips->itemVO, item);
+}
+
+TEST_F(ItemTipsTest, SmithyButtonsSendTheShownGood) {
+    itemRow(1, 1, 1, 1, true);
+    auto item = stack(1, 1);
+    std::vector<std::string> got;
+    for (const char* type : {"updata_attr_frame_smithy", "take_out_item_smithy"})
+        EventManager::addEventListener(type, rt::listener([&got, item, type](const rt::Value& v) {
+                                           if (v.native<ItemVO>() == item) got.push_back(type);
+                                       }));
+    tips->show(item, 100, 100, ItemTips::SMITHY_PUT_IN);
+    tap(BaseTips::putInBtn);
+    tips->show(item, 100, 100, ItemTips::SMITHY_TAKE_OUT);
+    tap(BaseTips::takeOutBtn);
+    EXPECT_EQ(got, (std::vector<std::string>{"updata_attr_frame_smithy", "take_out_item_smithy"}));
+    EXPECT_FALSE(shown());
+}
+
+TEST_F(ItemTipsTest, TheSourceButtonClosesTheFrameBeneath) {
+    auto row = itemRow(1, 1, 1, 1, false);
+    row->source = {rt::Value(1)};
+    int* closes = count("ui_active_close");
+    // A table row and a bag item both offer it when asked to.
+    tips->show(row, 100, 100, ItemTips::OTHER, true);
+    ASSERT_TRUE(onPanel(BaseTips::sourceBtn));
+    EXPECT_EQ(BaseTips::sourceBtn->x(), tips->pageWidth());
+    tap(BaseTips::sourceBtn);
+    EXPECT_EQ(*closes, 1);
+    EXPECT_FALSE(shown());
+    tips->show(stack(1, 1), 100, 100, ItemTips::OTHER, false);
+    EXPECT_FALSE(onPanel(BaseTips::sourceBtn));
+}
+
+TEST_F(ItemTipsTest, ATemporaryItemCountsDownPerTickAndStopsOnDispose) {
+    itemRow(1, 1, 1, 1, false);
+    auto item = stack(1, 1, GoodsVO::TEMPORARY);
+    // Entered the temporary area 3600 + 120 + 5 seconds before now.
+    item->time = 1'000'000 - 3725;
+    tips->show(item, 100, 100, ItemTips::BAG_FRAME);
+    ASSERT_GE(tips->timeTxtIndex(), 0);
+    EXPECT_NE(timeRow().find("22:57:55"), std::string::npos) << timeRow();
+    rt::RunLoop::instance().advance(1000);
+    EventManager::dispatchEvent("time_update", true);
+    EXPECT_NE(timeRow().find("22:57:54"), std::string::npos) << timeRow();
+    // Shown again while open: the new page counts on.
+    tips->show(item, 100, 100, ItemTips::BAG_FRAME);
+    rt::RunLoop::instance().advance(1000);
+    EventManager::dispatchEvent("time_update", true);
+    EXPECT_NE(timeRow().find("22:57:53"), std::string::npos) << timeRow();
+    tips->dispose();
+    tips->dispose();
+    EXPECT_EQ(tips->timeTxtIndex(), -1);
+    EXPECT_EQ(EventManager::dispatchEvent("time_update", true), 0);
+}
+
+TEST_F(ItemTipsTest, PartnerEquipmentWaitsForItsFunction) {
+    auto row = std::make_shared<MateEquipTableVO>();
+    row->id = 7;
+    row->name = "护符";
+    row->price = 30;
+    MateEquipTable::dataById[7] = row;
+    auto task = std::make_shared<TaskTableVO>();
+    task->name = "拜师";
+    TaskTable::dataByFunCode[40109] = task;
+    auto task2 = std::make_shared<TaskTableVO>();
+    task2->name = "出师";
+    TaskTable::dataByFunCode[40114] = task2;
+    auto equ = std::make_shared<MateEquVO>();
+    equ->tableId = 7;
+    equ->maxHp = 10;
+    int* hides = count(TipsManager::TIPS_HIDE);
+
+    tips->show(equ, 100, 100, ItemTips::BAG_FRAME);
+    EXPECT_FALSE(shown());
+    EXPECT_EQ(*hides, 0);
+    EXPECT_EQ(lastToast(), LanguageConfig::getMsg(1248) + " 拜师 " + LanguageConfig::getMsg(1252));
+
+    FunOpenData::data[40109] = true;
+    tips->show(equ, 100, 100, ItemTips::BAG_FRAME);
+    ASSERT_TRUE(shown());
+    EXPECT_TRUE(onPanel(BaseTips::wearBtn) && onPanel(BaseTips::mergeBtn) && onPanel(BaseTips::sellBtn));
+    EXPECT_TRUE(BaseTips::sellBtn->disable());
+    tap(BaseTips::sellBtn);
+    EXPECT_EQ(lastToast(), LanguageConfig::getMsg(1248) + " 出师 " + LanguageConfig::getMsg(1252));
+    EXPECT_FALSE(NormalWarn::isShowing());
+}
+
+TEST_F(ItemTipsTest, PartnerEquipmentWidthFollowsTheUiScale) {
+    auto row = std::make_shared<MateEquipTableVO>();
+    row->id = 7;
+    MateEquipTable::dataById[7] = row;
+    FunOpenData::data[40109] = true;
+    auto equ = std::make_shared<MateEquVO>();
+    equ->tableId = 7;
+    for (auto [scale, width] : {std::pair{1.0, 335}, {1.25, 288}, {2.0, 262}}) {
+        ViewManager::ALL_LAYER->setScaleX(scale);
+        tips->show(equ, 100, 100, ItemTips::OTHER);
+        EXPECT_EQ(tips->pageWidth(), width) << scale;
+    }
+    ViewManager::ALL_LAYER->setScaleX(1);
+}
+
+TEST_F(ItemTipsTest, AnEquipmentPrizeShowsEverySocketClosed) {
+    auto row = std::make_shared<EquTableVO>();
+    row->id = 9;
+    row->name = "长剑";
+    row->holeNum = 3;
+    row->normalAtt = 12;
+    row->lv = 40;
+    EquTable::data[9] = row;
+    auto prize = std::make_shared<PrizeVO>(2, 9, 1);
+    tips->show(prize, 100, 100, ItemTips::OTHER);
+    ASSERT_TRUE(shown());
+    int closed = 0;
+    bool redLevel = false;
+    for (const auto& field : BaseTips::txtList) {
+        if (field->parent() != tips.get()) continue;
+        if (field->text() == LanguageConfig::getMsg(1204)) ++closed;
+        if (field->htmlText().find("ff0000") != std::string::npos ||
+            field->htmlText().find("FF0000") != std::string::npos)
+            redLevel = true;
+    }
+    EXPECT_EQ(closed, 3);
+    EXPECT_TRUE(redLevel);
+    EXPECT_EQ(BaseTips::line2->parent(), nullptr);
+}
+
+TEST_F(ItemTipsTest, EquipmentButtonsFollowWhereThePieceIs) {
+    auto row = std::make_shared<EquTableVO>();
+    row->id = 9;
+    EquTable::data[9] = row;
+    auto equ = std::make_shared<EquVO>();
+    equ->tableId = 9;
+    tips->show(equ, 100, 100, ItemTips::BAG_FRAME);
+    EXPECT_TRUE(onPanel(BaseTips::wearBtn));
+    equ->isWear = true;
+    BaseTips::unloadBtn->setDisable(true);
+    tips->show(equ, 100, 100, ItemTips::BAG_FRAME);
+    EXPECT_TRUE(onPanel(BaseTips::unloadBtn));
+    EXPECT_FALSE(BaseTips::unloadBtn->disable());
+    equ->isWear = false;
+    equ->state = GoodsVO::TEMPORARY;
+    tips->show(equ, 100, 100, ItemTips::BAG_FRAME);
+    EXPECT_TRUE(onPanel(BaseTips::getBtn));
+    EXPECT_FALSE(onPanel(BaseTips::wearBtn));
+}
+
+}  // namespace
