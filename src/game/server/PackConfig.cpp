@@ -7,6 +7,7 @@
 #include "game/server/pack/DebugPack.h"
 #include "game/server/pack/ErrorPack.h"
 #include "game/server/pack/FightAttrPack.h"
+#include "game/server/pack/LoginPack.h"
 #include "game/server/pack/NovicePack.h"
 #include "game/server/pack/ResourcePack.h"
 #include "game/server/pack/SystemPack.h"
@@ -24,7 +25,7 @@ constexpr std::array<PackConfig::Entry, 71> ENTRIES{{
     {P::ERROR, "ErrorPack", &ErrorPack::recvData},
     {P::SYSTEM, "SystemPack", &SystemPack::recvData},
     {P::DEBUG, "DebugPack", &DebugPack::recvData},
-    {P::LOGIN, "LoginPack", nullptr},
+    {P::LOGIN, "LoginPack", &LoginPack::recvData},
     {P::YUN_YING, "YunYingPack", &YunYingPack::recvData},
     {P::CHAT, "ChatPack", nullptr},
     {P::MAIL, "MailPack", nullptr},

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "game/data/login/ServerVO.h"
+#include "runtime/value/Value.h"
 
 // The login model's state that the rest of the client reads: which account
 // and role are playing on which server. The login road sets these fields;
@@ -41,4 +43,15 @@ public:
         name = platformUid;
         password.clear();
     }
+
+    using BugInfoBack = std::function<void(const rt::Value&)>;
+    // Sends a bug report on the game connection; callBack gets the answer
+    // array once, when it arrives. A report sent while one is still waiting
+    // takes over the wait: the one answer goes to the latest callback.
+    static void sendBugInfo(std::string_view text, BugInfoBack callBack);
+
+private:
+    static void onBugInfo(const rt::Value& answer);
+
+    static inline BugInfoBack bugInfoBack_;
 };
