@@ -11,8 +11,11 @@
 #include "engine/util/TimeUtils.h"
 #include "game/LanguageConfig.h"
 #include "game/data/player/BagData.h"
+#include "game/data/player/EquData.h"
 #include "game/data/player/ItemUse.h"
+#include "game/data/player/MateEquipData.h"
 #include "game/data/player/funOpenData/FunOpenData.h"
+#include "game/data/table/EquMakeTable.h"
 #include "game/data/table/EquTable.h"
 #include "game/data/table/ItemTable.h"
 #include "game/data/table/TaskTable.h"
@@ -154,6 +157,13 @@ void ItemTips::act(std::string_view btnName) {
     }
     if (btnName == "useBtn" || btnName == "storeBtn" || btnName == "splitJointBtn") {
         ItemUse::useItem(itemVO);
+    } else if (btnName == "wearBtn") {
+        if (equVO_) EquData::wearEqu(equVO_);
+        if (mateEquVO_) MateEquipData::currentSelectMateEquVO = mateEquVO_;
+    } else if (btnName == "unloadBtn") {
+        if (equVO_) EquData::unloadEqu(equVO_);
+    } else if (btnName == "mergeBtn") {
+        if (mateEquVO_) MateEquipData::currentEaterMateEquVO = mateEquVO_;
     } else if (btnName == "sellBtn") {
         sell();
     } else if (btnName == "getBtn") {
@@ -177,7 +187,10 @@ void ItemTips::sell() {
             toastFunClosed(MATE_EQU_SELL_FUN);
             return;
         }
-        NormalWarn::show(LanguageConfig::getMsg(MSG_SELL_ASK), [](bool, std::optional<bool>) {});
+        NormalWarn::show(LanguageConfig::getMsg(MSG_SELL_ASK),
+                         [equ = mateEquVO_](bool ok, std::optional<bool>) {
+                             if (ok) MateEquipData::sell(equ);
+                         });
         return;
     }
     auto item = itemVO;
@@ -202,7 +215,11 @@ int ItemTips::getItemSource(const ItemVO& item) {
 }
 
 bool ItemTips::checkHasOwned() const {
-    return false;
+    const ItemTableVO* row = shownItemRow();
+    if (!row) return false;
+    auto found = EquMakeTable::data.find(row->id);
+    return found != EquMakeTable::data.end() && found->second &&
+           EquData::checkEquHasOwned(found->second->equipId_2);
 }
 
 const ItemTableVO* ItemTips::shownItemRow() const {

@@ -12,11 +12,16 @@
 #include "game/data/DataIdTo.h"
 #include "game/data/DecodeString.h"
 #include "game/data/player/ItemData.h"
+#include "game/data/player/MyRegData.h"
+#include "game/data/player/PharmacyData.h"
 #include "game/data/player/PlayerData.h"
+#include "game/data/player/SkillStyleData.h"
 #include "game/data/player/funOpenData/FunOpenData.h"
+#include "game/data/table/EquAddTable.h"
 #include "game/data/table/EquTable.h"
 #include "game/data/table/ItemTable.h"
 #include "game/data/table/MateEquipTable.h"
+#include "game/data/table/SkillTable.h"
 #include "game/data/vo/EquVO.h"
 #include "game/data/vo/GoodsVO.h"
 #include "game/data/vo/ItemVO.h"
@@ -37,6 +42,9 @@ constexpr uint32_t GREEN = 0x1EFF00;
 constexpr uint32_t GREY = 0x888D93;
 constexpr uint32_t AMBER = 0xFFC600;
 constexpr uint32_t LIGHT_GREEN = 0x00FF00;
+constexpr uint32_t YELLOW = 0xFFFF00;
+constexpr int GEM_TYPE = 6;
+constexpr int SMITHY_BUILDING = 2;
 constexpr int WRAP_WIDTH = UiConfig::TIPS_MAX_WIDTH - 2 * UiConfig::TIPS_OUT_FRAME_DISTANCE_X;
 constexpr int ROW_LEADING = 10;
 constexpr int MATE_EQU_SELL_FUN = 40114;
@@ -240,12 +248,16 @@ void ItemTips::equPage(const EquVO& equ) {
     rowY = ICON_MAX_SIZE + 6;
     addSeparator();
 
+    static const EquAddTableVO none;
+    const EquAddTableVO* add =
+        EquAddTable::getEquAddTableVO(equ.addNum, equ.quality, row->mainType, row->minorType);
+    if (!add) add = &none;
     const std::pair<int, int> attrs[] = {
-        {280, row->normalAtt + equ.succinctNormalAtt},
-        {281, row->magicAtt + equ.succinctMagicAtt},
-        {282, row->normalDef + equ.succinctNormalDef},
-        {283, row->magicDef + equ.succinctMagicDef},
-        {278, row->maxHp + equ.succinctMaxHp},
+        {280, row->normalAtt + equ.succinctNormalAtt + add->normalAtt},
+        {281, row->magicAtt + equ.succinctMagicAtt + add->magicAtt},
+        {282, row->normalDef + equ.succinctNormalDef + add->normalDef},
+        {283, row->magicDef + equ.succinctMagicDef + add->magicDef},
+        {278, row->maxHp + equ.succinctMaxHp + add->maxHp},
         {286, equ.agile},
         {290, equ.hit},
         {292, equ.crit},
@@ -402,16 +414,29 @@ void ItemTips::itemPage(const ItemTableVO& row) {
 
     std::string label =
         row.mainType == 3 ? DataIdTo::getItemTypeName(row.mainType, row.minorType).value_or("") : "";
+    uint32_t labelColour = WHITE;
+    if (row.mainType == SKILL_TYPE && SkillTable::data.count(row.id_1) &&
+        SkillStyleData::dataTableIdKey.count(row.id_1)) {
+        label = LanguageConfig::getMsg(1206);
+        labelColour = YELLOW;
+    } else if (row.mainType == EQU_IMG_TYPE && checkHasOwned()) {
+        label = LanguageConfig::getMsg(685);
+        labelColour = YELLOW;
+    } else if (row.mainType == REZEPT_TYPE && PharmacyData::isLearn(row)) {
+        label = LanguageConfig::getMsg(1207);
+        labelColour = YELLOW;
+    }
     if (row.mainType == 3 && row.minorType != 1)
         label += "(" + std::to_string(ItemData::getItemNum(row.id)) + "/" + std::to_string(row.num_1) + ")";
-    oneLine(label);
+    oneLine(label, UiConfig::TIPS_FONT_SIZE, labelColour);
 
     rowY = ICON_MAX_SIZE + 6;
     addSeparator();
     wrapped(DecodeString::replaceField(&row, row.txt), GREEN);
     addSeparator();
     if (row.lv != 0) {
-        const bool low = PlayerData::lv() < row.lv;
+        const bool low = PlayerData::lv() < row.lv ||
+                         (row.mainType == GEM_TYPE && MyRegData::getBuildingLv(SMITHY_BUILDING) < row.lv);
         oneLine(LanguageConfig::getMsg(1205) + "：<FONT SIZE=\"20\" COLOR=\"#" + hex(low ? RED : WHITE) +
                 "\" LETTERSPACING=\"2\">" + std::to_string(row.lv) + LanguageConfig::getMsg(99999) +
                 "</FONT>");
@@ -482,11 +507,13 @@ std::shared_ptr<TouchBtn> ItemTips::actionBtnOf(const ItemTableVO& row) const {
         case 3:
             return row.minorType == 1 ? useBtn : splitJointBtn;
         case SKILL_TYPE:
-            return storeBtn;
+            return SkillStyleData::noUseObj.count(row.id_1) || SkillStyleData::dataTableIdKey.count(row.id_1)
+                       ? nullptr
+                       : storeBtn;
         case EQU_IMG_TYPE:
             return checkHasOwned() ? nullptr : useBtn;
         case REZEPT_TYPE:
-            return useBtn;
+            return PharmacyData::isLearn(row) ? nullptr : useBtn;
         case 9:
         case 10:
         case 11:

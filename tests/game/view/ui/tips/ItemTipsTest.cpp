@@ -9,11 +9,17 @@
 #include "engine/ui/message/Message.h"
 #include "engine/util/TimeUtils.h"
 #include "game/LanguageConfig.h"
+#include "game/data/player/EquData.h"
+#include "game/data/player/MyRegData.h"
 #include "game/data/player/PlayerData.h"
+#include "game/data/player/SkillStyleData.h"
 #include "game/data/player/funOpenData/FunOpenData.h"
+#include "game/data/table/EquAddTable.h"
+#include "game/data/table/EquMakeTable.h"
 #include "game/data/table/EquTable.h"
 #include "game/data/table/ItemTable.h"
 #include "game/data/table/MateEquipTable.h"
+#include "game/data/table/SkillTable.h"
 #include "game/data/table/TaskTable.h"
 #include "game/data/vo/EquVO.h"
 #include "game/data/vo/ItemVO.h"
@@ -69,6 +75,13 @@ protected:
         MateEquipTable::dataById.clear();
         TaskTable::dataByFunCode.clear();
         FunOpenData::data.clear();
+        EquData::equList.clear();
+        EquMakeTable::data.clear();
+        EquAddTable::data.clear();
+        SkillTable::data.clear();
+        SkillStyleData::dataTableIdKey.clear();
+        SkillStyleData::noUseObj.clear();
+        MyRegData::buildingLv.clear();
         PlayerData::init();
         PlayerData::setLv(30);
         TimeUtils::setServerTime(1'000'000'000);
@@ -83,6 +96,13 @@ protected:
         MateEquipTable::dataById.clear();
         TaskTable::dataByFunCode.clear();
         FunOpenData::data.clear();
+        EquData::equList.clear();
+        EquMakeTable::data.clear();
+        EquAddTable::data.clear();
+        SkillTable::data.clear();
+        SkillStyleData::dataTableIdKey.clear();
+        SkillStyleData::noUseObj.clear();
+        MyRegData::buildingLv.clear();
         TipsFixture::TearDown();
     }
 
@@ -100,6 +120,19 @@ protected:
     static std::string lastToast() {
         const auto& toasts = Message::stageList();
         return toasts.empty() ? std::string() : toasts.back()->textField()->text();
+    }
+    // The texts of the rows on the panel, top to bottom.
+    std::vector<std::string> rows() const {
+        std::vector<std::string> out;
+        for (const auto& field : BaseTips::txtList)
+            if (field->parent() == tips.get()) out.push_back(field->text());
+        return out;
+    }
+    bool anyRowHas(std::string_view html) const {
+        for (const auto& field : BaseTips::txtList)
+            if (field->parent() == tips.get() && field->htmlText().find(html) != std::string::npos)
+                return true;
+        return false;
     }
     std::string timeRow() const { return BaseTips::txtList[tips->timeTxtIndex()]->text(); }
 
@@ -359,6 +392,85 @@ TEST_F(ItemTipsTest, EquipmentButtonsFollowWhereThePieceIs) {
     tips->show(equ, 100, 100, ItemTips::BAG_FRAME);
     EXPECT_TRUE(onPanel(BaseTips::getBtn));
     EXPECT_FALSE(onPanel(BaseTips::wearBtn));
+}
+
+TEST_F(ItemTipsTest, OwnedLearnedAndCollectedGoodsSayItAndLoseTheirAction) {
+    itemRow(1, ItemTips::EQU_IMG_TYPE, 1, 1, false);
+    itemRow(2, ItemTips::SKILL_TYPE, 1, 1, false)->id_1 = 77;
+    auto recipe = std::make_shared<EquMakeTableVO>();
+    recipe->equipId_2 = 9;
+    EquMakeTable::data[1] = recipe;
+
+    tips->show(stack(1, 1), 100, 100, ItemTips::BAG_FRAME);
+    EXPECT_TRUE(onPanel(BaseTips::useBtn));
+    auto owned = std::make_shared<EquVO>();
+    owned->tableId = 9;
+    EquData::equList.push_back(owned);
+    tips->show(stack(1, 1), 100, 100, ItemTips::BAG_FRAME);
+    EXPECT_TRUE(tips->checkHasOwned());
+    EXPECT_FALSE(onPanel(BaseTips::useBtn));
+    EXPECT_EQ(rows()[1], LanguageConfig::getMsg(685));
+
+    tips->show(stack(2, 1), 100, 100, ItemTips::BAG_FRAME);
+    EXPECT_TRUE(onPanel(BaseTips::storeBtn));
+    SkillStyleData::noUseObj[77] = std::make_shared<SkillVO>();
+    tips->show(stack(2, 1), 100, 100, ItemTips::BAG_FRAME);
+    EXPECT_FALSE(onPanel(BaseTips::storeBtn));
+    SkillTable::data[77] = std::make_shared<SkillTableVO>();
+    SkillStyleData::dataTableIdKey[77] = std::make_shared<SkillVO>();
+    tips->show(stack(2, 1), 100, 100, ItemTips::BAG_FRAME);
+    EXPECT_EQ(rows()[1], LanguageConfig::getMsg(1206));
+}
+
+TEST_F(ItemTipsTest, TheLevelIsRedWhenThePlayerOrTheSmithyIsBelowIt) {
+    itemRow(1, 1, 1, 1, false)->lv = 20;
+    itemRow(2, 6, 1, 1, false)->lv = 20;
+    struct Case {
+        int tableId, playerLv, smithyLv;
+        bool red;
+    } cases[] = {{1, 30, 0, false}, {1, 10, 0, true}, {2, 30, 10, true}, {2, 30, 20, false}};
+    for (const Case& c : cases) {
+        PlayerData::setLv(c.playerLv);
+        MyRegData::buildingLv[2] = c.smithyLv;
+        tips->show(stack(c.tableId, 1), 100, 100, ItemTips::OTHER);
+        EXPECT_EQ(anyRowHas("FF0000"), c.red) << c.tableId << " " << c.playerLv << " " << c.smithyLv;
+    }
+}
+
+TEST_F(ItemTipsTest, AFragmentCountsWhatIsOwnedOutOfWhatItNeeds) {
+    itemRow(1, 3, 2, 1, false)->num_1 = 10;
+    tips->show(stack(1, 1), 100, 100, ItemTips::OTHER);
+    EXPECT_NE(rows()[1].find("(0/10)"), std::string::npos) << rows()[1];
+}
+
+TEST_F(ItemTipsTest, EquipmentAttributesSumTableWashAndStrengthening) {
+    auto row = std::make_shared<EquTableVO>();
+    row->id = 9;
+    row->mainType = 1;
+    row->normalAtt = 10;
+    row->maxHp = 100;
+    EquTable::data[9] = row;
+    auto add = std::make_shared<EquAddTableVO>();
+    add->normalAtt = 5;
+    EquAddTable::data[{2, 3, 1, 0}] = add;
+    auto equ = std::make_shared<EquVO>();
+    equ->tableId = 9;
+    equ->quality = 3;
+    equ->addNum = 2;
+    equ->succinctNormalAtt = 1;
+    tips->show(equ, 100, 100, ItemTips::OTHER);
+    bool found = false;
+    for (const auto& text : rows())
+        if (text.find(LanguageConfig::getMsg(280) + " +16") != std::string::npos &&
+            text.find(LanguageConfig::getMsg(278) + " +100") != std::string::npos)
+            found = true;
+    EXPECT_TRUE(found);
+    // Two lines read as a pair, three are spaced like rows.
+    EXPECT_FALSE(anyRowHas("LEADING=\"10\""));
+    equ->hit = 4;
+    tips->show(equ, 100, 100, ItemTips::OTHER);
+    EXPECT_TRUE(anyRowHas("LEADING=\"10\""));
+    EXPECT_NE(rows()[0].find("+2"), std::string::npos);
 }
 
 }  // namespace

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "game/data/vo/EquVO.h"
+
+// The model of the player's equipment. So far what the item tooltip calls:
+// whether a kind is owned, and the wear and take-off entry points, which the
+// equipment model fills in with its requests.
+class EquData {
+public:
+    // Every owned piece, worn or in the bag.
+    static inline std::vector<std::shared_ptr<EquVO>> equList;
+
+    static bool checkEquHasOwned(int tableId) {
+        for (const auto& equ : equList)
+            if (equ && equ->tableId == tableId) return true;
+        return false;
+    }
+    static void wearEqu(const std::shared_ptr<EquVO>& /*equ*/) {}
+    static void unloadEqu(const std::shared_ptr<EquVO>& /*equ*/) {}
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+
+#include "game/data/table/tableVO/SkillTableVO.h"
+
+// The martial skills by skill id. So far only the map; its fetch comes with
+// the skills.
+class SkillTable {
+public:
+    static inline std::unordered_map<int, std::shared_ptr<SkillTableVO>> data;
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+// One martial skill row. So far the columns the item tooltip needs; the
+// table's reader and its other columns come with the skills.
+class SkillTableVO {
+public:
+    int id = 0;
+    std::string name;
+};
