@@ -23,7 +23,14 @@
 #include "game/data/vo/ItemVO.h"
 #include "game/data/vo/MateEquVO.h"
 #include "game/data/vo/PrizeVO.h"
+#include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/base/IconPic.h"
+#include "game/view/ui/popup/PopupLayer.h"
+#include "game/view/ui/popup/bag/SellFrame.h"
+#include "game/view/ui/popup/bag/SourceItemFrame.h"
+#include "game/view/ui/popup/bag/SourcePieceFrame.h"
+#include "game/view/ui/popup/mateEquip/MergerFrame.h"
+#include "game/view/ui/popup/mateEquip/SelectMateFrame.h"
 #include "game/view/ui/tips/NormalWarn.h"
 #include "game/view/ui/tips/TipsManager.h"
 #include "runtime/text/TextField.h"
@@ -159,11 +166,17 @@ void ItemTips::act(std::string_view btnName) {
         ItemUse::useItem(itemVO);
     } else if (btnName == "wearBtn") {
         if (equVO_) EquData::wearEqu(equVO_);
-        if (mateEquVO_) MateEquipData::currentSelectMateEquVO = mateEquVO_;
+        if (mateEquVO_) {
+            MateEquipData::currentSelectMateEquVO = mateEquVO_;
+            PopupLayer::show(FrameClass::of<SelectMateFrame>());
+        }
     } else if (btnName == "unloadBtn") {
         if (equVO_) EquData::unloadEqu(equVO_);
     } else if (btnName == "mergeBtn") {
-        if (mateEquVO_) MateEquipData::currentEaterMateEquVO = mateEquVO_;
+        if (mateEquVO_) {
+            MateEquipData::currentEaterMateEquVO = mateEquVO_;
+            PopupLayer::show(FrameClass::of<MergerFrame>());
+        }
     } else if (btnName == "sellBtn") {
         sell();
     } else if (btnName == "getBtn") {
@@ -195,7 +208,11 @@ void ItemTips::sell() {
     }
     auto item = itemVO;
     if (!item) return;
-    if (item->num > 1) return;  // the quantity popup comes with the bag
+    if (item->num > 1) {
+        // The popup asks for the number and sells from itemVO.
+        PopupLayer::show(FrameClass::of<SellFrame>());
+        return;
+    }
     const ItemTableVO* row = shownItemRow();
     if (row && row->quality >= SELL_WARN) {
         NormalWarn::show(LanguageConfig::getMsg(MSG_SELL_ASK), [item](bool ok, std::optional<bool>) {
@@ -206,7 +223,18 @@ void ItemTips::sell() {
     }
 }
 
-void ItemTips::showSource() {}
+void ItemTips::showSource() {
+    const ItemTableVO* row = shownItemRow();
+    if (!row || row->source.empty()) return;
+    if (row->source.size() == 1) {
+        if (auto popup = std::dynamic_pointer_cast<SourceItemFrame>(
+                PopupLayer::show(FrameClass::of<SourceItemFrame>())))
+            popup->update(row->id);
+    } else if (auto popup = std::dynamic_pointer_cast<SourcePieceFrame>(
+                   PopupLayer::show(FrameClass::of<SourcePieceFrame>()))) {
+        popup->update(row->id);
+    }
+}
 
 int ItemTips::getItemSource(const ItemVO& item) {
     auto found = ItemTable::data.find(item.tableId);

@@ -10,6 +10,7 @@
 #include "engine/util/TimeUtils.h"
 #include "game/LanguageConfig.h"
 #include "game/data/player/EquData.h"
+#include "game/data/player/MateEquipData.h"
 #include "game/data/player/MyRegData.h"
 #include "game/data/player/PlayerData.h"
 #include "game/data/player/SkillStyleData.h"
@@ -25,6 +26,13 @@
 #include "game/data/vo/ItemVO.h"
 #include "game/data/vo/MateEquVO.h"
 #include "game/data/vo/PrizeVO.h"
+#include "game/view/ui/active/FrameClass.h"
+#include "game/view/ui/popup/PopupLayer.h"
+#include "game/view/ui/popup/bag/SellFrame.h"
+#include "game/view/ui/popup/bag/SourceItemFrame.h"
+#include "game/view/ui/popup/bag/SourcePieceFrame.h"
+#include "game/view/ui/popup/mateEquip/MergerFrame.h"
+#include "game/view/ui/popup/mateEquip/SelectMateFrame.h"
 #include "game/view/ui/tips/NormalWarn.h"
 #include "runtime/text/TextField.h"
 
@@ -86,8 +94,11 @@ protected:
         PlayerData::setLv(30);
         TimeUtils::setServerTime(1'000'000'000);
         tips = ItemTips::getInstance();
+        PopupLayer::instance = std::make_shared<PopupLayer>();
+        ViewManager::ALL_LAYER->addChildAt(PopupLayer::instance, 0);
     }
     void TearDown() override {
+        PopupLayer::reset();
         ItemTips::reset();
         NormalWarn::reset();
         Message::reset();
@@ -246,6 +257,7 @@ TEST_F(ItemTipsTest, TheItemStaysKnownAfterThePanelCloses) {
     tips->show(item, 100, 100, ItemTips::BAG_FRAME);
     tap(BaseTips::sellBtn);
     EXPECT_FALSE(shown());
+    EXPECT_TRUE(PopupLayer::isShowing(FrameClass::of<SellFrame>()));
     EXPECT_EQ(tips->itemVO, item);
 }
 
@@ -275,6 +287,12 @@ TEST_F(ItemTipsTest, TheSourceButtonClosesTheFrameBeneath) {
     EXPECT_EQ(BaseTips::sourceBtn->x(), tips->pageWidth());
     tap(BaseTips::sourceBtn);
     EXPECT_EQ(*closes, 1);
+    EXPECT_TRUE(PopupLayer::isShowing(FrameClass::of<SourceItemFrame>()));
+    // Two sources or more list the dungeons instead.
+    row->source.push_back(rt::Value(2));
+    tips->show(stack(1, 1), 100, 100, ItemTips::OTHER, true);
+    tap(BaseTips::sourceBtn);
+    EXPECT_TRUE(PopupLayer::isShowing(FrameClass::of<SourcePieceFrame>()));
     EXPECT_FALSE(shown());
     tips->show(stack(1, 1), 100, 100, ItemTips::OTHER, false);
     EXPECT_FALSE(onPanel(BaseTips::sourceBtn));
@@ -471,6 +489,70 @@ TEST_F(ItemTipsTest, EquipmentAttributesSumTableWashAndStrengthening) {
     tips->show(equ, 100, 100, ItemTips::OTHER);
     EXPECT_TRUE(anyRowHas("LEADING=\"10\""));
     EXPECT_NE(rows()[0].find("+2"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ItemTipsTest, PartnerEquipmentAttributesStandTwoToARow) {
+    auto row = std::make_shared<MateEquipTableVO>();
+    row->id = 7;
+    row->needExp = 100;
+    MateEquipTable::dataById[7] = row;
+    FunOpenData::data[40109] = true;
+    const std::string hp = LanguageConfig::getMsg(278), att = LanguageConfig::getMsg(280),
+                      def = LanguageConfig::getMsg(282), crit = LanguageConfig::getMsg(292);
+    struct Case {
+        std::vector<int> values;  // maxHp, normalAtt, normalDef, crit
+        std::vector<std::string> attrRows;
+    } cases[] = {
+        {{5, 20, 300, 4},
+         {" " + hp + " +5   " + " " + att + " +20", " " + def + " +300 " + " " + crit + " +4"}},
+        {{5, 20, 300, 0}, {" " + hp + " +5   " + " " + att + " +20", " " + def + " +300 "}},
+        {{0, 0, 0, 0}, {""}},
+    };
+    for (const Case& c : cases) {
+        auto equ = std::make_shared<MateEquVO>();
+        equ->tableId = 7;
+        equ->maxHp = c.values[0];
+        equ->normalAtt = c.values[1];
+        equ->normalDef = c.values[2];
+        equ->crit = c.values[3];
+        tips->show(equ, 100, 100, ItemTips::OTHER);
+        std::vector<std::string> all = rows();
+        // Name, slot, then the attribute rows, then the price label and price.
+        ASSERT_EQ(all.size(), 2 + c.attrRows.size() + 2);
+        EXPECT_EQ(std::vector<std::string>(all.begin() + 2, all.begin() + 2 + c.attrRows.size()), c.attrRows);
+    }
+}
+
+TEST_F(ItemTipsTest, SellingPartnerEquipmentAsksOnceItsFunctionIsOpen) {
+    auto row = std::make_shared<MateEquipTableVO>();
+    row->id = 7;
+    MateEquipTable::dataById[7] = row;
+    FunOpenData::data[40109] = true;
+    FunOpenData::data[40114] = true;
+    auto equ = std::make_shared<MateEquVO>();
+    equ->tableId = 7;
+    tips->show(equ, 100, 100, ItemTips::BAG_FRAME);
+    EXPECT_FALSE(BaseTips::sellBtn->disable());
+    tap(BaseTips::sellBtn);
+    EXPECT_TRUE(NormalWarn::isShowing());
+    EXPECT_FALSE(shown());
+    NormalWarn::hide();
+
+    // Merge and wear hand the piece to their popups.
+    tips->show(equ, 100, 100, ItemTips::BAG_FRAME);
+    tap(BaseTips::mergeBtn);
+    EXPECT_EQ(MateEquipData::currentEaterMateEquVO, equ);
+    EXPECT_TRUE(PopupLayer::isShowing(FrameClass::of<MergerFrame>()));
+    tips->show(equ, 100, 100, ItemTips::BAG_FRAME);
+    tap(BaseTips::wearBtn);
+    EXPECT_EQ(MateEquipData::currentSelectMateEquVO, equ);
+    EXPECT_TRUE(PopupLayer::isShowing(FrameClass::of<SelectMateFrame>()));
+    MateEquipData::currentEaterMateEquVO.reset();
+    MateEquipData::currentSelectMateEquVO.reset();
 }
 
 }  // namespace

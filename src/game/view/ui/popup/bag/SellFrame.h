@@ -1,0 +1,22 @@
+#pragma once
+
+#include <memory>
+
+#include "game/view/ui/active/IChildFrame.h"
+#include "runtime/display/DisplayObjectContainer.h"
+#include "runtime/value/Object.h"
+
+// The popup asking how many of the item tooltip's item to sell.
+// So far only the entry point the item tooltip opens through the popup host;
+// its skin and controls come with the bag, which fills it in.
+class SellFrame : public rt::Object, public IChildFrame {
+public:
+    explicit SellFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent) : parent_(parent) {}
+
+    void show() override {}
+    void hide() override {}
+    void align() override {}
+
+private:
+    std::weak_ptr<rt::DisplayObjectContainer> parent_;
+};

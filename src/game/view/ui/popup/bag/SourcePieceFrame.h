@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+
+#include "game/view/ui/active/IChildFrame.h"
+#include "runtime/display/DisplayObjectContainer.h"
+#include "runtime/value/Object.h"
+
+// The popup listing the dungeons that drop an item.
+// So far only the entry point the item tooltip opens through the popup host;
+// its skin and controls come with the bag, which fills it in.
+class SourcePieceFrame : public rt::Object, public IChildFrame {
+public:
+    explicit SourcePieceFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent) : parent_(parent) {}
+
+    void show() override {}
+    void hide() override {}
+    void align() override {}
+
+    // The item table id whose sources it tells.
+    void update(int id) { itemId = id; }
+    int itemId = 0;
+
+private:
+    std::weak_ptr<rt::DisplayObjectContainer> parent_;
+};
