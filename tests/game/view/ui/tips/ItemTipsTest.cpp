@@ -9,6 +9,7 @@
 #include "engine/ui/message/Message.h"
 #include "engine/util/TimeUtils.h"
 #include "game/LanguageConfig.h"
+#include "game/data/DataIdTo.h"
 #include "game/data/player/EquData.h"
 #include "game/data/player/MateEquipData.h"
 #include "game/data/player/MyRegData.h"
@@ -553,6 +554,42 @@ TEST_F(ItemTipsTest, SellingPartnerEquipmentAsksOnceItsFunctionIsOpen) {
     EXPECT_TRUE(PopupLayer::isShowing(FrameClass::of<SelectMateFrame>()));
     MateEquipData::currentEaterMateEquVO.reset();
     MateEquipData::currentSelectMateEquVO.reset();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ItemTipsTest, SocketsAndDescriptionsOfEquipment) {
+    auto gem = itemRow(50, 6, 3, 1, false);
+    gem->id_1 = 3;
+    gem->num_1 = 12;
+    auto row = std::make_shared<EquTableVO>();
+    row->id = 9;
+    row->holeNum = 3;
+    EquTable::data[9] = row;
+    auto equ = std::make_shared<EquVO>();
+    equ->tableId = 9;
+    equ->gemList = {50, 0, -1, -1, -1};
+    struct Case {
+        std::string txt;
+        bool wraps;
+    } cases[] = {{"短说明", false}, {std::string(60, 'W'), true}};
+    for (const Case& c : cases) {
+        row->txt = c.txt;
+        tips->show(equ, 100, 100, ItemTips::OTHER);
+        std::vector<std::string> all = rows();
+        // Name, slot, the three sockets, the description, the level.
+        ASSERT_EQ(all.size(), 7u);
+        EXPECT_EQ(all[2], DataIdTo::toString(3) + " +12");
+        EXPECT_EQ(all[3], LanguageConfig::getMsg(1203));
+        EXPECT_EQ(all[4], LanguageConfig::getMsg(1204));
+        const rt::TextField& desc = *BaseTips::txtList[5];
+        EXPECT_EQ(desc.numLines() > 1, c.wraps) << c.txt;
+        if (c.wraps) {
+            EXPECT_EQ(desc.width(), 303);
+        }
+    }
 }
 
 }  // namespace
