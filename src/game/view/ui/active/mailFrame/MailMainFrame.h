@@ -10,14 +10,19 @@
 //
 //     EventManager::dispatchEvent(ActiveLayer::OPEN, FrameClass::of<MailMainFrame>());
 //
-// Its skin, tabs and letter panels come with the social screens; until then
-// it never shows itself, as a frame whose skin has not arrived.
+// Its skin, tabs and letter panels come with the social screens. Until then
+// each opening (the first makes the frame, later ones show it) closes it again
+// on the next turn, so the player is never left on an empty frame with
+// nothing to close it.
 class MailMainFrame : public rt::Object, public IChildFrame {
 public:
-    explicit MailMainFrame(const std::shared_ptr<rt::DisplayObjectContainer>& host) : parent(host) {}
-    void show() override {}
+    explicit MailMainFrame(const std::shared_ptr<rt::DisplayObjectContainer>& host);
+    void show() override;
     void hide() override {}
     void align() override {}
 
     std::weak_ptr<rt::DisplayObjectContainer> parent;
+
+private:
+    void closeSoon();
 };

@@ -188,9 +188,13 @@ TEST_F(SystemFrameTest, EachButtonLeadsWhereItSaysAndClosesTheMenu) {
 
     tap(-300, -100);  // mail
     EXPECT_FALSE(showing());
-    EXPECT_TRUE(std::dynamic_pointer_cast<MailMainFrame>(ActiveLayer::childFrame));
+    EXPECT_TRUE(ActiveLayer::instance->frameOf(FrameClass::of<MailMainFrame>()));
     ASSERT_EQ(recvRight.size(), 1u);
     EXPECT_TRUE(recvRight[0].strictEquals(false));
+    // The mailbox is not built yet: it closes again instead of leaving an
+    // empty frame up with nothing to close it.
+    rt::RunLoop::instance().advance(1);
+    EXPECT_FALSE(ActiveLayer::childFrame);
 
     PopupLayer::show(FrameClass::of<SystemFrame>());
     tap(-200, -100);  // sound settings
