@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "engine/event/EventManager.h"
-#include "engine/manager/UiLoader.h"
 #include "engine/system/StageManager.h"
 #include "engine/touch/Touch.h"
 #include "engine/ui/message/Message.h"
@@ -18,7 +17,6 @@
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/FocusEvent.h"
 #include "runtime/display/Sprite.h"
-#include "runtime/skin/ClassRegistry.h"
 #include "runtime/text/TextField.h"
 
 namespace {
@@ -40,31 +38,20 @@ std::string BugBackFrame::skinUrl() {
 BugBackFrame::BugBackFrame(const std::shared_ptr<rt::DisplayObjectContainer>& host)
     : STR(LanguageConfig::getMsg(MSG_PLACEHOLDER)), parent(host) {
     bg = std::make_shared<rt::Sprite>();
-    SmallLoading::show(0);
-    isWaitingSkin_ = true;
-    EventManager::addEventListener(UiLoader::eventOf(skinUrl()),
-                                   rt::listener(this, &BugBackFrame::onSkinLoaded));
-    UiLoader::load(skinUrl());
+    skinLoad_ =
+        std::make_unique<PopupSkinLoad>(skinUrl(), SKIN_CLASS, [this](auto loaded) { onSkin(loaded); });
 }
 
 BugBackFrame::~BugBackFrame() {
-    if (isWaitingSkin_) {
-        EventManager::removeEventListener(UiLoader::eventOf(skinUrl()),
-                                          rt::listener(this, &BugBackFrame::onSkinLoaded));
-        SmallLoading::hide();
-    }
+    skinLoad_.reset();
     listenFocus(false);
     if (touch) touch->stop();
 }
 
-void BugBackFrame::onSkinLoaded(const rt::Value& ok) {
-    isWaitingSkin_ = false;
-    SmallLoading::hide();
-    EventManager::removeEventListener(UiLoader::eventOf(skinUrl()),
-                                      rt::listener(this, &BugBackFrame::onSkinLoaded));
-    if (!ok.toBool()) return;
-    skin = rt::ClassRegistry::instance().create<rt::DisplayObjectContainer>(SKIN_CLASS);
-    if (!skin) return;
+void BugBackFrame::onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded) {
+    // Without a skin the popup stays empty: no backdrop traps the player.
+    if (!loaded) return;
+    skin = std::move(loaded);
     buildParts();
     align();
     show();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/view/ui/active/IChildFrame.h"
+#include "game/view/ui/popup/PopupSkinLoad.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
@@ -52,7 +53,7 @@ public:
     std::shared_ptr<Touch> touch;
 
 private:
-    void onSkinLoaded(const rt::Value& ok);
+    void onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded);
     void buildParts();
     void showPlaceholder();
     void onFocusIn(rt::Event& e);
@@ -63,6 +64,6 @@ private:
     void listenFocus(bool on);
     void drawBackdrop();
 
-    bool isWaitingSkin_ = false;
+    std::unique_ptr<PopupSkinLoad> skinLoad_;
     bool isShowing_ = false;
 };

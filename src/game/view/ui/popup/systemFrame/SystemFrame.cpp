@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "engine/event/EventManager.h"
-#include "engine/manager/UiLoader.h"
 #include "engine/platform/PlatformManager.h"
 #include "engine/system/StageManager.h"
 #include "engine/touch/Touch.h"
@@ -21,7 +20,6 @@
 #include "game/view/ui/popup/PopupLayer.h"
 #include "game/view/ui/popup/systemFrame/BugBackFrame.h"
 #include "game/view/ui/popup/systemFrame/musicFrame/MusicFrame.h"
-#include "game/view/ui/progress/SmallLoading.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Sprite.h"
@@ -66,31 +64,19 @@ std::string SystemFrame::skinUrl() {
 
 SystemFrame::SystemFrame(const std::shared_ptr<rt::DisplayObjectContainer>& host) : parent(host) {
     bg = std::make_shared<rt::Sprite>();
-    SmallLoading::show(0);
-    isWaitingSkin_ = true;
-    EventManager::addEventListener(UiLoader::eventOf(skinUrl()),
-                                   rt::listener(this, &SystemFrame::onSkinLoaded));
-    UiLoader::load(skinUrl());
+    skinLoad_ =
+        std::make_unique<PopupSkinLoad>(skinUrl(), SKIN_CLASS, [this](auto loaded) { onSkin(loaded); });
 }
 
 SystemFrame::~SystemFrame() {
-    if (isWaitingSkin_) {
-        EventManager::removeEventListener(UiLoader::eventOf(skinUrl()),
-                                          rt::listener(this, &SystemFrame::onSkinLoaded));
-        SmallLoading::hide();
-    }
+    skinLoad_.reset();
     if (touch) touch->stop();
 }
 
-void SystemFrame::onSkinLoaded(const rt::Value& ok) {
-    isWaitingSkin_ = false;
-    SmallLoading::hide();
-    EventManager::removeEventListener(UiLoader::eventOf(skinUrl()),
-                                      rt::listener(this, &SystemFrame::onSkinLoaded));
-    // A movie that failed leaves the menu empty: no backdrop traps the player.
-    if (!ok.toBool()) return;
-    skin = rt::ClassRegistry::instance().create<rt::DisplayObjectContainer>(SKIN_CLASS);
-    if (!skin) return;
+void SystemFrame::onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded) {
+    // Without a skin the popup stays empty: no backdrop traps the player.
+    if (!loaded) return;
+    skin = std::move(loaded);
     buildParts();
     align();
     show();

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "game/view/ui/active/IChildFrame.h"
+#include "game/view/ui/popup/PopupSkinLoad.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
@@ -59,7 +60,7 @@ public:
     std::shared_ptr<Touch> touch;
 
 private:
-    void onSkinLoaded(const rt::Value& ok);
+    void onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded);
     void buildParts();
     std::shared_ptr<DigitalButting> makeNum(std::string_view part) const;
     void onClick(const rt::Value& target);
@@ -67,5 +68,5 @@ private:
     std::string_view buttonOf(const rt::DisplayObject* object) const;
     void drawBackdrop();
 
-    bool isWaitingSkin_ = false;
+    std::unique_ptr<PopupSkinLoad> skinLoad_;
 };

@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "engine/event/EventManager.h"
-#include "engine/manager/UiLoader.h"
 #include "engine/system/StageManager.h"
 #include "engine/touch/Touch.h"
 #include "game/Config.h"
@@ -11,10 +10,8 @@
 #include "game/view/ui/popup/PopupLayer.h"
 #include "game/view/ui/popup/systemFrame/musicFrame/MusicData.h"
 #include "game/view/ui/popup/systemFrame/musicFrame/SoundBar.h"
-#include "game/view/ui/progress/SmallLoading.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/Sprite.h"
-#include "runtime/skin/ClassRegistry.h"
 
 namespace {
 
@@ -37,30 +34,19 @@ std::string MusicFrame::skinUrl() {
 
 MusicFrame::MusicFrame(const std::shared_ptr<rt::DisplayObjectContainer>& host) : parent(host) {
     bg = std::make_shared<rt::Sprite>();
-    SmallLoading::show(0);
-    isWaitingSkin_ = true;
-    EventManager::addEventListener(UiLoader::eventOf(skinUrl()),
-                                   rt::listener(this, &MusicFrame::onSkinLoaded));
-    UiLoader::load(skinUrl());
+    skinLoad_ =
+        std::make_unique<PopupSkinLoad>(skinUrl(), SKIN_CLASS, [this](auto loaded) { onSkin(loaded); });
 }
 
 MusicFrame::~MusicFrame() {
-    if (isWaitingSkin_) {
-        EventManager::removeEventListener(UiLoader::eventOf(skinUrl()),
-                                          rt::listener(this, &MusicFrame::onSkinLoaded));
-        SmallLoading::hide();
-    }
+    skinLoad_.reset();
     if (touch) touch->stop();
 }
 
-void MusicFrame::onSkinLoaded(const rt::Value& ok) {
-    isWaitingSkin_ = false;
-    SmallLoading::hide();
-    EventManager::removeEventListener(UiLoader::eventOf(skinUrl()),
-                                      rt::listener(this, &MusicFrame::onSkinLoaded));
-    if (!ok.toBool()) return;
-    skin = rt::ClassRegistry::instance().create<rt::DisplayObjectContainer>(SKIN_CLASS);
-    if (!skin) return;
+void MusicFrame::onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded) {
+    // Without a skin the popup stays empty: no backdrop traps the player.
+    if (!loaded) return;
+    skin = std::move(loaded);
     buildParts();
     align();
     show();

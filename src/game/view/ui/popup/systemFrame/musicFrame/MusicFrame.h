@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "game/view/ui/active/IChildFrame.h"
+#include "game/view/ui/popup/PopupSkinLoad.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
@@ -52,7 +53,7 @@ public:
     std::shared_ptr<Touch> touch;
 
 private:
-    void onSkinLoaded(const rt::Value& ok);
+    void onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded);
     void buildParts();
     void onClick(const rt::Value& target);
     void onMusicBtn();
@@ -62,5 +63,5 @@ private:
     std::string_view buttonOf(const rt::DisplayObject* object) const;
     void drawBackdrop();
 
-    bool isWaitingSkin_ = false;
+    std::unique_ptr<PopupSkinLoad> skinLoad_;
 };
