@@ -31,6 +31,7 @@
 #include "runtime/text/FontSetup.h"
 #include "runtime/text/TextField.h"
 #include "support/Snapshot.h"
+#include "game/view/ui/tips/DialogFixture.h"
 
 namespace {
 
@@ -164,12 +165,7 @@ protected:
         backdrop->graphics().beginFill(0x34495E);
         backdrop->graphics().drawRect(0, 0, 960, 640);
         stage->addChild(backdrop);
-        stage->addChild(ViewManager::ALL_LAYER);
-        UiLayer::instance = std::make_shared<UiLayer>();
-        UiLayer::instance->tipsLayer = std::make_shared<TipsLayer>();
-        UiLayer::instance->addChild(UiLayer::instance->tipsLayer);
-        TipsManager::tipsLayer = UiLayer::instance->tipsLayer;
-        ViewManager::ALL_LAYER->addChild(UiLayer::instance);
+        dialogtest::mountTipsLayer(*stage);
     }
     void TearDown() override {
         NormalWarn::reset();

@@ -63,6 +63,17 @@ constexpr Point CANCEL_AT{600, 380};
 constexpr Point BOX_AT{285, 335};
 constexpr Point OUTSIDE_AT{50, 50};
 
+// A bare UI root holding only its tips layer, on ALL_LAYER, which goes onto
+// the stage last: what the dialogs and tips need of the views.
+inline void mountTipsLayer(rt::Stage& stage) {
+    stage.addChild(ViewManager::ALL_LAYER);
+    UiLayer::instance = std::make_shared<UiLayer>();
+    UiLayer::instance->tipsLayer = std::make_shared<TipsLayer>();
+    UiLayer::instance->addChild(UiLayer::instance->tipsLayer);
+    TipsManager::tipsLayer = UiLayer::instance->tipsLayer;
+    ViewManager::ALL_LAYER->addChild(UiLayer::instance);
+}
+
 class DialogFixture : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { rt::FontSetup::setConfigFile(TOVAN_SOURCE_DIR "/assets/fonts.conf"); }
@@ -85,12 +96,7 @@ protected:
             rt::listener([] { EventManager::dispatchEvent("enterFrame", true); }));
 
         ViewManager::ALL_LAYER->setMouseEnabled(false);
-        stage->addChild(ViewManager::ALL_LAYER);
-        UiLayer::instance = std::make_shared<UiLayer>();
-        UiLayer::instance->tipsLayer = std::make_shared<TipsLayer>();
-        UiLayer::instance->addChild(UiLayer::instance->tipsLayer);
-        TipsManager::tipsLayer = UiLayer::instance->tipsLayer;
-        ViewManager::ALL_LAYER->addChild(UiLayer::instance);
+        mountTipsLayer(*stage);
     }
     void TearDown() override {
         NormalWarn::reset();
