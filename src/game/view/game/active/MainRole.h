@@ -2,10 +2,15 @@
 
 #include <memory>
 
+#include "engine/gpu/Sprite3D.h"
+
 // The player's role in the world; made with the world scene. stop halts
-// its walk.
+// its walk; sprite is the role's figure, whose stageValue is where it stands
+// on screen.
 class MainRole {
 public:
     static inline std::shared_ptr<MainRole> instance;
     void stop() {}
+
+    std::shared_ptr<Sprite3D> sprite;
 };
