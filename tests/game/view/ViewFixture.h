@@ -160,6 +160,14 @@ protected:
         rt::RunLoop::instance().advance(Config::LOAD_TIME);
         ASSERT_EQ(ViewManager::list().size(), 1u);
     }
+    static void frames(int n) { rt::RunLoop::instance().runFrames(n); }
+    // A press and a release at one stage point, a display frame after each.
+    static void tapOn(rt::Stage& stage, double x, double y) {
+        stage.injectPointer(rt::PointerPhase::Down, x, y);
+        frames(1);
+        stage.injectPointer(rt::PointerPhase::Up, x, y);
+        frames(1);
+    }
     // A stage that hears the pointer, with the views up and the world at the
     // front, the UI root on it.
     std::shared_ptr<rt::Stage> worldStage() {

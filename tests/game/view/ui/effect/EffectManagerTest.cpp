@@ -24,7 +24,6 @@ protected:
         EffectManager::reset();
         ViewFixture::TearDown();
     }
-    static void frames(int n) { rt::RunLoop::instance().runFrames(n); }
     static void lvUp() { EventManager::dispatchEvent("data_lv_up", true); }
     static void effect(int type) { EventManager::dispatchEvent(EffectManager::CURRENT_SHOW_EFFECT, type); }
     static int clipsOnLayer() {

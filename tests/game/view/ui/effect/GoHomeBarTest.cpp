@@ -40,7 +40,6 @@ protected:
         return GoHomeBar::skin() && GoHomeBar::skin()->parent() == ViewManager::ALL_LAYER.get();
     }
     static void cast(int frames) { EventManager::dispatchEvent(GoHomeBar::SHOW, frames); }
-    static void frames(int n) { rt::RunLoop::instance().runFrames(n); }
 
     std::shared_ptr<rt::Stage> stage;
 };

@@ -79,18 +79,7 @@ protected:
         Message::reset();
         Message::init(ViewManager::ALL_LAYER, "asset.ui.TxtTips");
         NormalWarn::reset();
-        ItemTable::data.clear();
-        EquTable::data.clear();
-        MateEquipTable::dataById.clear();
-        TaskTable::dataByFunCode.clear();
-        FunOpenData::data.clear();
-        EquData::equList.clear();
-        EquMakeTable::data.clear();
-        EquAddTable::data.clear();
-        SkillTable::data.clear();
-        SkillStyleData::dataTableIdKey.clear();
-        SkillStyleData::noUseObj.clear();
-        MyRegData::buildingLv.clear();
+        clearModels();
         PlayerData::init();
         PlayerData::setLv(30);
         TimeUtils::setServerTime(1'000'000'000);
@@ -103,6 +92,12 @@ protected:
         ItemTips::reset();
         NormalWarn::reset();
         Message::reset();
+        clearModels();
+        TipsFixture::TearDown();
+    }
+
+    // The tables and models the pages read, empty.
+    static void clearModels() {
         ItemTable::data.clear();
         EquTable::data.clear();
         MateEquipTable::dataById.clear();
@@ -115,9 +110,7 @@ protected:
         SkillStyleData::dataTableIdKey.clear();
         SkillStyleData::noUseObj.clear();
         MyRegData::buildingLv.clear();
-        TipsFixture::TearDown();
     }
-
     bool shown() const { return TipsManager::currentTips() == tips && tips->parent() != nullptr; }
     static bool onPanel(const std::shared_ptr<TouchBtn>& btn) {
         return btn && btn->parent() == ItemTips::getInstance().get();

@@ -80,13 +80,7 @@ protected:
         }
         stage->injectPointer(PointerPhase::Up, x, y + dy);
     }
-    void tap(double x, double y) {
-        stage->injectPointer(PointerPhase::Down, x, y);
-        frames(1);
-        stage->injectPointer(PointerPhase::Up, x, y);
-        frames(1);
-    }
-    static void frames(int n) { rt::RunLoop::instance().runFrames(n); }
+    void tap(double x, double y) { tapOn(*stage, x, y); }
     static bool onHost(const std::shared_ptr<rt::DisplayObject>& object) {
         return object->parent() == PopupLayer::instance.get();
     }

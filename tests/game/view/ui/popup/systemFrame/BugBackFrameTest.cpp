@@ -63,12 +63,7 @@ protected:
         frames(2);
         return form;
     }
-    void tap(double x, double y) {
-        stage->injectPointer(PointerPhase::Down, x, y);
-        frames(1);
-        stage->injectPointer(PointerPhase::Up, x, y);
-        frames(1);
-    }
+    void tap(double x, double y) { tapOn(*stage, x, y); }
     void tapField() { tap(300, 240); }
     void tapSend() { tap(540, 390); }
     void tapClose() { tap(740, 130); }
@@ -89,7 +84,6 @@ protected:
         loop().runUntil([] { return !SmallLoading::isShow(); });
         frames(2);
     }
-    static void frames(int n) { rt::RunLoop::instance().runFrames(n); }
     static bool showing() { return PopupLayer::isShowing(FrameClass::of<BugBackFrame>()); }
     static std::string lastToast() {
         const auto& toasts = Message::stageList();

@@ -72,13 +72,7 @@ protected:
         return menu;
     }
     // A tap inside the button whose top-left corner is at skin (x, y).
-    void tap(double x, double y) {
-        stage->injectPointer(PointerPhase::Down, 490 + x, 330 + y);
-        frames(1);
-        stage->injectPointer(PointerPhase::Up, 490 + x, 330 + y);
-        frames(1);
-    }
-    static void frames(int n) { rt::RunLoop::instance().runFrames(n); }
+    void tap(double x, double y) { tapOn(*stage, 490 + x, 330 + y); }
     static bool showing() { return PopupLayer::isShowing(FrameClass::of<SystemFrame>()); }
     static std::string lastToast() {
         const auto& toasts = Message::stageList();

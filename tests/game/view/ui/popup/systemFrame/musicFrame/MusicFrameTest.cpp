@@ -75,13 +75,7 @@ protected:
         frames(2);
         return frame;
     }
-    void tap(double x, double y) {
-        stage->injectPointer(PointerPhase::Down, x, y);
-        frames(1);
-        stage->injectPointer(PointerPhase::Up, x, y);
-        frames(1);
-    }
-    static void frames(int n) { rt::RunLoop::instance().runFrames(n); }
+    void tap(double x, double y) { tapOn(*stage, x, y); }
     static bool hookShown(const std::shared_ptr<rt::DisplayObjectContainer>& button) {
         return button->getChildByName("hookMc")->visible();
     }
