@@ -10,6 +10,7 @@
 #include "game/data/table/ServerTableLoader.h"
 #include "game/data/table/UiHelpTable.h"
 #include "game/manager/DataManager.h"
+#include "game/manager/GameTables.h"
 #include "runtime/io/FileTempFolder.h"
 #include "runtime/io/Folders.h"
 #include "runtime/loop/RunLoop.h"
@@ -69,7 +70,7 @@ protected:
 
 TEST_F(TableManagerTest, TablesAreCompleteAtTheSeventySecondReportOnly) {
     storeReady();
-    TableManager::init(progress());
+    TableManager::init(progress(), &GameTables::init);
     for (int i = 1; i <= 74; ++i) {
         TableManager::completeNumAdd("t");
         EXPECT_EQ(TableManager::isComplete(), i >= TableManager::MAX_NUM) << i;
@@ -86,13 +87,13 @@ TEST_F(TableManagerTest, TablesAreCompleteAtTheSeventySecondReportOnly) {
     EXPECT_EQ(TableManager::completeNum(), 76);
 
     // Complete tables serve every later login: nothing is fetched again.
-    TableManager::init(progress());
+    TableManager::init(progress(), &GameTables::init);
     EXPECT_EQ(ServerTableLoader::pendingCount(), 0u);
     EXPECT_EQ(TableManager::completeNum(), 76);
 }
 
 TEST_F(TableManagerTest, TablesStartOnceTheStoreIsReady) {
-    TableManager::init(progress());
+    TableManager::init(progress(), &GameTables::init);
     EXPECT_EQ(ServerTableLoader::pendingCount(), 0u);
     DataManager::writeSharedObj(DataManager::INIT_KEY, true, true);
     DataManager::loadLocalData();
@@ -109,12 +110,12 @@ TEST_F(TableManagerTest, TablesStartOnceTheStoreIsReady) {
 // A login that begins again while tables still load counts only its own.
 TEST_F(TableManagerTest, ASecondInitStartsTheCountAfreshAndDropsTheFirstRound) {
     storeReady();
-    TableManager::init(progress());
+    TableManager::init(progress(), &GameTables::init);
     for (int i = 0; i < 3; ++i) TableManager::completeNumAdd("t");
     ASSERT_EQ(ServerTableLoader::pendingCount(), STARTED);
 
     int secondRound = 0;
-    TableManager::init([&] { ++secondRound; });
+    TableManager::init([&] { ++secondRound; }, &GameTables::init);
     EXPECT_EQ(TableManager::completeNum(), 0);
     EXPECT_EQ(ServerTableLoader::pendingCount(), STARTED);
     TableManager::completeNumAdd("t");
