@@ -4,6 +4,7 @@
 
 #include "game/server/pack/AttrPack.h"
 #include "game/server/pack/ConsumerCreditPack.h"
+#include "game/server/pack/CreatePack.h"
 #include "game/server/pack/DebugPack.h"
 #include "game/server/pack/ErrorPack.h"
 #include "game/server/pack/FightAttrPack.h"
@@ -46,7 +47,7 @@ constexpr std::array<PackConfig::Entry, 71> ENTRIES{{
     {P::FRIEND, "FriendPack", nullptr},
     {P::DROP, "DropPack", nullptr},
     {P::LOOK, "LookPack", nullptr},
-    {P::CREATE, "CreatePack", nullptr},
+    {P::CREATE, "CreatePack", &CreatePack::recvData},
     {P::INSTANCE, "InstancePack", nullptr},
     {P::REG, "RegPack", nullptr},
     {P::WILD, "WildPack", nullptr},
