@@ -3,10 +3,10 @@
 #include <SDL2/SDL.h>
 
 #include "runtime/display/Stage.h"
-#include "runtime/text/FontSetup.h"
 #include "runtime/io/FileSystem.h"
 #include "runtime/io/Folders.h"
 #include "runtime/io/Log.h"
+#include "runtime/text/FontSetup.h"
 #include "runtime/zip/Png.h"
 
 namespace rt {
@@ -155,7 +155,8 @@ void Application::frame() {
                               renderer_->stride()};
     window_->overlay().setSurface(surface, drawn.region);
     if (snapshots_.empty()) {
-        window_->drawFrame();
+        // The window keeps showing the last frame when this one would be the same.
+        if (window_->needsFrame(!drawn.region.empty())) window_->drawFrame();
         return;
     }
     Image image;
