@@ -5,7 +5,25 @@
 #include "engine/system/QvConfig.h"
 #include "game/data/player/AttrTable.h"
 #include "game/data/table/ConsumerCreditTable.h"
+#include "game/data/table/EquAddTable.h"
+#include "game/data/table/EquMakeTable.h"
+#include "game/data/table/EquQualityUpTable.h"
+#include "game/data/table/EquSuccinctTable.h"
+#include "game/data/table/EquTable.h"
+#include "game/data/table/LineupTable.h"
+#include "game/data/table/MateEquipAddTable.h"
+#include "game/data/table/MateEquipTable.h"
+#include "game/data/table/TraitGrooveTable.h"
+#include "game/data/table/TraitTable.h"
+#include "game/data/table/TraitTypeTable.h"
 #include "game/data/table/UiHelpTable.h"
+#include "game/data/table/partner/MateBringupTable.h"
+#include "game/data/table/partner/MateLayerTable.h"
+#include "game/data/table/partner/MateRecruitNumTable.h"
+#include "game/data/table/partner/MateRecruitParTable.h"
+#include "game/data/table/partner/MateRecruitTable.h"
+#include "game/data/table/partner/MateRelationTable.h"
+#include "game/data/table/partner/MateTypeTable.h"
 
 namespace {
 
@@ -47,9 +65,27 @@ struct TableInit {
 //   79 SignInTable          80 DropTable
 // for instance {"CornucopiaTable", &CornucopiaTable::init, true}.
 constexpr TableInit TABLES[] = {
+    {"EquTable", &EquTable::init},
+    {"EquAddTable", &EquAddTable::init},
+    {"EquMakeTable", &EquMakeTable::init},
+    {"EquQualityUpTable", &EquQualityUpTable::init},
+    {"LineupTable", &LineupTable::init},
     {"AttrTable", &AttrTable::init},
+    {"EquSuccinctTable", &EquSuccinctTable::init},
+    {"MateEquipTable", &MateEquipTable::init},
+    {"MateRecruitTable", &MateRecruitTable::init},
+    {"MateRecruitParTable", &MateRecruitParTable::init},
+    {"MateRecruitNumTable", &MateRecruitNumTable::init},
+    {"MateBringupTable", &MateBringupTable::init},
+    {"MateRelationTable", &MateRelationTable::init},
+    {"MateTypeTable", &MateTypeTable::init},
     {"ConsumerCreditTable", &ConsumerCreditTable::init},
     {"UiHelpTable", &UiHelpTable::init},
+    {"TraitTable", &TraitTable::init},
+    {"TraitGrooveTable", &TraitGrooveTable::init},
+    {"TraitTypeTable", &TraitTypeTable::init},
+    {"MateLayerTable", &MateLayerTable::init},
+    {"MateEquipAddTable", &MateEquipAddTable::init},
 };
 
 }  // namespace
