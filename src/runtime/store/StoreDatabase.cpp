@@ -197,16 +197,17 @@ Result<std::vector<std::string>> StoreDatabase::keys() {
     return Result<std::vector<std::string>>::success(std::move(out));
 }
 
-Result<StoreDatabase::Bytes> StoreDatabase::read(std::string_view key) {
+Result<std::optional<StoreDatabase::Bytes>> StoreDatabase::read(std::string_view key) {
+    using Out = Result<std::optional<Bytes>>;
     sqlite3_bind_text(selectValue_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     int rc = sqlite3_step(selectValue_);
-    Result<Bytes> out = Result<Bytes>::failure("no such key");
+    Out out = Out::success(std::nullopt);
     if (rc == SQLITE_ROW) {
         const auto* blob = static_cast<const uint8_t*>(sqlite3_column_blob(selectValue_, 0));
         size_t n = static_cast<size_t>(sqlite3_column_bytes(selectValue_, 0));
-        out = Result<Bytes>::success(blob ? Bytes(blob, blob + n) : Bytes());
+        out = Out::success(blob ? Bytes(blob, blob + n) : Bytes());
     } else if (rc != SQLITE_DONE) {
-        out = Result<Bytes>::failure("read: " + message());
+        out = Out::failure("read: " + message());
     }
     sqlite3_reset(selectValue_);
     sqlite3_clear_bindings(selectValue_);

@@ -7,9 +7,11 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "FaultyVfs.h"
 #include "runtime/io/FileSystem.h"
 #include "runtime/io/FileTempFolder.h"
 #include "runtime/io/Folders.h"
@@ -157,6 +159,83 @@ TEST_F(LocalStoreTest, AValueThatNoLongerDecodesIsAbsentAndReportedOnce) {
     reopen();
     EXPECT_TRUE(store->get("bad").isUndefined());
     EXPECT_EQ(reports.size(), 1u);
+}
+
+// The caller's ways of keeping hold of a stored value and changing it in
+// place after a flush; each change must reach the file with the next flush,
+// whatever else that flush writes.
+TEST_F(LocalStoreTest, EveryWayOfChangingAValueInPlaceReachesTheFile) {
+    struct Case {
+        const char* name;
+        std::function<void(LocalStore&)> change;  // runs after a flush, before the next
+    };
+    Value kept;  // what a case holds across the flush
+    const std::vector<Case> cases = {
+        {"the got value, held across a flush", [&](LocalStore&) { kept.set("n", 2); }},
+        {"a row of the got value, the value itself dropped", [&](LocalStore&) { kept.set(0, "changed"); }},
+        {"got, changed and dropped before the flush",
+         [&](LocalStore& s) { s.get("t")["rows"].set(1, "changed"); }},
+    };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        store->set("t", Value::object({{"n", 1}, {"rows", Value::array({Value::array({1}), 2})}}));
+        store->set("other", 0);
+        ASSERT_TRUE(store->flush());
+        // A flush with the value the store's alone, so nothing needs it again.
+        ASSERT_TRUE(store->flush());
+        if (i == 0) kept = store->get("t");
+        if (i == 1) kept = store->get("t")["rows"][0];
+        ASSERT_TRUE(store->flush());
+        cases[i].change(*store);
+        kept = Value();
+        store->set("other", static_cast<int>(i) + 1);
+        ASSERT_TRUE(store->flush());
+        const Value expected = store->get("t");
+        reopen();
+        EXPECT_TRUE(store->get("t").deepEquals(expected)) << store->get("t").toString();
+        EXPECT_FALSE(store->get("t").deepEquals(
+            Value::object({{"n", 1}, {"rows", Value::array({Value::array({1}), 2})}})));
+    }
+}
+
+// A disk that fails to give a value for a while must not cost the value: the
+// read fails, nothing flushes over or deletes the row, and once the disk
+// recovers the value reads back as it was.
+TEST_F(LocalStoreTest, AValueTheDiskFailsToGiveIsKeptInTheFile) {
+    store.reset();
+    FaultyVfs::install();
+    // Bigger than SQLite's page cache, so opening (which walks every page)
+    // leaves the start of the value to be read from the disk again.
+    std::vector<uint8_t> noise(4 << 20);
+    std::mt19937 random(7);
+    for (uint8_t& b : noise) b = static_cast<uint8_t>(random());
+    const Value big(std::make_shared<ByteArray>(noise));
+    reopen();
+    store->set("big", big);
+    store->set("small", 1);
+    ASSERT_TRUE(store->flush());
+    reopen();
+
+    FaultyVfs::failReads = true;
+    auto failed = store->read("big");
+    FaultyVfs::failReads = false;
+    EXPECT_GT(FaultyVfs::failedReads, 0);
+    EXPECT_FALSE(failed.ok());
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_NE(reports[0].find("\"big\""), std::string::npos);
+    EXPECT_TRUE(store->has("big"));
+    // Flushes for other keys leave its row alone.
+    store->set("small", 2);
+    EXPECT_TRUE(store->flush());
+    reopen();
+    FaultyVfs::uninstall();
+
+    EXPECT_EQ(store->get("small").toInt(), 2);
+    auto value = store->read("big");
+    ASSERT_TRUE(value.ok());
+    EXPECT_TRUE(value.value().deepEquals(big));
+    EXPECT_FALSE(store->has("absent"));
+    EXPECT_TRUE(store->read("absent").ok());
 }
 
 struct Spoiler {
