@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -299,6 +300,28 @@ TEST_F(LocalStoreTest, ABrokenFileIsMovedAsideAndWhatItStillHoldsIsKept) {
         EXPECT_EQ(reports.size(), 1u);
         ASSERT_TRUE(store->clear());
     }
+}
+
+// The store keeps the remembered account and its session value: neither the
+// file nor its journal may be readable by anyone but the owner, also when an
+// older file was made readable by others.
+TEST_F(LocalStoreTest, TheFileAndItsJournalAreTheOwnersAlone) {
+    auto othersMayRead = [](const std::filesystem::path& path) {
+        struct stat info {};
+        return ::stat(path.c_str(), &info) != 0 || (info.st_mode & 077) != 0;
+    };
+    const mode_t before = ::umask(022);
+    store->set("user", Value::object({{"name", "demo"}, {"random", "r-8f3a"}}));
+    ASSERT_TRUE(store->flush());
+    EXPECT_FALSE(othersMayRead(file()));
+    EXPECT_FALSE(othersMayRead(dir / "tovan.db-wal"));
+
+    store.reset();
+    ASSERT_EQ(::chmod(file().c_str(), 0644), 0);
+    store = std::make_unique<LocalStore>("tovan");
+    EXPECT_EQ(store->get("user")["name"].toString(), "demo");
+    EXPECT_FALSE(othersMayRead(file()));
+    ::umask(before);
 }
 
 TEST_F(LocalStoreTest, WithoutAUsableFolderTheStoreRunsFromMemory) {
