@@ -4,13 +4,23 @@
 
 #include "game/server/pack/AttrPack.h"
 #include "game/server/pack/ConsumerCreditPack.h"
+#include "game/server/pack/CreatePack.h"
 #include "game/server/pack/DebugPack.h"
+#include "game/server/pack/EquPack.h"
 #include "game/server/pack/ErrorPack.h"
 #include "game/server/pack/FightAttrPack.h"
+#include "game/server/pack/LayerPack.h"
+#include "game/server/pack/LineupPack.h"
 #include "game/server/pack/LoginPack.h"
+#include "game/server/pack/MateEquipPack.h"
 #include "game/server/pack/NovicePack.h"
+#include "game/server/pack/PartnerPack.h"
+#include "game/server/pack/RecruitPack.h"
 #include "game/server/pack/ResourcePack.h"
 #include "game/server/pack/SystemPack.h"
+#include "game/server/pack/TraitBagPack.h"
+#include "game/server/pack/TraitEquipPack.h"
+#include "game/server/pack/TraitPack.h"
 #include "game/server/pack/UiHelpPack.h"
 #include "game/server/pack/YunYingPack.h"
 
@@ -30,12 +40,12 @@ constexpr std::array<PackConfig::Entry, 71> ENTRIES{{
     {P::CHAT, "ChatPack", nullptr},
     {P::MAIL, "MailPack", nullptr},
     {P::LOCATION, "LocationPack", nullptr},
-    {P::EQU, "EquPack", nullptr},
+    {P::EQU, "EquPack", &EquPack::recvData},
     {P::ACU, "AcuPack", nullptr},
     {P::MAP, "MapPack", nullptr},
     {P::BUILDING, "BuildingPack", nullptr},
     {P::ATTR, "AttrPack", &AttrPack::recvData},
-    {P::LINEUP, "LineupPack", nullptr},
+    {P::LINEUP, "LineupPack", &LineupPack::recvData},
     {P::ITEM, "ItemPack", nullptr},
     {P::DAILY_TASK, "DailyTaskPack", nullptr},
     {P::TEAM_RANK, "ArenaPack", nullptr},
@@ -46,7 +56,7 @@ constexpr std::array<PackConfig::Entry, 71> ENTRIES{{
     {P::FRIEND, "FriendPack", nullptr},
     {P::DROP, "DropPack", nullptr},
     {P::LOOK, "LookPack", nullptr},
-    {P::CREATE, "CreatePack", nullptr},
+    {P::CREATE, "CreatePack", &CreatePack::recvData},
     {P::INSTANCE, "InstancePack", nullptr},
     {P::REG, "RegPack", nullptr},
     {P::WILD, "WildPack", nullptr},
@@ -80,16 +90,16 @@ constexpr std::array<PackConfig::Entry, 71> ENTRIES{{
     {P::TICKET, "TicketPack", nullptr},
     {P::ANSWER, "AnswerPack", nullptr},
     {P::CONSUMER_CREDIT, "ConsumerCreditPack", &ConsumerCreditPack::recvData},
-    {P::MATE_TRAIT, "TraitPack", nullptr},
-    {P::PARTNER, "PartnerPack", nullptr},
-    {P::RECRUIT, "RecruitPack", nullptr},
+    {P::MATE_TRAIT, "TraitPack", &TraitPack::recvData},
+    {P::PARTNER, "PartnerPack", &PartnerPack::recvData},
+    {P::RECRUIT, "RecruitPack", &RecruitPack::recvData},
     {P::BUILDING_FIGHT, "BuildingFightPack", nullptr},
     {P::LEAGUE_FIGHT, "LeagueFightPack", nullptr},
     {P::LEAGUE_AVOID_WAR, "LeagueAvoidWarPack", nullptr},
-    {P::MATE_TRAIT_BAG, "TraitBagPack", nullptr},
-    {P::MATE_TRAIT_EQUIP, "TraitEquipPack", nullptr},
-    {P::MATE_LAYER, "LayerPack", nullptr},
-    {P::MATE_EQUIP, "MateEquipPack", nullptr},
+    {P::MATE_TRAIT_BAG, "TraitBagPack", &TraitBagPack::recvData},
+    {P::MATE_TRAIT_EQUIP, "TraitEquipPack", &TraitEquipPack::recvData},
+    {P::MATE_LAYER, "LayerPack", &LayerPack::recvData},
+    {P::MATE_EQUIP, "MateEquipPack", &MateEquipPack::recvData},
     {P::PVP_ROLE, "PvpRolePack", nullptr},
     {P::WORLD_BOSS, "WorldBossPack", nullptr},
     {P::SOURCE, "ResourcePack", &ResourcePack::recvData},

@@ -17,9 +17,14 @@
 
 namespace {
 
-// The tables whose classes exist: the level table, the price table and the
-// help table.
+// The tables of these tests: the level table, the price table and the help
+// table, started as the login's own list starts every table.
 constexpr size_t STARTED = 3;
+void initTables() {
+    AttrTable::init();
+    ConsumerCreditTable::init();
+    UiHelpTable::init();
+}
 
 rt::Value freshTable(std::string_view rows) {
     return rt::Value::object(
@@ -69,7 +74,7 @@ protected:
 
 TEST_F(TableManagerTest, TablesAreCompleteAtTheSeventySecondReportOnly) {
     storeReady();
-    TableManager::init(progress());
+    TableManager::init(progress(), &initTables);
     for (int i = 1; i <= 74; ++i) {
         TableManager::completeNumAdd("t");
         EXPECT_EQ(TableManager::isComplete(), i >= TableManager::MAX_NUM) << i;
@@ -86,13 +91,13 @@ TEST_F(TableManagerTest, TablesAreCompleteAtTheSeventySecondReportOnly) {
     EXPECT_EQ(TableManager::completeNum(), 76);
 
     // Complete tables serve every later login: nothing is fetched again.
-    TableManager::init(progress());
+    TableManager::init(progress(), &initTables);
     EXPECT_EQ(ServerTableLoader::pendingCount(), 0u);
     EXPECT_EQ(TableManager::completeNum(), 76);
 }
 
 TEST_F(TableManagerTest, TablesStartOnceTheStoreIsReady) {
-    TableManager::init(progress());
+    TableManager::init(progress(), &initTables);
     EXPECT_EQ(ServerTableLoader::pendingCount(), 0u);
     DataManager::writeSharedObj(DataManager::INIT_KEY, true, true);
     DataManager::loadLocalData();
@@ -109,12 +114,12 @@ TEST_F(TableManagerTest, TablesStartOnceTheStoreIsReady) {
 // A login that begins again while tables still load counts only its own.
 TEST_F(TableManagerTest, ASecondInitStartsTheCountAfreshAndDropsTheFirstRound) {
     storeReady();
-    TableManager::init(progress());
+    TableManager::init(progress(), &initTables);
     for (int i = 0; i < 3; ++i) TableManager::completeNumAdd("t");
     ASSERT_EQ(ServerTableLoader::pendingCount(), STARTED);
 
     int secondRound = 0;
-    TableManager::init([&] { ++secondRound; });
+    TableManager::init([&] { ++secondRound; }, &initTables);
     EXPECT_EQ(TableManager::completeNum(), 0);
     EXPECT_EQ(ServerTableLoader::pendingCount(), STARTED);
     TableManager::completeNumAdd("t");

@@ -13,8 +13,17 @@ std::string bugInfoEvent() {
 
 }  // namespace
 
+void LoginData::init() {
+    isCanLogin = false;
+}
+
+void LoginData::loginPlatform(std::string_view platformUid, std::string_view, std::string_view) {
+    name = platformUid;
+    password.clear();
+}
+
 void LoginData::sendBugInfo(std::string_view text, BugInfoBack callBack) {
-    bugInfoBack_ = std::move(callBack);
+    bugInfoBacks_.push_back(std::move(callBack));
     // Listening before sending: the answer can only come after the request,
     // and the hub keeps one registration however often this runs.
     EventManager::addEventListener(bugInfoEvent(), rt::listener(&LoginData::onBugInfo));
@@ -23,8 +32,10 @@ void LoginData::sendBugInfo(std::string_view text, BugInfoBack callBack) {
 
 void LoginData::onBugInfo(const rt::Value& answer) {
     EventManager::removeEventListener(bugInfoEvent(), rt::listener(&LoginData::onBugInfo));
-    // Taken out first: the callback may send the next report.
-    BugInfoBack back = std::move(bugInfoBack_);
-    bugInfoBack_ = nullptr;
-    if (back) back(answer);
+    // Taken out first: a callback may send the next report.
+    std::vector<BugInfoBack> backs = std::move(bugInfoBacks_);
+    bugInfoBacks_.clear();
+    for (const BugInfoBack& back : backs) {
+        if (back) back(answer);
+    }
 }

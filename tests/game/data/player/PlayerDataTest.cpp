@@ -15,6 +15,7 @@
 #include "game/data/player/AttrTable.h"
 #include "game/data/player/LineupData.h"
 #include "game/manager/DataManager.h"
+#include "game/manager/FeatureModels.h"
 #include "game/server/pack/AttrPack.h"
 #include "game/server/pack/FightAttrPack.h"
 #include "game/server/pack/PackLink.h"
@@ -514,7 +515,7 @@ TEST_F(PlayerDataTest, ASecondLoginStartsFromANewFightRoleAndKeepsTheCounters) {
     const auto firstRole = P::fightPlayerVO();
 
     // A new login's init runs the record's init among the models'.
-    DataManager::init();
+    DataManager::init(FeatureModels::models());
     EXPECT_NE(P::fightPlayerVO(), firstRole);
     EXPECT_EQ(P::lv(), 0);
     EXPECT_EQ(P::maxHp(), 0);

@@ -1,0 +1,48 @@
+#include "game/data/table/EquAddTable.h"
+
+#include <string>
+#include <utility>
+
+#include "engine/event/EventManager.h"
+#include "game/data/table/ServerTableLoader.h"
+#include "game/data/table/TableRows.h"
+#include "game/manager/TableManager.h"
+#include "game/server/pack/EquPack.h"
+
+void EquAddTable::init() {
+    std::string event(EquPack::RECV_EVENT);
+    event += std::to_string(EquPack::GET_ADD_TABLE);
+    ServerTableLoader::load(SHARED_OBJ_KEY, &EquAddTable::onTable, &EquPack::getAddTable, event, false);
+}
+
+std::shared_ptr<EquAddTableVO> EquAddTable::readRow(const rt::Value& row) {
+    if (!TableRows::numbers(row, 10)) return nullptr;
+    auto vo = std::make_shared<EquAddTableVO>();
+    vo->lv = row[0].toInt();
+    vo->quality = row[1].toInt();
+    vo->mainType = row[2].toInt();
+    vo->minorType = row[3].toInt();
+    vo->maxHp = row[4].toInt();
+    vo->normalAtt = row[5].toInt();
+    vo->magicAtt = row[6].toInt();
+    vo->normalDef = row[7].toInt();
+    vo->magicDef = row[8].toInt();
+    vo->needMoney = row[9].toInt();
+    return vo;
+}
+
+void EquAddTable::onTable(const rt::Value& table) {
+    data.clear();
+    TableRows::forEach(table, SHARED_OBJ_KEY, [](const rt::Value& row) {
+        auto vo = readRow(row);
+        if (!vo) return false;
+        data[{vo->lv, vo->quality, vo->mainType, vo->minorType}] = std::move(vo);
+        return true;
+    });
+    TableManager::completeNumAdd("EquAddTable");
+}
+
+const EquAddTableVO* EquAddTable::getEquAddTableVO(int lv, int quality, int mainType, int minorType) {
+    auto found = data.find({lv, quality, mainType, minorType});
+    return found == data.end() ? nullptr : found->second.get();
+}

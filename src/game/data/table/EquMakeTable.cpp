@@ -1,0 +1,38 @@
+#include "game/data/table/EquMakeTable.h"
+
+#include <string>
+#include <utility>
+
+#include "engine/event/EventManager.h"
+#include "game/data/table/ServerTableLoader.h"
+#include "game/data/table/TableRows.h"
+#include "game/manager/TableManager.h"
+#include "game/server/pack/EquPack.h"
+
+void EquMakeTable::init() {
+    std::string event(EquPack::RECV_EVENT);
+    event += std::to_string(EquPack::GET_MAKE_TABLE);
+    ServerTableLoader::load(SHARED_OBJ_KEY, &EquMakeTable::onTable, &EquPack::getMakeTable, event, false);
+}
+
+std::shared_ptr<EquMakeTableVO> EquMakeTable::readRow(const rt::Value& row) {
+    if (!TableRows::numbers(row, 5)) return nullptr;
+    auto vo = std::make_shared<EquMakeTableVO>();
+    vo->itemId = row[0].toInt();
+    vo->equipId_1 = row[1].toInt();
+    vo->id = row[2].toInt();
+    vo->num = row[3].toInt();
+    vo->equipId_2 = row[4].toInt();
+    return vo;
+}
+
+void EquMakeTable::onTable(const rt::Value& table) {
+    data.clear();
+    TableRows::forEach(table, SHARED_OBJ_KEY, [](const rt::Value& row) {
+        auto vo = readRow(row);
+        if (!vo) return false;
+        data[vo->itemId] = std::move(vo);
+        return true;
+    });
+    TableManager::completeNumAdd("EquMakeTable");
+}

@@ -1,0 +1,51 @@
+#include "game/data/table/EquSuccinctTable.h"
+
+#include <string>
+#include <utility>
+
+#include "engine/event/EventManager.h"
+#include "game/data/table/TableRows.h"
+#include "game/server/pack/EquPack.h"
+
+namespace {
+
+std::string pushEvent() {
+    return std::string(EquPack::RECV_EVENT) + std::to_string(EquPack::GET_SUCCINCT_TABLEE);
+}
+
+}  // namespace
+
+void EquSuccinctTable::init() {
+    data.clear();
+    EventManager::addEventListener(pushEvent(), rt::listener(&EquSuccinctTable::onTable));
+}
+
+void EquSuccinctTable::onTable(const rt::Value& table) {
+    TableRows::forEach(table, "equ_succinct_table", [](const rt::Value& row) {
+        auto vo = readRow(row);
+        if (!vo) return false;
+        data[{vo->lv, vo->quality, vo->mainType, vo->minorType}] = std::move(vo);
+        return true;
+    });
+}
+
+const EquSuccinctTableVO* EquSuccinctTable::getTableVO(int lv, int quality, int mainType, int minorType) {
+    auto found = data.find({lv, quality, mainType, minorType});
+    return found == data.end() ? nullptr : found->second.get();
+}
+
+std::shared_ptr<EquSuccinctTableVO> EquSuccinctTable::readRow(const rt::Value& row) {
+    if (!TableRows::numbers(row, 10)) return nullptr;
+    auto vo = std::make_shared<EquSuccinctTableVO>();
+    vo->lv = row[0].toInt();
+    vo->quality = row[1].toInt();
+    vo->mainType = row[2].toInt();
+    vo->minorType = row[3].toInt();
+    vo->maxHp = row[4].toInt();
+    vo->normalAtt = row[5].toInt();
+    vo->magicAtt = row[6].toInt();
+    vo->normalDef = row[7].toInt();
+    vo->magicDef = row[8].toInt();
+    vo->pay = row[9].toInt();
+    return vo;
+}

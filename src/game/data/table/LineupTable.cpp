@@ -1,0 +1,35 @@
+#include "game/data/table/LineupTable.h"
+
+#include <string>
+#include <utility>
+
+#include "game/data/table/ServerTableLoader.h"
+#include "game/data/table/TableRows.h"
+#include "game/manager/TableManager.h"
+#include "game/server/pack/LineupPack.h"
+
+void LineupTable::init() {
+    std::string event(LineupPack::RECV_EVENT);
+    event += std::to_string(LineupPack::GET_TABLE);
+    ServerTableLoader::load(SHARED_OBJ_KEY, &LineupTable::onTable, &LineupPack::getTable, event, false);
+}
+
+void LineupTable::onTable(const rt::Value& table) {
+    data.clear();
+    TableRows::forEach(table, SHARED_OBJ_KEY, [](const rt::Value& row) {
+        if (!TableRows::numbers(row, 4, {1})) return false;
+        auto vo = std::make_shared<LineupTableVo>();
+        vo->id = row[0].toInt();
+        vo->name = TableRows::text(row[1]);
+        vo->iconId = row[2].toInt();
+        vo->lv = row[3].toInt();
+        data[vo->id] = std::move(vo);
+        return true;
+    });
+    TableManager::completeNumAdd("LineupTable");
+}
+
+const LineupTableVo* LineupTable::getTableVo(int id) {
+    auto found = data.find(id);
+    return found == data.end() ? nullptr : found->second.get();
+}

@@ -1,0 +1,51 @@
+#include "game/data/table/MateEquipAddTable.h"
+
+#include <string>
+#include <utility>
+
+#include "engine/event/EventManager.h"
+#include "game/data/table/ServerTableLoader.h"
+#include "game/data/table/TableRows.h"
+#include "game/manager/TableManager.h"
+#include "game/server/pack/MateEquipPack.h"
+
+void MateEquipAddTable::init() {
+    std::string event(MateEquipPack::RECV_EVENT);
+    event += std::to_string(MateEquipPack::MATE_EQUIP_ADD_TABLE);
+    ServerTableLoader::load(SHARED_OBJ_KEY, &MateEquipAddTable::onTable, &MateEquipPack::getEquipAddTable,
+                            event, false);
+}
+
+std::shared_ptr<MateEquipAddTableVO> MateEquipAddTable::readRow(const rt::Value& row) {
+    if (!TableRows::numbers(row, 11)) return nullptr;
+    auto vo = std::make_shared<MateEquipAddTableVO>();
+    vo->lv = row[0].toInt();
+    vo->quality = row[1].toInt();
+    vo->mainType = row[2].toInt();
+    vo->minorType = row[3].toInt();
+    vo->maxHp = row[4].toInt();
+    vo->normalAtt = row[5].toInt();
+    vo->magicAtt = row[6].toInt();
+    vo->normalDef = row[7].toInt();
+    vo->magicDef = row[8].toInt();
+    vo->needMoney = row[9].toInt();
+    vo->cd = row[10].toInt();
+    return vo;
+}
+
+void MateEquipAddTable::onTable(const rt::Value& table) {
+    data.clear();
+    TableRows::forEach(table, SHARED_OBJ_KEY, [](const rt::Value& row) {
+        auto vo = readRow(row);
+        if (!vo) return false;
+        data[{vo->lv, vo->quality, vo->mainType, vo->minorType}] = std::move(vo);
+        return true;
+    });
+    TableManager::completeNumAdd("MateEquipAddTable");
+}
+
+const MateEquipAddTableVO* MateEquipAddTable::getMateEquAddTableVO(int lv, int quality, int mainType,
+                                                                   int minorType) {
+    auto found = data.find({lv, quality, mainType, minorType});
+    return found == data.end() ? nullptr : found->second.get();
+}

@@ -1,0 +1,53 @@
+#include "game/data/table/TableRows.h"
+
+#include <algorithm>
+
+#include "runtime/io/Log.h"
+#include "runtime/value/ValueObject.h"
+
+void TableRows::forEach(const rt::Value& table, std::string_view name,
+                        const std::function<bool(const rt::Value& row)>& read) {
+    size_t skipped = 0;
+    auto take = [&](const rt::Value& row) {
+        if (!read(row)) ++skipped;
+    };
+    if (table.isArray()) {
+        for (size_t i = 0; i < table.size(); ++i) take(table[i]);
+    } else if (const rt::ValueObject* rows = table.asObject()) {
+        for (const auto& entry : rows->entries()) take(entry.second);
+    }
+    if (skipped) {
+        rt::log("table", std::string(name) + " left out " + std::to_string(skipped) + " malformed rows");
+    }
+}
+
+bool TableRows::numbers(const rt::Value& row, size_t size, std::initializer_list<size_t> texts) {
+    if (!row.isArray() || row.size() < size) return false;
+    for (size_t i = 0; i < size; ++i) {
+        if (std::find(texts.begin(), texts.end(), i) != texts.end()) {
+            if (!row[i].isString() && !row[i].isNumber()) return false;
+        } else if (!row[i].isNumber()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string TableRows::text(const rt::Value& v) {
+    if (v.isString()) return std::string(v.stringView());
+    if (v.isNumber()) return v.toString();
+    return {};
+}
+
+std::vector<std::string> TableRows::split(const rt::Value& v) {
+    const std::string all = text(v);
+    std::vector<std::string> parts;
+    if (all.empty()) return parts;
+    size_t start = 0;
+    while (true) {
+        const size_t comma = all.find(',', start);
+        parts.push_back(all.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        if (comma == std::string::npos) return parts;
+        start = comma + 1;
+    }
+}

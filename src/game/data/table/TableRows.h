@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/value/Value.h"
+
+// The row walk the static tables share. A table arrives as a collection of
+// positional rows, a list or an object whose values are the rows; each table
+// reads its own columns, and a row that is not of the table's form is left
+// out and counted, so a damaged row costs one row rather than the table.
+//
+//     TableRows::forEach(table, "equ_table", [](const rt::Value& row) {
+//         if (!TableRows::numbers(row, 16)) return false;
+//         ...
+//         return true;
+//     });
+class TableRows {
+public:
+    // Calls read for each row in order; rows it refuses are logged as one
+    // count under the table's name.
+    static void forEach(const rt::Value& table, std::string_view name,
+                        const std::function<bool(const rt::Value& row)>& read);
+    // Whether row is an array of at least size columns whose first columns
+    // (every one below size, except those listed in texts) are numbers.
+    static bool numbers(const rt::Value& row, size_t size, std::initializer_list<size_t> texts = {});
+    // A text column; a number the server sent in its place reads as its
+    // decimal form, anything else as the empty text.
+    static std::string text(const rt::Value& v);
+    // A comma-separated text column split at its commas; the empty text gives
+    // an empty list.
+    static std::vector<std::string> split(const rt::Value& v);
+};

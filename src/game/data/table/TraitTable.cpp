@@ -1,0 +1,51 @@
+#include "game/data/table/TraitTable.h"
+
+#include <string>
+#include <utility>
+
+#include "engine/event/EventManager.h"
+#include "game/data/table/ServerTableLoader.h"
+#include "game/data/table/TableRows.h"
+#include "game/manager/TableManager.h"
+#include "game/server/pack/TraitPack.h"
+
+void TraitTable::init() {
+    std::string event(TraitPack::RECV_EVENT);
+    event += std::to_string(TraitPack::RECV_TRAIT_TABLE);
+    ServerTableLoader::load(SHARED_OBJ_KEY, &TraitTable::onTable, &TraitPack::getTraitTable, event, false);
+}
+
+std::shared_ptr<TraitTableVO> TraitTable::readRow(const rt::Value& row) {
+    if (!TableRows::numbers(row, 11, {1, 2})) return nullptr;
+    auto vo = std::make_shared<TraitTableVO>();
+    vo->type = row[0].toInt();
+    vo->titleName = TableRows::text(row[1]);
+    vo->txt = TableRows::text(row[2]);
+    vo->lv = row[3].toInt();
+    vo->quality = row[4].toInt();
+    vo->titleIcon = row[5].toInt();
+    vo->attrId = row[6].toInt();
+    vo->num = row[7].toInt();
+    vo->needExp = row[8].toInt();
+    vo->expRate = row[9].toInt();
+    vo->price = row[10].toInt();
+    return vo;
+}
+
+void TraitTable::onTable(const rt::Value& table) {
+    dataByTypeAndLv.clear();
+    data.clear();
+    TableRows::forEach(table, SHARED_OBJ_KEY, [](const rt::Value& row) {
+        auto vo = readRow(row);
+        if (!vo) return false;
+        data.push_back(vo);
+        dataByTypeAndLv[{vo->type, vo->lv}] = std::move(vo);
+        return true;
+    });
+    TableManager::completeNumAdd("MateTraitTable");
+}
+
+const TraitTableVO* TraitTable::getTableVO(int type, int lv) {
+    auto found = dataByTypeAndLv.find({type, lv});
+    return found == dataByTypeAndLv.end() ? nullptr : found->second.get();
+}

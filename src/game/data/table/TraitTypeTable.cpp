@@ -1,0 +1,41 @@
+#include "game/data/table/TraitTypeTable.h"
+
+#include <string>
+#include <utility>
+
+#include "engine/event/EventManager.h"
+#include "game/data/table/ServerTableLoader.h"
+#include "game/data/table/TableRows.h"
+#include "game/manager/TableManager.h"
+#include "game/server/pack/TraitPack.h"
+
+void TraitTypeTable::init() {
+    std::string event(TraitPack::RECV_EVENT);
+    event += std::to_string(TraitPack::RECV_TRAIT_TYPE_TABLE);
+    ServerTableLoader::load(SHARED_OBJ_KEY, &TraitTypeTable::onTable, &TraitPack::getTraitTypeTable, event,
+                            false);
+}
+
+std::shared_ptr<TraitTypeTableVO> TraitTypeTable::readRow(const rt::Value& row) {
+    if (!TableRows::numbers(row, 7, {1, 4, 5})) return nullptr;
+    auto vo = std::make_shared<TraitTypeTableVO>();
+    vo->type = row[0].toInt();
+    vo->name = TableRows::text(row[1]);
+    vo->icon = row[2].toInt();
+    vo->price = row[3].toInt();
+    vo->typeWeight = TableRows::text(row[4]);
+    vo->weight = TableRows::text(row[5]);
+    vo->activation = row[6].toInt();
+    return vo;
+}
+
+void TraitTypeTable::onTable(const rt::Value& table) {
+    data.clear();
+    TableRows::forEach(table, SHARED_OBJ_KEY, [](const rt::Value& row) {
+        auto vo = readRow(row);
+        if (!vo) return false;
+        data[vo->type] = std::move(vo);
+        return true;
+    });
+    TableManager::completeNumAdd("MateTraitTypeTable");
+}

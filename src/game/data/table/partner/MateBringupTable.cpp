@@ -1,0 +1,47 @@
+#include "game/data/table/partner/MateBringupTable.h"
+
+#include <string>
+#include <utility>
+
+#include "engine/event/EventManager.h"
+#include "game/data/table/ServerTableLoader.h"
+#include "game/data/table/TableRows.h"
+#include "game/manager/TableManager.h"
+#include "game/server/pack/PartnerPack.h"
+
+void MateBringupTable::init() {
+    std::string event(PartnerPack::RECV_EVENT);
+    event += std::to_string(PartnerPack::MATE_BRINGUP_TABLE);
+    ServerTableLoader::load(SHARED_OBJ_KEY, &MateBringupTable::onTable, &PartnerPack::getMateBringupTable,
+                            event, false);
+}
+
+std::shared_ptr<MateBringupTableVO> MateBringupTable::readRow(const rt::Value& row) {
+    if (!TableRows::numbers(row, 8)) return nullptr;
+    auto vo = std::make_shared<MateBringupTableVO>();
+    vo->lv = row[0].toInt();
+    vo->quality = row[1].toInt();
+    vo->maxHp = row[2].toInt();
+    vo->normalAtt = row[3].toInt();
+    vo->magicAtt = row[4].toInt();
+    vo->normalDef = row[5].toInt();
+    vo->magicDef = row[6].toInt();
+    vo->pay = row[7].toInt();
+    return vo;
+}
+
+void MateBringupTable::onTable(const rt::Value& table) {
+    data.clear();
+    TableRows::forEach(table, SHARED_OBJ_KEY, [](const rt::Value& row) {
+        auto vo = readRow(row);
+        if (!vo) return false;
+        data[{vo->quality, vo->lv}] = std::move(vo);
+        return true;
+    });
+    TableManager::completeNumAdd("mateBringupTable");
+}
+
+const MateBringupTableVO* MateBringupTable::getTableVO(int quality, int lv) {
+    auto found = data.find({quality, lv});
+    return found == data.end() ? nullptr : found->second.get();
+}

@@ -1,0 +1,62 @@
+#include "game/data/table/partner/MateLayerTable.h"
+
+#include <string>
+#include <utility>
+
+#include <limits>
+#include "engine/event/EventManager.h"
+#include "game/data/table/ServerTableLoader.h"
+#include "game/data/table/TableRows.h"
+#include "game/manager/TableManager.h"
+#include "game/server/pack/LayerPack.h"
+
+void MateLayerTable::init() {
+    std::string event(LayerPack::RECV_EVENT);
+    event += std::to_string(LayerPack::MATE_LAYER_TABLE);
+    ServerTableLoader::load(SHARED_OBJ_KEY, &MateLayerTable::onTable, &LayerPack::getMateLayerTable, event,
+                            false);
+}
+
+std::shared_ptr<MateLayerTableVO> MateLayerTable::readRow(const rt::Value& row) {
+    if (!TableRows::numbers(row, 11, {8})) return nullptr;
+    auto vo = std::make_shared<MateLayerTableVO>();
+    vo->layer = row[0].toInt();
+    vo->lv = row[1].toInt();
+    vo->quality = row[2].toInt();
+    vo->maxHp = row[3].toInt();
+    vo->normalAtt = row[4].toInt();
+    vo->magicAtt = row[5].toInt();
+    vo->normalDef = row[6].toInt();
+    vo->magicDef = row[7].toInt();
+    vo->needWill = TableRows::text(row[8]);
+    vo->needLv = row[9].toInt();
+    vo->rate = row[10].toInt();
+    return vo;
+}
+
+void MateLayerTable::onTable(const rt::Value& table) {
+    dataByLayerAndLvAndQuality.clear();
+    TableRows::forEach(table, SHARED_OBJ_KEY, [](const rt::Value& row) {
+        auto vo = readRow(row);
+        if (!vo) return false;
+        dataByLayerAndLvAndQuality[{vo->layer, vo->lv, vo->quality}] = std::move(vo);
+        return true;
+    });
+    TableManager::completeNumAdd("MateLayerTable");
+}
+
+const MateLayerTableVO* MateLayerTable::getTableVO(int layer, int lv, int quality) {
+    auto found = dataByLayerAndLvAndQuality.find({layer, lv, quality});
+    return found == dataByLayerAndLvAndQuality.end() ? nullptr : found->second.get();
+}
+
+const MateLayerTableVO* MateLayerTable::getCurrentVO(int layer, int lv, int quality) {
+    return lv > 0 ? getTableVO(layer, lv, quality) : nullptr;
+}
+
+const MateLayerTableVO* MateLayerTable::getNextVO(int layer, int lv, int quality) {
+    // Records come from the server: a step at the int limit has no next.
+    if (lv == std::numeric_limits<int>::max() || layer == std::numeric_limits<int>::max()) return nullptr;
+    if (const MateLayerTableVO* next = getTableVO(layer, lv + 1, quality)) return next;
+    return getTableVO(layer + 1, 1, quality);
+}
