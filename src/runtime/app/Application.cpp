@@ -149,6 +149,16 @@ void Application::resized() {
     stage_->setStageSize(w.pixelWidth(), w.pixelHeight());
 }
 
+Result<Image> Application::captureFrame() {
+    const RenderStats& drawn = renderer_->renderFrame();
+    const SurfaceView surface{renderer_->pixels(), renderer_->width(), renderer_->height(),
+                              renderer_->stride()};
+    window_->overlay().setSurface(surface, drawn.region);
+    Image image;
+    const gpu::Status shown = window_->drawFrame(&image);
+    return shown ? Result<Image>::success(std::move(image)) : Result<Image>::failure(shown.error());
+}
+
 void Application::frame() {
     const RenderStats& drawn = renderer_->renderFrame();
     const SurfaceView surface{renderer_->pixels(), renderer_->width(), renderer_->height(),
