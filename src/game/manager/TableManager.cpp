@@ -6,7 +6,11 @@
 
 #include "engine/event/EventManager.h"
 #include "engine/system/QvConfig.h"
+#include "game/data/table/BuildingAttrTable.h"
+#include "game/data/table/BuildingTable.h"
 #include "game/data/table/ConsumerCreditTable.h"
+#include "game/data/table/MapTable.h"
+#include "game/data/table/RegInfoTable.h"
 #include "game/data/table/ServerTableLoader.h"
 #include "game/data/table/UiHelpTable.h"
 #include "game/manager/DataManager.h"
@@ -62,8 +66,9 @@ struct TableInit {
 //   79 SignInTable          80 DropTable
 // for instance {"CornucopiaTable", &CornucopiaTable::init, true}.
 constexpr TableInit TABLES[] = {
-    {"AttrTable", &AttrTable::init},
-    {"ConsumerCreditTable", &ConsumerCreditTable::init},
+    {"BuildingTable", &BuildingTable::init}, {"BuildingAttrTable", &BuildingAttrTable::init},
+    {"MapTable", &MapTable::init},           {"AttrTable", &AttrTable::init},
+    {"RegInfoTable", &RegInfoTable::init},   {"ConsumerCreditTable", &ConsumerCreditTable::init},
     {"UiHelpTable", &UiHelpTable::init},
 };
 

@@ -10,22 +10,35 @@
 #include "game/data/table/ServerTableLoader.h"
 #include "game/data/table/UiHelpTable.h"
 #include "game/manager/DataManager.h"
+#include "runtime/codec/Amf3.h"
 #include "runtime/io/FileTempFolder.h"
 #include "runtime/io/Folders.h"
 #include "runtime/loop/RunLoop.h"
 #include "runtime/value/ByteArray.h"
+#include "runtime/zip/Deflate.h"
 
 namespace {
 
-// The tables whose classes exist: the level table, the price table and the
-// help table.
-constexpr size_t STARTED = 3;
+// The tables whose classes exist: the level table, the price table, the
+// help table, and the building, building level, map and region info tables.
+constexpr size_t STARTED = 7;
 
 rt::Value freshTable(std::string_view rows) {
     return rt::Value::object(
         {{"effect", false},
          {"version", rt::Value(std::make_shared<rt::ByteArray>(std::vector<uint8_t>(16, 7)))},
          {"byte", rt::Value(std::make_shared<rt::ByteArray>(rows))}});
+}
+
+// An AMF table's reply: the empty record, AMF3 compressed.
+rt::Value freshAmfTable() {
+    rt::ByteArray amf;
+    rt::Amf3::write(amf, rt::Value::object());
+    auto bytes = std::make_shared<rt::ByteArray>(rt::Deflate::deflate(amf.view()));
+    return rt::Value::object(
+        {{"effect", false},
+         {"version", rt::Value(std::make_shared<rt::ByteArray>(std::vector<uint8_t>(16, 7)))},
+         {"byte", rt::Value(bytes)}});
 }
 
 // No link: table requests go nowhere, and a test answers a table by
@@ -82,13 +95,18 @@ TEST_F(TableManagerTest, TablesAreCompleteAtTheSeventySecondReportOnly) {
     EventManager::dispatchEvent("pack_consumer_credit_recv1", freshTable("[]"));
     EventManager::dispatchEvent(AttrTable::RECV_EVENT, freshTable("[]"));
     EventManager::dispatchEvent("pack_uihelp_recv100", freshTable("[]"));
+    // The world's tables report once each too.
+    EventManager::dispatchEvent("pack_building_recv1", freshAmfTable());
+    EventManager::dispatchEvent("pack_building_recv10", freshTable("[]"));
+    EventManager::dispatchEvent("pack_world_map_recv1", freshAmfTable());
+    EventManager::dispatchEvent("pack_reg_recv100", freshTable("[]"));
     EXPECT_EQ(ServerTableLoader::pendingCount(), 0u);
-    EXPECT_EQ(TableManager::completeNum(), 76);
+    EXPECT_EQ(TableManager::completeNum(), 80);
 
     // Complete tables serve every later login: nothing is fetched again.
     TableManager::init(progress());
     EXPECT_EQ(ServerTableLoader::pendingCount(), 0u);
-    EXPECT_EQ(TableManager::completeNum(), 76);
+    EXPECT_EQ(TableManager::completeNum(), 80);
 }
 
 TEST_F(TableManagerTest, TablesStartOnceTheStoreIsReady) {
