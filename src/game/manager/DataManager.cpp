@@ -7,7 +7,15 @@
 #include "engine/system/QvConfig.h"
 #include "game/data/login/LoginData.h"
 #include "game/data/player/AttrData.h"
+#include "game/data/player/EquData.h"
+#include "game/data/player/LineupData.h"
+#include "game/data/player/MateEquipData.h"
+#include "game/data/player/MateLayerData.h"
+#include "game/data/player/MateWillData.h"
+#include "game/data/player/PartnerData.h"
 #include "game/data/player/PlayerData.h"
+#include "game/data/player/RecruitData.h"
+#include "game/data/player/TraitData.h"
 #include "game/data/player/VipData.h"
 #include "game/view/ui/popup/systemFrame/musicFrame/MusicData.h"
 #include "runtime/codec/Amf3Reader.h"
@@ -162,8 +170,16 @@ void DataManager::init() {
 // task events are on, which TaskEventData's init has just read from the store.
 void DataManager::initModels() {
     PlayerData::init();
+    EquData::init();
+    LineupData::init();
     MusicData::init();
+    RecruitData::init();
+    PartnerData::init();
     AttrData::init();
+    TraitData::init();
+    MateLayerData::init();
+    MateWillData::init();
+    MateEquipData::init();
 }
 
 void DataManager::addReceiveInitData() {

@@ -21,6 +21,7 @@
 #include "game/server/pack/TraitEquipPack.h"
 #include "game/server/pack/TraitPack.h"
 #include "game/server/pack/UiHelpPack.h"
+#include "game/server/pack/WildPack.h"
 #include "game/server/pack/YunYingPack.h"
 
 namespace {
@@ -58,7 +59,7 @@ constexpr std::array<PackConfig::Entry, 71> ENTRIES{{
     {P::CREATE, "CreatePack", nullptr},
     {P::INSTANCE, "InstancePack", nullptr},
     {P::REG, "RegPack", nullptr},
-    {P::WILD, "WildPack", nullptr},
+    {P::WILD, "WildPack", &WildPack::recvData},
     {P::BAG, "BagPack", nullptr},
     {P::MINE, "MinePack", nullptr},
     {P::HERBAL_GARDEN, "HerbalGardenPack", nullptr},
