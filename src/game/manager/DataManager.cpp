@@ -8,6 +8,9 @@
 #include "game/data/login/LoginData.h"
 #include "game/data/player/AttrData.h"
 #include "game/data/player/PlayerData.h"
+#include "game/data/player/SkillByData.h"
+#include "game/data/player/SkillMagicData.h"
+#include "game/data/player/SkillStyleData.h"
 #include "game/data/player/VipData.h"
 #include "game/view/ui/popup/systemFrame/musicFrame/MusicData.h"
 #include "runtime/codec/Amf3Reader.h"
@@ -162,6 +165,9 @@ void DataManager::init() {
 // task events are on, which TaskEventData's init has just read from the store.
 void DataManager::initModels() {
     PlayerData::init();
+    SkillStyleData::init();
+    SkillByData::init();
+    SkillMagicData::init();
     MusicData::init();
     AttrData::init();
 }

@@ -8,7 +8,11 @@
 #include "engine/system/QvConfig.h"
 #include "game/data/table/ConsumerCreditTable.h"
 #include "game/data/table/ServerTableLoader.h"
+#include "game/data/table/SkillTable.h"
 #include "game/data/table/UiHelpTable.h"
+#include "game/data/table/skill/ByTable.h"
+#include "game/data/table/skill/MagicTable.h"
+#include "game/data/table/skill/StyleTable.h"
 #include "game/manager/DataManager.h"
 
 namespace {
@@ -62,8 +66,9 @@ struct TableInit {
 //   79 SignInTable          80 DropTable
 // for instance {"CornucopiaTable", &CornucopiaTable::init, true}.
 constexpr TableInit TABLES[] = {
-    {"AttrTable", &AttrTable::init},
-    {"ConsumerCreditTable", &ConsumerCreditTable::init},
+    {"AttrTable", &AttrTable::init},     {"SkillTable", &SkillTable::init},
+    {"StyleTable", &StyleTable::init},   {"ByTable", &ByTable::init},
+    {"MagicTable", &MagicTable::init},   {"ConsumerCreditTable", &ConsumerCreditTable::init},
     {"UiHelpTable", &UiHelpTable::init},
 };
 

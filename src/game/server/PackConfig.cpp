@@ -10,6 +10,7 @@
 #include "game/server/pack/LoginPack.h"
 #include "game/server/pack/NovicePack.h"
 #include "game/server/pack/ResourcePack.h"
+#include "game/server/pack/SkillPack.h"
 #include "game/server/pack/SystemPack.h"
 #include "game/server/pack/UiHelpPack.h"
 #include "game/server/pack/YunYingPack.h"
@@ -40,7 +41,7 @@ constexpr std::array<PackConfig::Entry, 71> ENTRIES{{
     {P::DAILY_TASK, "DailyTaskPack", nullptr},
     {P::TEAM_RANK, "ArenaPack", nullptr},
     {P::FIGHT_ATTR, "FightAttrPack", &FightAttrPack::recvData},
-    {P::SKILL, "SkillPack", nullptr},
+    {P::SKILL, "SkillPack", &SkillPack::recvData},
     {P::TASK, "TaskPack", nullptr},
     {P::FIGHT, "FightPack", nullptr},
     {P::FRIEND, "FriendPack", nullptr},

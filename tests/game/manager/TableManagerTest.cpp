@@ -70,7 +70,9 @@ protected:
 TEST_F(TableManagerTest, TablesAreCompleteAtTheSeventySecondReportOnly) {
     storeReady();
     TableManager::init(progress());
-    for (int i = 1; i <= 74; ++i) {
+    // The tables the server pushes (the skill tables) count themselves in at once.
+    const int atOnce = TableManager::completeNum();
+    for (int i = atOnce + 1; i <= 74; ++i) {
         TableManager::completeNumAdd("t");
         EXPECT_EQ(TableManager::isComplete(), i >= TableManager::MAX_NUM) << i;
         EXPECT_EQ(completions, i >= TableManager::MAX_NUM ? 1 : 0) << i;
@@ -110,17 +112,18 @@ TEST_F(TableManagerTest, TablesStartOnceTheStoreIsReady) {
 TEST_F(TableManagerTest, ASecondInitStartsTheCountAfreshAndDropsTheFirstRound) {
     storeReady();
     TableManager::init(progress());
+    const int atOnce = TableManager::completeNum();
     for (int i = 0; i < 3; ++i) TableManager::completeNumAdd("t");
     ASSERT_EQ(ServerTableLoader::pendingCount(), STARTED);
 
     int secondRound = 0;
     TableManager::init([&] { ++secondRound; });
-    EXPECT_EQ(TableManager::completeNum(), 0);
+    EXPECT_EQ(TableManager::completeNum(), atOnce);
     EXPECT_EQ(ServerTableLoader::pendingCount(), STARTED);
     TableManager::completeNumAdd("t");
-    EXPECT_EQ(secondRound, 1);
-    EXPECT_EQ(progressCalls, 3);
-    EXPECT_EQ(TableManager::completeNum(), 1);
+    EXPECT_EQ(secondRound, atOnce + 1);
+    EXPECT_EQ(progressCalls, atOnce + 3);
+    EXPECT_EQ(TableManager::completeNum(), atOnce + 1);
 }
 
 }  // namespace
