@@ -7,6 +7,7 @@
 #include "engine/system/QvConfig.h"
 #include "game/data/login/LoginData.h"
 #include "game/data/player/AttrData.h"
+#include "game/data/player/ChatData.h"
 #include "game/data/player/PlayerData.h"
 #include "game/data/player/SkillByData.h"
 #include "game/data/player/SkillMagicData.h"
@@ -165,6 +166,7 @@ void DataManager::init() {
 // task events are on, which TaskEventData's init has just read from the store.
 void DataManager::initModels() {
     PlayerData::init();
+    ChatData::init();
     SkillStyleData::init();
     SkillByData::init();
     SkillMagicData::init();

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "game/server/pack/AttrPack.h"
+#include "game/server/pack/ChatPack.h"
 #include "game/server/pack/ConsumerCreditPack.h"
 #include "game/server/pack/DebugPack.h"
 #include "game/server/pack/ErrorPack.h"
@@ -28,7 +29,7 @@ constexpr std::array<PackConfig::Entry, 71> ENTRIES{{
     {P::DEBUG, "DebugPack", &DebugPack::recvData},
     {P::LOGIN, "LoginPack", &LoginPack::recvData},
     {P::YUN_YING, "YunYingPack", &YunYingPack::recvData},
-    {P::CHAT, "ChatPack", nullptr},
+    {P::CHAT, "ChatPack", &ChatPack::recvData},
     {P::MAIL, "MailPack", nullptr},
     {P::LOCATION, "LocationPack", nullptr},
     {P::EQU, "EquPack", nullptr},
