@@ -8,6 +8,7 @@
 #include "game/data/login/LoginData.h"
 #include "game/data/player/AttrData.h"
 #include "game/data/player/ChatData.h"
+#include "game/data/player/MailData.h"
 #include "game/data/player/PlayerData.h"
 #include "game/data/player/SkillByData.h"
 #include "game/data/player/SkillMagicData.h"
@@ -171,6 +172,7 @@ void DataManager::initModels() {
     SkillByData::init();
     SkillMagicData::init();
     MusicData::init();
+    MailData::init();
     AttrData::init();
 }
 

@@ -9,6 +9,7 @@
 #include "game/server/pack/ErrorPack.h"
 #include "game/server/pack/FightAttrPack.h"
 #include "game/server/pack/LoginPack.h"
+#include "game/server/pack/MailPack.h"
 #include "game/server/pack/NovicePack.h"
 #include "game/server/pack/ResourcePack.h"
 #include "game/server/pack/SkillPack.h"
@@ -30,7 +31,7 @@ constexpr std::array<PackConfig::Entry, 71> ENTRIES{{
     {P::LOGIN, "LoginPack", &LoginPack::recvData},
     {P::YUN_YING, "YunYingPack", &YunYingPack::recvData},
     {P::CHAT, "ChatPack", &ChatPack::recvData},
-    {P::MAIL, "MailPack", nullptr},
+    {P::MAIL, "MailPack", &MailPack::recvData},
     {P::LOCATION, "LocationPack", nullptr},
     {P::EQU, "EquPack", nullptr},
     {P::ACU, "AcuPack", nullptr},
@@ -69,7 +70,7 @@ constexpr std::array<PackConfig::Entry, 71> ENTRIES{{
     {P::PHARMACY, "PharmacyPack", nullptr},
     {P::PVP, "PvpPack", nullptr},
     {P::ENERGE, "EnergePack", nullptr},
-    {P::LETTER, "MailPack", nullptr},
+    {P::LETTER, "MailPack", &MailPack::recvData},
     {P::CD_KEY, "CdKeyPack", nullptr},
     {P::SELLER, "SellerPack", nullptr},
     {P::UI_HELP, "UiHelpPack", &UiHelpPack::recvData},
