@@ -9,7 +9,9 @@
 #include "game/data/player/AttrData.h"
 #include "game/data/player/ChatData.h"
 #include "game/data/player/MailData.h"
+#include "game/data/player/PharmacyData.h"
 #include "game/data/player/PlayerData.h"
+#include "game/data/player/SellerData.h"
 #include "game/data/player/SkillByData.h"
 #include "game/data/player/SkillMagicData.h"
 #include "game/data/player/SkillStyleData.h"
@@ -171,8 +173,10 @@ void DataManager::initModels() {
     SkillStyleData::init();
     SkillByData::init();
     SkillMagicData::init();
+    PharmacyData::init();
     MusicData::init();
     MailData::init();
+    SellerData::init();
     AttrData::init();
 }
 

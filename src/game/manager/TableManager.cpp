@@ -7,6 +7,8 @@
 #include "engine/event/EventManager.h"
 #include "engine/system/QvConfig.h"
 #include "game/data/table/ConsumerCreditTable.h"
+#include "game/data/table/MakeDrugTable.h"
+#include "game/data/table/SellerTable.h"
 #include "game/data/table/ServerTableLoader.h"
 #include "game/data/table/SkillTable.h"
 #include "game/data/table/UiHelpTable.h"
@@ -65,12 +67,19 @@ struct TableInit {
 //   76 MateEquipAddTable    77 BossFunctionTable     78 CornucopiaTable (simplified only)
 //   79 SignInTable          80 DropTable
 // for instance {"CornucopiaTable", &CornucopiaTable::init, true}.
+// clang-format off
 constexpr TableInit TABLES[] = {
-    {"AttrTable", &AttrTable::init},     {"SkillTable", &SkillTable::init},
-    {"StyleTable", &StyleTable::init},   {"ByTable", &ByTable::init},
-    {"MagicTable", &MagicTable::init},   {"ConsumerCreditTable", &ConsumerCreditTable::init},
+    {"AttrTable", &AttrTable::init},
+    {"SkillTable", &SkillTable::init},
+    {"StyleTable", &StyleTable::init},
+    {"ByTable", &ByTable::init},
+    {"MagicTable", &MagicTable::init},
+    {"MakeDrugTable", &MakeDrugTable::init},
+    {"SellerTable", &SellerTable::init},
+    {"ConsumerCreditTable", &ConsumerCreditTable::init},
     {"UiHelpTable", &UiHelpTable::init},
 };
+// clang-format on
 
 }  // namespace
 

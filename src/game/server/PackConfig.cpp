@@ -11,7 +11,9 @@
 #include "game/server/pack/LoginPack.h"
 #include "game/server/pack/MailPack.h"
 #include "game/server/pack/NovicePack.h"
+#include "game/server/pack/PharmacyPack.h"
 #include "game/server/pack/ResourcePack.h"
+#include "game/server/pack/SellerPack.h"
 #include "game/server/pack/SkillPack.h"
 #include "game/server/pack/SystemPack.h"
 #include "game/server/pack/UiHelpPack.h"
@@ -67,12 +69,12 @@ constexpr std::array<PackConfig::Entry, 71> ENTRIES{{
     {P::VIP, "VipPack", nullptr},
     {P::FUN_OPEN, "FunOpenPack", nullptr},
     {P::REALM, "RealmPack", nullptr},
-    {P::PHARMACY, "PharmacyPack", nullptr},
+    {P::PHARMACY, "PharmacyPack", &PharmacyPack::recvData},
     {P::PVP, "PvpPack", nullptr},
     {P::ENERGE, "EnergePack", nullptr},
     {P::LETTER, "MailPack", &MailPack::recvData},
     {P::CD_KEY, "CdKeyPack", nullptr},
-    {P::SELLER, "SellerPack", nullptr},
+    {P::SELLER, "SellerPack", &SellerPack::recvData},
     {P::UI_HELP, "UiHelpPack", &UiHelpPack::recvData},
     {P::LEAGUE, "LeaguePack", nullptr},
     {P::LEAGUE_TASK, "LeagueDailyTaskPack", nullptr},

@@ -17,9 +17,9 @@
 
 namespace {
 
-// The tables whose classes exist: the level table, the price table and the
-// help table.
-constexpr size_t STARTED = 3;
+// The versioned tables whose classes exist: the level, recipe, businessman's
+// goods, price and help tables.
+constexpr size_t STARTED = 5;
 
 rt::Value freshTable(std::string_view rows) {
     return rt::Value::object(
@@ -79,18 +79,20 @@ TEST_F(TableManagerTest, TablesAreCompleteAtTheSeventySecondReportOnly) {
     }
     EXPECT_EQ(progressCalls, 74);
     EXPECT_EQ(TableManager::completeNum(), 74);
-    // The price table never reports; its fetch ends all the same. The level
-    // and help tables report once more each.
+    // The price table never reports; its fetch ends all the same. The level,
+    // help, recipe and goods tables report once more each.
     EventManager::dispatchEvent("pack_consumer_credit_recv1", freshTable("[]"));
     EventManager::dispatchEvent(AttrTable::RECV_EVENT, freshTable("[]"));
     EventManager::dispatchEvent("pack_uihelp_recv100", freshTable("[]"));
+    EventManager::dispatchEvent("pack_pharmacy_recv100", freshTable("[]"));
+    EventManager::dispatchEvent("pack_seller_recv100", freshTable("[]"));
     EXPECT_EQ(ServerTableLoader::pendingCount(), 0u);
-    EXPECT_EQ(TableManager::completeNum(), 76);
+    EXPECT_EQ(TableManager::completeNum(), 78);
 
     // Complete tables serve every later login: nothing is fetched again.
     TableManager::init(progress());
     EXPECT_EQ(ServerTableLoader::pendingCount(), 0u);
-    EXPECT_EQ(TableManager::completeNum(), 76);
+    EXPECT_EQ(TableManager::completeNum(), 78);
 }
 
 TEST_F(TableManagerTest, TablesStartOnceTheStoreIsReady) {
