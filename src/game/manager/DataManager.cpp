@@ -6,11 +6,14 @@
 #include "engine/load/LoadManager.h"
 #include "engine/system/QvConfig.h"
 #include "game/data/login/LoginData.h"
+#include "game/data/player/AcuData.h"
 #include "game/data/player/AttrData.h"
 #include "game/data/player/ChatData.h"
+#include "game/data/player/LearnData.h"
 #include "game/data/player/MailData.h"
 #include "game/data/player/PharmacyData.h"
 #include "game/data/player/PlayerData.h"
+#include "game/data/player/RealmData.h"
 #include "game/data/player/SellerData.h"
 #include "game/data/player/SkillByData.h"
 #include "game/data/player/SkillMagicData.h"
@@ -171,9 +174,12 @@ void DataManager::initModels() {
     PlayerData::init();
     ChatData::init();
     SkillStyleData::init();
+    RealmData::init();
+    AcuData::init();
     SkillByData::init();
     SkillMagicData::init();
     PharmacyData::init();
+    LearnData::init();
     MusicData::init();
     MailData::init();
     SellerData::init();

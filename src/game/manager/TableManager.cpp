@@ -6,8 +6,11 @@
 
 #include "engine/event/EventManager.h"
 #include "engine/system/QvConfig.h"
+#include "game/data/table/AcuTable.h"
 #include "game/data/table/ConsumerCreditTable.h"
+#include "game/data/table/LearnTable.h"
 #include "game/data/table/MakeDrugTable.h"
+#include "game/data/table/RealmTable.h"
 #include "game/data/table/SellerTable.h"
 #include "game/data/table/ServerTableLoader.h"
 #include "game/data/table/SkillTable.h"
@@ -69,12 +72,15 @@ struct TableInit {
 // for instance {"CornucopiaTable", &CornucopiaTable::init, true}.
 // clang-format off
 constexpr TableInit TABLES[] = {
+    {"AcuTable", &AcuTable::init},
     {"AttrTable", &AttrTable::init},
     {"SkillTable", &SkillTable::init},
     {"StyleTable", &StyleTable::init},
     {"ByTable", &ByTable::init},
     {"MagicTable", &MagicTable::init},
     {"MakeDrugTable", &MakeDrugTable::init},
+    {"LearnTable", &LearnTable::init},
+    {"RealmTable", &RealmTable::init},
     {"SellerTable", &SellerTable::init},
     {"ConsumerCreditTable", &ConsumerCreditTable::init},
     {"UiHelpTable", &UiHelpTable::init},

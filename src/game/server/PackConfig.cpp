@@ -2,16 +2,19 @@
 
 #include <array>
 
+#include "game/server/pack/AcuPack.h"
 #include "game/server/pack/AttrPack.h"
 #include "game/server/pack/ChatPack.h"
 #include "game/server/pack/ConsumerCreditPack.h"
 #include "game/server/pack/DebugPack.h"
 #include "game/server/pack/ErrorPack.h"
 #include "game/server/pack/FightAttrPack.h"
+#include "game/server/pack/LearnPack.h"
 #include "game/server/pack/LoginPack.h"
 #include "game/server/pack/MailPack.h"
 #include "game/server/pack/NovicePack.h"
 #include "game/server/pack/PharmacyPack.h"
+#include "game/server/pack/RealmPack.h"
 #include "game/server/pack/ResourcePack.h"
 #include "game/server/pack/SellerPack.h"
 #include "game/server/pack/SkillPack.h"
@@ -36,7 +39,7 @@ constexpr std::array<PackConfig::Entry, 71> ENTRIES{{
     {P::MAIL, "MailPack", &MailPack::recvData},
     {P::LOCATION, "LocationPack", nullptr},
     {P::EQU, "EquPack", nullptr},
-    {P::ACU, "AcuPack", nullptr},
+    {P::ACU, "AcuPack", &AcuPack::recvData},
     {P::MAP, "MapPack", nullptr},
     {P::BUILDING, "BuildingPack", nullptr},
     {P::ATTR, "AttrPack", &AttrPack::recvData},
@@ -60,7 +63,7 @@ constexpr std::array<PackConfig::Entry, 71> ENTRIES{{
     {P::HERBAL_GARDEN, "HerbalGardenPack", nullptr},
     {P::LOGIN_REWARD, "LoginRewardPack", nullptr},
     {P::HOTEL, "HotelPack", nullptr},
-    {P::LEARN, "LearnPack", nullptr},
+    {P::LEARN, "LearnPack", &LearnPack::recvData},
     {P::RANK, "RankPack", nullptr},
     {P::BUFF, "BuffPack", nullptr},
     {P::QUEUE, "QueuePack", nullptr},
@@ -68,7 +71,7 @@ constexpr std::array<PackConfig::Entry, 71> ENTRIES{{
     {P::NOVICE, "NovicePack", &NovicePack::recvData},
     {P::VIP, "VipPack", nullptr},
     {P::FUN_OPEN, "FunOpenPack", nullptr},
-    {P::REALM, "RealmPack", nullptr},
+    {P::REALM, "RealmPack", &RealmPack::recvData},
     {P::PHARMACY, "PharmacyPack", &PharmacyPack::recvData},
     {P::PVP, "PvpPack", nullptr},
     {P::ENERGE, "EnergePack", nullptr},

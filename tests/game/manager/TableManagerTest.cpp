@@ -17,9 +17,9 @@
 
 namespace {
 
-// The versioned tables whose classes exist: the level, recipe, businessman's
-// goods, price and help tables.
-constexpr size_t STARTED = 5;
+// The versioned tables whose classes exist: the acupoint, level, recipe,
+// qi-circulation, realm, businessman's goods, price and help tables.
+constexpr size_t STARTED = 8;
 
 rt::Value freshTable(std::string_view rows) {
     return rt::Value::object(
@@ -80,19 +80,23 @@ TEST_F(TableManagerTest, TablesAreCompleteAtTheSeventySecondReportOnly) {
     EXPECT_EQ(progressCalls, 74);
     EXPECT_EQ(TableManager::completeNum(), 74);
     // The price table never reports; its fetch ends all the same. The level,
-    // help, recipe and goods tables report once more each.
+    // help, recipe, goods, acupoint, qi-circulation and realm tables report once
+    // more each.
     EventManager::dispatchEvent("pack_consumer_credit_recv1", freshTable("[]"));
     EventManager::dispatchEvent(AttrTable::RECV_EVENT, freshTable("[]"));
     EventManager::dispatchEvent("pack_uihelp_recv100", freshTable("[]"));
     EventManager::dispatchEvent("pack_pharmacy_recv100", freshTable("[]"));
     EventManager::dispatchEvent("pack_seller_recv100", freshTable("[]"));
+    EventManager::dispatchEvent("pack_acu_recv100", freshTable("[]"));
+    EventManager::dispatchEvent("pack_learn_recv100", freshTable("[]"));
+    EventManager::dispatchEvent("pack_realm_recv100", freshTable("[]"));
     EXPECT_EQ(ServerTableLoader::pendingCount(), 0u);
-    EXPECT_EQ(TableManager::completeNum(), 78);
+    EXPECT_EQ(TableManager::completeNum(), 81);
 
     // Complete tables serve every later login: nothing is fetched again.
     TableManager::init(progress());
     EXPECT_EQ(ServerTableLoader::pendingCount(), 0u);
-    EXPECT_EQ(TableManager::completeNum(), 78);
+    EXPECT_EQ(TableManager::completeNum(), 81);
 }
 
 TEST_F(TableManagerTest, TablesStartOnceTheStoreIsReady) {
