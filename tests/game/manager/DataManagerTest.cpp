@@ -255,6 +255,13 @@ protected:
     // models that exist register themselves in init, test models make up the rest.
     static void startLogin(int registrations) {
         DataManager::init();
+        if (registrations < DataManager::initDataNum()) {
+            // Fewer than the client's own models: a barrier of test models
+            // alone, as a fresh process has before any model's init.
+            auto login = DataManager::gameLogin;
+            DataManager::reset();
+            DataManager::gameLogin = login;
+        }
         for (int i = DataManager::initDataNum(); i < registrations; ++i) DataManager::addReceiveInitData();
     }
     // How many of the client's own models wait for first data at each login.
@@ -282,14 +289,12 @@ TEST_F(DataManagerBarrierTest, CompletesAtTheReportThatMatchesTheRegistrationsWh
         int completesAt;  // -1: never
     };
     const Case cases[] = {{43, 43}, {44, 44}, {45, 45}, {11, 11}, {10, -1}, {1, -1}, {0, -1}};
-    const int own = ownRegistrations();
-    ASSERT_LE(own, 10);
     for (const Case& c : cases) {
         calls.clear();
         startLogin(c.registrations);
         EXPECT_EQ(reportsUntilComplete(c.registrations + 5), c.completesAt) << c.registrations;
         EXPECT_EQ(DataManager::isInitDataComplete(), c.completesAt > 0) << c.registrations;
-        EXPECT_EQ(DataManager::initDataNum(), std::max(c.registrations, own));
+        EXPECT_EQ(DataManager::initDataNum(), c.registrations);
     }
 }
 
@@ -335,13 +340,14 @@ TEST_F(DataManagerBarrierTest, ANewLoginStartsCountingAfreshAndWorksWithoutAChan
 
     DataManager::gameLogin = nullptr;
     const int own = ownRegistrations();
-    startLogin(0);
+    DataManager::init();
     EXPECT_FALSE(DataManager::isInitDataComplete());
     EXPECT_EQ(DataManager::initDataNum(), own);
     EXPECT_EQ(DataManager::currentInitDataNum(), 0);
-    for (int i = own; i < 11; ++i) DataManager::addReceiveInitData();
+    const int all = std::max(own, 11);
+    for (int i = own; i < all; ++i) DataManager::addReceiveInitData();
     calls.clear();
-    EXPECT_EQ(reportsUntilComplete(11), 11);
+    EXPECT_EQ(reportsUntilComplete(all), all);
     EXPECT_EQ(calls, (std::vector<std::string>{"setRoleInfo  0 true 0 0", "init_data_complete"}));
 }
 
