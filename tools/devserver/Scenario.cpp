@@ -267,7 +267,8 @@ bool Scenario::Rule::matches(uint16_t requestId, uint16_t requestType,
 
 rt::Result<Scenario> Scenario::parse(std::string_view json, const std::filesystem::path& baseDir) {
     auto parsed = rt::Json::parse(json);
-    if (!parsed) return rt::Result<Scenario>::failure("scenario is not JSON: " + parsed.error());
+    if (!parsed)
+        return rt::Result<Scenario>::failure(parsed.kind(), "scenario is not JSON: " + parsed.error());
     const Value& root = parsed.value();
     if (!root.isObject()) return rt::Result<Scenario>::failure("scenario must be a JSON object");
     Reader reader{{}, baseDir};
