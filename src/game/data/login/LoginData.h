@@ -16,6 +16,7 @@
 // isLoginOver turns true with the first role chosen or created in the
 // process and stays true, also across returns to the login screens, so the
 // local store's per-role keys follow the last role chosen.
+// stand-in: subsystem 5 (login)
 class LoginData {
 public:
     // The account's id from the game server's login answer.

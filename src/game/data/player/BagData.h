@@ -2,16 +2,20 @@
 
 #include <memory>
 
+#include "engine/util/StandIn.h"
 #include "game/data/vo/GoodsVO.h"
 #include "game/data/vo/ItemVO.h"
 
 // The model of the player's bag. So far only the two operations the item
 // tooltip calls; the cells, the temporary area and the bag's requests come
 // with the bag, which fills these in.
+// stand-in: subsystem 10 (bag and items)
 class BagData {
 public:
     // Moves a good of the temporary area into the first free normal cell.
-    static void getGoods(const std::shared_ptr<GoodsVO>& /*goods*/) {}
+    static void getGoods(const std::shared_ptr<GoodsVO>& /*goods*/) { StandIn::reached("BagData::getGoods"); }
     // Sells count items of the stack.
-    static void sell(const std::shared_ptr<ItemVO>& /*item*/, int /*count*/ = 1) {}
+    static void sell(const std::shared_ptr<ItemVO>& /*item*/, int /*count*/ = 1) {
+        StandIn::reached("BagData::sell");
+    }
 };

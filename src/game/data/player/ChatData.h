@@ -9,6 +9,7 @@
 // The chat model. So far only system lines: the one way for a model to tell
 // the player something in the chat and in the marquee. The channels, their
 // records and the chat messages come with the social screens.
+// stand-in: subsystem 16 (social)
 class ChatData {
 public:
     static constexpr std::string_view UPDATE = "chat_update";

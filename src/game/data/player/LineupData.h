@@ -11,6 +11,7 @@
 // party message is in, and the change event on which the record copies that
 // role's hit points. The formations, the party messages and the barrier
 // report come with the partners.
+// stand-in: subsystem 12 (partners)
 class LineupData {
 public:
     static constexpr std::string_view UPDATE = "lineup_data_update";

@@ -7,6 +7,7 @@
 // The mailbox model. So far only the notice switch the system menu turns
 // off when it opens the mailbox; the letters, their messages and the
 // notice's own rules come with the social screens.
+// stand-in: subsystem 16 (social)
 class MailData {
 public:
     static constexpr std::string_view RECV_RIGHT = "letter_data_recv_right";

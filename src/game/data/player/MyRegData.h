@@ -4,6 +4,7 @@
 
 // The player's own home region. So far the building levels the item tooltip
 // reads; the region record comes with the home economy, which fills them.
+// stand-in: subsystem 15 (home economy)
 class MyRegData {
 public:
     // Home building type -> its level.

@@ -7,6 +7,7 @@
 // clock turns into daily arrival and departure timers, and the event that
 // says the window is known; his goods and messages come with the home
 // economy.
+// stand-in: subsystem 15 (home economy)
 class SellerData {
 public:
     static constexpr std::string_view SHOW_BUSINESS = "seller_data_show_business";

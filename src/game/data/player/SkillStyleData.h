@@ -7,6 +7,7 @@
 
 // The model of the player's martial skills. So far the two indexes the item
 // tooltip reads; the skill messages come with the skills, which fill them.
+// stand-in: subsystem 14 (skills and cultivation)
 class SkillStyleData {
 public:
     // Skill id -> the player's learned skill.

@@ -8,6 +8,7 @@
 
 // The strengthening bonuses by (level, quality, main type, minor type). So
 // far only the lookup; the table's fetch comes with the smithy.
+// stand-in: subsystem 11 (equipment and smithy)
 class EquAddTable {
 public:
     using Key = std::array<int, 4>;

@@ -7,6 +7,7 @@
 
 // The weapon recipes by drawing item id. So far only the map; its fetch
 // comes with the smithy.
+// stand-in: subsystem 11 (equipment and smithy)
 class EquMakeTable {
 public:
     static inline std::unordered_map<int, std::shared_ptr<EquMakeTableVO>> data;

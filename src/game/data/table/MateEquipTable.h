@@ -7,6 +7,7 @@
 
 // The partner-equipment rows by id. So far only the map; its versioned fetch
 // comes with partner equipment.
+// stand-in: subsystem 13 (partner equipment and traits)
 class MateEquipTable {
 public:
     static inline std::unordered_map<int, std::shared_ptr<MateEquipTableVO>> dataById;

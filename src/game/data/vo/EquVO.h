@@ -8,6 +8,7 @@
 // reads: the kind, the quality, the base, washed and bonus attributes, the
 // strengthening level and the sockets; the piece's record reader comes with
 // the equipment model.
+// stand-in: subsystem 11 (equipment and smithy)
 class EquVO : public GoodsVO {
 public:
     // The row id in EquTable.

@@ -4,6 +4,7 @@
 
 // One owned piece of partner equipment. So far what the item tooltip reads;
 // the piece's record reader comes with partner equipment.
+// stand-in: subsystem 13 (partner equipment and traits)
 class MateEquVO : public GoodsVO {
 public:
     // The row id in MateEquipTable.

@@ -14,6 +14,7 @@ class ByteArray;
 //
 // So far it sends only the bug report; the other requests of the road come
 // with the login screens, under the type numbers below.
+// stand-in: subsystem 5 (login)
 class LoginPack {
 public:
     static constexpr std::string_view RECV_EVENT = "pack_login_recv";

@@ -8,6 +8,7 @@
 // One partner kind of the partner catalogue "mate_recruit_table". So far the
 // columns that a reward reads; the table's reader and its other columns come
 // with the partner tables.
+// stand-in: subsystem 12 (partners)
 class MateRecruitTableVO : public ITableRow {
 public:
     int id = 0;

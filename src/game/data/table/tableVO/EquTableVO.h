@@ -8,6 +8,7 @@
 // One kind of equipment, a row of "equ_table". So far the columns that a
 // reward reads; the table's reader and its other columns come with the
 // equipment tables.
+// stand-in: subsystem 11 (equipment and smithy)
 class EquTableVO : public ITableRow {
 public:
     int id = 0;

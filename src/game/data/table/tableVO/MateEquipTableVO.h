@@ -8,6 +8,7 @@
 // One row of the partner-equipment table "mate_equip_table". So far the
 // columns that a reward reads; the table's reader and its other columns come
 // with partner equipment.
+// stand-in: subsystem 13 (partner equipment and traits)
 class MateEquipTableVO : public ITableRow {
 public:
     int id = 0;
