@@ -81,6 +81,8 @@ public:
             object_ = std::exchange(other.object_, nullptr);
             bound_ = std::exchange(other.bound_, false);
             token_ = std::move(other.token_);
+            owner_ = std::move(other.owner_);
+            owned_ = std::exchange(other.owned_, false);
             key_ = std::exchange(other.key_, {});
         }
         return *this;
@@ -109,8 +111,22 @@ public:
     bool invokeHeld(Args... args) const {
         if (!invoker_) return false;
         if (bound_) {
+            // Once the object is known to be owned by a shared_ptr, locking
+            // that one weak reference both proves it alive and holds it, so
+            // the call costs one lock, not a token check and a fresh
+            // weak_from_this() besides.
+            if (owned_) {
+                std::shared_ptr<const Object> keep = owner_.lock();
+                if (!keep) return false;
+                invoker_(target_, std::forward<Args>(args)...);
+                return true;
+            }
             if (token_.expired()) return false;
             std::shared_ptr<const Object> keep = object_->weak_from_this().lock();
+            if (keep) {
+                owner_ = keep;
+                owned_ = true;
+            }
             invoker_(target_, std::forward<Args>(args)...);
             return true;
         }
@@ -207,6 +223,10 @@ private:
     const Object* object_ = nullptr;
     bool bound_ = false;
     std::weak_ptr<void> token_;
+    // The object's own shared_ptr ownership, learnt at the first held call
+    // that finds one (a listener may be made before the object is owned).
+    mutable std::weak_ptr<const Object> owner_;
+    mutable bool owned_ = false;
     std::array<uint64_t, 4> key_{};
 };
 

@@ -280,6 +280,7 @@ TEST(JsonTest, RefusesMalformedInput) {
         EXPECT_FALSE(parsed.ok()) << json.substr(0, 40);
         if (!parsed.ok()) {
             EXPECT_FALSE(parsed.error().empty());
+            EXPECT_NE(parsed.kind(), ErrorKind::Failed) << json.substr(0, 40);
         }
     }
 }
