@@ -60,14 +60,14 @@ BENCHMARK(BM_WeakLockLoop);
 // Allocations per iteration of the loop that ran, as a counter.
 class Allocations {
 public:
-    Allocations() : start_(allocation_counter::count.load()) {}
+    Allocations() : start_(tovan::test::allocations.load()) {}
     void report(benchmark::State& state) const {
-        const double made = double(allocation_counter::count.load() - start_);
+        const double made = double(tovan::test::allocations.load() - start_);
         state.counters["allocs"] = benchmark::Counter(made / double(state.iterations()));
     }
 
 private:
-    size_t start_;
+    long start_;
 };
 
 void BM_HubLambdas(benchmark::State& state) {

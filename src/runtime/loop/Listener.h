@@ -108,28 +108,11 @@ public:
     // invoke() for a container that itself keeps this listener alive through
     // the call (the event hub keeps removed nodes until its dispatch ends), so
     // the function needs no extra reference on the hot path.
-    bool invokeHeld(Args... args) const {
+    // Inlined into the hub's walk, with the member path out of line: a call
+    // per node would cost a light audience more than its callbacks.
+    [[gnu::always_inline]] inline bool invokeHeld(Args... args) const {
         if (!invoker_) return false;
-        if (bound_) {
-            // Once the object is known to be owned by a shared_ptr, locking
-            // that one weak reference both proves it alive and holds it, so
-            // the call costs one lock, not a token check and a fresh
-            // weak_from_this() besides.
-            if (owned_) {
-                std::shared_ptr<const Object> keep = owner_.lock();
-                if (!keep) return false;
-                invoker_(target_, std::forward<Args>(args)...);
-                return true;
-            }
-            if (token_.expired()) return false;
-            std::shared_ptr<const Object> keep = object_->weak_from_this().lock();
-            if (keep) {
-                owner_ = keep;
-                owned_ = true;
-            }
-            invoker_(target_, std::forward<Args>(args)...);
-            return true;
-        }
+        if (bound_) return invokeBound(std::forward<Args>(args)...);
         // A direct call through the stored invoker, as std::function does,
         // without the extra load of a virtual call.
         invoker_(target_, std::forward<Args>(args)...);
@@ -195,6 +178,26 @@ public:
 
 private:
     enum class Kind : uint64_t { None, Member, Function, Lambda };
+
+    [[gnu::noinline]] bool invokeBound(Args... args) const {
+        // Once the object is known to be owned by a shared_ptr, locking that
+        // one weak reference both proves it alive and holds it, so the call
+        // costs one lock, not a token check and a fresh weak_from_this().
+        if (owned_) {
+            std::shared_ptr<const Object> keep = owner_.lock();
+            if (!keep) return false;
+            invoker_(target_, std::forward<Args>(args)...);
+            return true;
+        }
+        if (token_.expired()) return false;
+        std::shared_ptr<const Object> keep = object_->weak_from_this().lock();
+        if (keep) {
+            owner_ = keep;
+            owned_ = true;
+        }
+        invoker_(target_, std::forward<Args>(args)...);
+        return true;
+    }
 
     // The identity: the kind, the object address and the raw bytes of the
     // function (member-function pointers have no portable ordering, but equal
