@@ -71,8 +71,37 @@ bool fenced(int32_t y) {
     return MapData::state == MapData::BOSS && WorldBossData::isWaiting && y < MapData::FENCE_Y;
 }
 
-bool cell(const rt::Value& mask, int32_t cx, int32_t cy) {
-    return GetBoolFromByteArray::decodeByteArray(mask, cx, cy);
+// The region of the last world point tested: a path search tests thousands
+// of points, nearly all in one region.
+struct RegionHit {
+    uint64_t version = ~0ull;
+    int32_t rx = 0;
+    int32_t ry = 0;
+    RegVO* vo = nullptr;
+};
+
+RegVO* regionAt(int32_t x, int32_t y) {
+    static RegionHit last;
+    const MapUtil::GridPoint reg = MapUtil::WPointToReg(x, y);
+    if (last.version != RegData::cacheVersion || last.rx != reg.x || last.ry != reg.y) {
+        last = {RegData::cacheVersion, reg.x, reg.y, RegData::findReg(reg.x, reg.y)};
+    }
+    return last.vo;
+}
+
+bool noRole(const RegVO& vo) {
+    return vo.baseRoleVO && vo.baseRoleVO->gangId != 0 && vo.uid == 0;
+}
+
+// A world point's place in its region's layout: WPointToLPoint's rule, in
+// integers for whole pixels (the remainder keeps the dividend's sign, and 0
+// or below moves to the far edge), since it runs for every tested point.
+Spot worldSpot(const RegVO& vo, int32_t x, int32_t y) {
+    int32_t lx = x % MapData::REG_WIDTH;
+    int32_t ly = y % MapData::REG_HEIGHT;
+    if (lx <= 0) lx += MapData::REG_WIDTH;
+    if (ly <= 0) ly += MapData::REG_HEIGHT;
+    return {vo.map.get(), lx, ly};
 }
 
 }  // namespace
@@ -236,57 +265,52 @@ void MapData::showNoManNotice() {
 bool MapData::isWalk(int32_t x, int32_t y) {
     Spot spot;
     if (state == WORLD) {
-        const MapUtil::GridPoint reg = MapUtil::WPointToReg(x, y);
-        auto vo = RegData::getReg(reg.x, reg.y);
-        if (!vo || RegVO::chechNoRole(vo)) {
+        RegVO* vo = regionAt(x, y);
+        if (!vo || noRole(*vo)) {
             showNoManNotice();
             return false;
         }
-        const rt::Point local = MapUtil::WPointToLPoint(x, y);
-        spot = {vo->map.get(), static_cast<int32_t>(local.x), static_cast<int32_t>(local.y)};
+        spot = worldSpot(*vo, x, y);
     } else if (state == GANG || state == GANG_FIGHT || state == BOSS) {
         if (fenced(y)) return false;
         spot = sceneSpot(x, y, true);
     }
     if (!spot.map) return false;
-    const rt::Value& mask = spot.map->walk;
+    const GetBoolFromByteArray::Mask& mask = spot.map->walkMask;
     const int32_t px = spot.x, py = spot.y;
-    return cell(mask, (px - 8) >> 2, py >> 2) && cell(mask, (px + 8) >> 2, py >> 2) &&
-           cell(mask, px >> 2, (py - 8) >> 2) && cell(mask, px >> 2, (py + 8) >> 2) &&
-           cell(mask, px >> 2, py >> 2);
+    // The subtraction comes before the shift, so probes left of a region's
+    // edge read its own border cells.
+    return mask.at(px >> 2, py >> 2) && mask.at((px - 8) >> 2, py >> 2) && mask.at((px + 8) >> 2, py >> 2) &&
+           mask.at(px >> 2, (py - 8) >> 2) && mask.at(px >> 2, (py + 8) >> 2);
 }
 
 bool MapData::isWalkToManual(int32_t x, int32_t y) {
     Spot spot;
     if (state == WORLD) {
-        const MapUtil::GridPoint reg = MapUtil::WPointToReg(x, y);
-        auto vo = RegData::getReg(reg.x, reg.y);
+        RegVO* vo = regionAt(x, y);
         if (!vo) return false;
-        if (RegVO::chechNoRole(vo)) {
+        if (noRole(*vo)) {
             showNoManNotice();
             return false;
         }
-        const rt::Point local = MapUtil::WPointToLPoint(x, y);
-        spot = {vo->map.get(), static_cast<int32_t>(local.x), static_cast<int32_t>(local.y)};
+        spot = worldSpot(*vo, x, y);
     } else if (state == GANG || state == GANG_FIGHT || state == BOSS) {
         if (fenced(y)) return false;
         spot = sceneSpot(x, y, false);
     }
-    return spot.map && GetBoolFromByteArray::decodeByteArraySmooth(spot.map->walk, spot.x, spot.y);
+    return spot.map && GetBoolFromByteArray::decodeByteArraySmooth(spot.map->walkMask, spot.x, spot.y);
 }
 
 bool MapData::isAlpha(int32_t x, int32_t y) {
     Spot spot;
     if (state == WORLD) {
-        const MapUtil::GridPoint reg = MapUtil::WPointToReg(x, y);
-        auto vo = RegData::getReg(reg.x, reg.y);
+        RegVO* vo = regionAt(x, y);
         if (!vo) return false;
-        const rt::Point local = MapUtil::WPointToLPoint(x, y);
-        spot = {vo->map.get(), static_cast<int32_t>(local.x), static_cast<int32_t>(local.y)};
+        spot = worldSpot(*vo, x, y);
     } else if (state == GANG || state == GANG_FIGHT || state == BOSS) {
         spot = sceneSpot(x, y, false);
     }
-    return spot.map && cell(spot.map->alpha, spot.x >> 2, spot.y >> 2);
+    return spot.map && spot.map->alphaMask.at(spot.x >> 2, spot.y >> 2);
 }
 
 // ---- Background images ----

@@ -46,14 +46,20 @@ void RegData::clearCache() {
     for (auto& [x, column] : model().cache)
         for (auto& [y, vo] : column) vo->removeUpdateEvent();
     model().cache.clear();
+    ++cacheVersion;
 }
 
 std::shared_ptr<RegVO> RegData::getReg(int i, int j) {
+    RegVO* vo = findReg(i, j);
+    return vo ? std::static_pointer_cast<RegVO>(vo->shared_from_this()) : nullptr;
+}
+
+RegVO* RegData::findReg(int i, int j) {
     const auto& cache = model().cache;
     auto column = cache.find(i);
     if (column == cache.end()) return nullptr;
     auto found = column->second.find(j);
-    return found == column->second.end() ? nullptr : found->second;
+    return found == column->second.end() ? nullptr : found->second.get();
 }
 
 std::shared_ptr<RegVO> RegData::getCurrentReg() {
@@ -64,6 +70,7 @@ void RegData::setReg(const std::shared_ptr<RegVO>& vo) {
     auto& slot = model().cache[vo->regX][vo->regY];
     if (slot && slot != vo) slot->removeUpdateEvent();
     slot = vo;
+    ++cacheVersion;
 }
 
 void RegData::regChange() {

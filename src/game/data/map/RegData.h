@@ -28,6 +28,12 @@ public:
 
     static void init();
     static std::shared_ptr<RegVO> getReg(int i, int j);
+    // The cached record without taking a share of it, for the walk tests
+    // that run for every node of a path search; null when not cached.
+    static RegVO* findReg(int i, int j);
+    // Changes whenever a record enters or leaves the cache, so a caller may
+    // keep a found record until it does.
+    static inline uint64_t cacheVersion = 0;
     static std::shared_ptr<RegVO> getCurrentReg();
     static void regChange();
     static void worldMap(int regX, int regY);
