@@ -333,8 +333,8 @@ std::optional<std::string> MapData::getImageName(int32_t ix, int32_t iy) {
     auto reg = RegData::getReg(i, j);
     if (!reg) return std::nullopt;
     const int s = sectOf(reg);
-    const int32_t c = ix - i * REG_IMAGE_WIDTH;
-    const int32_t r = iy - j * REG_IMAGE_HEIGHT;
+    const int64_t c = int64_t{ix} - int64_t{i} * REG_IMAGE_WIDTH;
+    const int64_t r = int64_t{iy} - int64_t{j} * REG_IMAGE_HEIGHT;
     const std::string n = std::to_string(c + REG_IMAGE_WIDTH * r + 1);
     const std::string folder = std::to_string(s);
     // The first column blends with the region to the left, the rest of the

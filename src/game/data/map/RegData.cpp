@@ -1,5 +1,7 @@
 #include "game/data/map/RegData.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -74,19 +76,26 @@ void RegData::setReg(const std::shared_ptr<RegVO>& vo) {
 }
 
 void RegData::regChange() {
-    request(MapData::regX() - 1, MapData::regX() + 1, MapData::regY() - 1, MapData::regY() + 1, true);
+    const int64_t x = MapData::regX(), y = MapData::regY();
+    request(x - 1, x + 1, y - 1, y + 1, true);
 }
 
 // Three columns and rows before the region and two after.
 void RegData::worldMap(int regX, int regY) {
-    request(regX - 3, regX + 2, regY - 3, regY + 2, false);
+    request(int64_t{regX} - 3, int64_t{regX} + 2, int64_t{regY} - 3, int64_t{regY} + 2, false);
 }
 
-void RegData::request(int fromX, int toX, int fromY, int toY, bool ownRegion) {
+// Region indices beyond the int range (a camera sent to the far end of the
+// world) are left out rather than wrapped.
+void RegData::request(int64_t fromX, int64_t toX, int64_t fromY, int64_t toY, bool ownRegion) {
+    constexpr int64_t LOW = INT32_MIN, HIGH = INT32_MAX;
+    fromX = std::max(fromX, LOW), toX = std::min(toX, HIGH);
+    fromY = std::max(fromY, LOW), toY = std::min(toY, HIGH);
     rt::Value list = rt::Value::array();
     const auto& own = MyRegData::regVO;
-    for (int i = fromX; i <= toX; ++i) {
-        for (int j = fromY; j <= toY; ++j) {
+    for (int64_t x = fromX; x <= toX; ++x) {
+        for (int64_t y = fromY; y <= toY; ++y) {
+            const int i = static_cast<int>(x), j = static_cast<int>(y);
             if (getReg(i, j)) continue;
             if (ownRegion && own && own->regX == i && own->regY == j) {
                 setReg(own);

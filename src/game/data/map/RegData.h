@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -44,7 +45,7 @@ public:
     static void setReg(const std::shared_ptr<RegVO>& vo);
 
 private:
-    static void request(int fromX, int toX, int fromY, int toY, bool ownRegion);
+    static void request(int64_t fromX, int64_t toX, int64_t fromY, int64_t toY, bool ownRegion);
     static void onRegList(const rt::Value& list);
     static void onMaster(const rt::Value& b);
     static void onTransport(const rt::Value& reply);

@@ -209,4 +209,23 @@ TEST_F(MapDataTest, BackgroundImageNames) {
     EXPECT_FALSE(MapData::getBossImgName(0, 8));
 }
 
+// Numbers from the server can put the camera or a region at the far ends of
+// the world; nothing there may wrap around or fail.
+TEST_F(MapDataTest, TheFarEndsOfTheWorldNeitherWrapNorFail) {
+    install("1",
+            regionMap(nullptr, buildings({{-5, -5, 1, false, 2147483000}, {5, 5, 1, false, -2147483000}})));
+    MapData::update(1e300, -1e300);
+    EXPECT_EQ(MapData::regX(), INT32_MAX);
+    EXPECT_EQ(MapData::regY(), INT32_MIN);
+    EXPECT_FALSE(MapData::isWalk(INT32_MAX, INT32_MIN));
+    for (auto [rx, ry] : {std::pair{INT32_MAX, INT32_MIN}, std::pair{INT32_MIN, INT32_MAX}}) {
+        auto reg = cache(rx, ry);
+        BuildingData::writeBuildingVoObj(reg);
+        EXPECT_FALSE(MapData::getImageName(rx == INT32_MIN ? INT32_MIN : INT32_MAX,
+                                           ry == INT32_MIN ? INT32_MIN : INT32_MAX));
+    }
+    MapData::getImageName(INT32_MIN, INT32_MIN);
+    RegData::worldMap(INT32_MAX, INT32_MIN);
+}
+
 }  // namespace
