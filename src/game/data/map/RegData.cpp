@@ -13,6 +13,7 @@
 #include "game/manager/DataManager.h"
 #include "game/server/pack/RegPack.h"
 #include "runtime/io/Log.h"
+#include "runtime/loop/Timer.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ struct State {
     std::unordered_map<int, std::unordered_map<int, std::shared_ptr<RegVO>>> cache;
     std::function<void(int)> transportCallBack;
     int transportCode = 0;
+    rt::RunLoop::Id transportTimeOut = 0;
 };
 
 State& model() {
@@ -138,7 +140,10 @@ void RegData::onRegList(const rt::Value& list) {
 }
 
 void RegData::transport(int uid, std::function<void(int)> callBack) {
+    rt::cancelDelay(model().transportTimeOut);
     model().transportCallBack = std::move(callBack);
+    model().transportCode = NO_ANSWER;
+    model().transportTimeOut = rt::delay(TRANSPORT_TIME_OUT, rt::listener(&RegData::onTransportTimeOut));
     EventManager::addEventListener(recvEvent(RegPack::TP), rt::listener(&RegData::onTransport));
     MapData::changeState(MapData::WORLD);
     RegPack::transport(uid);
@@ -147,7 +152,7 @@ void RegData::transport(int uid, std::function<void(int)> callBack) {
 void RegData::onTransport(const rt::Value& reply) {
     EventManager::removeEventListener(recvEvent(RegPack::TP), rt::listener(&RegData::onTransport));
     // A reply without a code counts as refused.
-    model().transportCode = reply[0].isInt() ? reply[0].toInt() : -1;
+    model().transportCode = reply[0].isInt() ? reply[0].toInt() : NO_ANSWER;
     if (!isOk) {
         EventManager::addEventListener(OK_EVENT, rt::listener(&RegData::onTransportReady));
         return;
@@ -156,7 +161,21 @@ void RegData::onTransport(const rt::Value& reply) {
 }
 
 void RegData::onTransportReady(const rt::Value&) {
+    endTransport();
+}
+
+void RegData::onTransportTimeOut() {
+    model().transportTimeOut = 0;
+    rt::log("data", "RegData: the teleport heard nothing in time; answering " +
+                        std::to_string(model().transportCode));
+    EventManager::removeEventListener(recvEvent(RegPack::TP), rt::listener(&RegData::onTransport));
+    endTransport();
+}
+
+void RegData::endTransport() {
     EventManager::removeEventListener(OK_EVENT, rt::listener(&RegData::onTransportReady));
+    rt::cancelDelay(model().transportTimeOut);
+    model().transportTimeOut = 0;
     auto callBack = std::move(model().transportCallBack);
     if (callBack) callBack(model().transportCode);
 }

@@ -24,6 +24,12 @@ class RegData {
 public:
     static constexpr std::string_view OK_EVENT = "reg_data_ok_event";
 
+    // A teleport that has heard nothing by then answers NO_ANSWER, or its
+    // code if the server's answer came but the regions did not, so the
+    // screen waiting on it never waits for ever.
+    static constexpr double TRANSPORT_TIME_OUT = 15000;
+    static constexpr int NO_ANSWER = -1;
+
     static inline bool isOk = true;
     static inline bool isInit = false;
 
@@ -50,6 +56,8 @@ private:
     static void onMaster(const rt::Value& b);
     static void onTransport(const rt::Value& reply);
     static void onTransportReady(const rt::Value&);
+    static void onTransportTimeOut();
+    static void endTransport();
     static void setHomeBuilding(int type, int lv);
     static void clearCache();
 };

@@ -216,6 +216,28 @@ TEST_F(RegDataTest, ATeleportAnswersOnceTheRegionsAreIn) {
     EXPECT_EQ(std::string(frames.back().payload.begin(), frames.back().payload.end()), "0");
 }
 
+TEST_F(RegDataTest, ATeleportThatHearsNothingEndsAfterItsTimeOut) {
+    std::vector<int> codes;
+    RegData::transport(7, [&](int code) { codes.push_back(code); });
+    loop.advance(RegData::TRANSPORT_TIME_OUT - 1);
+    EXPECT_TRUE(codes.empty());
+    loop.advance(1);
+    EXPECT_EQ(codes, std::vector<int>{RegData::NO_ANSWER});
+    // A late answer finds nobody waiting.
+    server.push({PackConfig::REG, RegPack::TP, packtest::text("[0]"), false, 0});
+    Heard tp("pack_reg_recv4");
+    until(tp, 1);
+    EXPECT_EQ(codes.size(), 1u);
+
+    // The answer came but the regions did not: its code, at the time-out.
+    MapData::update(10, 10);
+    RegData::transport(0, [&](int code) { codes.push_back(code); });
+    server.push({PackConfig::REG, RegPack::TP, packtest::text("[0]"), false, 0});
+    until(tp, 2);
+    loop.advance(RegData::TRANSPORT_TIME_OUT);
+    EXPECT_EQ(codes, (std::vector<int>{RegData::NO_ANSWER, 0}));
+}
+
 TEST_F(RegDataTest, TheHomeRegionsMerchantAndMasterFollowTheirSwitches) {
     RegData::showOrHideBusinessMan(true);  // nothing to change yet
     RegData::setReg(RegVO::serverDataToVO(region(0, 0, 0)));
