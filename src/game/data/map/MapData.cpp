@@ -17,6 +17,8 @@
 #include "game/server/pack/LocationPack.h"
 #include "game/view/game/active/MainRole.h"
 #include "runtime/display/Event.h"
+#include "runtime/io/Log.h"
+#include "runtime/loop/Timer.h"
 
 namespace {
 
@@ -36,11 +38,31 @@ struct State {
     std::function<void(const rt::Value&)> leagueCallBack;
     std::function<void(int)> leagueFightCallBack;
     std::function<void(const rt::Value&)> bossCallBack;
+    rt::RunLoop::Id leagueTimeOut = 0;
+    rt::RunLoop::Id leagueFightTimeOut = 0;
+    rt::RunLoop::Id bossTimeOut = 0;
 };
 
 State& model() {
     static State s;
     return s;
+}
+
+// What a scene entry answers when the server said nothing in time.
+rt::Value noAnswer(std::string_view what) {
+    rt::log("data", "MapData: no answer to " + std::string(what) + " in time");
+    return rt::Value::array({MapData::NO_ANSWER});
+}
+
+// Starts a time-out in slot, replacing the one there.
+void startTimeOut(rt::RunLoop::Id& slot, rt::Task onTimeOut) {
+    rt::cancelDelay(slot);
+    slot = rt::delay(MapData::SCENE_TIME_OUT, std::move(onTimeOut));
+}
+
+void endTimeOut(rt::RunLoop::Id& slot) {
+    rt::cancelDelay(slot);
+    slot = 0;
 }
 
 std::string replyEvent(int type) {
@@ -195,6 +217,10 @@ void MapData::onMoveFrame(const rt::Value&) {
 
 void MapData::enterIntoLeague(std::function<void(const rt::Value&)> callBack) {
     model().leagueCallBack = std::move(callBack);
+    startTimeOut(model().leagueTimeOut, rt::listener([] {
+                     model().leagueTimeOut = 0;
+                     onLeagueReply(noAnswer("entering the guild station"));
+                 }));
     EventManager::addEventListener(replyEvent(LocationPack::LEAGUE_STATION),
                                    rt::listener(&MapData::onLeagueReply));
     LocationPack::enterIntoLeague();
@@ -204,6 +230,7 @@ void MapData::enterIntoLeague(std::function<void(const rt::Value&)> callBack) {
 void MapData::onLeagueReply(const rt::Value& reply) {
     EventManager::removeEventListener(replyEvent(LocationPack::LEAGUE_STATION),
                                       rt::listener(&MapData::onLeagueReply));
+    endTimeOut(model().leagueTimeOut);
     // A reply that is not [0, ...] refuses, whatever else it holds.
     if (reply[0].isInt() && reply[0].toInt() == 0) {
         changeState(GANG);
@@ -215,6 +242,10 @@ void MapData::onLeagueReply(const rt::Value& reply) {
 
 void MapData::enterLeagueFight(std::function<void(int)> callBack) {
     model().leagueFightCallBack = std::move(callBack);
+    startTimeOut(model().leagueFightTimeOut, rt::listener([] {
+                     model().leagueFightTimeOut = 0;
+                     onLeagueFightReply(noAnswer("entering the guild war"));
+                 }));
     EventManager::addEventListener(replyEvent(LocationPack::LEAGUE_FIGHT_STATION),
                                    rt::listener(&MapData::onLeagueFightReply));
     LocationPack::enterLeagueFight();
@@ -223,7 +254,8 @@ void MapData::enterLeagueFight(std::function<void(int)> callBack) {
 void MapData::onLeagueFightReply(const rt::Value& reply) {
     EventManager::removeEventListener(replyEvent(LocationPack::LEAGUE_FIGHT_STATION),
                                       rt::listener(&MapData::onLeagueFightReply));
-    const int code = reply[0].isInt() ? reply[0].toInt() : -1;
+    endTimeOut(model().leagueFightTimeOut);
+    const int code = reply[0].isInt() ? reply[0].toInt() : NO_ANSWER;
     if (code == 0) {
         changeState(GANG_FIGHT);
         BuildingData::writeBuilding(true);
@@ -235,6 +267,10 @@ void MapData::onLeagueFightReply(const rt::Value& reply) {
 
 void MapData::enterBossScene(int type, std::function<void(const rt::Value&)> callBack) {
     model().bossCallBack = std::move(callBack);
+    startTimeOut(model().bossTimeOut, rt::listener([] {
+                     model().bossTimeOut = 0;
+                     onBossReply(noAnswer("entering the boss scene"));
+                 }));
     EventManager::addEventListener(replyEvent(LocationPack::GO_BOSS_SCENE),
                                    rt::listener(&MapData::onBossReply));
     LocationPack::enterBossScene(type);
@@ -244,6 +280,7 @@ void MapData::enterBossScene(int type, std::function<void(const rt::Value&)> cal
 void MapData::onBossReply(const rt::Value& reply) {
     EventManager::removeEventListener(replyEvent(LocationPack::GO_BOSS_SCENE),
                                       rt::listener(&MapData::onBossReply));
+    endTimeOut(model().bossTimeOut);
     if (reply[0].isInt() && reply[0].toInt() == 0) {
         changeState(BOSS);
         BuildingData::writeBossBuilding();

@@ -209,6 +209,23 @@ TEST_F(MapDataTest, BackgroundImageNames) {
     EXPECT_FALSE(MapData::getBossImgName(0, 8));
 }
 
+// No answer from the server ends the wait as a refusal, once.
+TEST_F(MapDataTest, SceneEntriesThatHearNothingAreRefusedAfterTheirTimeOut) {
+    std::vector<int> codes;
+    MapData::enterIntoLeague([&](const rt::Value& reply) { codes.push_back(reply[0].toInt()); });
+    MapData::enterLeagueFight([&](int code) { codes.push_back(code); });
+    MapData::enterBossScene(1, [&](const rt::Value& reply) { codes.push_back(reply[0].toInt()); });
+    rt::RunLoop::instance().advance(MapData::SCENE_TIME_OUT - 1);
+    EXPECT_TRUE(codes.empty());
+    rt::RunLoop::instance().advance(1);
+    EXPECT_EQ(codes, (std::vector<int>(3, MapData::NO_ANSWER)));
+    EXPECT_EQ(MapData::state, MapData::WORLD);
+    // A late answer finds nobody waiting.
+    EventManager::dispatchEvent("pack_location_recv_update102", rt::Value::array({0}));
+    EXPECT_EQ(codes.size(), 3u);
+    EXPECT_EQ(MapData::state, MapData::WORLD);
+}
+
 // Numbers from the server can put the camera or a region at the far ends of
 // the world; nothing there may wrap around or fail.
 TEST_F(MapDataTest, TheFarEndsOfTheWorldNeitherWrapNorFail) {
