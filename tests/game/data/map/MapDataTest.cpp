@@ -209,6 +209,27 @@ TEST_F(MapDataTest, BackgroundImageNames) {
     EXPECT_FALSE(MapData::getBossImgName(0, 8));
 }
 
+TEST_F(MapDataTest, SceneEntriesChangeStateOnlyWhenAccepted) {
+    install("11", entry(buildings({{1, 1, 77, false, 5}}), mask(4, 4, [](int, int) { return true; })));
+    std::vector<std::string> replies;
+    MapData::enterIntoLeague([&](const rt::Value& reply) { replies.push_back(rt::Value(reply).toString()); });
+    EventManager::dispatchEvent("pack_location_recv_update102", rt::Value::array({3, 9}));
+    EXPECT_EQ(MapData::state, MapData::WORLD);
+    EXPECT_TRUE(BuildingData::leagueBuildingVoObj.empty());
+
+    int warEntered = 0;
+    EventManager::addEventListener(MapData::ENTER_LEAGUE_WAR,
+                                   rt::listener([&](const rt::Value&) { ++warEntered; }));
+    int code = -5;
+    MapData::enterLeagueFight([&](int c) { code = c; });
+    EventManager::dispatchEvent("pack_location_recv_update105", rt::Value::array({0}));
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(MapData::state, MapData::GANG_FIGHT);
+    EXPECT_EQ(warEntered, 1);
+    EXPECT_TRUE(BuildingData::getVO(BuildingData::leagueBuildingVoObj, 1, 1));
+    EXPECT_EQ(replies, std::vector<std::string>{"3,9"});
+}
+
 // No answer from the server ends the wait as a refusal, once.
 TEST_F(MapDataTest, SceneEntriesThatHearNothingAreRefusedAfterTheirTimeOut) {
     std::vector<int> codes;
