@@ -232,6 +232,31 @@ TEST_F(LoginDataTest, GameLoginAnswersThatStartCreationOrFail) {
     }
 }
 
+// The connection drops while the notice is awaited: the road starts once
+// more, also when the system-error handler (listening first) already asked
+// for a new road while this one was still under way.
+TEST_F(LoginDataTest, ALostNoticeStartsTheRoadOnceMore) {
+    EventManager::addEventListener(ServerManager::SOCKET_CLOSE,
+                                   rt::listener([](const rt::Value&) { LoginData::init(); }));
+    LoginData::init();
+    EventManager::dispatchEvent(ServerManager::SOCKET_SUCCESS, true);
+    EXPECT_TRUE(LoginReplyWait::isWaiting("pack_login_recv1001"));
+    EventManager::dispatchEvent(ServerManager::SOCKET_CLOSE, true);
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "loginDataReLogin true"), 2);
+    EventManager::dispatchEvent(ServerManager::SOCKET_SUCCESS, true);
+    answer(1001, "[\"notice\"]");
+    EXPECT_TRUE(LoginData::isCanLogin);
+    EXPECT_EQ(LoginData::serverPost, "notice");
+
+    // A silent list server: the player is told, and the road starts again.
+    LoginData::init();
+    EventManager::dispatchEvent(ServerManager::SOCKET_SUCCESS, true);
+    heard.clear();
+    rt::RunLoop::instance().advance(LoginData::REPLY_TIME_OUT);
+    EXPECT_EQ(heard, (std::vector<std::string>{"login_data_login_back " + LanguageConfig::getMsg(1111),
+                                               "loginDataReLogin true"}));
+}
+
 TEST_F(LoginDataTest, TheBanEndIsLocalTimeWithoutLeadingZeros) {
     rt::Clock::setLocalOffsetMinutes(0);
     EXPECT_EQ(LoginData::banEndText(1425719103), "2015-3-7 9:5:3");
