@@ -16,8 +16,8 @@
 #include "engine/ui/tweenStyle/QvTween.h"
 #include "game/LanguageConfig.h"
 #include "game/data/login/LoginData.h"
-#include "game/view/ViewFixture.h"
 #include "game/view/ui/login/AccountForm.h"
+#include "game/view/ui/login/LoginSkinFixture.h"
 #include "game/view/ui/login/RegFrame.h"
 #include "game/view/ui/login/UpdatePassFrame.h"
 #include "game/view/ui/progress/SmallLoading.h"
@@ -27,53 +27,9 @@
 
 namespace {
 
-std::string msg(int id) {
-    return LanguageConfig::getMsg(id);
-}
+using logintest::msg;
 
-class AccountFormTest : public viewtest::ViewFixture {
-protected:
-    void SetUp() override {
-        ViewFixture::SetUp();
-        stage = worldStage();
-        UiClasses::registerAll();
-        auto loaded = rt::ClassRegistry::instance().load(TOVAN_SOURCE_DIR "/assets/ui/login.skn");
-        ASSERT_TRUE(loaded) << loaded.error();
-        host = std::make_shared<rt::Sprite>();
-        stage->addChild(host);
-    }
-    void TearDown() override {
-        QvTween::reset();
-        LoginData::reset();
-        StageManager::stage.reset();
-        ViewFixture::TearDown();
-    }
-    // Types text into a field as the player would: the field takes the focus,
-    // its text is replaced by what is typed.
-    void type(const std::shared_ptr<rt::TextField>& field, const std::string& text) {
-        ASSERT_TRUE(field);
-        stage->setFocus(field.get());
-        field->setText("");
-        if (text.empty()) {
-            // Erasing the last character is a change too.
-            stage->injectText("x");
-            stage->injectKey(true, 8);
-            stage->injectKey(false, 8);
-        } else {
-            stage->injectText(text);
-        }
-    }
-    static std::string plain(const std::shared_ptr<rt::TextField>& field) {
-        return field ? field->text() : "(none)";
-    }
-    static std::string lastToast() {
-        const auto& toasts = Message::stageList();
-        return toasts.empty() ? std::string() : toasts.back()->textField()->text();
-    }
-
-    std::shared_ptr<rt::Stage> stage;
-    std::shared_ptr<rt::Sprite> host;
-};
+class AccountFormTest : public logintest::LoginSkinTest {};
 
 TEST_F(AccountFormTest, RulesOfEveryFieldInOrder) {
     const std::string s21(21, 'a');

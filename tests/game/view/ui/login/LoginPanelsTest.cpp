@@ -1,0 +1,113 @@
+// The login form and the queue panel of the login screens.
+#include <string>
+#include <vector>
+
+#include "engine/event/EventManager.h"
+#include "game/view/ui/login/LoginFrame.h"
+#include "game/view/ui/login/LoginSkinFixture.h"
+#include "game/view/ui/login/QueueUpFrame.h"
+#include "game/view/ui/progress/SmallLoading.h"
+
+namespace {
+
+using logintest::msg;
+
+class LoginPanelsTest : public logintest::LoginSkinTest {
+protected:
+    template <typename T>
+    static std::shared_ptr<rt::DisplayObject> part(const T& form, std::string_view name) {
+        return form->skin->getChildByName(name);
+    }
+};
+
+TEST_F(LoginPanelsTest, TheLoginFormShowsTheAccountOfThisProcessAndReportsOnlyItsOwnLogin) {
+    LoginData::name = "demo";
+    LoginData::password = "typed-earlier";
+    auto form = std::make_shared<LoginFrame>(host);
+    ASSERT_TRUE(form->skin && form->nameTxt && form->passTxt);
+    form->show();
+    EXPECT_EQ(form->nameTxt->text(), "demo");
+    EXPECT_TRUE(form->passTxt->displayAsPassword());
+    EXPECT_EQ(form->passTxt->text(), "typed-earlier");
+
+    // An empty password is refused by the model: the toast, the busy
+    // indicator gone.
+    form->passTxt->setText("");
+    tapPart(form->touch, part(form, "trueBtn"));
+    EXPECT_EQ(SmallLoading::count(), 0);
+    EXPECT_EQ(lastToast(), msg(5));
+    // Hidden, the form no longer reports a login's result.
+    form->hide();
+    EventManager::dispatchEvent(LoginData::LOGIN_BACK, "late");
+    EXPECT_EQ(lastToast(), msg(5));
+}
+
+TEST_F(LoginPanelsTest, TheLoginFormsButtonsLeaveInTheirOwnOrder) {
+    auto form = std::make_shared<LoginFrame>(host);
+    std::vector<std::string> heard;
+    for (std::string_view event : {LoginFrame::BACK_EVENT, LoginFrame::GO_REG_EVENT}) {
+        std::string name(event);
+        form->addEventListener(event,
+                               rt::listener([&heard, name](const rt::Value&) { heard.push_back(name); }));
+    }
+    EventManager::addEventListener(LoginData::SHOW_UPDATE_PASS_FRAME, rt::listener([&](const rt::Value&) {
+                                       heard.push_back("show_update_pass_frame");
+                                   }));
+    form->show();
+    tapPart(form->touch, part(form, "backBtn"));
+    // Back is announced only once the form has slid out.
+    EXPECT_TRUE(heard.empty());
+    rt::RunLoop::instance().advance(LoginFrame::SLIDE_MS + 100);
+    EXPECT_EQ(heard, (std::vector<std::string>{"login_frame_back_event"}));
+    EXPECT_FALSE(form->skin->parent());
+
+    form->show();
+    tapPart(form->touch, part(form, "goRegBtn"));
+    form->show();
+    tapPart(form->touch, part(form, "updatePass"));
+    EXPECT_EQ(heard, (std::vector<std::string>{"login_frame_back_event", "login_frame_go_reg_event",
+                                               "show_update_pass_frame"}));
+
+    // A form that is not on screen drops the request: no later slide-out
+    // runs it.
+    rt::RunLoop::instance().advance(LoginFrame::SLIDE_MS + 100);
+    bool ran = false;
+    form->hideFrame([&] { ran = true; });
+    form->show();
+    form->hide();
+    rt::RunLoop::instance().advance(LoginFrame::SLIDE_MS + 100);
+    EXPECT_FALSE(ran);
+}
+
+TEST_F(LoginPanelsTest, TheQueueTextEstimatesTheWaitFromThePushesTimes) {
+    QueueUpFrame panel(host);
+    ASSERT_TRUE(panel.skin && panel.nameTxt);
+    panel.show();
+    EXPECT_EQ(panel.iFlag, 1);
+    const std::string head = msg(1113) + "120" + msg(1114) + "30" + msg(1115) + "\n";
+    const struct {
+        double afterMs;
+        rt::Value push;
+        std::string tail;
+    } pushes[] = {
+        // Before any first push the elapsed time counts as nothing.
+        {0, rt::Value::array({120, 30, 0}), msg(1116) + msg(1117)},
+        {0, rt::Value::array({120, 30, 1}), ""},
+        {10000, rt::Value::array({120, 30, 0}), msg(1116) + "5分" + msg(1117)},
+        {900, rt::Value::array({120, 30, 0}), msg(1116) + msg(1117)},
+    };
+    for (const auto& p : pushes) {
+        rt::RunLoop::instance().advance(p.afterMs);
+        panel.update(p.push);
+        EXPECT_EQ(panel.nameTxt->text(), head + p.tail) << rt::Json::stringify(p.push);
+    }
+    // Own position 0: nothing to estimate.
+    EXPECT_EQ(QueueUpFrame::queueText(1, 0, 3), "共1名玩家正在排队等待中<BR>您目前排在第0位<BR>预计后进入");
+
+    tapPart(panel.touch, panel.skin->getChildByName("cancelBtn"));
+    EXPECT_EQ(SmallLoading::count(), 1);
+    panel.hide();
+    EXPECT_EQ(panel.iFlag, 0);
+}
+
+}  // namespace
