@@ -193,6 +193,7 @@ void LoginData::onServerList(const rt::Value& answer) {
     const bool hasMemory = memory.isObject();
     bool found = false;
     serverList.clear();
+    hasServerList = true;
     for (size_t i = 0; i < answer.size(); ++i) {
         std::shared_ptr<ServerVO> server = ServerVO::serverDataToVO(answer[i]);
         if (!server) {
@@ -567,6 +568,7 @@ void LoginData::reset() {
     random = 0;
     isLoginOver = false;
     serverList.clear();
+    hasServerList = false;
     currentServer.reset();
     tmpSelectList.clear();
     tmpCurrentSelectUID = 0;

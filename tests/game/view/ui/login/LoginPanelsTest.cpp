@@ -3,10 +3,13 @@
 #include <vector>
 
 #include "engine/event/EventManager.h"
+#include "game/Config.h"
+#include "game/view/ui/login/BeginLogin.h"
 #include "game/view/ui/login/LoginFrame.h"
 #include "game/view/ui/login/LoginSkinFixture.h"
 #include "game/view/ui/login/QueueUpFrame.h"
 #include "game/view/ui/progress/SmallLoading.h"
+#include "runtime/display/MovieClip.h"
 
 namespace {
 
@@ -108,6 +111,62 @@ TEST_F(LoginPanelsTest, TheQueueTextEstimatesTheWaitFromThePushesTimes) {
     EXPECT_EQ(SmallLoading::count(), 1);
     panel.hide();
     EXPECT_EQ(panel.iFlag, 0);
+}
+
+}  // namespace
+
+namespace {
+
+class BeginLoginTest : public logintest::LoginSkinTest {
+protected:
+    std::shared_ptr<rt::DisplayObjectContainer> mainSkin() {
+        auto skin =
+            rt::ClassRegistry::instance().create<rt::DisplayObjectContainer>("asset.ui.login.LoginMainMc");
+        EXPECT_TRUE(skin);
+        return skin;
+    }
+    static std::shared_ptr<ServerVO> server(int id, int info) {
+        auto vo = std::make_shared<ServerVO>();
+        vo->serverId = id;
+        vo->serverInfo = info;
+        return vo;
+    }
+};
+
+TEST_F(BeginLoginTest, TheStartBlockShowsTheCurrentServerOrWhyThereIsNone) {
+    auto skin = mainSkin();
+    BeginLogin block(skin->getChild<rt::DisplayObjectContainer>("beginMc"));
+    auto newServer = block.skin->getChild<rt::DisplayObjectContainer>("newServer");
+    auto txt = newServer->getChild<rt::DisplayObjectContainer>("quMc")->getChild<rt::TextField>("txt");
+    txt->setText("before");
+    block.updateInfo();  // no list yet: nothing changes
+    EXPECT_EQ(txt->text(), "before");
+    LoginData::hasServerList = true;
+    block.updateInfo();
+    EXPECT_EQ(txt->text(), msg(1109) + "...");
+
+    // A list without a current server: its first entry becomes current,
+    // without the current-server event.
+    bool announced = false;
+    EventManager::addEventListener(LoginData::CURRENT_SERVER_UPDATE_EVENT,
+                                   rt::listener([&](const rt::Value&) { announced = true; }));
+    LoginData::serverList = {server(12, 3), server(7, 1)};
+    block.updateInfo();
+    EXPECT_EQ(LoginData::currentServer->serverId, 12);
+    EXPECT_FALSE(announced);
+    EXPECT_EQ(newServer->getChild<rt::MovieClip>("serverInfo")->currentFrame(), 3);
+    // The name picture arrives (a missing file is a white placeholder) and
+    // takes the text's place.
+    rt::RunLoop::instance().runUntil([&] { return txt->text().empty(); });
+    EXPECT_EQ(txt->text(), "");
+}
+
+TEST_F(BeginLoginTest, ServerNamePicturesArePrefixedWithOneZero) {
+    const std::pair<int, std::string> cases[] = {{7, "serverName/07.png"},
+                                                 {12, "serverName/012.png"},
+                                                 {123, "serverName/0123.png"},
+                                                 {-4, "serverName/0-4.png"}};
+    for (const auto& [id, tail] : cases) EXPECT_EQ(BeginLogin::nameUrl(id), Config::ASSET_URL + tail);
 }
 
 }  // namespace
