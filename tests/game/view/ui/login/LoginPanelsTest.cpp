@@ -3,11 +3,13 @@
 #include <vector>
 
 #include "engine/event/EventManager.h"
+#include "engine/ui/list/TouchList.h"
 #include "game/Config.h"
 #include "game/view/ui/login/BeginLogin.h"
 #include "game/view/ui/login/LoginFrame.h"
 #include "game/view/ui/login/LoginSkinFixture.h"
 #include "game/view/ui/login/QueueUpFrame.h"
+#include "game/view/ui/login/ServerList.h"
 #include "game/view/ui/progress/SmallLoading.h"
 #include "runtime/display/MovieClip.h"
 
@@ -167,6 +169,69 @@ TEST_F(BeginLoginTest, ServerNamePicturesArePrefixedWithOneZero) {
                                                  {123, "serverName/0123.png"},
                                                  {-4, "serverName/0-4.png"}};
     for (const auto& [id, tail] : cases) EXPECT_EQ(BeginLogin::nameUrl(id), Config::ASSET_URL + tail);
+}
+
+}  // namespace
+
+namespace {
+
+class ServerListTest : public logintest::LoginSkinTest {
+protected:
+    void SetUp() override {
+        LoginSkinTest::SetUp();
+        for (int id = 12; id >= 1; --id) {
+            auto vo = std::make_shared<ServerVO>();
+            vo->serverId = id;
+            vo->serverInfo = 1 + id % 4;
+            vo->dec = "<b>" + std::to_string(id) + "</b>";
+            if (id % 2 == 0) {
+                vo->roleLv = 10 + id;
+                vo->icon = id % 12 + 1;
+            }
+            LoginData::serverList.push_back(vo);
+        }
+    }
+    // The server a row shows now.
+    static int shownBy(ServerList& list, int tile) {
+        auto server = list.list->getData(tile).native<ServerVO>();
+        return server ? server->serverId : 0;
+    }
+};
+
+TEST_F(ServerListTest, ATapPicksTheServerTheRowShowsNow) {
+    auto list = std::make_shared<ServerList>(host);
+    ASSERT_TRUE(list->skin && list->list);
+    int closes = 0;
+    list->addEventListener(ServerList::CLOSE, rt::listener([&](const rt::Value&) { ++closes; }));
+    list->show();
+    ASSERT_EQ(list->list->tileList.size(), 5u);
+    EXPECT_EQ(shownBy(*list, 0), 12);
+    EXPECT_EQ(shownBy(*list, 1), 11);
+    auto row0 = std::static_pointer_cast<rt::DisplayObjectContainer>(list->list->tileList[0]->skin);
+    EXPECT_EQ(row0->getChild<rt::TextField>("txt")->text(), "<b>12</b>");
+    EXPECT_EQ(row0->getChild<rt::MovieClip>("serverInfo")->currentFrame(), 1);
+    // Server 11 has no remembered role: no head picture on its row.
+    auto row1 = std::static_pointer_cast<rt::DisplayObjectContainer>(list->list->tileList[1]->skin);
+    EXPECT_EQ(row1->getChild<rt::DisplayObjectContainer>("roleInfo")->numChildren(), 0);
+    EXPECT_EQ(row0->getChild<rt::DisplayObjectContainer>("roleInfo")->numChildren(), 1);
+
+    // Scrolled down by more than a row: the rows are reused, and tile_0 now
+    // shows another server.
+    list->list->move(150);
+    list->list->moveEnd();
+    rt::RunLoop::instance().advance(2000);
+    const int shown = shownBy(*list, 0);
+    EXPECT_NE(shown, 12);
+    tapPart(list->touch, list->list->tileList[0]->skin);
+    EXPECT_EQ(LoginData::currentServer->serverId, shown);
+    EXPECT_EQ(closes, 1);
+
+    list->show();
+    tapPart(list->touch, list->skin->getChildByName("closeBtn"));
+    EXPECT_EQ(LoginData::currentServer->serverId, shown);
+    EXPECT_EQ(closes, 2);
+    rt::RunLoop::instance().advance(ServerList::SLIDE_MS + 100);
+    EXPECT_FALSE(list->skin->parent());
 }
 
 }  // namespace
