@@ -10,6 +10,7 @@
 #include "game/view/ui/login/LoginSkinFixture.h"
 #include "game/view/ui/login/QueueUpFrame.h"
 #include "game/view/ui/login/ServerList.h"
+#include "game/view/ui/login/ServerPost.h"
 #include "game/view/ui/progress/SmallLoading.h"
 #include "runtime/display/MovieClip.h"
 
@@ -232,6 +233,65 @@ TEST_F(ServerListTest, ATapPicksTheServerTheRowShowsNow) {
     EXPECT_EQ(closes, 2);
     rt::RunLoop::instance().advance(ServerList::SLIDE_MS + 100);
     EXPECT_FALSE(list->skin->parent());
+}
+
+}  // namespace
+
+namespace {
+
+class ServerPostTest : public logintest::LoginSkinTest {
+protected:
+    // The separator lines' heights in the content, in order.
+    static std::vector<double> lines(const ServerPost& post) {
+        std::vector<double> ys;
+        for (int i = 0; i < post.contentMc->numChildren(); ++i) {
+            auto child = post.contentMc->getChildAt(i);
+            if (child.get() != post.txt.get()) ys.push_back(child->y());
+        }
+        return ys;
+    }
+};
+
+TEST_F(ServerPostTest, EverySeparatorMarkBecomesALineOnItsOwnLine) {
+    const struct {
+        const char* notice;
+        size_t lines;
+        bool sameHeight;
+    } cases[] = {
+        {"<P>没有分隔</P>", 0, false},
+        {"<P>第一行</P><P>|</P><P>第三行</P>", 1, false},
+        {"<P>| 两条 |</P>", 2, true},
+        {"<P>a</P><P>|</P><P>b</P><P>|</P>", 2, false},
+    };
+    for (const auto& c : cases) {
+        LoginData::serverPost = c.notice;
+        ServerPost post(host, [] {});
+        ASSERT_TRUE(post.txt);
+        const auto ys = lines(post);
+        EXPECT_EQ(ys.size(), c.lines) << c.notice;
+        if (ys.size() == 2) EXPECT_EQ(ys[0] == ys[1], c.sameHeight) << c.notice;
+        EXPECT_EQ(post.txt->text().find('|'), std::string::npos) << c.notice;
+        post.hide();
+    }
+}
+
+TEST_F(ServerPostTest, OkSlidesTheNoticeAwayAndCallsBackOnce) {
+    LoginData::serverPost = "<P>公告</P>";
+    int calls = 0;
+    ServerPost post(host, [&] { ++calls; });
+    auto ok = post.skin->getChildByName("okBtn");
+    tapPart(post.touch, ok);
+    tapPart(post.touch, ok);  // taps are stopped by the first
+    rt::RunLoop::instance().advance(ServerPost::OUT_MS + 100);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(post.skin->parent());
+    EXPECT_FALSE(post.bg->parent());
+
+    // As a popup, without a callback, OK only hides it.
+    ServerPost popup(host);
+    EXPECT_TRUE(popup.skin->parent());
+    tapPart(popup.touch, popup.skin->getChildByName("okBtn"));
+    EXPECT_FALSE(popup.skin->parent());
 }
 
 }  // namespace
