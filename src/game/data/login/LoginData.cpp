@@ -509,10 +509,14 @@ void LoginData::closeConnect() {
 }
 
 void LoginData::sendBugInfo(std::string_view text, BugInfoBack callBack) {
+    const std::string event = loginEvent(LoginPack::SEND_BUG_INFO);
+    // Without the listener nothing waits any more (the hub was reset with
+    // it): callbacks left from then must not hear the next answer.
+    if (!EventManager::hasEventListenser(event, rt::listener(&LoginData::onBugInfo))) bugInfoBacks_.clear();
     bugInfoBacks_.push_back(std::move(callBack));
     // Listening before sending: the answer can only come after the request,
     // and the hub keeps one registration however often this runs.
-    EventManager::addEventListener(loginEvent(LoginPack::SEND_BUG_INFO), rt::listener(&LoginData::onBugInfo));
+    EventManager::addEventListener(event, rt::listener(&LoginData::onBugInfo));
     LoginPack::sendBugInfo(text);
 }
 
