@@ -9,6 +9,9 @@
 #include "game/data/player/AttrData.h"
 #include "game/data/player/PlayerData.h"
 #include "game/data/player/VipData.h"
+#include "game/data/task/DailyTaskData.h"
+#include "game/data/task/TaskData.h"
+#include "game/data/task/TaskEventData.h"
 #include "game/view/ui/popup/systemFrame/musicFrame/MusicData.h"
 #include "runtime/codec/Amf3Reader.h"
 #include "runtime/io/Log.h"
@@ -162,6 +165,9 @@ void DataManager::init() {
 // task events are on, which TaskEventData's init has just read from the store.
 void DataManager::initModels() {
     PlayerData::init();
+    DailyTaskData::init();
+    TaskData::init();
+    TaskEventData::init();
     MusicData::init();
     AttrData::init();
 }

@@ -7,7 +7,10 @@
 #include "engine/event/EventManager.h"
 #include "engine/system/QvConfig.h"
 #include "game/data/table/ConsumerCreditTable.h"
+#include "game/data/table/DailyTaskTable.h"
 #include "game/data/table/ServerTableLoader.h"
+#include "game/data/table/TaskEventTable.h"
+#include "game/data/table/TaskTable.h"
 #include "game/data/table/UiHelpTable.h"
 #include "game/manager/DataManager.h"
 
@@ -63,6 +66,9 @@ struct TableInit {
 // for instance {"CornucopiaTable", &CornucopiaTable::init, true}.
 constexpr TableInit TABLES[] = {
     {"AttrTable", &AttrTable::init},
+    {"DailyTaskTable", &DailyTaskTable::init},
+    {"TaskTable", &TaskTable::init},
+    {"TaskEventTable", &TaskEventTable::init},
     {"ConsumerCreditTable", &ConsumerCreditTable::init},
     {"UiHelpTable", &UiHelpTable::init},
 };

@@ -4,6 +4,7 @@
 
 #include "game/server/pack/AttrPack.h"
 #include "game/server/pack/ConsumerCreditPack.h"
+#include "game/server/pack/DailyTaskPack.h"
 #include "game/server/pack/DebugPack.h"
 #include "game/server/pack/ErrorPack.h"
 #include "game/server/pack/FightAttrPack.h"
@@ -11,6 +12,7 @@
 #include "game/server/pack/NovicePack.h"
 #include "game/server/pack/ResourcePack.h"
 #include "game/server/pack/SystemPack.h"
+#include "game/server/pack/TaskPack.h"
 #include "game/server/pack/UiHelpPack.h"
 #include "game/server/pack/YunYingPack.h"
 
@@ -37,11 +39,11 @@ constexpr std::array<PackConfig::Entry, 71> ENTRIES{{
     {P::ATTR, "AttrPack", &AttrPack::recvData},
     {P::LINEUP, "LineupPack", nullptr},
     {P::ITEM, "ItemPack", nullptr},
-    {P::DAILY_TASK, "DailyTaskPack", nullptr},
+    {P::DAILY_TASK, "DailyTaskPack", &DailyTaskPack::recvData},
     {P::TEAM_RANK, "ArenaPack", nullptr},
     {P::FIGHT_ATTR, "FightAttrPack", &FightAttrPack::recvData},
     {P::SKILL, "SkillPack", nullptr},
-    {P::TASK, "TaskPack", nullptr},
+    {P::TASK, "TaskPack", &TaskPack::recvData},
     {P::FIGHT, "FightPack", nullptr},
     {P::FRIEND, "FriendPack", nullptr},
     {P::DROP, "DropPack", nullptr},

@@ -17,9 +17,12 @@
 
 namespace {
 
-// The tables whose classes exist: the level table, the price table and the
-// help table.
-constexpr size_t STARTED = 3;
+// The tables fetched from the server whose classes exist: the level table,
+// the task table, the price table and the help table.
+constexpr size_t STARTED = 4;
+// Reports made within init: the daily task table's. (The task-event table
+// reports when its file's answer comes, on a later turn of the loop.)
+constexpr int REPORTED_AT_INIT = 1;
 
 rt::Value freshTable(std::string_view rows) {
     return rt::Value::object(
@@ -70,25 +73,26 @@ protected:
 TEST_F(TableManagerTest, TablesAreCompleteAtTheSeventySecondReportOnly) {
     storeReady();
     TableManager::init(progress());
-    for (int i = 1; i <= 74; ++i) {
+    for (int i = 1 + REPORTED_AT_INIT; i <= 74; ++i) {
         TableManager::completeNumAdd("t");
         EXPECT_EQ(TableManager::isComplete(), i >= TableManager::MAX_NUM) << i;
         EXPECT_EQ(completions, i >= TableManager::MAX_NUM ? 1 : 0) << i;
     }
     EXPECT_EQ(progressCalls, 74);
     EXPECT_EQ(TableManager::completeNum(), 74);
-    // The price table never reports; its fetch ends all the same. The level
-    // and help tables report once more each.
+    // The price table never reports; its fetch ends all the same. The level,
+    // task and help tables report once more each.
     EventManager::dispatchEvent("pack_consumer_credit_recv1", freshTable("[]"));
     EventManager::dispatchEvent(AttrTable::RECV_EVENT, freshTable("[]"));
+    EventManager::dispatchEvent("pack_task_recv100", freshTable("[]"));
     EventManager::dispatchEvent("pack_uihelp_recv100", freshTable("[]"));
     EXPECT_EQ(ServerTableLoader::pendingCount(), 0u);
-    EXPECT_EQ(TableManager::completeNum(), 76);
+    EXPECT_EQ(TableManager::completeNum(), 77);
 
     // Complete tables serve every later login: nothing is fetched again.
     TableManager::init(progress());
     EXPECT_EQ(ServerTableLoader::pendingCount(), 0u);
-    EXPECT_EQ(TableManager::completeNum(), 76);
+    EXPECT_EQ(TableManager::completeNum(), 77);
 }
 
 TEST_F(TableManagerTest, TablesStartOnceTheStoreIsReady) {
@@ -115,12 +119,12 @@ TEST_F(TableManagerTest, ASecondInitStartsTheCountAfreshAndDropsTheFirstRound) {
 
     int secondRound = 0;
     TableManager::init([&] { ++secondRound; });
-    EXPECT_EQ(TableManager::completeNum(), 0);
+    EXPECT_EQ(TableManager::completeNum(), REPORTED_AT_INIT);
     EXPECT_EQ(ServerTableLoader::pendingCount(), STARTED);
     TableManager::completeNumAdd("t");
-    EXPECT_EQ(secondRound, 1);
-    EXPECT_EQ(progressCalls, 3);
-    EXPECT_EQ(TableManager::completeNum(), 1);
+    EXPECT_EQ(secondRound, REPORTED_AT_INIT + 1);
+    EXPECT_EQ(progressCalls, REPORTED_AT_INIT + 3);
+    EXPECT_EQ(TableManager::completeNum(), REPORTED_AT_INIT + 1);
 }
 
 }  // namespace

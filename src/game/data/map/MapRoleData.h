@@ -5,4 +5,9 @@
 class MapRoleData {
 public:
     static void clearData() {}
+
+    // stand-in: subsystem 6 (world scene)
+    // Taps the wild NPC recorded at that world point, if one is there;
+    // whether one was.
+    static bool clickWildNpcAt(int /*x*/, int /*y*/) { return false; }
 };

@@ -9,5 +9,13 @@
 // with the world scene.
 class RegVO {
 public:
+    // The owner's uid.
+    int uid = 0;
+    // The region's place on the world grid.
+    int regX = 0;
+    int regY = 0;
+    // The owner's sect; 0 for the public region at (0, 0).
+    int gangId = 0;
+
     static std::string NAME0() { return LanguageConfig::getMsg(271); }
 };

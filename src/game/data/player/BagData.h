@@ -14,4 +14,6 @@ public:
     static void getGoods(const std::shared_ptr<GoodsVO>& /*goods*/) {}
     // Sells count items of the stack.
     static void sell(const std::shared_ptr<ItemVO>& /*item*/, int /*count*/ = 1) {}
+    // Tidies the normal cells.
+    static void tidy() {}
 };

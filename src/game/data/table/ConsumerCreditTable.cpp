@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/data/table/ServerTableLoader.h"
+#include "game/data/task/DailyTaskData.h"
 #include "game/server/pack/ConsumerCreditPack.h"
 #include "runtime/io/Log.h"
 
@@ -32,7 +33,10 @@ namespace {
 //   39 TraitData::OPEN_BAG_BASE_COST    40-47 TraitData::OPEN_GROOVE_COST[0..7] (double)
 //   48 WorldBossData::reviveRmb         49 WorldBossData::fireReviveRmb
 // for instance {27, &QueueData::GOLD}. Every setting not marked double is an int.
-const std::vector<ConsumerCreditTable::PriceSetting> PRICE_SETTINGS = {};
+const std::vector<ConsumerCreditTable::PriceSetting> PRICE_SETTINGS = {
+    {8, &DailyTaskData::REFRESH_COST},
+    {9, &DailyTaskData::RIGHT_NOW_COST},
+};
 
 void write(const ConsumerCreditTable::PriceSetting& target, double num) {
     if (int* const* i = std::get_if<int*>(&target.setting)) {
