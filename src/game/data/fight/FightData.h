@@ -21,7 +21,8 @@ public:
 
     // Builds an all-automatic fight from [fight start record, round report,
     // ...] and hands it to callBack.
-    static void setAllAutoFight(const rt::Value& list, std::function<void(std::shared_ptr<FightInfo>)> callBack) {
+    static void setAllAutoFight(const rt::Value& list,
+                                std::function<void(std::shared_ptr<FightInfo>)> callBack) {
         auto info = std::make_shared<FightInfo>();
         info->data = list;
         info->fightId = list[0][0].toInt();

@@ -43,7 +43,8 @@ void TaskEventTable::init() {
 }
 
 void TaskEventTable::onLoaded(const rt::Value& bytes) {
-    EventManager::removeEventListener(LoadManager::eventOf(loadingPath()), rt::listener(&TaskEventTable::onLoaded));
+    EventManager::removeEventListener(LoadManager::eventOf(loadingPath()),
+                                      rt::listener(&TaskEventTable::onLoaded));
     if (const rt::ByteArray* file = bytes.asBytes()) {
         const auto view = file->view();
         parse(std::string_view(reinterpret_cast<const char*>(view.data()), view.size()));

@@ -40,9 +40,9 @@ void DailyTaskData::onData(const rt::Value& state) {
             return;
         }
     }
-    int* const fields[] = {&currentId, &currentQuality, &currentNum, &task_1, &isAccept_1, &quality_1,
-                           &task_2,    &isAccept_2,     &quality_2,  &task_3, &isAccept_3, &quality_3,
-                           &task_4,    &isAccept_4,     &quality_4};
+    int* const fields[] = {&currentId,  &currentQuality, &currentNum, &task_1,     &isAccept_1,
+                           &quality_1,  &task_2,         &isAccept_2, &quality_2,  &task_3,
+                           &isAccept_3, &quality_3,      &task_4,     &isAccept_4, &quality_4};
     for (size_t i = 0; i < std::size(fields); ++i) *fields[i] = state[i].toInt();
     lastTime = state[15].toNumber() * 1000;
     completeNum = state[16].toInt();
@@ -65,10 +65,11 @@ void DailyTaskData::acceptTask(int id, int tableId, std::function<void()> callBa
 
 void DailyTaskData::updateTask(bool isTime, std::function<void()> callBack) {
     if (callBack) {
-        OnceListener::add(DailyTaskPack::DATA_EVENT, [isTime, callBack = std::move(callBack)](const rt::Value&) {
-            if (!isTime) reportRmb(REFRESH_MSG, REFRESH_COST);
-            callBack();
-        });
+        OnceListener::add(DailyTaskPack::DATA_EVENT,
+                          [isTime, callBack = std::move(callBack)](const rt::Value&) {
+                              if (!isTime) reportRmb(REFRESH_MSG, REFRESH_COST);
+                              callBack();
+                          });
     }
     if (!isTime) PlayerData::setRmb(PlayerData::rmb() - REFRESH_COST);
     DailyTaskPack::f5Task(isTime);

@@ -161,7 +161,8 @@ int TaskData::rankOf(const TaskEntry& entry) {
         auto row = TaskTable::getTableVO((*task)->tableId);
         return row ? sortRank(row->type) : 0;
     }
-    if (const auto* daily = std::get_if<std::shared_ptr<DailyTaskTableVO>>(&entry)) return sortRank((*daily)->type);
+    if (const auto* daily = std::get_if<std::shared_ptr<DailyTaskTableVO>>(&entry))
+        return sortRank((*daily)->type);
     return sortRank(std::get<std::shared_ptr<LeagueDailyTaskTableVO>>(entry)->type);
 }
 
@@ -251,7 +252,8 @@ std::vector<std::shared_ptr<PrizeVO>> TaskData::getPrizeData(const TaskTableVO& 
         auto drop = DropTable::data.find(dropId);
         if (drop == DropTable::data.end()) continue;
         for (const auto& prize : drop->second) {
-            if (prize && (prize->gangId == 0 || prize->gangId == PlayerData::gangId())) prizes.push_back(prize);
+            if (prize && (prize->gangId == 0 || prize->gangId == PlayerData::gangId()))
+                prizes.push_back(prize);
         }
     }
     DropTable::sortOn(prizes);

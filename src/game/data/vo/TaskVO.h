@@ -23,7 +23,8 @@ public:
     // Fills vo (or a new record) from [tableId, state, currentNum_1,
     // currentNum_2, currentNum_3]. Null, and vo untouched, unless the record
     // is an array of whole numbers with a tableId.
-    static std::shared_ptr<TaskVO> serverDataToVO(const rt::Value& arr, std::shared_ptr<TaskVO> vo = nullptr) {
+    static std::shared_ptr<TaskVO> serverDataToVO(const rt::Value& arr,
+                                                  std::shared_ptr<TaskVO> vo = nullptr) {
         if (!arr.isArray() || !arr[0].isInt()) return nullptr;
         for (size_t i = 1; i < arr.size() && i < 5; ++i) {
             if (!arr[i].isNumber()) return nullptr;

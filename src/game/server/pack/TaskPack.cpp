@@ -17,7 +17,8 @@ void TaskPack::completeTask(int tableId) {
 }
 
 void TaskPack::clientType(int typeId, int num) {
-    ServerManager::send(PackConfig::TASK, CLIENT_TYPE, &PackUtil::dataToJsonByte(rt::Value::array({typeId, num})));
+    ServerManager::send(PackConfig::TASK, CLIENT_TYPE,
+                        &PackUtil::dataToJsonByte(rt::Value::array({typeId, num})));
 }
 
 void TaskPack::getTable(const rt::ByteArray* version) {

@@ -13,7 +13,8 @@ void BaseTaskEvent::start(const Row& row, CallBack callBack) {
     callBack_ = std::move(callBack);
     auto pool = BaseTaskEventPool::dict.find(row);
     if (pool != BaseTaskEventPool::dict.end()) pool->second->isUsing = true;
-    EventManager::addEventListener(TouchStageEvent::STAGE_TOUCH_END, rt::listener(this, &BaseTaskEvent::onTap));
+    EventManager::addEventListener(TouchStageEvent::STAGE_TOUCH_END,
+                                   rt::listener(this, &BaseTaskEvent::onTap));
 }
 
 void BaseTaskEvent::onTap(const rt::Value&) {
@@ -22,7 +23,8 @@ void BaseTaskEvent::onTap(const rt::Value&) {
 
 void BaseTaskEvent::hide() {
     if (!row_) throw std::logic_error("no task event is playing");
-    EventManager::removeEventListener(TouchStageEvent::STAGE_TOUCH_END, rt::listener(this, &BaseTaskEvent::onTap));
+    EventManager::removeEventListener(TouchStageEvent::STAGE_TOUCH_END,
+                                      rt::listener(this, &BaseTaskEvent::onTap));
     const Row row = std::move(row_);
     row_.reset();
     auto pool = BaseTaskEventPool::dict.find(row);

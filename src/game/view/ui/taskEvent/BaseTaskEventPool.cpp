@@ -89,7 +89,8 @@ void BaseTaskEventPool::start(const Row& row) {
     beginLoading();
     xmlUrl = Config::ASSET_URL + std::string(SCRIPT_FOLDER) + XML_URL + std::to_string(row->doAcc) + ".xml";
     // The loader may answer inside load().
-    EventManager::addEventListener(LoadManager::eventOf(xmlUrl), rt::listener(this, &BaseTaskEventPool::onXmlLoaded));
+    EventManager::addEventListener(LoadManager::eventOf(xmlUrl),
+                                   rt::listener(this, &BaseTaskEventPool::onXmlLoaded));
     LoadManager::load(xmlUrl);
 }
 

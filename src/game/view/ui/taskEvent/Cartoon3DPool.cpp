@@ -14,14 +14,16 @@ void Cartoon3DPool::start(const Row&) {
     if (!isLoading) return;
     if (LoadManager::isLoading(URL)) {
         // Heard after the group's own listener, which registered first.
-        EventManager::addEventListener(LoadManager::eventOf(URL), rt::listener(this, &Cartoon3DPool::onDescription));
+        EventManager::addEventListener(LoadManager::eventOf(URL),
+                                       rt::listener(this, &Cartoon3DPool::onDescription));
         return;
     }
     endIfEmpty();
 }
 
 void Cartoon3DPool::onDescription(const rt::Value&) {
-    EventManager::removeEventListener(LoadManager::eventOf(URL), rt::listener(this, &Cartoon3DPool::onDescription));
+    EventManager::removeEventListener(LoadManager::eventOf(URL),
+                                      rt::listener(this, &Cartoon3DPool::onDescription));
     endIfEmpty();
 }
 
@@ -38,6 +40,7 @@ void Cartoon3DPool::onSetupEnd(const rt::Value&) {
 }
 
 void Cartoon3DPool::dispose() {
-    EventManager::removeEventListener(LoadManager::eventOf(URL), rt::listener(this, &Cartoon3DPool::onDescription));
+    EventManager::removeEventListener(LoadManager::eventOf(URL),
+                                      rt::listener(this, &Cartoon3DPool::onDescription));
     if (sp3dGroup) sp3dGroup->dispose();
 }

@@ -19,7 +19,8 @@ void CartoonPool::loadContent() {
         if (auto url = ScriptPath::resolve(Config::ASSET_URL, step.attr("url"))) urls.push_back(*url);
     }
     steps_ = std::make_shared<StepLoader>(
-        std::move(urls), [this](const std::string& url, const rt::Value& bytes, const std::function<void()>& next) {
+        std::move(urls),
+        [this](const std::string& url, const rt::Value& bytes, const std::function<void()>& next) {
             onMovie(url, bytes);
             next();
         },

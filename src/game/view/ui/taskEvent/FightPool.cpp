@@ -16,7 +16,8 @@ void FightPool::loadContent() {
         if (auto url = ScriptPath::resolve(folder, step.attr("url"))) urls.push_back(*url);
     }
     steps_ = std::make_shared<StepLoader>(
-        std::move(urls), [this](const std::string& url, const rt::Value& bytes, std::function<void()> next) {
+        std::move(urls),
+        [this](const std::string& url, const rt::Value& bytes, std::function<void()> next) {
             onFight(url, bytes, std::move(next));
         },
         [this] {

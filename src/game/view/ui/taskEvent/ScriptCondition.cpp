@@ -86,6 +86,8 @@ bool ScriptCondition::check(std::string_view text) {
 
 void ScriptCondition::registerStatics() {
     StaticPath::registerMember("game.data.player.PlayerData.lv", [] { return rt::Value(PlayerData::lv()); });
-    StaticPath::registerMember("game.data.player.PlayerData.sex", [] { return rt::Value(PlayerData::sex()); });
-    StaticPath::registerMember("game.data.player.PlayerData.gangId", [] { return rt::Value(PlayerData::gangId()); });
+    StaticPath::registerMember("game.data.player.PlayerData.sex",
+                               [] { return rt::Value(PlayerData::sex()); });
+    StaticPath::registerMember("game.data.player.PlayerData.gangId",
+                               [] { return rt::Value(PlayerData::gangId()); });
 }

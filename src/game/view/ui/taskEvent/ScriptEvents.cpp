@@ -34,7 +34,8 @@ bool ScriptEvents::isAllowed(std::string_view name) {
 
 bool ScriptEvents::dispatch(std::string_view name, const rt::Value& payload) {
     if (!isAllowed(name)) {
-        rt::log("taskEvent", "a script named the hub event \"" + std::string(name) + "\", which scripts may not raise");
+        rt::log("taskEvent",
+                "a script named the hub event \"" + std::string(name) + "\", which scripts may not raise");
         return false;
     }
     EventManager::dispatchEvent(name, payload);

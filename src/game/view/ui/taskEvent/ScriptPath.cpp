@@ -14,7 +14,8 @@ std::optional<std::string> refuse(std::string_view path) {
 }  // namespace
 
 std::optional<std::string> ScriptPath::resolve(std::string_view root, std::string_view path) {
-    if (path.empty() || path.front() == '/' || path.find_first_of(std::string_view("\\:\0", 3)) != path.npos) {
+    if (path.empty() || path.front() == '/' ||
+        path.find_first_of(std::string_view("\\:\0", 3)) != path.npos) {
         return refuse(path);
     }
     std::vector<std::string_view> segments;

@@ -14,7 +14,8 @@
 // load their steps' files so.
 class StepLoader : public rt::Object {
 public:
-    using OnFile = std::function<void(const std::string& url, const rt::Value& bytes, std::function<void()> next)>;
+    using OnFile =
+        std::function<void(const std::string& url, const rt::Value& bytes, std::function<void()> next)>;
 
     StepLoader(std::vector<std::string> urls, OnFile onFile, std::function<void()> onEnd)
         : urls_(std::move(urls)), onFile_(std::move(onFile)), onEnd_(std::move(onEnd)) {}

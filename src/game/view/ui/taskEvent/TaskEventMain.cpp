@@ -63,7 +63,8 @@ TaskEventMain::TaskEventMain() {
         SPR->setMouseEnabled(false);
     }
     if (ViewManager::ALL_LAYER) ViewManager::ALL_LAYER->addChild(SPR);
-    EventManager::addEventListener(BigProgress::SHOW_BIGPROGRESS, rt::listener(this, &TaskEventMain::onBigProgressShow));
+    EventManager::addEventListener(BigProgress::SHOW_BIGPROGRESS,
+                                   rt::listener(this, &TaskEventMain::onBigProgressShow));
 }
 
 std::optional<int> TaskEventMain::buildingTypeOf(int code) {
@@ -90,23 +91,28 @@ void TaskEventMain::setup() {
                                    rt::listener(this, &TaskEventMain::startHandle));
     startHandle();
     EventManager::addEventListener(BAG_TIDY, rt::listener(this, &TaskEventMain::onBagTidy));
-    EventManager::addEventListener(CLOSE_BUILDING_POPUP, rt::listener(this, &TaskEventMain::onCloseBuildingPopup));
+    EventManager::addEventListener(CLOSE_BUILDING_POPUP,
+                                   rt::listener(this, &TaskEventMain::onCloseBuildingPopup));
 }
 
 void TaskEventMain::stop() {
     needDelList.clear();
-    EventManager::removeEventListener(TaskEventData::NEED_LOAD, rt::listener(this, &TaskEventMain::onNeedLoad));
-    EventManager::removeEventListener(TaskEventData::DEL_EVENT, rt::listener(this, &TaskEventMain::onDelEvent));
+    EventManager::removeEventListener(TaskEventData::NEED_LOAD,
+                                      rt::listener(this, &TaskEventMain::onNeedLoad));
+    EventManager::removeEventListener(TaskEventData::DEL_EVENT,
+                                      rt::listener(this, &TaskEventMain::onDelEvent));
     EventManager::removeEventListener(TaskEventData::START_TASK_EVENT_TABLE_VO,
                                       rt::listener(this, &TaskEventMain::startHandle));
     EventManager::removeEventListener(BAG_TIDY, rt::listener(this, &TaskEventMain::onBagTidy));
-    EventManager::removeEventListener(CLOSE_BUILDING_POPUP, rt::listener(this, &TaskEventMain::onCloseBuildingPopup));
+    EventManager::removeEventListener(CLOSE_BUILDING_POPUP,
+                                      rt::listener(this, &TaskEventMain::onCloseBuildingPopup));
 }
 
 void TaskEventMain::clear() {
     needDelList.clear();
     stopWalkListening();
-    EventManager::removeEventListener(DO_GO_HOME_AND_AUTO_RUN, rt::listener(this, &TaskEventMain::onGoHomeOver));
+    EventManager::removeEventListener(DO_GO_HOME_AND_AUTO_RUN,
+                                      rt::listener(this, &TaskEventMain::onGoHomeOver));
     for (const auto& player : {cartoon3D, dialogue, chat, choose, guide, fight}) {
         // A player that is not playing fails its hide; the others still hide.
         try {
@@ -133,7 +139,8 @@ void TaskEventMain::startHandle(const rt::Value&) {
         } catch (const std::exception& e) {
             // A row whose action fails is dropped, so it cannot fail every
             // later pass too.
-            rt::log("taskEvent", std::string("task event action ") + std::to_string(row->doId) + " failed: " + e.what());
+            rt::log("taskEvent",
+                    std::string("task event action ") + std::to_string(row->doId) + " failed: " + e.what());
             taken = true;
         }
         if (taken) needDelList.push_back(row);
@@ -242,7 +249,8 @@ void TaskEventMain::openScreen(const Row& row) {
         BaseBuildingPopup::open(*type, true);
         return;
     }
-    if (code != PROMOTE_HELP_CODE) rt::log("taskEvent", "screen code " + std::to_string(code) + " opens nothing");
+    if (code != PROMOTE_HELP_CODE)
+        rt::log("taskEvent", "screen code " + std::to_string(code) + " opens nothing");
 }
 
 void TaskEventMain::waitForTask(int tableId) {
@@ -296,7 +304,8 @@ void TaskEventMain::onGoHomeOver(const rt::Value&) {
 }
 
 void TaskEventMain::walkNow(const Row& row) {
-    EventManager::removeEventListener(DO_GO_HOME_AND_AUTO_RUN, rt::listener(this, &TaskEventMain::onGoHomeOver));
+    EventManager::removeEventListener(DO_GO_HOME_AND_AUTO_RUN,
+                                      rt::listener(this, &TaskEventMain::onGoHomeOver));
     const int kind = row->doAcc / WALK_KIND;
     const int spot = row->doAcc - (kind * WALK_KIND + 1);
     auto reg = RegData::getCurrentReg();
@@ -308,8 +317,10 @@ void TaskEventMain::walkNow(const Row& row) {
     }
     const rt::Point& at = layout->wild[spot];
     EventManager::addEventListener(MainRole::MOVE_OVER, rt::listener(this, &TaskEventMain::onMoveOver));
-    EventManager::addEventListener(TouchStageEvent::STAGE_TOUCH_BEGIN, rt::listener(this, &TaskEventMain::onStageTouch));
-    MainRole::instance->searchPath(reg->regX * REGION_WIDTH + at.x, reg->regY * REGION_HEIGHT + at.y, row->eventType);
+    EventManager::addEventListener(TouchStageEvent::STAGE_TOUCH_BEGIN,
+                                   rt::listener(this, &TaskEventMain::onStageTouch));
+    MainRole::instance->searchPath(reg->regX * REGION_WIDTH + at.x, reg->regY * REGION_HEIGHT + at.y,
+                                   row->eventType);
 }
 
 void TaskEventMain::stopWalkListening() {
@@ -361,7 +372,8 @@ void TaskEventMain::onCloseBuildingPopup(const rt::Value&) {
 void TaskEventMain::onBigProgressShow(const rt::Value&) {
     PlayerData::changeFlag(FLAG_LOADING);
     if (SPR && SPR->parent()) SPR->parent()->removeChild(SPR.get());
-    EventManager::addEventListener(BigProgress::HIDE_BIGPROGRESS, rt::listener(this, &TaskEventMain::onBigProgressHide));
+    EventManager::addEventListener(BigProgress::HIDE_BIGPROGRESS,
+                                   rt::listener(this, &TaskEventMain::onBigProgressHide));
 }
 
 void TaskEventMain::onBigProgressHide(const rt::Value&) {
