@@ -126,7 +126,9 @@ void TaskData::onUpdate(const rt::Value& payload) {
         QvConfig::dataStatistics->beginMession(vo->tableId);
         EventManager::dispatchEvent(ADD_TASK, vo);
     }
-    if (vo->state == TaskVO::STATE_CLAIMABLE && shown) {
+    // A listener of the new task may already have removed it (a hidden task
+    // completed by its script); a removed task never re-enters the lists.
+    if (vo->state == TaskVO::STATE_CLAIMABLE && shown && getTask(vo->tableId) == vo) {
         makeClaimable(vo);
         EventManager::dispatchEvent(GET_PRIZE, true);
     }
