@@ -41,11 +41,13 @@ constexpr int WALK_KIND = 10000;
 // The availability flag while the big loading screen is up.
 constexpr int FLAG_LOADING = 3;
 
-// Clears the pass guard however the pass ends, an action that throws included.
+// Puts the pass guard back however the pass ends, an action that throws
+// included.
 struct PassGuard {
     bool& flag;
-    explicit PassGuard(bool& f) : flag(f) { flag = true; }
-    ~PassGuard() { flag = false; }
+    const bool before;
+    explicit PassGuard(bool& f) : flag(f), before(f) { flag = true; }
+    ~PassGuard() { flag = before; }
 };
 
 }  // namespace
@@ -113,6 +115,9 @@ void TaskEventMain::clear() {
     stopWalkListening();
     EventManager::removeEventListener(DO_GO_HOME_AND_AUTO_RUN,
                                       rt::listener(this, &TaskEventMain::onGoHomeOver));
+    // Held like a pass, so that the return of a player ending here starts no
+    // pending event on the way out to the login screens.
+    PassGuard guard(isHandling);
     for (const auto& player : {cartoon3D, dialogue, chat, choose, guide, fight}) {
         // A player that is not playing fails its hide; the others still hide.
         try {

@@ -226,12 +226,15 @@ TEST_F(TaskEventMainTest, TheReturnToLoginEndsThePlayingEventAndEmptiesThePools)
     TaskEventMain::instance = std::make_shared<TaskEventMain>();
     TaskEventMain::instance->onLoadTaskEventAll();
     ASSERT_TRUE(loop().runUntil([] { return BaseTaskEventPool::loadingNum == 0; }));
-    runRows({makeRow(7, 1001)});
+    runRows({makeRow(7, 1001), makeRow(4, 1001)});
     EXPECT_TRUE(TaskEventMain::isChat);
     TaskEventMain::instance->stop();
     TaskEventMain::instance->clear();
+    // The chat's end starts no pending caption on the way out.
     EXPECT_FALSE(TaskEventMain::isBusy);
     EXPECT_FALSE(TaskEventMain::isChat);
+    // Still pending: the caption, and the choice that the chat's done key fired.
+    EXPECT_EQ(pending().size(), 2u);
     EXPECT_TRUE(BaseTaskEventPool::dict.empty());
     EXPECT_TRUE(BaseTaskEventPool::needDel.empty());
 }
