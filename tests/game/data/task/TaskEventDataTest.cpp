@@ -146,6 +146,11 @@ TEST_F(TaskEventDataTest, ChoiceOutcomesAskForThePrizeOrPartnerOfTheAnswer) {
     EXPECT_EQ(frames[0].text(), "2");
     loop.runFrames(2);
     EXPECT_EQ(log().frames.size(), 1u);
+    // The answer's prizes go to the reward effect, and the one-shot listener
+    // is gone.
+    const std::string answer = std::string(AttrPack::RECV_EVENT) + std::to_string(AttrPack::GET_CHOOSE_PRIZE);
+    EXPECT_EQ(EventManager::dispatchEvent(answer, rt::Value::array({})), 1);
+    EXPECT_EQ(EventManager::dispatchEvent(answer, rt::Value::array({})), 0);
 }
 
 TEST_F(TaskEventDataTest, TheStoredSwitchTurnsTaskEventsOffForTheDevice) {
