@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "TaskEventFixture.h"
+#include "game/manager/TableManager.h"
 #include "game/view/ui/progress/SmallLoading.h"
 #include "game/view/ui/taskEvent/ChatPool.h"
 
@@ -81,6 +82,21 @@ TEST_F(TaskEventMainTest, TheDemoStoryPlaysFromTheWorldEntryToTheTaskCompletion)
     EXPECT_EQ(taskRequests[1], "4 100101");  // after the table's fetch
     EXPECT_EQ(taskRequests[2], "7 [5,1]");
     EXPECT_TRUE(pending().empty());
+}
+
+TEST_F(TaskEventMainTest, WithoutItsTableFileTheTableIsReportedEmptyAndTheWorldOpens) {
+    std::filesystem::remove(dir.path() / "install" / "ui" / "taskEvent.csv");
+    TableManager::reset();
+    TaskEventTable::init();
+    ASSERT_TRUE(loop().runUntil([] { return TableManager::completeNum() == 1; }));
+    EXPECT_TRUE(TaskEventTable::data.empty());
+    EXPECT_TRUE(std::any_of(logged.begin(), logged.end(), [](const std::string& line) {
+        return line.find("taskEvent.csv could not be loaded") != std::string::npos;
+    }));
+    initViews();
+    enterWorld();
+    EXPECT_EQ(ViewManager::list(), stack({ViewManager::FIXED_LAYER}));
+    TableManager::reset();
 }
 
 TEST_F(TaskEventMainTest, TwoCaptionsPlayOneAfterTheOtherWhilePlainActionsRunAtOnce) {
