@@ -30,6 +30,9 @@
 #include "game/data/player/SkillStyleData.h"
 #include "game/data/player/TraitData.h"
 #include "game/data/player/VipData.h"
+#include "game/data/task/DailyTaskData.h"
+#include "game/data/task/TaskData.h"
+#include "game/data/task/TaskEventData.h"
 #include "game/view/ui/popup/systemFrame/musicFrame/MusicData.h"
 
 DataManager::Models FeatureModels::models() {
@@ -65,6 +68,8 @@ void FeatureModels::init() {
     MapRoleData::init();
     MoveData::init();
     PlayerData::init();
+    DailyTaskData::init();
+    TaskData::init();
     ChatData::init();
     BuildingData::init();
     EquData::init();
@@ -76,6 +81,7 @@ void FeatureModels::init() {
     SkillMagicData::init();
     PharmacyData::init();
     LearnData::init();
+    TaskEventData::init();
     MusicData::init();
     MailData::init();
     RecruitData::init();

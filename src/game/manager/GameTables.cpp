@@ -8,6 +8,7 @@
 #include "game/data/table/BuildingAttrTable.h"
 #include "game/data/table/BuildingTable.h"
 #include "game/data/table/ConsumerCreditTable.h"
+#include "game/data/table/DailyTaskTable.h"
 #include "game/data/table/EquAddTable.h"
 #include "game/data/table/EquMakeTable.h"
 #include "game/data/table/EquQualityUpTable.h"
@@ -23,6 +24,8 @@
 #include "game/data/table/RegInfoTable.h"
 #include "game/data/table/SellerTable.h"
 #include "game/data/table/SkillTable.h"
+#include "game/data/table/TaskEventTable.h"
+#include "game/data/table/TaskTable.h"
 #include "game/data/table/TraitGrooveTable.h"
 #include "game/data/table/TraitTable.h"
 #include "game/data/table/TraitTypeTable.h"
@@ -92,9 +95,12 @@ constexpr TableInit TABLES[] = {
     {"StyleTable", &StyleTable::init},
     {"ByTable", &ByTable::init},
     {"MagicTable", &MagicTable::init},
+    {"DailyTaskTable", &DailyTaskTable::init},
     {"MakeDrugTable", &MakeDrugTable::init},
+    {"TaskTable", &TaskTable::init},
     {"EquSuccinctTable", &EquSuccinctTable::init},
     {"LearnTable", &LearnTable::init},
+    {"TaskEventTable", &TaskEventTable::init},
     {"RealmTable", &RealmTable::init},
     {"SellerTable", &SellerTable::init},
     {"MateEquipTable", &MateEquipTable::init},

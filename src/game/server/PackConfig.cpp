@@ -9,6 +9,7 @@
 #include "game/server/pack/ChatPack.h"
 #include "game/server/pack/ConsumerCreditPack.h"
 #include "game/server/pack/CreatePack.h"
+#include "game/server/pack/DailyTaskPack.h"
 #include "game/server/pack/DebugPack.h"
 #include "game/server/pack/EquPack.h"
 #include "game/server/pack/ErrorPack.h"
@@ -31,6 +32,7 @@
 #include "game/server/pack/SellerPack.h"
 #include "game/server/pack/SkillPack.h"
 #include "game/server/pack/SystemPack.h"
+#include "game/server/pack/TaskPack.h"
 #include "game/server/pack/TraitBagPack.h"
 #include "game/server/pack/TraitEquipPack.h"
 #include "game/server/pack/TraitPack.h"
@@ -61,11 +63,11 @@ constexpr std::array<PackConfig::Entry, 71> ENTRIES{{
     {P::ATTR, "AttrPack", &AttrPack::recvData},
     {P::LINEUP, "LineupPack", &LineupPack::recvData},
     {P::ITEM, "ItemPack", nullptr},
-    {P::DAILY_TASK, "DailyTaskPack", nullptr},
+    {P::DAILY_TASK, "DailyTaskPack", &DailyTaskPack::recvData},
     {P::TEAM_RANK, "ArenaPack", nullptr},
     {P::FIGHT_ATTR, "FightAttrPack", &FightAttrPack::recvData},
     {P::SKILL, "SkillPack", &SkillPack::recvData},
-    {P::TASK, "TaskPack", nullptr},
+    {P::TASK, "TaskPack", &TaskPack::recvData},
     {P::FIGHT, "FightPack", nullptr},
     {P::FRIEND, "FriendPack", nullptr},
     {P::DROP, "DropPack", nullptr},

@@ -9,7 +9,7 @@
 #include "game/data/building/BuildingData.h"
 #include "game/data/map/MapData.h"
 #include "game/data/player/MyRegData.h"
-#include "game/data/player/TaskData.h"
+#include "game/data/task/TaskData.h"
 #include "game/manager/DataManager.h"
 #include "game/server/pack/RegPack.h"
 #include "runtime/io/Log.h"

@@ -25,6 +25,8 @@ public:
     static void getGoods(const std::shared_ptr<GoodsVO>& /*goods*/) {}
     // Sells count items of the stack.
     static void sell(const std::shared_ptr<ItemVO>& /*item*/, int /*count*/ = 1) {}
+    // Tidies the normal cells.
+    static void tidy() {}
 
     // Places a piece by its state: a normal piece into cell (when that cell
     // is free) or the first free normal cell, a temporary piece into the

@@ -1,16 +1,24 @@
 #pragma once
 
+#include <memory>
 #include <span>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "game/LanguageConfig.h"
 #include "game/data/table/tableVO/ItemTableVO.h"
+#include "game/data/vo/ItemVO.h"
 
 // The model of the player's items. So far only the item names that rewards
 // and tips show; the stacks, counts and item messages come with the bag.
 // stand-in: subsystem 10 (bag and items)
 class ItemData {
 public:
+    // The normal item stacks by item table id. An id keeps its entry after
+    // its last stack is used or sold, until the next login. The bag fills it.
+    static inline std::unordered_map<int, std::vector<std::shared_ptr<ItemVO>>> dataTableIdKey;
+
     // The row's name, followed by "fragment" or "scroll remnant" for the
     // fragment kinds; for a missing row, the text that says there is no such
     // item.

@@ -8,6 +8,7 @@
 #include "game/data/player/PartnerData.h"
 #include "game/data/player/TraitData.h"
 #include "game/data/table/ServerTableLoader.h"
+#include "game/data/task/DailyTaskData.h"
 #include "game/server/pack/ConsumerCreditPack.h"
 #include "runtime/io/Log.h"
 
@@ -37,6 +38,8 @@ namespace {
 //   48 WorldBossData::reviveRmb         49 WorldBossData::fireReviveRmb
 // for instance {27, &QueueData::GOLD}. Every setting not marked double is an int.
 const std::vector<ConsumerCreditTable::PriceSetting> PRICE_SETTINGS = {
+    {8, &DailyTaskData::REFRESH_COST},
+    {9, &DailyTaskData::RIGHT_NOW_COST},
     {15, &PartnerData::SPEND_WASH_SKILL},
     {16, &PartnerData::SPECIAL_WASH},
     {17, &PartnerData::ESPECIAL_WASH},

@@ -13,6 +13,7 @@
 #include "game/data/table/BuildingAttrTable.h"
 #include "game/data/table/RegInfoTable.h"
 #include "game/manager/DataManager.h"
+#include "game/manager/FeatureModels.h"
 #include "game/manager/TableManager.h"
 #include "game/server/pack/PackLink.h"
 #include "runtime/io/FileTempFolder.h"
@@ -30,7 +31,7 @@ protected:
         rt::Folders::setStorage(dir.path() / "storage");
         DataManager::reset();
         TableManager::reset();
-        DataManager::init();
+        DataManager::init(FeatureModels::models());
         resetWorld();
         auto scenario = devserver::Scenario::load(std::filesystem::path(TOVAN_SOURCE_DIR) /
                                                   "tools/devserver/demo/world.json");

@@ -9,6 +9,7 @@
 #include "game/data/fight/WorldBossData.h"
 #include "game/data/map/WorldFixture.h"
 #include "game/manager/DataManager.h"
+#include "game/manager/FeatureModels.h"
 #include "game/server/PackConfig.h"
 #include "game/server/pack/AttrPack.h"
 #include "game/server/pack/LocationPack.h"
@@ -33,7 +34,7 @@ protected:
         rt::setLogSink([this](std::string_view tag, std::string_view message) {
             if (tag == "data") dropped.emplace_back(message);
         });
-        DataManager::init();
+        DataManager::init(FeatureModels::models());
         resetWorld();
         MapData::update(0, 0);
         sentinel = std::make_unique<Heard>("pack_location_recv_update" + std::to_string(SENTINEL));

@@ -8,6 +8,7 @@
 #include "game/LanguageConfig.h"
 #include "game/data/map/WorldFixture.h"
 #include "game/manager/DataManager.h"
+#include "game/manager/FeatureModels.h"
 #include "game/server/PackConfig.h"
 #include "game/server/pack/PackLink.h"
 #include "game/server/pack/RegPack.h"
@@ -24,7 +25,7 @@ class RegDataTest : public packtest::PackLinkTest {
 protected:
     void SetUp() override {
         PackLinkTest::SetUp();
-        DataManager::init();
+        DataManager::init(FeatureModels::models());
         resetWorld();
         install("1", regionMap());
         install("5", regionMap());
@@ -134,7 +135,7 @@ TEST_F(RegDataTest, AReplyFillsTheCacheAndReportsToTheBarrierOnce) {
 }
 
 TEST_F(RegDataTest, ReadingRulesOfTheHomeOwnedAndOwnerlessRegions) {
-    TaskData::completeTableIdKey.insert(TaskData::TASkID);
+    TaskData::completeTableIdKey[TaskData::TASkID] = true;
     System::isShowBussinessMan = true;
     auto home = RegVO::serverDataToVO(region(5, 0, 0, 2, rt::Value::array({rt::Value::array({1, 30})})));
     ASSERT_TRUE(home);

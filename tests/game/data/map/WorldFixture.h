@@ -13,7 +13,7 @@
 #include "game/data/map/RegData.h"
 #include "game/data/map/RegVO.h"
 #include "game/data/player/MyRegData.h"
-#include "game/data/player/TaskData.h"
+#include "game/data/task/TaskData.h"
 #include "game/data/system/System.h"
 #include "game/data/table/BuildingTable.h"
 #include "game/data/table/MapTable.h"

@@ -10,6 +10,9 @@
 class WorldMapFrame : public rt::Sprite, public IChildFrame {
 public:
     WorldMapFrame() { setName("worldMap"); }
+
+    // The next show is the guided one of a task event.
+    static inline bool isGuide = false;
     void show() override { StandIn::reached("WorldMapFrame"); }
     void hide() override {}
     void align() override {}
