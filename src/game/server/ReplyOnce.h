@@ -16,4 +16,7 @@
 class ReplyOnce {
 public:
     static void listen(const std::string& event, std::function<void(const rt::Value&)> fn);
+    // Forgets every wait whose reply has not come, as a new process would
+    // (the hub's own reset drops their listeners).
+    static void dropAll();
 };
