@@ -9,6 +9,7 @@
 #include "game/data/player/AcuData.h"
 #include "game/data/player/AttrData.h"
 #include "game/data/player/ChatData.h"
+#include "game/data/player/FriendData.h"
 #include "game/data/player/LearnData.h"
 #include "game/data/player/MailData.h"
 #include "game/data/player/PharmacyData.h"
@@ -178,6 +179,7 @@ void DataManager::initModels() {
     AcuData::init();
     SkillByData::init();
     SkillMagicData::init();
+    FriendData::init();
     PharmacyData::init();
     LearnData::init();
     MusicData::init();

@@ -8,6 +8,7 @@
 #include "engine/system/QvConfig.h"
 #include "game/data/table/AcuTable.h"
 #include "game/data/table/ConsumerCreditTable.h"
+#include "game/data/table/FriendPointTable.h"
 #include "game/data/table/LearnTable.h"
 #include "game/data/table/MakeDrugTable.h"
 #include "game/data/table/RealmTable.h"
@@ -82,6 +83,7 @@ constexpr TableInit TABLES[] = {
     {"LearnTable", &LearnTable::init},
     {"RealmTable", &RealmTable::init},
     {"SellerTable", &SellerTable::init},
+    {"FriendPointTable", &FriendPointTable::init},
     {"ConsumerCreditTable", &ConsumerCreditTable::init},
     {"UiHelpTable", &UiHelpTable::init},
 };

@@ -9,6 +9,7 @@
 #include "game/server/pack/DebugPack.h"
 #include "game/server/pack/ErrorPack.h"
 #include "game/server/pack/FightAttrPack.h"
+#include "game/server/pack/FriendPack.h"
 #include "game/server/pack/LearnPack.h"
 #include "game/server/pack/LoginPack.h"
 #include "game/server/pack/MailPack.h"
@@ -51,7 +52,7 @@ constexpr std::array<PackConfig::Entry, 71> ENTRIES{{
     {P::SKILL, "SkillPack", &SkillPack::recvData},
     {P::TASK, "TaskPack", nullptr},
     {P::FIGHT, "FightPack", nullptr},
-    {P::FRIEND, "FriendPack", nullptr},
+    {P::FRIEND, "FriendPack", &FriendPack::recvData},
     {P::DROP, "DropPack", nullptr},
     {P::LOOK, "LookPack", nullptr},
     {P::CREATE, "CreatePack", nullptr},
