@@ -14,6 +14,7 @@
 #include "game/data/player/MailData.h"
 #include "game/data/player/PharmacyData.h"
 #include "game/data/player/PlayerData.h"
+#include "game/data/player/RankData.h"
 #include "game/data/player/RealmData.h"
 #include "game/data/player/SellerData.h"
 #include "game/data/player/SkillByData.h"
@@ -186,6 +187,7 @@ void DataManager::initModels() {
     MailData::init();
     SellerData::init();
     AttrData::init();
+    RankData::init();
 }
 
 void DataManager::addReceiveInitData() {

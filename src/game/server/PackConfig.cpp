@@ -15,6 +15,7 @@
 #include "game/server/pack/MailPack.h"
 #include "game/server/pack/NovicePack.h"
 #include "game/server/pack/PharmacyPack.h"
+#include "game/server/pack/RankPack.h"
 #include "game/server/pack/RealmPack.h"
 #include "game/server/pack/ResourcePack.h"
 #include "game/server/pack/SellerPack.h"
@@ -65,7 +66,7 @@ constexpr std::array<PackConfig::Entry, 71> ENTRIES{{
     {P::LOGIN_REWARD, "LoginRewardPack", nullptr},
     {P::HOTEL, "HotelPack", nullptr},
     {P::LEARN, "LearnPack", &LearnPack::recvData},
-    {P::RANK, "RankPack", nullptr},
+    {P::RANK, "RankPack", &RankPack::recvData},
     {P::BUFF, "BuffPack", nullptr},
     {P::QUEUE, "QueuePack", nullptr},
     {P::ONLINE_PRIZE, "OnlinePrizePack", nullptr},
