@@ -10,6 +10,7 @@
 #include "game/data/player/AttrData.h"
 #include "game/data/player/ChatData.h"
 #include "game/data/player/FriendData.h"
+#include "game/data/player/HotelData.h"
 #include "game/data/player/LearnData.h"
 #include "game/data/player/MailData.h"
 #include "game/data/player/PharmacyData.h"
@@ -182,6 +183,7 @@ void DataManager::initModels() {
     SkillMagicData::init();
     FriendData::init();
     PharmacyData::init();
+    HotelData::init();
     LearnData::init();
     MusicData::init();
     MailData::init();

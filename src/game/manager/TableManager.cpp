@@ -9,6 +9,8 @@
 #include "game/data/table/AcuTable.h"
 #include "game/data/table/ConsumerCreditTable.h"
 #include "game/data/table/FriendPointTable.h"
+#include "game/data/table/HotelFoodTable.h"
+#include "game/data/table/HotelRoleTable.h"
 #include "game/data/table/LearnTable.h"
 #include "game/data/table/MakeDrugTable.h"
 #include "game/data/table/RealmTable.h"
@@ -80,6 +82,8 @@ constexpr TableInit TABLES[] = {
     {"ByTable", &ByTable::init},
     {"MagicTable", &MagicTable::init},
     {"MakeDrugTable", &MakeDrugTable::init},
+    {"HotelFoodTable", &HotelFoodTable::init},
+    {"HotelRoleTable", &HotelRoleTable::init},
     {"LearnTable", &LearnTable::init},
     {"RealmTable", &RealmTable::init},
     {"SellerTable", &SellerTable::init},

@@ -10,6 +10,7 @@
 #include "game/server/pack/ErrorPack.h"
 #include "game/server/pack/FightAttrPack.h"
 #include "game/server/pack/FriendPack.h"
+#include "game/server/pack/HotelPack.h"
 #include "game/server/pack/LearnPack.h"
 #include "game/server/pack/LoginPack.h"
 #include "game/server/pack/MailPack.h"
@@ -64,7 +65,7 @@ constexpr std::array<PackConfig::Entry, 71> ENTRIES{{
     {P::MINE, "MinePack", nullptr},
     {P::HERBAL_GARDEN, "HerbalGardenPack", nullptr},
     {P::LOGIN_REWARD, "LoginRewardPack", nullptr},
-    {P::HOTEL, "HotelPack", nullptr},
+    {P::HOTEL, "HotelPack", &HotelPack::recvData},
     {P::LEARN, "LearnPack", &LearnPack::recvData},
     {P::RANK, "RankPack", &RankPack::recvData},
     {P::BUFF, "BuffPack", nullptr},

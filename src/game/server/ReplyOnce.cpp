@@ -33,6 +33,22 @@ void ReplyOnce::listen(const std::string& event, std::function<void(const rt::Va
     EventManager::addEventListener(event, callback);
 }
 
+void ReplyOnce::until(const std::string& event, std::function<bool(const rt::Value&)> fn) {
+    static uint64_t next = 0;
+    // Keys of these waits count down from the top, apart from listen's.
+    const uint64_t key = UINT64_MAX - next++;
+    rt::Callback callback = rt::listener([key, event, fn = std::move(fn)](const rt::Value& reply) {
+        if (!waits().count(key) || !fn(reply)) return;
+        auto it = waits().find(key);
+        if (it == waits().end()) return;
+        const rt::Callback self = std::move(it->second);
+        waits().erase(it);
+        EventManager::removeEventListener(event, self);
+    });
+    waits().emplace(key, callback);
+    EventManager::addEventListener(event, callback);
+}
+
 void ReplyOnce::dropAll() {
     waits().clear();
 }
