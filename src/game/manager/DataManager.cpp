@@ -13,6 +13,7 @@
 #include "game/data/player/HotelData.h"
 #include "game/data/player/LearnData.h"
 #include "game/data/player/MailData.h"
+#include "game/data/player/MineData.h"
 #include "game/data/player/PharmacyData.h"
 #include "game/data/player/PlayerData.h"
 #include "game/data/player/RankData.h"
@@ -182,6 +183,7 @@ void DataManager::initModels() {
     SkillByData::init();
     SkillMagicData::init();
     FriendData::init();
+    MineData::init();
     PharmacyData::init();
     HotelData::init();
     LearnData::init();

@@ -12,7 +12,9 @@
 #include "game/data/table/HotelFoodTable.h"
 #include "game/data/table/HotelRoleTable.h"
 #include "game/data/table/LearnTable.h"
+#include "game/data/table/MainBuildingTable.h"
 #include "game/data/table/MakeDrugTable.h"
+#include "game/data/table/MineTable.h"
 #include "game/data/table/RealmTable.h"
 #include "game/data/table/SellerTable.h"
 #include "game/data/table/ServerTableLoader.h"
@@ -81,7 +83,9 @@ constexpr TableInit TABLES[] = {
     {"StyleTable", &StyleTable::init},
     {"ByTable", &ByTable::init},
     {"MagicTable", &MagicTable::init},
+    {"MineTable", &MineTable::init},
     {"MakeDrugTable", &MakeDrugTable::init},
+    {"MainBuildingTable", &MainBuildingTable::init},
     {"HotelFoodTable", &HotelFoodTable::init},
     {"HotelRoleTable", &HotelRoleTable::init},
     {"LearnTable", &LearnTable::init},

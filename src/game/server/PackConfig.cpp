@@ -14,6 +14,7 @@
 #include "game/server/pack/LearnPack.h"
 #include "game/server/pack/LoginPack.h"
 #include "game/server/pack/MailPack.h"
+#include "game/server/pack/MinePack.h"
 #include "game/server/pack/NovicePack.h"
 #include "game/server/pack/PharmacyPack.h"
 #include "game/server/pack/RankPack.h"
@@ -62,7 +63,7 @@ constexpr std::array<PackConfig::Entry, 71> ENTRIES{{
     {P::REG, "RegPack", nullptr},
     {P::WILD, "WildPack", nullptr},
     {P::BAG, "BagPack", nullptr},
-    {P::MINE, "MinePack", nullptr},
+    {P::MINE, "MinePack", &MinePack::recvData},
     {P::HERBAL_GARDEN, "HerbalGardenPack", nullptr},
     {P::LOGIN_REWARD, "LoginRewardPack", nullptr},
     {P::HOTEL, "HotelPack", &HotelPack::recvData},

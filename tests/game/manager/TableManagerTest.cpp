@@ -19,8 +19,8 @@ namespace {
 
 // The versioned tables whose classes exist: the acupoint, level, recipe,
 // qi-circulation, realm, businessman's goods, intimacy, inn dish and guest,
-// price and help tables.
-constexpr size_t STARTED = 11;
+// mine, main-hall, price and help tables.
+constexpr size_t STARTED = 13;
 
 rt::Value freshTable(std::string_view rows) {
     return rt::Value::object(
@@ -81,7 +81,8 @@ TEST_F(TableManagerTest, TablesAreCompleteAtTheSeventySecondReportOnly) {
     EXPECT_EQ(progressCalls, 74);
     EXPECT_EQ(TableManager::completeNum(), 74);
     // The price table never reports; its fetch ends all the same. The level,
-    // help, recipe, goods, acupoint, qi-circulation, realm, intimacy and inn tables report once
+    // help, recipe, goods, acupoint, qi-circulation, realm, intimacy, inn,
+    // mine and main-hall tables report once
     // more each.
     EventManager::dispatchEvent("pack_consumer_credit_recv1", freshTable("[]"));
     EventManager::dispatchEvent(AttrTable::RECV_EVENT, freshTable("[]"));
@@ -94,13 +95,15 @@ TEST_F(TableManagerTest, TablesAreCompleteAtTheSeventySecondReportOnly) {
     EventManager::dispatchEvent("pack_friend_recv10000", freshTable("[]"));
     EventManager::dispatchEvent("pack_hotel_recv100", freshTable("[]"));
     EventManager::dispatchEvent("pack_hotel_recv101", freshTable("[]"));
+    EventManager::dispatchEvent("pack_mine_recv1", freshTable("[]"));
+    EventManager::dispatchEvent("pack_mine_recv10", freshTable("[]"));
     EXPECT_EQ(ServerTableLoader::pendingCount(), 0u);
-    EXPECT_EQ(TableManager::completeNum(), 84);
+    EXPECT_EQ(TableManager::completeNum(), 86);
 
     // Complete tables serve every later login: nothing is fetched again.
     TableManager::init(progress());
     EXPECT_EQ(ServerTableLoader::pendingCount(), 0u);
-    EXPECT_EQ(TableManager::completeNum(), 84);
+    EXPECT_EQ(TableManager::completeNum(), 86);
 }
 
 TEST_F(TableManagerTest, TablesStartOnceTheStoreIsReady) {
