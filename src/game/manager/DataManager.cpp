@@ -14,6 +14,7 @@
 #include "game/data/player/LearnData.h"
 #include "game/data/player/MailData.h"
 #include "game/data/player/MineData.h"
+#include "game/data/player/MyRegData.h"
 #include "game/data/player/PharmacyData.h"
 #include "game/data/player/PlayerData.h"
 #include "game/data/player/RankData.h"
@@ -183,6 +184,7 @@ void DataManager::initModels() {
     SkillByData::init();
     SkillMagicData::init();
     FriendData::init();
+    MyRegData::init();
     MineData::init();
     PharmacyData::init();
     HotelData::init();
