@@ -10,6 +10,7 @@
 #include "game/data/player/AttrData.h"
 #include "game/data/player/ChatData.h"
 #include "game/data/player/FriendData.h"
+#include "game/data/player/HerbalGardenData.h"
 #include "game/data/player/HotelData.h"
 #include "game/data/player/LearnData.h"
 #include "game/data/player/MailData.h"
@@ -187,6 +188,7 @@ void DataManager::initModels() {
     MyRegData::init();
     MineData::init();
     PharmacyData::init();
+    HerbalGardenData::init();
     HotelData::init();
     LearnData::init();
     MusicData::init();

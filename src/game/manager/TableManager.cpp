@@ -8,7 +8,9 @@
 #include "engine/system/QvConfig.h"
 #include "game/data/table/AcuTable.h"
 #include "game/data/table/ConsumerCreditTable.h"
+#include "game/data/table/FarmerTable.h"
 #include "game/data/table/FriendPointTable.h"
+#include "game/data/table/HerbalGardenTable.h"
 #include "game/data/table/HotelFoodTable.h"
 #include "game/data/table/HotelRoleTable.h"
 #include "game/data/table/LearnTable.h"
@@ -85,6 +87,8 @@ constexpr TableInit TABLES[] = {
     {"MagicTable", &MagicTable::init},
     {"MineTable", &MineTable::init},
     {"MakeDrugTable", &MakeDrugTable::init},
+    {"HerbalGardenTable", &HerbalGardenTable::init},
+    {"FarmerTable", &FarmerTable::init},
     {"MainBuildingTable", &MainBuildingTable::init},
     {"HotelFoodTable", &HotelFoodTable::init},
     {"HotelRoleTable", &HotelRoleTable::init},

@@ -10,6 +10,7 @@
 #include "game/server/pack/ErrorPack.h"
 #include "game/server/pack/FightAttrPack.h"
 #include "game/server/pack/FriendPack.h"
+#include "game/server/pack/HerbalGardenPack.h"
 #include "game/server/pack/HotelPack.h"
 #include "game/server/pack/LearnPack.h"
 #include "game/server/pack/LoginPack.h"
@@ -64,7 +65,7 @@ constexpr std::array<PackConfig::Entry, 71> ENTRIES{{
     {P::WILD, "WildPack", nullptr},
     {P::BAG, "BagPack", nullptr},
     {P::MINE, "MinePack", &MinePack::recvData},
-    {P::HERBAL_GARDEN, "HerbalGardenPack", nullptr},
+    {P::HERBAL_GARDEN, "HerbalGardenPack", &HerbalGardenPack::recvData},
     {P::LOGIN_REWARD, "LoginRewardPack", nullptr},
     {P::HOTEL, "HotelPack", &HotelPack::recvData},
     {P::LEARN, "LearnPack", &LearnPack::recvData},

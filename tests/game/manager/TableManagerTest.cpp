@@ -19,8 +19,8 @@ namespace {
 
 // The versioned tables whose classes exist: the acupoint, level, recipe,
 // qi-circulation, realm, businessman's goods, intimacy, inn dish and guest,
-// mine, main-hall, price and help tables.
-constexpr size_t STARTED = 13;
+// mine, main-hall, garden, farmer, price and help tables.
+constexpr size_t STARTED = 15;
 
 rt::Value freshTable(std::string_view rows) {
     return rt::Value::object(
@@ -82,7 +82,7 @@ TEST_F(TableManagerTest, TablesAreCompleteAtTheSeventySecondReportOnly) {
     EXPECT_EQ(TableManager::completeNum(), 74);
     // The price table never reports; its fetch ends all the same. The level,
     // help, recipe, goods, acupoint, qi-circulation, realm, intimacy, inn,
-    // mine and main-hall tables report once
+    // mine, main-hall, garden and farmer tables report once
     // more each.
     EventManager::dispatchEvent("pack_consumer_credit_recv1", freshTable("[]"));
     EventManager::dispatchEvent(AttrTable::RECV_EVENT, freshTable("[]"));
@@ -97,13 +97,15 @@ TEST_F(TableManagerTest, TablesAreCompleteAtTheSeventySecondReportOnly) {
     EventManager::dispatchEvent("pack_hotel_recv101", freshTable("[]"));
     EventManager::dispatchEvent("pack_mine_recv1", freshTable("[]"));
     EventManager::dispatchEvent("pack_mine_recv10", freshTable("[]"));
+    EventManager::dispatchEvent("pack_herbal_garden_recv1000", freshTable("[]"));
+    EventManager::dispatchEvent("pack_herbal_garden_recv1001", freshTable("[]"));
     EXPECT_EQ(ServerTableLoader::pendingCount(), 0u);
-    EXPECT_EQ(TableManager::completeNum(), 86);
+    EXPECT_EQ(TableManager::completeNum(), 88);
 
     // Complete tables serve every later login: nothing is fetched again.
     TableManager::init(progress());
     EXPECT_EQ(ServerTableLoader::pendingCount(), 0u);
-    EXPECT_EQ(TableManager::completeNum(), 86);
+    EXPECT_EQ(TableManager::completeNum(), 88);
 }
 
 TEST_F(TableManagerTest, TablesStartOnceTheStoreIsReady) {

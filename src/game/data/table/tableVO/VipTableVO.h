@@ -15,4 +15,6 @@ public:
     // Non-zero: the level opens the sixth inn seat, and the sixth stove.
     int vipCustomer = 0;
     int vipCooker = 0;
+    // The herb garden's grow-time factor (the table's value / 10000).
+    double plantCd = 0;
 };
