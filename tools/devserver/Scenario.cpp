@@ -102,7 +102,8 @@ struct Reader {
             int width = source.has("u8") ? 1 : source.has("u16") ? 2 : 4;
             double v = 0;
             const char* name = width == 1 ? "u8" : width == 2 ? "u16" : "u32";
-            if (!integer(source[name], where + "." + name, 0, std::ldexp(1.0, 8 * width) - 1, v)) return false;
+            if (!integer(source[name], where + "." + name, 0, std::ldexp(1.0, 8 * width) - 1, v))
+                return false;
             auto n = static_cast<uint32_t>(v);
             for (int i = width - 1; i >= 0; --i) bytes.push_back(static_cast<uint8_t>(n >> (8 * i)));
         } else if (source.has("file")) {
@@ -158,6 +159,14 @@ struct Reader {
             if (!text(v[base64 ? "payloadRaw" : "payloadHex"], where, s)) return false;
             out.payloadBytes = base64 ? ByteText::fromBase64(s) : ByteText::fromHex(s);
             if (!out.payloadBytes) return fail(where, "payload bytes must be base64 or hex");
+        }
+        if (v.has("payloadRange")) {
+            const Value& range = v["payloadRange"];
+            if (!range.isArray() || range.size() != 2 || !range[0].isNumber() || !range[1].isNumber() ||
+                range[0].toNumber() > range[1].toNumber()) {
+                return fail(where + ".payloadRange", "must be [min, max]");
+            }
+            out.payloadRange = std::make_pair(range[0].toNumber(), range[1].toNumber());
         }
         return frames(v["reply"], where + ".reply", out.reply) &&
                flag(v["close"], where + ".close", out.close);
@@ -261,6 +270,13 @@ bool Scenario::Rule::matches(uint16_t requestId, uint16_t requestType,
         if (payload.empty()) return false;  // no text is no JSON value
         auto parsed = rt::Json::parse(payload);
         if (!parsed || !parsed.value().deepEquals(*payloadJson)) return false;
+    }
+    if (payloadRange) {
+        if (payload.empty()) return false;
+        auto parsed = rt::Json::parse(payload);
+        if (!parsed || !parsed.value().isNumber()) return false;
+        const double n = parsed.value().toNumber();
+        if (n < payloadRange->first || n > payloadRange->second) return false;
     }
     return true;
 }
