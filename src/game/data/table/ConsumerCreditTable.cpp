@@ -3,6 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "game/data/player/ChatData.h"
+#include "game/data/player/HerbalGardenData.h"
+#include "game/data/player/HotelData.h"
+#include "game/data/player/LearnData.h"
 #include "game/data/table/ServerTableLoader.h"
 #include "game/server/pack/ConsumerCreditPack.h"
 #include "runtime/io/Log.h"
@@ -32,7 +36,17 @@ namespace {
 //   39 TraitData::OPEN_BAG_BASE_COST    40-47 TraitData::OPEN_GROOVE_COST[0..7] (double)
 //   48 WorldBossData::reviveRmb         49 WorldBossData::fireReviveRmb
 // for instance {27, &QueueData::GOLD}. Every setting not marked double is an int.
-const std::vector<ConsumerCreditTable::PriceSetting> PRICE_SETTINGS = {};
+const std::vector<ConsumerCreditTable::PriceSetting> PRICE_SETTINGS = {
+    {6, &ChatData::HORN_SPEND},
+    {7, &ChatData::WORLD_SPEND},
+    {10, &LearnData::GET_RMB},
+    {11, &LearnData::REFRESH_RMB},
+    {12, &HotelData::ADD_ROLE_SPEND},
+    {13, &HotelData::CHANGE_ROLE_SPEND},
+    {14, &HotelData::CHANGE_GOOD_ROLE_SPEND},
+    {22, &HerbalGardenData::GOLD},
+    {23, &HotelData::RIGHT_NOW_SPEND_TIME},
+};
 
 void write(const ConsumerCreditTable::PriceSetting& target, double num) {
     if (int* const* i = std::get_if<int*>(&target.setting)) {
