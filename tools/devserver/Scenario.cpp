@@ -204,6 +204,14 @@ struct Reader {
             out.payloadBytes = base64 ? ByteText::fromBase64(s) : ByteText::fromHex(s);
             if (!out.payloadBytes) return fail(where, "payload bytes must be base64 or hex");
         }
+        if (v.has("payloadRange")) {
+            const Value& range = v["payloadRange"];
+            if (!range.isArray() || range.size() != 2 || !range[0].isNumber() || !range[1].isNumber() ||
+                range[0].toNumber() > range[1].toNumber()) {
+                return fail(where + ".payloadRange", "must be [min, max]");
+            }
+            out.payloadRange = std::make_pair(range[0].toNumber(), range[1].toNumber());
+        }
         return frames(v["reply"], where + ".reply", out.reply) &&
                flag(v["close"], where + ".close", out.close);
     }
@@ -306,6 +314,13 @@ bool Scenario::Rule::matches(uint16_t requestId, uint16_t requestType,
         if (payload.empty()) return false;  // no text is no JSON value
         auto parsed = rt::Json::parse(payload);
         if (!parsed || !parsed.value().deepEquals(*payloadJson)) return false;
+    }
+    if (payloadRange) {
+        if (payload.empty()) return false;
+        auto parsed = rt::Json::parse(payload);
+        if (!parsed || !parsed.value().isNumber()) return false;
+        const double n = parsed.value().toNumber();
+        if (n < payloadRange->first || n > payloadRange->second) return false;
     }
     return true;
 }

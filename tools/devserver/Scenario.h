@@ -33,12 +33,15 @@ struct Scenario {
     };
 
     // Matches a request by id, by type unless absent, and by payload when one
-    // of the matchers is given: JSON compared by value, or exact bytes.
+    // of the matchers is given: JSON compared by value, exact bytes, or a bare
+    // JSON number within [min, max] (a client's claim the scenario weighs
+    // before it answers).
     struct Rule {
         uint16_t id = 0;
         std::optional<uint16_t> type;
         std::optional<rt::Value> payloadJson;
         std::optional<std::vector<uint8_t>> payloadBytes;
+        std::optional<std::pair<double, double>> payloadRange;
         std::vector<Frame> reply;
         bool close = false;
 

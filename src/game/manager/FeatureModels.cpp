@@ -13,15 +13,21 @@
 #include "game/data/player/AttrData.h"
 #include "game/data/player/ChatData.h"
 #include "game/data/player/EquData.h"
+#include "game/data/player/FriendData.h"
+#include "game/data/player/HerbalGardenData.h"
+#include "game/data/player/HotelData.h"
 #include "game/data/player/LearnData.h"
 #include "game/data/player/LineupData.h"
 #include "game/data/player/MailData.h"
 #include "game/data/player/MateEquipData.h"
 #include "game/data/player/MateLayerData.h"
 #include "game/data/player/MateWillData.h"
+#include "game/data/player/MineData.h"
+#include "game/data/player/MyRegData.h"
 #include "game/data/player/PartnerData.h"
 #include "game/data/player/PharmacyData.h"
 #include "game/data/player/PlayerData.h"
+#include "game/data/player/RankData.h"
 #include "game/data/player/RealmData.h"
 #include "game/data/player/RecruitData.h"
 #include "game/data/player/SellerData.h"
@@ -79,7 +85,12 @@ void FeatureModels::init() {
     AcuData::init();
     SkillByData::init();
     SkillMagicData::init();
+    FriendData::init();
+    MyRegData::init();
+    MineData::init();
     PharmacyData::init();
+    HerbalGardenData::init();
+    HotelData::init();
     LearnData::init();
     TaskEventData::init();
     MusicData::init();
@@ -88,6 +99,7 @@ void FeatureModels::init() {
     PartnerData::init();
     SellerData::init();
     AttrData::init();
+    RankData::init();
     TraitData::init();
     MateLayerData::init();
     MateWillData::init();

@@ -14,12 +14,19 @@
 #include "game/data/table/EquQualityUpTable.h"
 #include "game/data/table/EquSuccinctTable.h"
 #include "game/data/table/EquTable.h"
+#include "game/data/table/FarmerTable.h"
+#include "game/data/table/FriendPointTable.h"
+#include "game/data/table/HerbalGardenTable.h"
+#include "game/data/table/HotelFoodTable.h"
+#include "game/data/table/HotelRoleTable.h"
 #include "game/data/table/LearnTable.h"
 #include "game/data/table/LineupTable.h"
+#include "game/data/table/MainBuildingTable.h"
 #include "game/data/table/MakeDrugTable.h"
 #include "game/data/table/MapTable.h"
 #include "game/data/table/MateEquipAddTable.h"
 #include "game/data/table/MateEquipTable.h"
+#include "game/data/table/MineTable.h"
 #include "game/data/table/RealmTable.h"
 #include "game/data/table/RegInfoTable.h"
 #include "game/data/table/SellerTable.h"
@@ -96,9 +103,15 @@ constexpr TableInit TABLES[] = {
     {"ByTable", &ByTable::init},
     {"MagicTable", &MagicTable::init},
     {"DailyTaskTable", &DailyTaskTable::init},
+    {"MineTable", &MineTable::init},
     {"MakeDrugTable", &MakeDrugTable::init},
     {"TaskTable", &TaskTable::init},
+    {"HerbalGardenTable", &HerbalGardenTable::init},
+    {"FarmerTable", &FarmerTable::init},
+    {"MainBuildingTable", &MainBuildingTable::init},
     {"EquSuccinctTable", &EquSuccinctTable::init},
+    {"HotelFoodTable", &HotelFoodTable::init},
+    {"HotelRoleTable", &HotelRoleTable::init},
     {"LearnTable", &LearnTable::init},
     {"TaskEventTable", &TaskEventTable::init},
     {"RealmTable", &RealmTable::init},
@@ -110,6 +123,7 @@ constexpr TableInit TABLES[] = {
     {"MateBringupTable", &MateBringupTable::init},
     {"MateRelationTable", &MateRelationTable::init},
     {"MateTypeTable", &MateTypeTable::init},
+    {"FriendPointTable", &FriendPointTable::init},
     {"RegInfoTable", &RegInfoTable::init},
     {"ConsumerCreditTable", &ConsumerCreditTable::init},
     {"UiHelpTable", &UiHelpTable::init},

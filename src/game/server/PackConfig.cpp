@@ -14,6 +14,9 @@
 #include "game/server/pack/EquPack.h"
 #include "game/server/pack/ErrorPack.h"
 #include "game/server/pack/FightAttrPack.h"
+#include "game/server/pack/FriendPack.h"
+#include "game/server/pack/HerbalGardenPack.h"
+#include "game/server/pack/HotelPack.h"
 #include "game/server/pack/LayerPack.h"
 #include "game/server/pack/LearnPack.h"
 #include "game/server/pack/LineupPack.h"
@@ -22,9 +25,11 @@
 #include "game/server/pack/MailPack.h"
 #include "game/server/pack/MapPack.h"
 #include "game/server/pack/MateEquipPack.h"
+#include "game/server/pack/MinePack.h"
 #include "game/server/pack/NovicePack.h"
 #include "game/server/pack/PartnerPack.h"
 #include "game/server/pack/PharmacyPack.h"
+#include "game/server/pack/RankPack.h"
 #include "game/server/pack/RealmPack.h"
 #include "game/server/pack/RecruitPack.h"
 #include "game/server/pack/RegPack.h"
@@ -69,7 +74,7 @@ constexpr std::array<PackConfig::Entry, 71> ENTRIES{{
     {P::SKILL, "SkillPack", &SkillPack::recvData},
     {P::TASK, "TaskPack", &TaskPack::recvData},
     {P::FIGHT, "FightPack", nullptr},
-    {P::FRIEND, "FriendPack", nullptr},
+    {P::FRIEND, "FriendPack", &FriendPack::recvData},
     {P::DROP, "DropPack", nullptr},
     {P::LOOK, "LookPack", nullptr},
     {P::CREATE, "CreatePack", &CreatePack::recvData},
@@ -77,12 +82,12 @@ constexpr std::array<PackConfig::Entry, 71> ENTRIES{{
     {P::REG, "RegPack", &RegPack::recvData},
     {P::WILD, "WildPack", &WildPack::recvData},
     {P::BAG, "BagPack", nullptr},
-    {P::MINE, "MinePack", nullptr},
-    {P::HERBAL_GARDEN, "HerbalGardenPack", nullptr},
+    {P::MINE, "MinePack", &MinePack::recvData},
+    {P::HERBAL_GARDEN, "HerbalGardenPack", &HerbalGardenPack::recvData},
     {P::LOGIN_REWARD, "LoginRewardPack", nullptr},
-    {P::HOTEL, "HotelPack", nullptr},
+    {P::HOTEL, "HotelPack", &HotelPack::recvData},
     {P::LEARN, "LearnPack", &LearnPack::recvData},
-    {P::RANK, "RankPack", nullptr},
+    {P::RANK, "RankPack", &RankPack::recvData},
     {P::BUFF, "BuffPack", nullptr},
     {P::QUEUE, "QueuePack", nullptr},
     {P::ONLINE_PRIZE, "OnlinePrizePack", nullptr},

@@ -16,4 +16,10 @@
 class ReplyOnce {
 public:
     static void listen(const std::string& event, std::function<void(const rt::Value&)> fn);
+    // Hears every dispatch of event until fn answers true for one, then stops:
+    // a wait for the reply that names one seat among replies for others.
+    static void until(const std::string& event, std::function<bool(const rt::Value&)> fn);
+    // Forgets every wait whose reply has not come, as a new process would
+    // (the hub's own reset drops their listeners).
+    static void dropAll();
 };

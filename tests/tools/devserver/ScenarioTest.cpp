@@ -84,6 +84,21 @@ TEST(ScenarioTest, RulesMatchIdTypeAndPayload) {
     EXPECT_TRUE(s.rules[3].close);
 }
 
+// The learn points a qi-circulation run claims are answered only within the
+// grade's range; anything else falls through to the refusing rule.
+TEST(ScenarioTest, ARangeWeighsABareNumberClaim) {
+    Scenario s = parse(R"({"rules":[
+        {"id":1028,"type":3,"payloadRange":[0,120],"reply":[{"id":1028,"type":1,"text":"taken"}]},
+        {"id":1028,"type":3,"reply":[{"id":1028,"type":1,"text":"refused"}]}]})");
+    auto answer = [&](std::string_view payload) {
+        const Scenario::Rule* rule = s.match(1028, 3, bytes(payload));
+        return rule ? std::string(rule->reply[0].payload.begin(), rule->reply[0].payload.end()) : "none";
+    };
+    for (std::string_view ok : {"0", "120", "57.5"}) EXPECT_EQ(answer(ok), "taken") << ok;
+    for (std::string_view bad : {"121", "-1", "1e9", "[60]", "\"60\"", ""})
+        EXPECT_EQ(answer(bad), "refused") << bad;
+}
+
 TEST(ScenarioTest, FaultsNameTheirPlace) {
     struct Case {
         const char* json;
@@ -102,6 +117,7 @@ TEST(ScenarioTest, FaultsNameTheirPlace) {
         {R"({"onConnect":[{"id":1,"type":1,"delayMs":-1}]})", "delayMs"},
         {R"({"rules":[{"id":1,"reply":{"id":1}}]})", "rules[0].reply"},
         {R"({"rules":[{"id":1,"close":"yes"}]})", "rules[0].close"},
+        {R"({"rules":[{"id":1,"payloadRange":[5,1]}]})", "rules[0].payloadRange"},
         {R"({"http":{"routes":[{"path":"v.xml"}]}})", "must start with /"},
         {R"({"http":{"routes":[{"path":"/a","headers":{"X":"a\r\nInjected: 1"}}]}})", "line break"},
         {R"({"http":{"routes":[{"path":"/a","bodyFile":"no-such-file-here"}]}})", "cannot read"},

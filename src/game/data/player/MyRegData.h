@@ -1,25 +1,48 @@
 #pragma once
 
 #include <memory>
-#include <unordered_map>
+#include <optional>
+#include <string>
+#include <string_view>
 
-class RegVO;
+#include "game/data/map/RegVO.h"
+#include "runtime/value/Value.h"
 
-// The player's own home region. So far the building levels the item tooltip
-// reads; the region record comes with the home economy, which fills them.
-// stand-in: subsystem 15 (home economy)
+// The player's own home region: the level of each home building by type,
+// read across the game (1 main hall, 2 smithy, 3 inn, 4 pharmacy, 5 herb
+// garden, 6 retreat platform, 10 arena, 11 dungeon, 12 mine; 14 is the
+// travelling businessman's stall, 1 while he is shown), the level-up test
+// and request of the six buildings the player raises.
+//
+// The server pushes the own region after login (1020/3), which reports
+// "MyRegData" to the start-up data barrier; once the businessman's hours are
+// known too, the record follows the pushes of its region and each change is
+// announced as "my_reg_data_update". A level-up takes its silver at once; the
+// new level comes with the region's next push.
 class MyRegData {
 public:
-    // The player's own region record once the home model has it; the
-    // region cache takes it from here instead of asking the server.
-    static inline std::shared_ptr<RegVO> regVO;
+    static constexpr std::string_view UPDATE = "my_reg_data_update";
+    static constexpr std::string_view BUILDING_LV_UP = "my_reg_data_building_lv_up";
+    static constexpr int MAIN_HALL = 1;
 
-    // Home building type -> its level.
-    static inline std::unordered_map<int, int> buildingLv;
+    // The own region; the same object for the process, re-read at each login.
+    static inline std::shared_ptr<RegVO> regVO = std::make_shared<RegVO>();
+    static inline bool isInit = false;
 
-    // 0 when the player has no such building.
-    static int getBuildingLv(int buildingType) {
-        auto found = buildingLv.find(buildingType);
-        return found == buildingLv.end() ? 0 : found->second;
-    }
+    static void init();
+    // 0 when the region does not list the type.
+    static int getBuildingLv(int buildingType);
+    // Why the building cannot be raised now, or none.
+    static std::optional<std::string> testUpLv(int type);
+    static void upLv(int type);
+    static void showOrHideBusinessMan(bool b);
+
+private:
+    static void onRecvMyBuilding(const rt::Value& arr);
+    static void getSellerTime(const rt::Value&);
+    static void applySeller();
+    static void update(const rt::Value&);
+
+    static inline bool received_ = false;
+    static inline bool sellerKnown_ = false;
 };

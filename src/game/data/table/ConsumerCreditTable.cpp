@@ -3,7 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "game/data/player/ChatData.h"
 #include "game/data/player/EquData.h"
+#include "game/data/player/HerbalGardenData.h"
+#include "game/data/player/HotelData.h"
+#include "game/data/player/LearnData.h"
 #include "game/data/player/MateEquipData.h"
 #include "game/data/player/PartnerData.h"
 #include "game/data/player/TraitData.h"
@@ -38,14 +42,23 @@ namespace {
 //   48 WorldBossData::reviveRmb         49 WorldBossData::fireReviveRmb
 // for instance {27, &QueueData::GOLD}. Every setting not marked double is an int.
 const std::vector<ConsumerCreditTable::PriceSetting> PRICE_SETTINGS = {
+    {6, &ChatData::HORN_SPEND},
+    {7, &ChatData::WORLD_SPEND},
     {8, &DailyTaskData::REFRESH_COST},
     {9, &DailyTaskData::RIGHT_NOW_COST},
+    {10, &LearnData::GET_RMB},
+    {11, &LearnData::REFRESH_RMB},
+    {12, &HotelData::ADD_ROLE_SPEND},
+    {13, &HotelData::CHANGE_ROLE_SPEND},
+    {14, &HotelData::CHANGE_GOOD_ROLE_SPEND},
     {15, &PartnerData::SPEND_WASH_SKILL},
     {16, &PartnerData::SPECIAL_WASH},
     {17, &PartnerData::ESPECIAL_WASH},
     {20, &EquData::DEL_STRENGTHEN_CD},
     {20, &MateEquipData::DEL_STRENGTHEN_CD},
     {21, &EquData::DEL_WASH_CD},
+    {22, &HerbalGardenData::GOLD},
+    {23, &HotelData::RIGHT_NOW_SPEND_TIME},
     {34, &EquData::RMB_SUCCINCT},
     {35, &EquData::BIG_RMB_SUCCINCT},
     {39, &TraitData::OPEN_BAG_BASE_COST},

@@ -54,6 +54,9 @@ public:
         calls.push_back("useRmb " + std::string(event) + " " + std::to_string(num) + " " +
                         std::to_string(rmb));
     }
+    void addRmb(int rmb, std::string_view reason) override {
+        calls.push_back("addRmb " + std::to_string(rmb) + " " + std::string(reason));
+    }
     std::vector<std::string> calls;
 };
 

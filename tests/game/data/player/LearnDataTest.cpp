@@ -33,7 +33,7 @@ protected:
         LearnData::isGoOn = false;
         VipTable::data.clear();
         LearnTable::data.clear();
-        MyRegData::buildingLv.clear();
+        MyRegData::regVO->buildingLvList.clear();
         ChatTest::TearDown();
     }
 };
@@ -122,10 +122,10 @@ TEST_F(LearnDataTest, TableRowsReadTheirFourGradesAndTheRetreatLevelPicksOne) {
                         R"([1,"1,4,11,10000,0","1,4,21,10000,0","1,4,31,10000,0","1,4,41,10000,0"]])")
             .value());
     EXPECT_EQ(LearnTable::data.size(), 1u);
-    MyRegData::buildingLv[6] = 1;
+    MyRegData::regVO->buildingLvList[6] = 1;
     ASSERT_TRUE(LearnTable::getCurrTable());
     EXPECT_EQ(LearnTable::getCurrTable()->learnObj.at(4)->num, 41);
-    MyRegData::buildingLv[6] = 2;
+    MyRegData::regVO->buildingLvList[6] = 2;
     EXPECT_FALSE(LearnTable::getCurrTable());
 }
 

@@ -73,7 +73,7 @@ protected:
         });
         DataManager::reset();
         PlayerData::reset();
-        MyRegData::buildingLv.clear();
+        MyRegData::regVO->buildingLvList.clear();
         row(51, 3);
         row(52, 5);
         row(53, 1);
@@ -86,7 +86,7 @@ protected:
     void TearDown() override {
         SkillTable::data.clear();
         StyleTable::data.clear();
-        MyRegData::buildingLv.clear();
+        MyRegData::regVO->buildingLvList.clear();
         PlayerData::reset();
         DataManager::reset();
         S::init();
@@ -226,7 +226,7 @@ TEST_F(SkillStyleDataTest, ChecksAnswerTheFirstFailingConditionInOrder) {
         {"all enough", 4, 20, 30, std::nullopt, LanguageConfig::getMsg(210)},
     };
     for (const Case& c : cases) {
-        MyRegData::buildingLv[6] = c.retreat;
+        MyRegData::regVO->buildingLvList[6] = c.retreat;
         PlayerData::setLearn(c.learn);
         PlayerData::setPractice(c.practice);
         EXPECT_EQ(S::getStudyError(book), c.study) << c.what;

@@ -1,5 +1,9 @@
 #include "game/data/table/ConsumerCreditTable.h"
 
+#include "game/data/player/ChatData.h"
+#include "game/data/player/HerbalGardenData.h"
+#include "game/data/player/HotelData.h"
+#include "game/data/player/LearnData.h"
 #include "game/data/table/TableLink.h"
 #include "runtime/codec/Json.h"
 
@@ -86,6 +90,30 @@ TEST_F(ConsumerCreditTableTest, InitFetchesThePriceTableUnderItsKey) {
     ASSERT_TRUE(loop.runUntil([] { return ConsumerCreditTable::data.size() == 2; }));
     EXPECT_EQ(ConsumerCreditTable::data.at(49)->num, 20);
     EXPECT_EQ(storedVersion("consumer_credit_table"), version(0x42));
+}
+
+}  // namespace
+
+namespace {
+
+// The home and social prices the server's table sets after login.
+TEST(ConsumerCreditPriceSettingsTest, TheClientsOwnPricesFollowTheirRows) {
+    ConsumerCreditTable::onTable(
+        rt::Json::parse(R"([[6,"",1,12],[7,"",1,60],[10,"",1,30],[12,"",1,6],[22,"",1,7.5],[23,"",1,2]])")
+            .value());
+    EXPECT_EQ(ChatData::HORN_SPEND, 12);
+    EXPECT_EQ(ChatData::WORLD_SPEND, 60);
+    EXPECT_EQ(LearnData::GET_RMB, 30);
+    EXPECT_EQ(HotelData::ADD_ROLE_SPEND, 6);
+    EXPECT_DOUBLE_EQ(HerbalGardenData::GOLD, 7.5);
+    EXPECT_EQ(HotelData::RIGHT_NOW_SPEND_TIME, 2);
+    ChatData::HORN_SPEND = 10;
+    ChatData::WORLD_SPEND = 50;
+    LearnData::GET_RMB = 20;
+    HotelData::ADD_ROLE_SPEND = 5;
+    HerbalGardenData::GOLD = 10;
+    HotelData::RIGHT_NOW_SPEND_TIME = 60;
+    ConsumerCreditTable::data.clear();
 }
 
 }  // namespace

@@ -11,4 +11,11 @@ public:
     int vitBuy = 0;
     // Qi-circulation runs per day.
     int learnBuy = 0;
+    // Paid inn guest calls per day.
+    int goldBuy = 0;
+    // Non-zero: the level opens the sixth inn seat, and the sixth stove.
+    int vipCustomer = 0;
+    int vipCooker = 0;
+    // The herb garden's grow-time factor (the table's value / 10000).
+    double plantCd = 0;
 };

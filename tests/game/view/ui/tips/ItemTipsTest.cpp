@@ -109,7 +109,7 @@ protected:
         SkillTable::data.clear();
         SkillStyleData::dataTableIdKey.clear();
         SkillStyleData::noUseObj.clear();
-        MyRegData::buildingLv.clear();
+        MyRegData::regVO->buildingLvList.clear();
     }
     bool shown() const { return TipsManager::currentTips() == tips && tips->parent() != nullptr; }
     static bool onPanel(const std::shared_ptr<TouchBtn>& btn) {
@@ -443,7 +443,7 @@ TEST_F(ItemTipsTest, TheLevelIsRedWhenThePlayerOrTheSmithyIsBelowIt) {
     } cases[] = {{1, 30, 0, false}, {1, 10, 0, true}, {2, 30, 10, true}, {2, 30, 20, false}};
     for (const Case& c : cases) {
         PlayerData::setLv(c.playerLv);
-        MyRegData::buildingLv[2] = c.smithyLv;
+        MyRegData::regVO->buildingLvList[2] = c.smithyLv;
         tips->show(stack(c.tableId, 1), 100, 100, ItemTips::OTHER);
         EXPECT_EQ(anyRowHas("FF0000"), c.red) << c.tableId << " " << c.playerLv << " " << c.smithyLv;
     }

@@ -1,0 +1,99 @@
+#include "game/data/player/MyRegData.h"
+
+#include <string>
+
+#include "engine/event/EventManager.h"
+#include "game/LanguageConfig.h"
+#include "game/data/player/PlayerData.h"
+#include "game/data/player/QueueData.h"
+#include "game/data/player/SellerData.h"
+#include "game/data/system/System.h"
+#include "game/data/table/BuildingAttrTable.h"
+#include "game/manager/DataManager.h"
+#include "game/server/ReplyOnce.h"
+#include "game/server/pack/BuildingPack.h"
+#include "runtime/io/Log.h"
+
+namespace {
+
+const std::string& myRegionEvent() {
+    static const std::string event = "pack_reg_recv3";
+    return event;
+}
+
+}  // namespace
+
+void MyRegData::init() {
+    DataManager::addReceiveInitData();
+    isInit = false;
+    received_ = false;
+    sellerKnown_ = false;
+    EventManager::addEventListener(myRegionEvent(), rt::listener(&MyRegData::onRecvMyBuilding));
+    EventManager::addEventListener(System::GET_SELLER_TIME, rt::listener(&MyRegData::getSellerTime));
+}
+
+int MyRegData::getBuildingLv(int buildingType) {
+    return regVO->getBuildingLv(buildingType);
+}
+
+void MyRegData::onRecvMyBuilding(const rt::Value& arr) {
+    if (!RegVO::serverDataToVO(arr, regVO)) {
+        rt::log("data", "MyRegData dropped message 1020 type 3: not the region form");
+        return;
+    }
+    EventManager::removeEventListener(myRegionEvent(), rt::listener(&MyRegData::onRecvMyBuilding));
+    received_ = true;
+    if (!isInit) {
+        isInit = true;
+        DataManager::receiveInitData("MyRegData");
+    }
+    if (sellerKnown_ || !SellerData::sellerTime.empty()) applySeller();
+}
+
+// The businessman's hours are known; the step waits for the own region when
+// they come first.
+void MyRegData::getSellerTime(const rt::Value&) {
+    sellerKnown_ = true;
+    if (received_) applySeller();
+}
+
+void MyRegData::applySeller() {
+    EventManager::removeEventListener(System::GET_SELLER_TIME, rt::listener(&MyRegData::getSellerTime));
+    regVO->buildingLvList[RegVO::MERCHANT] = System::isShowBussinessMan ? 1 : 0;
+    regVO->addUpdateEvent();
+    regVO->addEventListener(RegVO::UPDATE, rt::listener(&MyRegData::update));
+    EventManager::dispatchEvent(UPDATE, true);
+}
+
+void MyRegData::update(const rt::Value&) {
+    EventManager::dispatchEvent(UPDATE, true);
+}
+
+void MyRegData::showOrHideBusinessMan(bool b) {
+    regVO->buildingLvList[RegVO::MERCHANT] = b ? 1 : 0;
+}
+
+// A building at its top has no next step: it refuses with "level full", and
+// nothing is sent.
+std::optional<std::string> MyRegData::testUpLv(int type) {
+    if (!QueueData::isCanBulding()) return LanguageConfig::getMsg(197);
+    const int lv = getBuildingLv(type);
+    if (type == MAIN_HALL) {
+        if (lv >= PlayerData::lv()) return LanguageConfig::getMsg(198);
+    } else if (lv >= getBuildingLv(MAIN_HALL)) {
+        return LanguageConfig::getMsg(199);
+    }
+    auto row = BuildingAttrTable::getVO(type, lv + 1);
+    if (!row) return LanguageConfig::getMsg(1133);
+    if (row->prize > PlayerData::gold()) return LanguageConfig::getMsg(99997);
+    return std::nullopt;
+}
+
+void MyRegData::upLv(int type) {
+    ReplyOnce::listen(std::string(BuildingPack::RECV_EVENT) + std::to_string(BuildingPack::LV_UP),
+                      [type](const rt::Value&) { EventManager::dispatchEvent(BUILDING_LV_UP, type); });
+    if (auto row = BuildingAttrTable::getVO(type, getBuildingLv(type) + 1)) {
+        PlayerData::setGold(PlayerData::gold() - row->prize);
+    }
+    BuildingPack::upLv(type);
+}

@@ -1,0 +1,54 @@
+#include "game/data/table/FarmerTable.h"
+
+#include <string>
+
+#include "game/data/table/RowRead.h"
+#include "game/data/table/ServerTableLoader.h"
+#include "game/manager/TableManager.h"
+#include "game/server/pack/HerbalGardenPack.h"
+#include "runtime/io/Log.h"
+
+void FarmerTable::init() {
+    ServerTableLoader::load(SHARED_OBJ_KEY, &FarmerTable::onTable, &HerbalGardenPack::getFarmerTable,
+                            HerbalGardenPack::eventOf(HerbalGardenPack::GET_FARMER_TABLE), false);
+}
+
+void FarmerTable::onTable(const rt::Value& table) {
+    data.clear();
+    size_t skipped = 0;
+    for (size_t i = 0; i < table.size(); ++i) {
+        const rt::Value& row = table[i];
+        if (!RowRead::isRow(row, FarmerTableVO::ROW_SIZE) || !RowRead::numbersFrom(row, 2, 10)) {
+            ++skipped;
+            continue;
+        }
+        auto vo = std::make_shared<FarmerTableVO>();
+        vo->quality = row[0].toInt();
+        vo->name = RowRead::text(row[1]);
+        vo->lv = row[2].toInt();
+        vo->up_time = row[3].toInt();
+        vo->up_money = row[4].toInt();
+        vo->time = row[5].toInt();
+        vo->rate = row[6].toNumber() / 10000;
+        vo->pay_1 = row[7].toInt();
+        vo->pay_2 = row[8].toInt();
+        vo->pay_3 = row[9].toInt();
+        vo->icon = row[10].toInt();
+        data[vo->quality][vo->lv] = std::move(vo);
+    }
+    if (skipped) rt::log("table", "farmer_table left out " + std::to_string(skipped) + " malformed rows");
+    TableManager::completeNumAdd("FarmerTable");
+}
+
+std::shared_ptr<FarmerTableVO> FarmerTable::getVO(int quality, int lv) {
+    auto q = data.find(quality);
+    if (q == data.end()) return nullptr;
+    auto row = q->second.find(lv);
+    return row == q->second.end() ? nullptr : row->second;
+}
+
+std::shared_ptr<FarmerTableVO> FarmerTable::getNextLvTableVO(int quality, int lv) {
+    if (quality >= TOP_QUALITY && lv >= TOP_LV) return getVO(TOP_QUALITY, TOP_LV);
+    if (lv > TOP_LV) return getVO(quality + 1, 1);
+    return getVO(quality, lv);
+}

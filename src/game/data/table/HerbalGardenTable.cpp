@@ -1,0 +1,45 @@
+#include "game/data/table/HerbalGardenTable.h"
+
+#include <string>
+
+#include "game/data/table/RowRead.h"
+#include "game/data/table/ServerTableLoader.h"
+#include "game/manager/TableManager.h"
+#include "game/server/pack/HerbalGardenPack.h"
+#include "runtime/io/Log.h"
+
+void HerbalGardenTable::init() {
+    ServerTableLoader::load(SHARED_OBJ_KEY, &HerbalGardenTable::onTable, &HerbalGardenPack::getTable,
+                            HerbalGardenPack::eventOf(HerbalGardenPack::GET_TABLE), false);
+}
+
+void HerbalGardenTable::onTable(const rt::Value& table) {
+    data.clear();
+    size_t skipped = 0;
+    for (size_t i = 0; i < table.size(); ++i) {
+        const rt::Value& row = table[i];
+        if (!RowRead::isRow(row, HerbalGardenTableVO::ROW_SIZE) || !RowRead::numbersFrom(row, 1, 15)) {
+            ++skipped;
+            continue;
+        }
+        auto vo = std::make_shared<HerbalGardenTableVO>();
+        int* const ints[] = {&vo->lv,     &vo->a_time, &vo->a_num,  &vo->b_time, &vo->b_num,
+                             &vo->c_time, &vo->c_num,  &vo->d_time, &vo->d_num,  &vo->help};
+        for (size_t f = 0; f < std::size(ints); ++f) *ints[f] = row[static_cast<int>(f)].toInt();
+        vo->help_rate = row[10].toNumber() / 10000;
+        vo->steal_time = row[11].toInt();
+        vo->steal_num = row[12].toNumber() / 10000;
+        vo->money_tree = row[13].toInt();
+        vo->watering = row[14].toInt();
+        vo->tree_time = row[15].toInt();
+        data[vo->lv] = std::move(vo);
+    }
+    if (skipped)
+        rt::log("table", "herbal_garden_table left out " + std::to_string(skipped) + " malformed rows");
+    TableManager::completeNumAdd("HerbalGardenTable");
+}
+
+std::shared_ptr<HerbalGardenTableVO> HerbalGardenTable::getVO(int lv) {
+    auto it = data.find(lv);
+    return it == data.end() ? nullptr : it->second;
+}
