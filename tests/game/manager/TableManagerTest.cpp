@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
+#include <string_view>
 
 #include "engine/event/EventManager.h"
 #include "game/data/player/AttrTable.h"
@@ -17,9 +19,18 @@
 
 namespace {
 
-// The tables whose classes exist: the level table, the price table and the
-// help table.
-constexpr size_t STARTED = 3;
+// The reply events of the fetched tables whose classes exist; every one but
+// the price table's reports when it is answered.
+constexpr std::string_view FETCHED[] = {
+    "pack_equ_data_recv11",    "pack_equ_data_recv12",       "pack_equ_data_recv13",
+    "pack_equ_data_recv14",    "pack_lineup_recv2",          "pack_attr_recv100",
+    "pack_mate_equip_recv100", "pack_recruit_recv100",       "pack_recruit_recv101",
+    "pack_recruit_recv102",    "pack_partner_recv100",       "pack_partner_recv101",
+    "pack_partner_recv102",    "pack_consumer_credit_recv1", "pack_uihelp_recv100",
+    "pack_trait_recv100",      "pack_trait_recv102",         "pack_trait_recv101",
+    "pack_layer_recv101",      "pack_mate_equip_recv101",
+};
+constexpr size_t STARTED = std::size(FETCHED);
 
 rt::Value freshTable(std::string_view rows) {
     return rt::Value::object(
@@ -77,18 +88,17 @@ TEST_F(TableManagerTest, TablesAreCompleteAtTheSeventySecondReportOnly) {
     }
     EXPECT_EQ(progressCalls, 74);
     EXPECT_EQ(TableManager::completeNum(), 74);
-    // The price table never reports; its fetch ends all the same. The level
-    // and help tables report once more each.
-    EventManager::dispatchEvent("pack_consumer_credit_recv1", freshTable("[]"));
-    EventManager::dispatchEvent(AttrTable::RECV_EVENT, freshTable("[]"));
-    EventManager::dispatchEvent("pack_uihelp_recv100", freshTable("[]"));
+    // The price table never reports; its fetch ends all the same. Every
+    // other fetched table reports once more.
+    for (std::string_view event : FETCHED) EventManager::dispatchEvent(event, freshTable("[]"));
     EXPECT_EQ(ServerTableLoader::pendingCount(), 0u);
-    EXPECT_EQ(TableManager::completeNum(), 76);
+    const int reported = 74 + static_cast<int>(STARTED) - 1;
+    EXPECT_EQ(TableManager::completeNum(), reported);
 
     // Complete tables serve every later login: nothing is fetched again.
     TableManager::init(progress());
     EXPECT_EQ(ServerTableLoader::pendingCount(), 0u);
-    EXPECT_EQ(TableManager::completeNum(), 76);
+    EXPECT_EQ(TableManager::completeNum(), reported);
 }
 
 TEST_F(TableManagerTest, TablesStartOnceTheStoreIsReady) {

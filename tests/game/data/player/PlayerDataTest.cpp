@@ -520,7 +520,9 @@ TEST_F(PlayerDataTest, ASecondLoginStartsFromANewFightRoleAndKeepsTheCounters) {
     EXPECT_EQ(P::maxHp(), 0);
     EXPECT_EQ(P::maxRage(), 100);
     EXPECT_EQ(P::gold(), 1000);
-    EXPECT_EQ(DataManager::initDataNum(), 3);  // the record, the sound settings and the attribute model
+    // The record, equipment, formations, the sound settings, recruiting,
+    // partners and the attribute model.
+    EXPECT_EQ(DataManager::initDataNum(), 7);
 
     // The same role again: every fight-role field fires anew, the counters
     // only where they differ (ingots in any case), and the login is announced
