@@ -31,7 +31,8 @@ std::vector<int> partyUids() {
 
 // The party message: the player, a teammate and whatever else is given.
 std::string party(std::vector<Fighter> more = {}, int teamerHp = 100) {
-    rt::Value list = rt::Value::array({fightForm({PLAYER, 30, 0, 500}), fightForm({TEAMER, 30, 0, 300, teamerHp})});
+    rt::Value list =
+        rt::Value::array({fightForm({PLAYER, 30, 0, 500}), fightForm({TEAMER, 30, 0, 300, teamerHp})});
     for (const Fighter& f : more) list.push(fightForm(f));
     return json(list);
 }
@@ -55,8 +56,9 @@ protected:
     // Partners 1 (strength 900) and 2 (strength 100), both ready.
     void roster() {
         push(PackConfig::PARTNER, PartnerPack::UPDATE_ALL,
-             json(rt::Value::array({rt::Value::array({1, 2}), rt::Value::array({partnerForm(1, 10, 5, 3, 900),
-                                                                                partnerForm(2, 10, 5, 3, 100)})})));
+             json(rt::Value::array(
+                 {rt::Value::array({1, 2}),
+                  rt::Value::array({partnerForm(1, 10, 5, 3, 900), partnerForm(2, 10, 5, 3, 100)})})));
     }
     void formations() {
         push(PackConfig::LINEUP, LineupPack::UPDATE_ALL,
@@ -87,12 +89,15 @@ TEST_F(LineupDataTest, ALaterPartyRebuildsTheListAndEmptiesCellsOfRolesThatLeft)
 
     // The teammate left and partner 2 is no longer ready.
     PartnerData::readyArr = {1};
-    push(PackConfig::LINEUP, LineupPack::FIGHT_ROLE_BASE, json(rt::Value::array({fightForm({PLAYER, 30, 0, 500})})));
+    push(PackConfig::LINEUP, LineupPack::FIGHT_ROLE_BASE,
+         json(rt::Value::array({fightForm({PLAYER, 30, 0, 500})})));
     EXPECT_EQ(partyUids(), (std::vector<int>{PLAYER, -1}));
     const auto& first = LineupData::dataServerIdKey[7]->gridUidVector;
     const auto& second = LineupData::dataServerIdKey[8]->gridUidVector;
-    EXPECT_EQ(std::vector<int>(first.begin() + 1, first.end()), (std::vector<int>{PLAYER, -1, 0, 0, 0, 0, 0, 0, 0}));
-    EXPECT_EQ(std::vector<int>(second.begin() + 1, second.end()), (std::vector<int>{0, PLAYER, 0, 0, 0, 0, 0, 0, -1}));
+    EXPECT_EQ(std::vector<int>(first.begin() + 1, first.end()),
+              (std::vector<int>{PLAYER, -1, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(std::vector<int>(second.begin() + 1, second.end()),
+              (std::vector<int>{0, PLAYER, 0, 0, 0, 0, 0, 0, -1}));
     EXPECT_EQ(DataManager::currentInitDataNum(), 2);
     EXPECT_EQ(updates.values.size(), 2u);
 }

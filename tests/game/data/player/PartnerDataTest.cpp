@@ -63,9 +63,11 @@ protected:
     // Partners 1 (kind 10, lv 5), 2 (kind 10, lv 9), 3 (kind 20, lv 0,
     // aiding 2) and 4 (kind 20, lv 5, quality 4); 1 and 3 are ready.
     void login() {
-        rt::Value list = rt::Value::array({partnerForm(1, 10, 5), partnerForm(2, 10, 9), partnerForm(3, 20, 0, 3, 0, 2),
-                                           partnerForm(4, 20, 5, 4), rt::Value::array({5, 20})});
-        push(PackConfig::PARTNER, PartnerPack::UPDATE_ALL, json(rt::Value::array({rt::Value::array({1, 3}), list})));
+        rt::Value list =
+            rt::Value::array({partnerForm(1, 10, 5), partnerForm(2, 10, 9), partnerForm(3, 20, 0, 3, 0, 2),
+                              partnerForm(4, 20, 5, 4), rt::Value::array({5, 20})});
+        push(PackConfig::PARTNER, PartnerPack::UPDATE_ALL,
+             json(rt::Value::array({rt::Value::array({1, 3}), list})));
     }
 };
 
@@ -106,7 +108,9 @@ TEST_F(PartnerDataTest, APushRefillsTheSameRecordAndNewKindsJoinTheMemoirs) {
     // A level-0 partner reaching level 1 joins the trait list once.
     push(PackConfig::PARTNER, PartnerPack::UPDATE_ONE, json(partnerForm(3, 20, 1, 3, 0, 2)));
     push(PackConfig::PARTNER, PartnerPack::UPDATE_ONE, json(partnerForm(3, 20, 1, 3, 0, 2)));
-    EXPECT_EQ(std::count(PartnerData::traitData.begin(), PartnerData::traitData.end(), PartnerData::dataPool[3]), 1);
+    EXPECT_EQ(
+        std::count(PartnerData::traitData.begin(), PartnerData::traitData.end(), PartnerData::dataPool[3]),
+        1);
 
     // A ready list replaces the ids alone.
     push(PackConfig::PARTNER, PartnerPack::READY_BATTLE_LIST, "[[2]]");
@@ -139,7 +143,8 @@ TEST_F(PartnerDataTest, TheReadySetChangesBeforeTheServerAnswers) {
     EXPECT_EQ(p(1)->aidServerId, 4);
     EXPECT_EQ(p(3)->aidServerId, 0);
     // Replies are matched by type: the first reply 7 completed both waits on it.
-    EXPECT_EQ(calls, (std::vector<std::string>{"ready", "ready 3", "unready 3", "unready 2", "aid", "cancel aid"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"ready", "ready 3", "unready 3", "unready 2", "aid", "cancel aid"}));
 }
 
 TEST_F(PartnerDataTest, SkillAndTrainingRequestsSendAndCallBack) {
@@ -177,9 +182,9 @@ TEST_F(PartnerDataTest, LocalQueriesAndRemovals) {
     rt::Value seats = partnertest::emptySeats();
     seats.set(1, rt::Value::array({3, rt::Value::array({rt::Value::array({8, 50})}), rt::Value::array()}));
     push(PackConfig::PARTNER, PartnerPack::UPDATE_ALL,
-         json(rt::Value::array({rt::Value::array({1, 2}),
-                                rt::Value::array({partnerForm(1, 10, 5, 3, 0, 0, seats), partnerForm(2, 20, 4),
-                                                  partnerForm(3, 20, 3)})})));
+         json(rt::Value::array(
+             {rt::Value::array({1, 2}), rt::Value::array({partnerForm(1, 10, 5, 3, 0, 0, seats),
+                                                          partnerForm(2, 20, 4), partnerForm(3, 20, 3)})})));
     auto p = [](int id) { return PartnerData::dataPool[id]; };
     EXPECT_TRUE(PartnerData::isRelation(p(1), p(2)));
     EXPECT_FALSE(PartnerData::isRelation(p(2), p(1)));
@@ -202,8 +207,8 @@ TEST_F(PartnerDataTest, MalformedRecordsAreDropped) {
     rt::Value badAider = partnertest::emptySeats();
     badAider.set(0, rt::Value::array({4, 5, rt::Value::array()}));
     const rt::Value bad[] = {
-        partnerForm(0, 10),                      // no server id
-        partnerForm(2, -1, 30),                  // negative kind
+        partnerForm(0, 10),                          // no server id
+        partnerForm(2, -1, 30),                      // negative kind
         partnerForm(2, 10, 30, 3, 0, 0, longSeats),  // six aid seats
         partnerForm(2, 10, 30, 3, 0, 0, badAider),   // an aider without its lists
         rt::Value::array({2, 10, partnertest::emptySeats(), 0, 5, rt::Value::array({1, 2, 3, 4, 5})}),

@@ -51,7 +51,8 @@ inline rt::Value partnerForm(int serverId, int tableId, int lv = 1, int quality 
     f.quality = quality;
     f.strength = strength;
     f.name = "partner" + std::to_string(serverId);
-    return rt::Value::array({serverId, tableId, seats, aidServerId, fightForm(f), rt::Value::array({1, 2, 3, 4, 5})});
+    return rt::Value::array(
+        {serverId, tableId, seats, aidServerId, fightForm(f), rt::Value::array({1, 2, 3, 4, 5})});
 }
 
 inline std::string json(const rt::Value& v) {
