@@ -1,6 +1,8 @@
 #include "boot/AndroidConfig.h"
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "boot/VersionManager.h"
 #include "engine/file/QvFile.h"
@@ -37,6 +39,30 @@ std::string listServerHost(int platformId) {
     const char* key = platformId < 1000 ? "webListServer" : "listServer";
     const rt::Value& host = Settings::get("AndroidConfig", key);
     return host.isString() ? host.toString() : Config::SERVER_IP;
+}
+
+// The list server's ports, tried in turn: a deployment setting too (a local
+// scripted server listens wherever the system gave it room). Anything but a
+// list of whole port numbers leaves the default.
+std::vector<int> listServerPorts() {
+    const std::vector<int> fallback = {8001};
+    const rt::Value& list = Settings::get("AndroidConfig", "listServerPorts");
+    if (list.isUndefined()) return fallback;
+    std::vector<int> ports;
+    for (size_t i = 0; list.isArray() && i < list.size(); ++i) {
+        const rt::Value& port = list[i];
+        const double n = port.toNumber();
+        if (!port.isNumber() || !(n >= 1 && n <= 65535) || n != std::floor(n)) {
+            ports.clear();
+            break;
+        }
+        ports.push_back(int(n));
+    }
+    if (ports.empty()) {
+        rt::log("settings", "AndroidConfig.listServerPorts is not a list of ports; the default stays");
+        return fallback;
+    }
+    return ports;
 }
 
 // The top 2D container the exit question goes over: the UI root once the
@@ -87,7 +113,7 @@ void AndroidConfig::applySettings() {
     Config::MAX_3D = 300;
     Config::LOAD_TIME = 8000;
     Config::BUILDING_LOAD_TIME = 3000;
-    Config::SERVER_PORT_LIST = {8001};
+    Config::SERVER_PORT_LIST = listServerPorts();
     Config::SERVER_IP = listServerHost(QvConfig::PLATFORM_ID);
 }
 

@@ -4,14 +4,13 @@
 #include "engine/load/LoadAsset.h"
 #include "game/Config.h"
 #include "game/LanguageConfig.h"
-#include "game/Main.h"
 #include "game/manager/DataManager.h"
 #include "game/view/ui/progress/BigProgress.h"
 
 namespace {
 
 void onBackgroundShown() {
-    EventManager::dispatchEvent(Main::DEL_BG, true);
+    EventManager::dispatchEvent(LoadAssetScreen::DEL_BG, true);
 }
 
 }  // namespace

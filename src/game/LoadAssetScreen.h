@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/load/LoadAssetHost.h"
 
@@ -9,6 +10,10 @@
 // its completion record in the public part of the local store.
 class LoadAssetScreen : public LoadAssetHost {
 public:
+    // Dispatched once the loading background covers the start background,
+    // which may then go; the start-up announces it under the same name.
+    static constexpr std::string_view DEL_BG = "MAIN_DEL_BG";
+
     void show() override;
     void setProgress(double value, const std::string& text) override;
     void setTxt(const std::string& text) override;

@@ -14,6 +14,7 @@
 #include "engine/system/QvConfig.h"
 #include "engine/system/StageManager.h"
 #include "engine/touch/Touch.h"
+#include "engine/ui/UiClasses.h"
 #include "engine/util/TimeUtils.h"
 #include "game/Config.h"
 #include "game/LanguageConfig.h"
@@ -97,6 +98,8 @@ void Main::reset() {
 // collector has nothing pending to finish here: memory goes back as soon as
 // nothing holds it.
 void Main::init() {
+    // Before any skin is read: the login skins name these as their bases.
+    UiClasses::registerAll();
     SoundManager::init(Config::ASSET_URL);
     Touch::init(stage_);
     DataManager::loadLocalData(Config::ASSET_UI_URL);
@@ -152,10 +155,19 @@ void Main::onContextCreated(const rt::Value&) {
     start();
 }
 
-// Opens an archive in the first of its two folders that takes it.
+// Opens an archive in the first of its two folders that takes it. A join
+// that found no part leaves an empty archive behind: it holds nothing, so it
+// goes quietly instead of being opened and refused as a broken one.
 bool Main::registerArchive(std::string_view name) {
-    if (LoadManager::addPriorityLoad(std::filesystem::path(Config::NO_MUST_URL) / name)) return true;
-    return LoadManager::addPriorityLoad(std::filesystem::path(Config::NO_MUST_URL_2) / name);
+    for (const std::string& folder : {Config::NO_MUST_URL, Config::NO_MUST_URL_2}) {
+        std::filesystem::path archive = std::filesystem::path(folder) / name;
+        if (rt::fs::size(archive) == 0u) {
+            rt::fs::remove(archive);
+            continue;
+        }
+        if (LoadManager::addPriorityLoad(archive)) return true;
+    }
+    return false;
 }
 
 // Archives of another version than this install's are not opened: they are

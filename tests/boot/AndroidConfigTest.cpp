@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/event/EventManager.h"
 #include "engine/manager/SoftKeyboardManager.h"
@@ -96,6 +97,29 @@ TEST_F(AndroidConfigTest, FixesTheChannelBuildsSettingsAndStartsTheGame) {
     config.reset();
     start(101);
     EXPECT_EQ(Config::SERVER_IP, "web.test");
+}
+
+TEST_F(AndroidConfigTest, TheListServerPortsComeFromTheSettingsWhenTheyAreAllPorts) {
+    const struct {
+        const char* ports;
+        std::vector<int> expected;
+    } cases[] = {
+        {"[40123]", {40123}}, {"[1, 65535]", {1, 65535}}, {"[]", {8001}},
+        {"[0]", {8001}},      {"[65536]", {8001}},        {"[80.5]", {8001}},
+        {"[1e300]", {8001}},  {"[\"8002\"]", {8001}},     {"8002", {8001}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ports);
+        std::string settings = std::string(R"({"AndroidConfig": {"listServerPorts": )") + c.ports + "}}";
+        ASSERT_TRUE(rt::fs::writeAtomic(
+            dir.path() / "install/settings.json",
+            std::span(reinterpret_cast<const uint8_t*>(settings.data()), settings.size())));
+        Settings::load();
+        config.reset();
+        Main::reset();
+        start(QvConfig::ANDROID_KMBO_ID);
+        EXPECT_EQ(Config::SERVER_PORT_LIST, c.expected);
+    }
 }
 
 TEST_F(AndroidConfigTest, TheBackKeyAsksOnceAndACancelLetsTheNextKeyAskAfresh) {

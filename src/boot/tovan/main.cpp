@@ -1,29 +1,60 @@
 // tovan: the client. It opens the window and puts the stub on the stage; the
 // stub starts the loader module, which starts the game module.
 //
-//     tovan [--storage FOLDER] [--offscreen] [--fullscreen]
+//     tovan [--storage FOLDER] [--settings FILE] [--offscreen] [--fullscreen]
+//           [--snapshots FOLDER [--snapshot-every SECONDS]]
+//
+// With --snapshots it writes a PNG of the whole window to FOLDER every few
+// seconds (snapshot-0001.png, ...) and once more on exit (snapshot-exit.png),
+// so a run with no display can still be looked at.
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "boot/TovanMain.h"
 #include "boot/platform/LocalExtensions.h"
 #include "engine/system/QvConfig.h"
+#include "engine/system/Settings.h"
 #include "runtime/app/Application.h"
 #include "runtime/display/Stage.h"
+#include "runtime/io/FileSystem.h"
 #include "runtime/io/Folders.h"
 #include "runtime/loop/RunLoop.h"
+#include "runtime/loop/Timer.h"
+#include "runtime/zip/Png.h"
 
 namespace {
 
-constexpr const char* USAGE = "usage: tovan [--storage FOLDER] [--offscreen] [--fullscreen]\n";
+constexpr const char* USAGE =
+    "usage: tovan [--storage FOLDER] [--settings FILE] [--offscreen] [--fullscreen]\n"
+    "             [--snapshots FOLDER [--snapshot-every SECONDS]]\n";
 
-bool parse(int argc, char** argv, rt::ApplicationOptions& options) {
+struct Snapshots {
+    std::filesystem::path folder;
+    int everySeconds = 5;
+    int written = 0;
+};
+
+bool parseSeconds(std::string_view text, int& out) {
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return error == std::errc() && end == text.data() + text.size() && out >= 1 && out <= 3600;
+}
+
+bool parse(int argc, char** argv, rt::ApplicationOptions& options, Snapshots& snapshots) {
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         if (arg == "--storage" && i + 1 < argc) {
             rt::Folders::setStorage(argv[++i]);
+        } else if (arg == "--settings" && i + 1 < argc) {
+            Settings::setFile(std::filesystem::absolute(argv[++i]));
+        } else if (arg == "--snapshots" && i + 1 < argc) {
+            snapshots.folder = std::filesystem::absolute(argv[++i]);
+        } else if (arg == "--snapshot-every" && i + 1 < argc) {
+            if (!parseSeconds(argv[++i], snapshots.everySeconds)) return false;
         } else if (arg == "--offscreen") {
             options.window.offscreen = true;
         } else if (arg == "--fullscreen") {
@@ -33,6 +64,33 @@ bool parse(int argc, char** argv, rt::ApplicationOptions& options) {
         }
     }
     return true;
+}
+
+std::string numbered(int n) {
+    std::string digits = std::to_string(n);
+    return "snapshot-" + std::string(digits.size() < 4 ? 4 - digits.size() : 0, '0') + digits + ".png";
+}
+
+// Every few seconds the next frame is written; on exit the loop no longer
+// turns, so the last picture is drawn there and then.
+void startSnapshots(rt::Application& application, Snapshots& snapshots, std::shared_ptr<rt::Timer>& timer) {
+    if (snapshots.folder.empty()) return;
+    if (!rt::fs::makeFolders(snapshots.folder)) {
+        std::fprintf(stderr, "tovan: cannot make %s; no snapshots\n", snapshots.folder.string().c_str());
+        return;
+    }
+    timer = std::make_shared<rt::Timer>(snapshots.everySeconds * 1000.0);
+    timer->addEventListener(
+        rt::Timer::TIMER, rt::Task::lambda([&application, &snapshots] {
+            application.requestSnapshotPng(snapshots.folder / numbered(++snapshots.written));
+        }));
+    timer->start();
+    application.addExitHook(rt::Task::lambda([&application, &snapshots] {
+        auto image = application.captureFrame();
+        if (!image) return;
+        const std::vector<uint8_t> png = rt::Png::encode(image.value());
+        if (!png.empty()) (void)rt::fs::writeAtomic(snapshots.folder / "snapshot-exit.png", png);
+    }));
 }
 
 }  // namespace
@@ -47,7 +105,8 @@ extern "C" const char* __asan_default_options() {
 
 int main(int argc, char** argv) {
     rt::ApplicationOptions options;
-    if (!parse(argc, argv, options)) {
+    Snapshots snapshots;
+    if (!parse(argc, argv, options, snapshots)) {
         std::fputs(USAGE, stderr);
         return 2;
     }
@@ -63,6 +122,8 @@ int main(int argc, char** argv) {
     // The desktop's channel, analytics and helper stand-ins answer the
     // extensions the loader and the game open.
     LocalExtensions::install();
+    std::shared_ptr<rt::Timer> snapshotTimer;
+    startSnapshots(application, snapshots, snapshotTimer);
     application.stage().addChild(std::make_shared<TovanMain>());
     application.run();
     // The modules hold copies of the same classes, all bound to one object

@@ -1,13 +1,19 @@
 #include "engine/system/Settings.h"
 
+#include <utility>
+
 #include "runtime/codec/Json.h"
 #include "runtime/io/FileSystem.h"
 #include "runtime/io/Folders.h"
 #include "runtime/io/Log.h"
 
 rt::Value Settings::read() {
-    const auto file = rt::Folders::install() / "settings.json";
-    if (!rt::fs::exists(file)) return {};
+    const auto file = file_.empty() ? rt::Folders::install() / "settings.json" : file_;
+    if (!rt::fs::exists(file)) {
+        // A file asked for by name is expected; the install may have none.
+        if (!file_.empty()) rt::log("settings", file.string() + " does not exist");
+        return {};
+    }
     auto bytes = rt::fs::readAll(file);
     if (!bytes) {
         rt::log("settings", "settings.json unreadable: " + bytes.error());
@@ -24,6 +30,11 @@ rt::Value Settings::read() {
         return {};
     }
     return parsed.value();
+}
+
+void Settings::setFile(std::filesystem::path file) {
+    file_ = std::move(file);
+    loaded = false;
 }
 
 void Settings::load() {

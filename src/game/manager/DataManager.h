@@ -28,8 +28,22 @@
 // is in; at the report that brings the count to the number of registrations,
 // provided that is above ten, the adapters are told who is playing and
 // "init_data_complete" is dispatched, once per init.
+//
+// The models call the store and the barrier, so the barrier does not name
+// them: the login hands in its models (FeatureModels::models()), and a test
+// may hand in its own.
+//
+//     DataManager::init(FeatureModels::models());
 class DataManager {
 public:
+    // What a login hands the barrier: the feature models' inits, called in
+    // their order by init, and the step that tells the adapters who is
+    // playing, taken when the barrier completes, before "init_data_complete".
+    struct Models {
+        void (*initModels)() = nullptr;
+        void (*tellWhoIsPlaying)() = nullptr;
+    };
+
     static constexpr std::string_view INIT_LOCAL_DATA_COMPLETE = "init_local_data_complete";
     static constexpr std::string_view INIT_DATA_COMPLETE = "init_data_complete";
     static constexpr std::string_view STORE_NAME = "tovan";
@@ -59,7 +73,7 @@ public:
     // The key the rule above makes of key.
     static std::string sharedObjKey(std::string_view key, bool isPublic = false);
 
-    static void init();
+    static void init(const Models& models);
     static void addReceiveInitData();
     // name says which model reported, for the reader of a trace; it does not
     // change the count.
@@ -68,9 +82,6 @@ public:
     static int initDataNum();
     static int currentInitDataNum();
 
-    // The record the channel adapter's gameLogin gets when the barrier
-    // completes: server, account and role, level, VIP level, ingots, guild.
-    static rt::Value gameLoginInfo();
     // The channel adapter's gameLogin. The platform's start-up points it at
     // the adapter it sets; without one it stays empty and is skipped.
     static inline std::function<void(const rt::Value&)> gameLogin;
@@ -81,9 +92,7 @@ public:
     static void reset();
 
 private:
-    static void initModels();
     static void onSeedLoaded(const rt::Value& bytes);
     static bool applySeed(const rt::Value& bytes);
     static void localDataReady();
-    static void tellWhoIsPlaying();
 };

@@ -1,38 +1,16 @@
 #include "game/manager/TableManager.h"
 
-#include "game/data/player/AttrTable.h"
-
 #include <utility>
 
 #include "engine/event/EventManager.h"
-#include "engine/system/QvConfig.h"
-#include "game/data/table/ConsumerCreditTable.h"
-#include "game/data/table/EquAddTable.h"
-#include "game/data/table/EquMakeTable.h"
-#include "game/data/table/EquQualityUpTable.h"
-#include "game/data/table/EquSuccinctTable.h"
-#include "game/data/table/EquTable.h"
-#include "game/data/table/LineupTable.h"
-#include "game/data/table/MateEquipAddTable.h"
-#include "game/data/table/MateEquipTable.h"
 #include "game/data/table/ServerTableLoader.h"
-#include "game/data/table/TraitGrooveTable.h"
-#include "game/data/table/TraitTable.h"
-#include "game/data/table/TraitTypeTable.h"
-#include "game/data/table/UiHelpTable.h"
-#include "game/data/table/partner/MateBringupTable.h"
-#include "game/data/table/partner/MateLayerTable.h"
-#include "game/data/table/partner/MateRecruitNumTable.h"
-#include "game/data/table/partner/MateRecruitParTable.h"
-#include "game/data/table/partner/MateRecruitTable.h"
-#include "game/data/table/partner/MateRelationTable.h"
-#include "game/data/table/partner/MateTypeTable.h"
 #include "game/manager/DataManager.h"
 
 namespace {
 
 struct State {
     std::function<void()> callBack;
+    void (*initTables)() = nullptr;
     int completeNum = 0;
     bool isComplete = false;
 };
@@ -42,77 +20,17 @@ State& state() {
     return s;
 }
 
-struct TableInit {
-    std::string_view name;
-    void (*init)();
-    // CornucopiaTable exists only in the simplified-script edition.
-    bool simplifiedOnly = false;
-};
-
-// The tables in the order their requests go out. A table class's line goes
-// in at its place when the class is written; the full order is
-//    1 BuildingTable         2 BuildingAttrTable      3 MapTable
-//    4 EquTable              5 EquAddTable            6 EquMakeTable
-//    7 EquQualityUpTable     8 AcuTable               9 LineupTable
-//   10 ItemTable            11 AttrTable             12 SkillTable
-//   13 StyleTable           14 ByTable               15 MagicTable
-//   16 DailyTaskTable       17 InstanceTable         18 FightTable
-//   19 MineTable            20 GemLvUpTable          21 MakeDrugTable
-//   22 TaskTable            23 HerbalGardenTable     24 FarmerTable
-//   25 MainBuildingTable    26 LoginActivityTable    27 LoginContinuousTable
-//   28 EquSuccinctTable     29 HotelFoodTable        30 HotelRoleTable
-//   31 LearnTable           32 BuffTable             33 TaskEventTable
-//   34 RealmTable           35 EnergeTaskTable       36 EnergeRewTable
-//   37 VipTable             38 BuyVitTbale           39 SellerTable
-//   40 MateEquipTable       41 MateRecruitTable      42 MateRecruitParTable
-//   43 MateRecruitNumTable  44 MateBringupTable      45 MateRelationTable
-//   46 MateTypeTable        47 FriendPointTable      48 OnlinePrizeTable
-//   49 TimePrizeTable       50 DayOnlinePrizeTable   51 LvPrizeTable
-//   52 RegInfoTable         53 LeagueTable           54 LeagueJobTable
-//   55 LeagueMemberTable    56 LeagueDailyTaskTable  57 EscortRewardTable
-//   58 EscortCaseItemTable  59 EscortLandmineEventTable 60 LeagueAnimalTable
-//   61 LeagueBuildingTable  62 VipLvPrizeTable       63 RechargPrizeTable
-//   64 AchieveTable         65 LinkTable             66 AnswerTable
-//   67 AnswerRewardTable    68 TicketTable           69 ConsumerCreditTable
-//   70 WorkshopTable        71 UiHelpTable           72 TraitTable
-//   73 TraitGrooveTable     74 TraitTypeTable        75 MateLayerTable
-//   76 MateEquipAddTable    77 BossFunctionTable     78 CornucopiaTable (simplified only)
-//   79 SignInTable          80 DropTable
-// for instance {"CornucopiaTable", &CornucopiaTable::init, true}.
-constexpr TableInit TABLES[] = {
-    {"EquTable", &EquTable::init},
-    {"EquAddTable", &EquAddTable::init},
-    {"EquMakeTable", &EquMakeTable::init},
-    {"EquQualityUpTable", &EquQualityUpTable::init},
-    {"LineupTable", &LineupTable::init},
-    {"AttrTable", &AttrTable::init},
-    {"EquSuccinctTable", &EquSuccinctTable::init},
-    {"MateEquipTable", &MateEquipTable::init},
-    {"MateRecruitTable", &MateRecruitTable::init},
-    {"MateRecruitParTable", &MateRecruitParTable::init},
-    {"MateRecruitNumTable", &MateRecruitNumTable::init},
-    {"MateBringupTable", &MateBringupTable::init},
-    {"MateRelationTable", &MateRelationTable::init},
-    {"MateTypeTable", &MateTypeTable::init},
-    {"ConsumerCreditTable", &ConsumerCreditTable::init},
-    {"UiHelpTable", &UiHelpTable::init},
-    {"TraitTable", &TraitTable::init},
-    {"TraitGrooveTable", &TraitGrooveTable::init},
-    {"TraitTypeTable", &TraitTypeTable::init},
-    {"MateLayerTable", &MateLayerTable::init},
-    {"MateEquipAddTable", &MateEquipAddTable::init},
-};
-
 }  // namespace
 
-void TableManager::init(std::function<void()> callBack) {
+void TableManager::init(std::function<void()> callBack, void (*initTables)()) {
     State& s = state();
     if (s.isComplete) return;
     s.callBack = std::move(callBack);
+    s.initTables = initTables;
     s.completeNum = 0;
     ServerTableLoader::dropPending();
     if (DataManager::isLoadLocalOver()) {
-        initTables();
+        startTables();
         return;
     }
     EventManager::addEventListener(DataManager::INIT_LOCAL_DATA_COMPLETE,
@@ -144,15 +62,11 @@ void TableManager::reset() {
 }
 
 void TableManager::onLocalDataComplete(const rt::Value&) {
-    initTables();
+    startTables();
 }
 
-void TableManager::initTables() {
+void TableManager::startTables() {
     EventManager::removeEventListener(DataManager::INIT_LOCAL_DATA_COMPLETE,
                                       rt::listener(&TableManager::onLocalDataComplete));
-    const bool simplified = QvConfig::fonts == QvConfig::SIMPLIFIED;
-    for (const TableInit& table : TABLES) {
-        if (table.simplifiedOnly && !simplified) continue;
-        table.init();
-    }
+    if (State& s = state(); s.initTables) s.initTables();
 }

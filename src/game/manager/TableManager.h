@@ -20,12 +20,19 @@
 // A second init before the tables are complete (the connection was lost and
 // a new login began) drops the fetches still waiting from the first round
 // and starts the count afresh, so the count always means tables of one round.
+//
+// The tables report here, so the manager does not name them: the login hands
+// in the step that starts them all (GameTables::init), and a test may hand in
+// its own.
+//
+//     TableManager::init(showProgress, &GameTables::init);
 class TableManager {
 public:
     static constexpr std::string_view TABLE_COMPLETE = "table_complete";
     static constexpr int MAX_NUM = 72;
 
-    static void init(std::function<void()> callBack);
+    // initTables starts every table, once the local store is ready.
+    static void init(std::function<void()> callBack, void (*initTables)());
     // name says which table reported, for the reader of a trace; it does not
     // change the count.
     static void completeNumAdd(std::string_view name);
@@ -38,5 +45,5 @@ public:
 
 private:
     static void onLocalDataComplete(const rt::Value& payload);
-    static void initTables();
+    static void startTables();
 };

@@ -236,6 +236,19 @@ void ServerManager::failed(std::string_view why) {
     rt::Network::addChangeListener(rt::listener(&ServerManager::onNetworkChange));
 }
 
+// The server broke the framing. Retrying would only meet the same server
+// again, and a retry that connects resets the count, so a server sending a
+// bad frame on every connection would keep the client in a silent loop: the
+// break is announced as a lost connection instead, and nothing is retried.
+void ServerManager::broken(std::string_view why) {
+    Link& s = link();
+    rt::log("link", std::string("connection dropped (").append(why).append(")"));
+    s.socket->close();
+    resetReader();
+    s.timer->stop();
+    dispatch(SOCKET_CLOSE);
+}
+
 void ServerManager::writeHandshake() {
     Link& s = link();
     const rt::ByteArray& text = PackUtil::dataToJsonByte(
@@ -290,10 +303,11 @@ bool ServerManager::readFrame() {
         const uint32_t length = readU32At(s.input.data() + s.inputRead);
         s.inputRead += HEAD_LEN;
         available -= HEAD_LEN;
-        if (length > MAX_PACKAGE_LEN) {
+        // Checked before any of the body is buffered: a legal-looking prefix
+        // would otherwise have the client hold gigabytes for one frame.
+        if (length > MAX_BODY_LEN) {
             rt::log("link", "frame length " + std::to_string(length) + " is out of range");
-            s.socket->close();
-            failed("bad frame length");
+            broken("bad frame length");
             return false;
         }
         s.packageLen = length;
@@ -322,8 +336,7 @@ bool ServerManager::unpackBody() {
     } else if (inflated.error() == CAP_EXCEEDED) {
         rt::log("link", "frame of " + std::to_string(s.readByteArray.length()) + " bytes inflates beyond " +
                             std::to_string(MAX_INFLATED));
-        s.socket->close();
-        failed("frame too large");
+        broken("frame too large");
         return false;
     }
     return true;

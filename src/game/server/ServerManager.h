@@ -31,11 +31,12 @@
 // raises nothing.
 //
 // Every new connection and every close start the frame reader empty, so no
-// bytes of one connection complete a frame of another. A length prefix of
-// 2^31 or more, or a body that inflates beyond MAX_INFLATED, breaks the link
-// as an I/O error would. A codec that throws or rejects its payload does not
-// disturb the reader. Nothing sent or received is logged beyond ids, types
-// and sizes: requests carry passwords and sessions.
+// bytes of one connection complete a frame of another. A length prefix above
+// MAX_BODY_LEN (checked before the body is buffered), or a body that inflates
+// beyond MAX_INFLATED, is the server breaking the protocol: the client drops
+// the connection and raises SOCKET_CLOSE, without the automatic retry. A codec that throws or rejects its
+// payload does not disturb the reader. Nothing sent or received is logged beyond ids, types and sizes:
+// requests carry passwords and sessions.
 //
 // A class of static members living for the whole process; init() puts it
 // back into its starting state.
@@ -49,6 +50,8 @@ public:
     static constexpr double HEARTBEAT_DELAY = 60000;
     static constexpr uint32_t MAX_PACKAGE_LEN = 0x7FFFFFFF;
     static constexpr size_t MAX_INFLATED = 64u << 20;
+    // The largest body a prefix may announce, compressed or not.
+    static constexpr uint32_t MAX_BODY_LEN = 64u << 20;
 
     // With the registry of PackConfig, or with the given one (tests).
     static void init();
@@ -82,6 +85,7 @@ private:
     static void onNetworkChange();
 
     static void failed(std::string_view why);
+    static void broken(std::string_view why);
     static void writeHandshake();
     static void resetReader();
     static void readFrames();

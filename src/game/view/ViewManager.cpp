@@ -55,6 +55,27 @@ std::map<int, Reconnect>& reconnects() {
 }
 int reconnectSerial = 0;
 
+// The lost-connection warning has a dialog of its own: the shared one may be
+// asking the player something (a purchase, say), which must stay up with its
+// callback, and a reconnection must take away only this warning.
+std::shared_ptr<NormalWarn>& networkWarn() {
+    static std::shared_ptr<NormalWarn> warn;
+    return warn;
+}
+
+void showNetworkWarn() {
+    auto& warn = networkWarn();
+    if (!warn) warn = std::make_shared<NormalWarn>();
+    if (warn->parent()) return;
+    warn->showFrame(LanguageConfig::getMsg(NO_NETWORK_MSG), {}, false, false, false);
+    ViewManager::ALL_LAYER->addChild(warn);
+}
+
+void hideNetworkWarn() {
+    const auto& warn = networkWarn();
+    if (warn && warn->parent()) warn->parent()->removeChild(warn.get());
+}
+
 // A world entry under way, from the end of the login screens to the world.
 // A return to the login screens abandons it, so a timed progress still
 // running then does not open the world over the login screens.
@@ -226,12 +247,12 @@ void ViewManager::onSocketError(const rt::Value&) {
         Reconnect reaction = std::move(found->second);
         reconnects().erase(found);
         EventManager::removeEventListener(SOCKET_CONNECTED, reaction.callback);
-        NormalWarn::hide();
+        hideNetworkWarn();
         if (reaction.wasBusy) SmallLoading::show();
     });
     reconnects()[id] = Reconnect{callback, wasBusy};
     EventManager::addEventListener(SOCKET_CONNECTED, callback);
-    NormalWarn::show(LanguageConfig::getMsg(NO_NETWORK_MSG), {}, false, false);
+    showNetworkWarn();
 }
 
 void ViewManager::onSdkLoginOver(const rt::Value& payload) {
@@ -266,6 +287,8 @@ void ViewManager::loginPlatform() {
 void ViewManager::reset() {
     list_.clear();
     reconnects().clear();
+    hideNetworkWarn();
+    networkWarn().reset();
     entering = false;
     isLoging = false;
     time = 0;

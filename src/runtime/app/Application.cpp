@@ -3,10 +3,10 @@
 #include <SDL2/SDL.h>
 
 #include "runtime/display/Stage.h"
-#include "runtime/text/FontSetup.h"
 #include "runtime/io/FileSystem.h"
 #include "runtime/io/Folders.h"
 #include "runtime/io/Log.h"
+#include "runtime/text/FontSetup.h"
 #include "runtime/zip/Png.h"
 
 namespace rt {
@@ -149,13 +149,24 @@ void Application::resized() {
     stage_->setStageSize(w.pixelWidth(), w.pixelHeight());
 }
 
+Result<Image> Application::captureFrame() {
+    const RenderStats& drawn = renderer_->renderFrame();
+    const SurfaceView surface{renderer_->pixels(), renderer_->width(), renderer_->height(),
+                              renderer_->stride()};
+    window_->overlay().setSurface(surface, drawn.region);
+    Image image;
+    const gpu::Status shown = window_->drawFrame(&image);
+    return shown ? Result<Image>::success(std::move(image)) : Result<Image>::failure(shown.error());
+}
+
 void Application::frame() {
     const RenderStats& drawn = renderer_->renderFrame();
     const SurfaceView surface{renderer_->pixels(), renderer_->width(), renderer_->height(),
                               renderer_->stride()};
     window_->overlay().setSurface(surface, drawn.region);
     if (snapshots_.empty()) {
-        window_->drawFrame();
+        // The window keeps showing the last frame when this one would be the same.
+        if (window_->needsFrame(!drawn.region.empty())) window_->drawFrame();
         return;
     }
     Image image;

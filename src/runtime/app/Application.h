@@ -76,6 +76,10 @@ public:
     // done, when given, hears how the write went.
     void requestSnapshotPng(std::filesystem::path file, std::function<void(const Result<bool>&)> done = {});
 
+    // A frame drawn now and read back, outside the loop's frames: for the
+    // last picture of a run, whose loop has stopped.
+    Result<Image> captureFrame();
+
     // An SDL event as it came from the queue; public so tests can hand in
     // what the queue would deliver.
     void handleEvent(const SDL_Event& event);

@@ -126,6 +126,7 @@ bool Window::refreshSize() {
     height_ = h;
     pixelWidth_ = pw;
     pixelHeight_ = ph;
+    if (changed) stale_ = true;
     return changed;
 }
 
@@ -142,13 +143,19 @@ gpu::Status Window::drawFrame(Image* capture) {
     // The drawer may have dropped the context (a simulated loss).
     if (!context_) return gpu::Status::failure("no GL context");
     const bool clear = !scenePresented_;
+    sceneShown_ = scenePresented_;
     scenePresented_ = false;
+    stale_ = false;
     // A failed overlay (logged where it failed) still leaves the scene to show.
     overlay_.draw(pixelWidth_, pixelHeight_, clear);
     if (capture) readFrame(*capture);
     SDL_GL_SwapWindow(window_);
     ++framesShown_;
     return {};
+}
+
+bool Window::needsFrame(bool layerChanged) const {
+    return layerChanged || stale_ || bool(sceneDrawer_) || scenePresented_ || sceneShown_;
 }
 
 void Window::readFrame(Image& capture) const {
@@ -184,6 +191,7 @@ void Window::dropContext() {
     SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
     context_ = nullptr;
     scenePresented_ = false;
+    stale_ = true;
 }
 
 gpu::Status Window::recreateContext() {

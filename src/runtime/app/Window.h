@@ -77,6 +77,12 @@ public:
     // before the swap. Refused while there is no GL context.
     gpu::Status drawFrame(Image* capture = nullptr);
     uint64_t framesShown() const { return framesShown_; }
+    // Whether a frame would show anything new, given whether the 2D layer
+    // changed: a swap of the same picture costs the software driver a whole
+    // composite, so an idle screen is not drawn again. The scene needs a frame
+    // when it was presented since the last one, or was on the last one shown
+    // and is gone now; a scene drawer or a new context or size always does.
+    bool needsFrame(bool layerChanged) const;
 
     bool hasContext() const { return context_ != nullptr; }
     void dropContext();
@@ -100,6 +106,10 @@ private:
     StageOverlay overlay_;
     Task sceneDrawer_;
     bool scenePresented_ = false;
+    bool sceneShown_ = false;
+    // Nothing is on screen yet, or what is there belongs to another context
+    // or size.
+    bool stale_ = true;
     bool announce_ = false;
     uint64_t framesShown_ = 0;
 };

@@ -24,6 +24,7 @@ protected:
     void TearDown() override {
         rt::setLogSink({});
         rt::Folders::init();
+        Settings::setFile({});
         Settings::load();
     }
 
@@ -60,6 +61,24 @@ TEST_F(SettingsTest, AMissingOrBrokenFileHoldsNothing) {
         // What the file holds may be a secret: it never reaches the log.
         EXPECT_EQ(logged[0].find("0123456789abcdef"), std::string::npos) << logged[0];
     }
+}
+
+TEST_F(SettingsTest, AFileGivenByNameTakesThePlaceOfTheInstalls) {
+    write(R"({"Config": {"SERVER_IP": "installed"}})");
+    const auto own = dir / "run/settings.json";
+    const std::string_view text = R"({"Config": {"SERVER_IP": "own"}})";
+    ASSERT_TRUE(
+        rt::fs::writeAtomic(own, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size())));
+    Settings::setFile(own);
+    EXPECT_EQ(Settings::get("Config", "SERVER_IP").toString(), "own");
+
+    // Named but missing: nothing is taken from the install instead.
+    Settings::setFile(dir / "run/none.json");
+    EXPECT_TRUE(Settings::get("Config", "SERVER_IP").isUndefined());
+    ASSERT_EQ(logged.size(), 1u);
+
+    Settings::setFile({});
+    EXPECT_EQ(Settings::get("Config", "SERVER_IP").toString(), "installed");
 }
 
 }  // namespace

@@ -53,6 +53,7 @@ TEST_F(DecodeStringTest, ExpandsPropertyReferencesThenKeyedChoices) {
         // A pair that reads as 0 stays; its closing mark opens the next pair.
         {"Score &x& &5&", "Score &x& 1234"},
         {"&0& and &abc& then &5&", "&0& and &abc& then 1234"},
+        {"&x&5&", "&x1234"},
         // Numbers read as the runtime reads them: blanks, hexadecimal,
         // fractions cut toward zero, 32-bit wrapping.
         {"& 5 &/&0x5&/&5.9&/&4294967301&", "1234/1234/1234/1234"},
@@ -95,6 +96,8 @@ TEST_F(DecodeStringTest, InsertedValuesAreNeverScannedAgain) {
         {"&", "&100&&5&", "&1234"},
         {"{x|x,boom}", "&100& {&101&|2,ok}", "{x|x,boom} ok"},
         {"a|b", "&100& {&101&|1,x;2,y}", "a|b y"},
+        // Two inserted values side by side stay two values, neither scanned.
+        {"a|b", "&100&&5& {&101&|1,x;2,y}", "a|b1234 y"},
         {"x;2,y,z", "{&101&|2,&100&;3,q}", "x;2,y,z"},
         {"}{|", "{&101&|2,[&100&]}", "[}{|]"},
     };

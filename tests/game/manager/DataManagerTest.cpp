@@ -17,6 +17,7 @@
 #include "game/data/login/LoginData.h"
 #include "game/data/player/PlayerData.h"
 #include "game/data/player/VipData.h"
+#include "game/manager/FeatureModels.h"
 #include "runtime/codec/Amf3.h"
 #include "runtime/codec/Json.h"
 #include "runtime/io/FileSystem.h"
@@ -254,12 +255,12 @@ protected:
     // A login with this many models waiting for first data in all: the
     // models that exist register themselves in init, test models make up the rest.
     static void startLogin(int registrations) {
-        DataManager::init();
+        DataManager::init(FeatureModels::models());
         for (int i = DataManager::initDataNum(); i < registrations; ++i) DataManager::addReceiveInitData();
     }
     // How many of the client's own models wait for first data at each login.
     static int ownRegistrations() {
-        DataManager::init();
+        DataManager::init(FeatureModels::models());
         return DataManager::initDataNum();
     }
     // Reports until the first call is recorded; how many it took, or -1.
@@ -349,10 +350,10 @@ TEST_F(DataManagerBarrierTest, TheDeveloperSwitchEmptiesTheStoreAtEachLogin) {
     rt::FileTempFolder storage;
     rt::Folders::setStorage(storage.path());
     DataManager::writeSharedObj("table", 1, true);
-    DataManager::init();
+    DataManager::init(FeatureModels::models());
     EXPECT_FALSE(DataManager::readSharedObj("table", true).isNull());
     DataManager::isSaveData = true;
-    DataManager::init();
+    DataManager::init(FeatureModels::models());
     EXPECT_TRUE(DataManager::readSharedObj("table", true).isNull());
     DataManager::reset();
     rt::Folders::init();

@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <iterator>
 #include <memory>
-#include <string_view>
 
 #include "engine/event/EventManager.h"
 #include "game/data/player/AttrTable.h"
@@ -19,18 +17,14 @@
 
 namespace {
 
-// The reply events of the fetched tables whose classes exist; every one but
-// the price table's reports when it is answered.
-constexpr std::string_view FETCHED[] = {
-    "pack_equ_data_recv11",    "pack_equ_data_recv12",       "pack_equ_data_recv13",
-    "pack_equ_data_recv14",    "pack_lineup_recv2",          "pack_attr_recv100",
-    "pack_mate_equip_recv100", "pack_recruit_recv100",       "pack_recruit_recv101",
-    "pack_recruit_recv102",    "pack_partner_recv100",       "pack_partner_recv101",
-    "pack_partner_recv102",    "pack_consumer_credit_recv1", "pack_uihelp_recv100",
-    "pack_trait_recv100",      "pack_trait_recv102",         "pack_trait_recv101",
-    "pack_layer_recv101",      "pack_mate_equip_recv101",
-};
-constexpr size_t STARTED = std::size(FETCHED);
+// The tables of these tests: the level table, the price table and the help
+// table, started as the login's own list starts every table.
+constexpr size_t STARTED = 3;
+void initTables() {
+    AttrTable::init();
+    ConsumerCreditTable::init();
+    UiHelpTable::init();
+}
 
 rt::Value freshTable(std::string_view rows) {
     return rt::Value::object(
@@ -80,7 +74,7 @@ protected:
 
 TEST_F(TableManagerTest, TablesAreCompleteAtTheSeventySecondReportOnly) {
     storeReady();
-    TableManager::init(progress());
+    TableManager::init(progress(), &initTables);
     for (int i = 1; i <= 74; ++i) {
         TableManager::completeNumAdd("t");
         EXPECT_EQ(TableManager::isComplete(), i >= TableManager::MAX_NUM) << i;
@@ -88,21 +82,22 @@ TEST_F(TableManagerTest, TablesAreCompleteAtTheSeventySecondReportOnly) {
     }
     EXPECT_EQ(progressCalls, 74);
     EXPECT_EQ(TableManager::completeNum(), 74);
-    // The price table never reports; its fetch ends all the same. Every
-    // other fetched table reports once more.
-    for (std::string_view event : FETCHED) EventManager::dispatchEvent(event, freshTable("[]"));
+    // The price table never reports; its fetch ends all the same. The level
+    // and help tables report once more each.
+    EventManager::dispatchEvent("pack_consumer_credit_recv1", freshTable("[]"));
+    EventManager::dispatchEvent(AttrTable::RECV_EVENT, freshTable("[]"));
+    EventManager::dispatchEvent("pack_uihelp_recv100", freshTable("[]"));
     EXPECT_EQ(ServerTableLoader::pendingCount(), 0u);
-    const int reported = 74 + static_cast<int>(STARTED) - 1;
-    EXPECT_EQ(TableManager::completeNum(), reported);
+    EXPECT_EQ(TableManager::completeNum(), 76);
 
     // Complete tables serve every later login: nothing is fetched again.
-    TableManager::init(progress());
+    TableManager::init(progress(), &initTables);
     EXPECT_EQ(ServerTableLoader::pendingCount(), 0u);
-    EXPECT_EQ(TableManager::completeNum(), reported);
+    EXPECT_EQ(TableManager::completeNum(), 76);
 }
 
 TEST_F(TableManagerTest, TablesStartOnceTheStoreIsReady) {
-    TableManager::init(progress());
+    TableManager::init(progress(), &initTables);
     EXPECT_EQ(ServerTableLoader::pendingCount(), 0u);
     DataManager::writeSharedObj(DataManager::INIT_KEY, true, true);
     DataManager::loadLocalData();
@@ -119,12 +114,12 @@ TEST_F(TableManagerTest, TablesStartOnceTheStoreIsReady) {
 // A login that begins again while tables still load counts only its own.
 TEST_F(TableManagerTest, ASecondInitStartsTheCountAfreshAndDropsTheFirstRound) {
     storeReady();
-    TableManager::init(progress());
+    TableManager::init(progress(), &initTables);
     for (int i = 0; i < 3; ++i) TableManager::completeNumAdd("t");
     ASSERT_EQ(ServerTableLoader::pendingCount(), STARTED);
 
     int secondRound = 0;
-    TableManager::init([&] { ++secondRound; });
+    TableManager::init([&] { ++secondRound; }, &initTables);
     EXPECT_EQ(TableManager::completeNum(), 0);
     EXPECT_EQ(ServerTableLoader::pendingCount(), STARTED);
     TableManager::completeNumAdd("t");

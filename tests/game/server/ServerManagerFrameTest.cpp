@@ -115,6 +115,20 @@ TEST_F(ServerManagerFrameTest, AFrameWaitsForItsLastByte) {
     }
 }
 
+// Past 64 KiB taken, the reader moves a waiting partial frame to the front of
+// its buffer; the socket's next bytes must land behind it, not over it.
+TEST_F(ServerManagerFrameTest, APartialFrameSurvivesTheBuffersCompaction) {
+    const std::string large = "\"" + std::string(69990, 'x') + "\"";
+    const auto first = frameBytes(linktest::PACK_A, 1, large);
+    const auto second = frameBytes(linktest::PACK_A, 2, "[2]");
+    const auto stream = join({first, second});
+    ASSERT_GE(first.size(), 70000u);
+    feed(stream, 0, first.size() + 3);
+    feed(stream, first.size() + 3, stream.size());
+    EXPECT_EQ(received(),
+              (std::vector<Received>{{linktest::PACK_A, 1, large, 0}, {linktest::PACK_A, 2, "[2]", 0}}));
+}
+
 TEST_F(ServerManagerFrameTest, ABodyIsInflatedOnlyWhenTheStreamEndsAtItsEnd) {
     // A deflate stream with one byte after it is not a compressed body; it is
     // handed on as it came, under the id its first two bytes spell.

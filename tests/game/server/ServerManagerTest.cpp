@@ -223,27 +223,38 @@ TEST_F(ServerManagerTest, ANewConnectionStartsTheReaderEmpty) {
     EXPECT_EQ(events, (Events{OK, CLOSED, OK}));
 }
 
-TEST_F(ServerManagerTest, FramesBeyondTheCapsBreakTheLink) {
+// A server that breaks the framing would break it again on every retry, so
+// the link is reported lost at once and nothing reconnects by itself.
+TEST_F(ServerManagerTest, FramesBeyondTheCapsCloseTheLinkWithoutARetry) {
     Bytes bomb = rt::Deflate::deflate(Bytes(ServerManager::MAX_INFLATED + 1, 0));
     const uint32_t n = static_cast<uint32_t>(bomb.size());
     bomb.insert(bomb.begin(), {uint8_t(n >> 24), uint8_t(n >> 16), uint8_t(n >> 8), uint8_t(n)});
+    const uint32_t plain = ServerManager::MAX_BODY_LEN + 1;
     const std::vector<std::pair<const char*, Bytes>> cases = {
         {"length of 2^31", {0x80, 0, 0, 0, 1, 2, 3}},
         {"length of 2^32 - 1", {0xFF, 0xFF, 0xFF, 0xFF}},
+        {"plain length of 64 MiB + 1",
+         {uint8_t(plain >> 24), uint8_t(plain >> 16), uint8_t(plain >> 8), uint8_t(plain), 0, 1, 0, 1}},
         {"inflates beyond 64 MiB", bomb},
     };
-    connect();
     for (const auto& [name, bytes] : cases) {
+        connect();
         const size_t before = server.connectionCount();
         events.clear();
         server.pushRaw(join({bytes, frameBytes(linktest::PACK_A, 1, "[1]")}));
-        // The client drops the connection and makes its one retry, which works.
-        ASSERT_TRUE(pump([&] { return server.connectionCount() == before + 1 && last().handshakeReceived; }))
-            << name;
+        ASSERT_TRUE(pump([&] { return !events.empty(); })) << name;
+        settle();
+        loop.advance(120000);
+        settle();
+        EXPECT_EQ(events, Events{CLOSED}) << name;
+        EXPECT_EQ(server.connectionCount(), before) << name;
         EXPECT_FALSE(server.connection(before - 1).open) << name;
-        EXPECT_EQ(events, Events{OK}) << name;
+        EXPECT_FALSE(ServerManager::isConnected()) << name;
+        EXPECT_EQ(retries(), 0) << name;
         EXPECT_TRUE(received().empty()) << name;
     }
+    // The link is usable again once the client itself connects.
+    connect();
     pushInPieces({frameBytes(linktest::PACK_A, 1, "[1]")});
     EXPECT_EQ(received().size(), 1u);
 }

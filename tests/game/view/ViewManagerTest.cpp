@@ -9,6 +9,7 @@
 #include "game/LanguageConfig.h"
 #include "game/view/fight/Fight2D.h"
 #include "game/view/ui/fixed/FixedLayer.h"
+#include "game/view/ui/tips/NormalWarn.h"
 
 namespace {
 
@@ -188,23 +189,57 @@ TEST_F(ViewManagerTest, ReturnDuringWorldEntryDropsThePendingEntry) {
     EXPECT_TRUE(MainLogin::isShow);
 }
 
+// The lost-connection warning: a dialog of its own on the top container.
+std::shared_ptr<NormalWarn> networkWarning() {
+    for (int i = 0; i < ViewManager::ALL_LAYER->numChildren(); ++i) {
+        auto warn = std::dynamic_pointer_cast<NormalWarn>(ViewManager::ALL_LAYER->getChildAt(i));
+        if (warn && warn->questionText() == LanguageConfig::getMsg(1209)) return warn;
+    }
+    return nullptr;
+}
+
 TEST_F(ViewManagerTest, LostConnectionWarnsUntilTheLinkIsBack) {
     initViews();
     SmallLoading::show();
     EventManager::dispatchEvent("socket_error", true);
-    EXPECT_TRUE(NormalWarn::isShowing());
-    EXPECT_EQ(NormalWarn::text(), LanguageConfig::getMsg(1209));
-    EXPECT_FALSE(NormalWarn::hasOk());
-    EXPECT_FALSE(NormalWarn::hasCancel());
+    auto warn = networkWarning();
+    ASSERT_TRUE(warn);
+    EXPECT_FALSE(warn->hasButton(warn->trueBtn));
+    EXPECT_FALSE(warn->hasButton(warn->falseBtn));
     EXPECT_FALSE(SmallLoading::isShow());
     EventManager::dispatchEvent("socket_error", true);  // its own reaction, busy indicator now off
+    EXPECT_EQ(networkWarning(), warn) << "one warning for both errors";
     EventManager::dispatchEvent("socket_connected_success", true);
-    EXPECT_FALSE(NormalWarn::isShowing());
+    EXPECT_FALSE(networkWarning());
     EXPECT_EQ(SmallLoading::count(), 1);  // as before the first error
     EXPECT_EQ(SmallLoading::alpha(), 0.5);
     EXPECT_TRUE(SmallLoading::hasSpinner());
     EventManager::dispatchEvent("socket_connected_success", true);  // both reactions are gone
     EXPECT_EQ(SmallLoading::count(), 1);
+}
+
+TEST_F(ViewManagerTest, LostConnectionLeavesTheQuestionUpAndItsCallback) {
+    initViews();
+    int answers = 0;
+    NormalWarn::show("Buy it?", [&answers](bool ok, std::optional<bool>) {
+        EXPECT_FALSE(ok);
+        ++answers;
+    });
+    EventManager::dispatchEvent("socket_error", true);
+    EXPECT_TRUE(networkWarning()) << "the warning appears beside the question";
+    EXPECT_TRUE(NormalWarn::isShowing());
+    EXPECT_EQ(NormalWarn::text(), "Buy it?");
+
+    EventManager::dispatchEvent("socket_connected_success", true);
+    EXPECT_FALSE(networkWarning());
+    EXPECT_TRUE(NormalWarn::isShowing()) << "the question stays";
+    EXPECT_EQ(NormalWarn::text(), "Buy it?");
+    EXPECT_EQ(answers, 0);
+
+    NormalWarn::clickFalseBtn();
+    NormalWarn::clickFalseBtn();
+    EXPECT_EQ(answers, 1);
+    EXPECT_FALSE(NormalWarn::isShowing());
 }
 
 TEST_F(ViewManagerTest, ChannelLoginGoesToTheListServerOnce) {

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "support/GlDriverLeaks.h"
 #include "GlPixels.h"
 #include "runtime/display/MouseEvent.h"
 #include "runtime/display/Shape.h"
@@ -20,6 +19,7 @@
 #include "runtime/text/FontSetup.h"
 #include "runtime/text/TextField.h"
 #include "runtime/zip/Png.h"
+#include "support/GlDriverLeaks.h"
 
 // The whole client frame on SDL's offscreen driver and the virtual run loop:
 // the stage's "enterFrame" draws the GPU scene (as the engine does), the
@@ -160,6 +160,45 @@ TEST_F(ApplicationTest, TheStageLayerIsUploadedOnlyWhereTheStageChanged) {
     EXPECT_TRUE(test::pixelOf(shot.value(), 3, 3).near(SCENE)) << test::pixelOf(shot.value(), 3, 3);
     EXPECT_TRUE(test::pixelOf(shot.value(), 33, 3).near({0, 0, 255, 255}))
         << test::pixelOf(shot.value(), 33, 3);
+}
+
+TEST_F(ApplicationTest, AStillScreenIsShownOnceAndAgainOnlyWhenALayerChanges) {
+    auto moving = box(0, 0, 8, 8, 0x0000FF, 1);
+    app->stage().addChild(moving);
+    const Window& window = app->window();
+    RunLoop::instance().runFrames(1);
+    EXPECT_EQ(window.framesShown(), 1u);
+    RunLoop::instance().runFrames(5);
+    EXPECT_EQ(window.framesShown(), 1u);
+
+    moving->setX(20);
+    RunLoop::instance().runFrames(3);
+    EXPECT_EQ(window.framesShown(), 2u);
+
+    // A scene presented each frame is shown each frame; once it stops, one
+    // more frame shows the layer over black and then the screen rests.
+    bool presenting = true;
+    gpu::Context3D& gpu = app->context3D();
+    gpu.requestContext();
+    RunLoop::instance().runUntil([&] { return gpu.ready(); });
+    gpu.configureBackBuffer(W, H);
+    app->stage().addEventListener(Event::ENTER_FRAME, eventListener([&](Event&) {
+                                      if (!presenting) return;
+                                      gpu.clear(0, 0.4f, 0.2f);
+                                      gpu.present();
+                                  }));
+    const uint64_t before = window.framesShown();
+    RunLoop::instance().runFrames(4);
+    EXPECT_EQ(window.framesShown(), before + 4);
+    presenting = false;
+    RunLoop::instance().runFrames(4);
+    EXPECT_EQ(window.framesShown(), before + 5);
+
+    // A snapshot always reads a fresh frame.
+    Result<Image> shot = nextFrame();
+    ASSERT_TRUE(shot) << shot.error();
+    EXPECT_TRUE(test::pixelOf(shot.value(), 40, 40).near({0, 0, 0, 255}))
+        << test::pixelOf(shot.value(), 40, 40);
 }
 
 TEST_F(ApplicationTest, InputFromTheQueueReachesTheStage) {

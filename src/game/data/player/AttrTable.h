@@ -5,6 +5,8 @@
 #include <unordered_map>
 
 #include "game/data/player/AttrTableVO.h"
+#include "game/server/RecvEvent.h"
+#include "game/server/pack/AttrPack.h"
 #include "runtime/value/Value.h"
 
 // The level table: the experience each level needs, from which the player
@@ -14,7 +16,7 @@
 class AttrTable {
 public:
     static constexpr std::string_view SHARED_OBJ_KEY = "attr_table";
-    static constexpr std::string_view RECV_EVENT = "pack_attr_recv100";
+    static constexpr std::string_view RECV_EVENT = RecvEvent<AttrPack::RECV_EVENT, AttrPack::GET_TABLE>::name;
 
     static inline std::unordered_map<int, std::shared_ptr<AttrTableVO>> data;
 

@@ -245,13 +245,12 @@ std::optional<std::string> MateEquipData::getAddEquErrorInfo(const MateEquVO& eq
     return std::nullopt;
 }
 
-void MateEquipData::openMateEquBox(int x, int y, int /*uid*/,
-                                   std::function<void(const std::string&)> callBack) {
-    ReplyWait::once(std::string(WildPack::RECV_EVENT) + std::to_string(WildPack::OPEN_MATE_EQU_BOX),
+void MateEquipData::openMateEquBox(int x, int y, int uid, std::function<void(const std::string&)> callBack) {
+    ReplyWait::once(std::string(WildPack::RECV_EVENT) + std::to_string(WildPack::OPEN_MATE_EQUIP_BOX),
                     [callBack = std::move(callBack)](const rt::Value& reply) {
                         if (callBack) callBack(boxText(reply));
                     });
-    WildPack::openMateEquBox(x, y);
+    WildPack::openMateEquBox(x, y, uid);
 }
 
 std::string MateEquipData::boxText(const rt::Value& reply) {

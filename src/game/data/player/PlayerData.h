@@ -5,6 +5,9 @@
 #include <string_view>
 
 #include "game/data/vo/FightRoleBaseVO.h"
+#include "game/server/RecvEvent.h"
+#include "game/server/pack/AttrPack.h"
+#include "game/server/pack/FightAttrPack.h"
 #include "runtime/value/Value.h"
 
 // The mirror of the player's own role as the server last sent it. Nearly
@@ -86,8 +89,9 @@ public:
     static constexpr std::string_view HP_BAG_VALUE_REDUCE = "hp_bag_value_reduce";
 
     // The events the record listens to.
-    static constexpr std::string_view ATTR_RECV_EVENT = "pack_attr_recv";
-    static constexpr std::string_view FIGHT_ATTR_RECV_EVENT = "pack_fight_attr_recv1";
+    static constexpr std::string_view ATTR_RECV_EVENT = AttrPack::RECV_EVENT;
+    static constexpr std::string_view FIGHT_ATTR_RECV_EVENT =
+        RecvEvent<FightAttrPack::RECV_EVENT, FightAttrPack::UPDATE_ALL>::name;
     static constexpr std::string_view TEAM_STRENGTH_RECV_EVENT = "pack_lineup_recv5";
 
     static constexpr size_t RECORD_SIZE = 31;

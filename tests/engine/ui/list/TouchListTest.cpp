@@ -226,6 +226,12 @@ TEST_F(TouchListTest, UpdateKeepsTheWindowWhileItFitsAndOtherwiseJumps) {
     EXPECT_EQ(list->dataIdToTile(14), nullptr);
     EXPECT_EQ(list->getData(0).toInt(), 15) << "tile clip 0 shows the window's first item";
 
+    // A window that ends exactly at the end of the data still fits.
+    list->update(items(20, 200));
+    EXPECT_EQ(list->pointer, 15);
+    EXPECT_EQ(shown(*list), (Ints{215, 216, 217, 218, 219})) << "refreshed in place";
+    EXPECT_EQ(list->tilePoint(), -400);
+
     for (int gotoIndex : {25, -7}) {
         list->update(items(20), gotoIndex);
         EXPECT_EQ(list->currentTileId, 0) << gotoIndex;

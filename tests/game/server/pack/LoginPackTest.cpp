@@ -38,7 +38,9 @@ TEST_F(LoginPackTest, EveryTypeIsAnnouncedAndUndecodablePayloadsAreDropped) {
     EXPECT_EQ(logged.size(), 1u);
 }
 
-TEST_F(LoginPackTest, TheLoginModelHandsTheBugAnswerToTheLatestSenderOnce) {
+// Answers are matched by type only, so the first answer serves every report
+// that was waiting, each callback once.
+TEST_F(LoginPackTest, TheLoginModelHandsTheFirstBugAnswerToEveryWaitingSenderOnce) {
     std::vector<rt::Value> first, second;
     LoginData::sendBugInfo("a", [&](const rt::Value& v) { first.push_back(v); });
     LoginData::sendBugInfo("b", [&](const rt::Value& v) { second.push_back(v); });
@@ -47,7 +49,8 @@ TEST_F(LoginPackTest, TheLoginModelHandsTheBugAnswerToTheLatestSenderOnce) {
     server.push({PackConfig::LOGIN, 9, text("[0]"), false, 0});
     Heard after("pack_login_recv9");
     ASSERT_TRUE(loop.runUntil([&] { return after.values.size() == 2; }));
-    EXPECT_TRUE(first.empty());
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(first[0][0].toInt(), 1);
     ASSERT_EQ(second.size(), 1u);
     EXPECT_EQ(second[0][0].toInt(), 1);
 }

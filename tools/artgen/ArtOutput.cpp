@@ -1,0 +1,20 @@
+#include "ArtOutput.h"
+
+#include "runtime/io/FileSystem.h"
+
+namespace artgen {
+
+void ArtOutput::put(Place place, const std::string& path, std::vector<uint8_t> bytes) {
+    auto& files = place == Place::Loose ? loose_ : archive_;
+    if (!rt::fs::within("/", path) || loose_.contains(path) || archive_.contains(path)) {
+        refused_.push_back(path);
+        return;
+    }
+    files.emplace(path, std::move(bytes));
+}
+
+void ArtOutput::put(Place place, const std::string& path, std::string_view text) {
+    put(place, path, std::vector<uint8_t>(text.begin(), text.end()));
+}
+
+}  // namespace artgen

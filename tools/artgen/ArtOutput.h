@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace artgen {
+
+// Where the families' files go. Loose files are the ones the client reads
+// before its asset archive is joined (the loading screen): they travel in the
+// update pack and land in the storage folder. Archive files go into the asset
+// archive "asset.qvf", which the update pack carries as compressed parts.
+// Paths are the client's own load paths ("ui/loading/bg_6.xml").
+class ArtOutput {
+public:
+    enum class Place { Loose, Archive };
+
+    void put(Place place, const std::string& path, std::vector<uint8_t> bytes);
+    void put(Place place, const std::string& path, std::string_view text);
+
+    // Sorted by path, so the packs come out the same on every run.
+    const std::map<std::string, std::vector<uint8_t>>& loose() const { return loose_; }
+    const std::map<std::string, std::vector<uint8_t>>& archive() const { return archive_; }
+    // Paths given twice, or given outside a relative path, are refused here
+    // and reported at the end, so one family's slip fails the build.
+    const std::vector<std::string>& refused() const { return refused_; }
+
+private:
+    std::map<std::string, std::vector<uint8_t>> loose_;
+    std::map<std::string, std::vector<uint8_t>> archive_;
+    std::vector<std::string> refused_;
+};
+
+}  // namespace artgen

@@ -1,0 +1,42 @@
+// The big loading screen's background and small logo, and the loader's
+// start background: the client shows them while it joins its asset archive,
+// before any archive is open, so they travel loose in the update pack.
+#include "ArtFamily.h"
+#include "ArtOutput.h"
+#include "Atlas.h"
+#include "Canvas.h"
+
+namespace artgen {
+
+namespace {
+
+class LoadingArt : public ArtFamily {
+public:
+    std::string_view name() const override { return "loading"; }
+
+    void make(ArtOutput& out) const override {
+        using Place = ArtOutput::Place;
+        Canvas bg(960, 640, true);
+        bg.gradient(0x1c2a44, 0x5a3c2a);
+        bg.ellipse(180, 120, 600, 400, 0xf0d9a0, 0.12);
+        bg.frame(0xe0c080, 4);
+        bg.label("加载背景 loading/bg_6", 40, 0xf4e6c0);
+        Atlas::single(out, Place::Loose, "ui/loading/bg_6", bg);
+
+        Canvas logo(256, 96, true);
+        logo.roundRect(0, 0, 256, 96, 24, 0x8a2a1a, 0.9);
+        logo.label("游戏标志 smollLogo", 22, 0xffe9b0);
+        Atlas::single(out, Place::Loose, "ui/loading/smollLogo", logo);
+
+        Canvas start(960, 640);
+        start.gradient(0x101828, 0x2a3858);
+        start.label("启动背景 ui/bg.png", 36, 0xd0d8f0);
+        out.put(Place::Loose, "ui/bg.png", start.png());
+    }
+};
+
+const ArtFamily::Registrar<LoadingArt> registered;
+
+}  // namespace
+
+}  // namespace artgen
