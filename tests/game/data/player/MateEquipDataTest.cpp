@@ -221,7 +221,7 @@ TEST_F(MateEquipDataTest, BoxRepliesBecomeTexts) {
     for (const Case& c : cases) {
         std::string text = "(none)";
         MateEquipData::openMateEquBox(3, 4, 1, [&](const std::string& t) { text = t; });
-        push(PackConfig::WILD, WildPack::OPEN_MATE_EQU_BOX, c.reply);
+        push(PackConfig::WILD, WildPack::OPEN_MATE_EQUIP_BOX, c.reply);
         EXPECT_EQ(text, c.text) << c.reply;
     }
     EXPECT_EQ(request(1), "4 [3,4]");
