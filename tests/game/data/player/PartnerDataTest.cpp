@@ -212,6 +212,9 @@ TEST_F(PartnerDataTest, MalformedRecordsAreDropped) {
         partnerForm(2, 10, 30, 3, 0, 0, longSeats),  // six aid seats
         partnerForm(2, 10, 30, 3, 0, 0, badAider),   // an aider without its lists
         rt::Value::array({2, 10, partnertest::emptySeats(), 0, 5, rt::Value::array({1, 2, 3, 4, 5})}),
+        // A fight record that names another role.
+        rt::Value::array({2, 10, partnertest::emptySeats(), 0, partnertest::fightForm({50, 30}),
+                          rt::Value::array({1, 2, 3, 4, 5})}),
     };
     for (const rt::Value& b : bad) push(PackConfig::PARTNER, PartnerPack::UPDATE_ONE, json(b));
     EXPECT_EQ(PartnerData::dataPool[2]->fightPlayerVO->lv(), 9);
