@@ -14,6 +14,7 @@
 #include "game/data/table/EquQualityUpTable.h"
 #include "game/data/table/EquSuccinctTable.h"
 #include "game/data/table/EquTable.h"
+#include "game/data/table/GemLvUpTable.h"
 #include "game/data/table/LineupTable.h"
 #include "game/data/table/MateEquipAddTable.h"
 #include "game/data/table/MateEquipTable.h"
@@ -78,6 +79,7 @@ constexpr TableInit TABLES[] = {
     {"EquQualityUpTable", &EquQualityUpTable::init},
     {"LineupTable", &LineupTable::init},
     {"AttrTable", &AttrTable::init},
+    {"GemLvUpTable", &GemLvUpTable::init},
     {"EquSuccinctTable", &EquSuccinctTable::init},
     {"MateEquipTable", &MateEquipTable::init},
     {"MateRecruitTable", &MateRecruitTable::init},

@@ -11,6 +11,7 @@
 #include "game/server/pack/EquPack.h"
 #include "game/server/pack/ErrorPack.h"
 #include "game/server/pack/FightAttrPack.h"
+#include "game/server/pack/ItemPack.h"
 #include "game/server/pack/LayerPack.h"
 #include "game/server/pack/LineupPack.h"
 #include "game/server/pack/LocationPack.h"
@@ -52,7 +53,7 @@ constexpr std::array<PackConfig::Entry, 71> ENTRIES{{
     {P::BUILDING, "BuildingPack", &BuildingPack::recvData},
     {P::ATTR, "AttrPack", &AttrPack::recvData},
     {P::LINEUP, "LineupPack", &LineupPack::recvData},
-    {P::ITEM, "ItemPack", nullptr},
+    {P::ITEM, "ItemPack", &ItemPack::recvData},
     {P::DAILY_TASK, "DailyTaskPack", nullptr},
     {P::TEAM_RANK, "ArenaPack", nullptr},
     {P::FIGHT_ATTR, "FightAttrPack", &FightAttrPack::recvData},

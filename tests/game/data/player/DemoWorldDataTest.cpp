@@ -19,6 +19,7 @@
 #include "game/data/table/EquQualityUpTable.h"
 #include "game/data/table/EquSuccinctTable.h"
 #include "game/data/table/EquTable.h"
+#include "game/data/table/GemLvUpTable.h"
 #include "game/data/table/LineupTable.h"
 #include "game/data/table/MateEquipAddTable.h"
 #include "game/data/table/MateEquipTable.h"
@@ -71,6 +72,8 @@ protected:
         EquMakeTable::data.clear();
         EquQualityUpTable::data.clear();
         EquSuccinctTable::data.clear();
+        GemLvUpTable::data.clear();
+        GemLvUpTable::dataLvKey.clear();
         LineupTable::data.clear();
         MateEquipTable::dataById.clear();
         MateEquipAddTable::data.clear();
@@ -95,13 +98,14 @@ protected:
 TEST_F(DemoWorldDataTest, TheDemoTablesAndFirstDataAreTakenWithoutADrop) {
     for (auto init :
          {&EquTable::init, &EquAddTable::init, &EquMakeTable::init, &EquQualityUpTable::init,
-          &LineupTable::init, &EquSuccinctTable::init, &MateEquipTable::init, &MateRecruitTable::init,
-          &MateRecruitParTable::init, &MateRecruitNumTable::init, &MateBringupTable::init,
-          &MateRelationTable::init, &MateTypeTable::init, &TraitTable::init, &TraitGrooveTable::init,
-          &TraitTypeTable::init, &MateLayerTable::init, &MateEquipAddTable::init})
+          &LineupTable::init, &GemLvUpTable::init, &EquSuccinctTable::init, &MateEquipTable::init,
+          &MateRecruitTable::init, &MateRecruitParTable::init, &MateRecruitNumTable::init,
+          &MateBringupTable::init, &MateRelationTable::init, &MateTypeTable::init, &TraitTable::init,
+          &TraitGrooveTable::init, &TraitTypeTable::init, &MateLayerTable::init, &MateEquipAddTable::init})
         init();
     ASSERT_TRUE(loop.runUntil([] { return ServerTableLoader::pendingCount() == 0; }));
-    EXPECT_EQ(TableManager::completeNum(), 17);
+    EXPECT_EQ(TableManager::completeNum(), 18);
+    EXPECT_EQ(GemLvUpTable::data.size(), 50u);
 
     for (auto init : {&EquData::init, &LineupData::init, &RecruitData::init, &PartnerData::init,
                       &TraitData::init, &MateLayerData::init, &MateWillData::init, &MateEquipData::init})

@@ -6,6 +6,7 @@
 #include "game/data/table/EquQualityUpTable.h"
 #include "game/data/table/EquSuccinctTable.h"
 #include "game/data/table/EquTable.h"
+#include "game/data/table/GemLvUpTable.h"
 #include "game/data/table/TableReading.h"
 #include "game/server/pack/EquPack.h"
 
@@ -21,6 +22,8 @@ protected:
         EquMakeTable::data.clear();
         EquQualityUpTable::data.clear();
         EquSuccinctTable::data.clear();
+        GemLvUpTable::data.clear();
+        GemLvUpTable::dataLvKey.clear();
         TableReadingTest::TearDown();
     }
 };
@@ -91,6 +94,20 @@ TEST_F(EquipmentTablesTest, ThePushedWashTableAddsToWhatItHolds) {
     EXPECT_NE(EquSuccinctTable::getTableVO(30, 3, 2, 1), nullptr);
     // It does not count with the table manager.
     EXPECT_EQ(TableManager::completeNum(), 0);
+}
+
+TEST_F(EquipmentTablesTest, GemsKeepTheirConsumedKindAsThreeNumbers) {
+    GemLvUpTable::onTable(rows(R"([[61003,"6,1,2",3,3,500,200,10,61002],[61002,"6,1,1",3,2,300,100,0,61001],
+                                   [62003,"6,2",3,3,500,200,10,62002],[62004,"6,2,x",3,4,500,200,10,62003],
+                                   [63003,"6,3,2",3,3,500,200,10,63002]])"));
+    ASSERT_NE(GemLvUpTable::getTableVO(61003), nullptr);
+    EXPECT_EQ(GemLvUpTable::getTableVO(61003)->needGemTableId, (std::array<int, 3>{6, 1, 2}));
+    EXPECT_EQ(GemLvUpTable::getTableVO(62003), nullptr);
+    EXPECT_EQ(GemLvUpTable::getTableVO(62004), nullptr);
+    ASSERT_EQ(GemLvUpTable::dataLvKey[3].size(), 2u);
+    EXPECT_EQ(GemLvUpTable::dataLvKey[3][1]->itemId, 63003);
+    EXPECT_EQ(logged.size(), 1u);
+    EXPECT_EQ(TableManager::completeNum(), 1);
 }
 
 }  // namespace
