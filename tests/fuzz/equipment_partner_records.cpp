@@ -28,10 +28,13 @@
 #include "game/data/table/EquQualityUpTable.h"
 #include "game/data/table/EquSuccinctTable.h"
 #include "game/data/table/EquTable.h"
+#include "game/data/table/GemLvUpTable.h"
+#include "game/data/table/LineupTable.h"
 #include "game/data/table/MateEquipTable.h"
 #include "game/data/table/TraitTable.h"
 #include "game/data/table/partner/MateLayerTable.h"
 #include "game/data/table/partner/MateRecruitTable.h"
+#include "game/data/table/partner/MateRelationTable.h"
 #include "game/data/table/partner/MateTypeTable.h"
 #include "game/manager/DataManager.h"
 #include "game/manager/TableManager.h"
@@ -76,6 +79,11 @@ void setUp() {
     TraitData::reset();
     HeroMemoiristData::reset();
     EquTable::data.clear();
+    GemLvUpTable::data.clear();
+    GemLvUpTable::dataLvKey.clear();
+    LineupTable::data.clear();
+    MateLayerTable::dataByLayerAndLvAndQuality.clear();
+    MateRelationTable::data.clear();
     MateEquipTable::dataById.clear();
     MateRecruitTable::data.clear();
     MateTypeTable::data.clear();
@@ -207,6 +215,7 @@ void check(bool partyIn) {
     for (const auto& equ : EquData::dataAll)
         (void)EquQualityUpTable::getQualityUpTableVO(equ->quality, equ->star);
     (void)MateLayerTable::getNextVO(1, 1, 3);
+    for (const auto& partner : PartnerData::data) (void)PartnerData::isRelation(partner, partner);
 }
 
 }  // namespace
