@@ -34,7 +34,7 @@ const GemLvUpTableVO* GemLvUpTable::getTableVO(int itemId) {
 }
 
 std::shared_ptr<GemLvUpTableVO> GemLvUpTable::readRow(const rt::Value& row) {
-    if (!TableRows::numbers(row, 8, {1})) return nullptr;
+    if (!TableRows::numbers(row, 8, {1}) || !TableRows::ids(row, {7})) return nullptr;
     const std::vector<std::string> parts = TableRows::split(row[1]);
     if (parts.size() != 3) return nullptr;
     auto vo = std::make_shared<GemLvUpTableVO>();

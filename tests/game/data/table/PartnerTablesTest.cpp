@@ -35,7 +35,12 @@ protected:
 
 TEST_F(PartnerTablesTest, CatalogueListsStayTextsAndFindTheirFates) {
     MateRecruitTable::onTable(rows(R"({"a":[10,"Li","memoir",3001,13,2,4,"11,8",5,"7",2,30],
-                                       "b":[11,"Wu","",3002,1,1,1,8,3,"",1,10]})"));
+                                       "b":[11,"Wu","",3002,1,1,1,8,3,"",1,10],
+                                       "c":[12,"Bad icon","",-3,1,1,1,8,3,"",1,10],
+                                       "d":[13,"Bad figure","",3003,1.5,1,1,8,3,"",1,10]})"));
+    // Portraits and figures build paths and class names: whole and not negative.
+    EXPECT_EQ(MateRecruitTable::data.size(), 2u);
+    EXPECT_EQ(logged.size(), 1u);
     const MateRecruitTableVO* li = MateRecruitTable::getTableVO(10);
     ASSERT_NE(li, nullptr);
     EXPECT_EQ(li->attr, (std::vector<std::string>{"11", "8"}));
