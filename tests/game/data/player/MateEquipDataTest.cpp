@@ -67,6 +67,8 @@ protected:
 };
 
 TEST_F(MateEquipDataTest, TheLoginListIsTakenOncePlacingLoosePiecesByState) {
+    // The login does not wait for this model.
+    EXPECT_EQ(DataManager::initDataNum(), 0);
     login(piece(1, 7, 1, true) + "," + piece(2, 0, 1, false, "temporary") + "," + piece(3, 0, 1, false));
     ASSERT_EQ(MateEquipData::data.size(), 3u);
     EXPECT_FALSE(BagData::holds(get(1)));

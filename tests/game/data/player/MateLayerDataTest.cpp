@@ -31,6 +31,8 @@ protected:
 };
 
 TEST_F(MateLayerDataTest, LayerRecordsAreKeptByPartnerAndUpgradedInPlace) {
+    // The login does not wait for this model.
+    EXPECT_EQ(DataManager::initDataNum(), 0);
     push(PackConfig::MATE_LAYER, LayerPack::INIT_MATE_LAYER, "[[[70,1,1,0],[71,2,1,3],[\"x\",3,1,0]]]");
     push(PackConfig::MATE_LAYER, LayerPack::INIT_MATE_LAYER, "[[[72,2,1,4]]]");
     ASSERT_EQ(MateLayerData::mateLayerDataByMateId.size(), 2u);

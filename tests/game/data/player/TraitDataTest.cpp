@@ -71,6 +71,8 @@ protected:
 };
 
 TEST_F(TraitDataTest, TheLoginStateLaysThePagesOutOnce) {
+    // The login does not wait for this model.
+    EXPECT_EQ(DataManager::initDataNum(), 0);
     login(state(records(1, 5), 20, 48, records(50, 1), "[1,3]"));
     ASSERT_EQ(TraitData::traitBagDataPack.size(), 3u);
     EXPECT_EQ(states(0), "1111100000000000");
