@@ -39,6 +39,7 @@
 #include "game/manager/DataManager.h"
 #include "game/manager/TableManager.h"
 #include "game/server/PackUtil.h"
+#include "game/server/ReplyWait.h"
 #include "game/server/pack/EquPack.h"
 #include "game/server/pack/LayerPack.h"
 #include "game/server/pack/LineupPack.h"
@@ -62,6 +63,7 @@ void setUp() {
     }();
     (void)once;
     rt::RunLoop::instance().reset(rt::RunLoop::Driver::Virtual);
+    ReplyWait::reset();
     EventManager::reset();
     TableManager::reset();
     DataManager::reset();

@@ -10,6 +10,7 @@
 #include "engine/ui/message/Message.h"
 #include "engine/ui/message/TxtMessage.h"
 #include "game/manager/DataManager.h"
+#include "game/server/ReplyWait.h"
 #include "game/server/ServerManager.h"
 #include "game/server/pack/PackLink.h"
 #include "runtime/display/Sprite.h"
@@ -32,6 +33,7 @@ class ModelLinkTest : public packtest::PackLinkTest {
 protected:
     void SetUp() override {
         PackLinkTest::SetUp();
+        ReplyWait::reset();
         rt::setLogSink([this](std::string_view tag, std::string_view message) {
             if (tag == "data" || tag == "pack" || tag == "table") logged.emplace_back(message);
         });
@@ -42,6 +44,7 @@ protected:
     }
     void TearDown() override {
         Message::reset();
+        ReplyWait::reset();
         DataManager::reset();
         QvConfig::dataStatistics = std::make_shared<BaseDataStatistics>();
         PackLinkTest::TearDown();
