@@ -16,6 +16,7 @@
 #include "game/data/table/EquTable.h"
 #include "game/data/table/FarmerTable.h"
 #include "game/data/table/FriendPointTable.h"
+#include "game/data/table/GemLvUpTable.h"
 #include "game/data/table/HerbalGardenTable.h"
 #include "game/data/table/HotelFoodTable.h"
 #include "game/data/table/HotelRoleTable.h"
@@ -104,6 +105,7 @@ constexpr TableInit TABLES[] = {
     {"MagicTable", &MagicTable::init},
     {"DailyTaskTable", &DailyTaskTable::init},
     {"MineTable", &MineTable::init},
+    {"GemLvUpTable", &GemLvUpTable::init},
     {"MakeDrugTable", &MakeDrugTable::init},
     {"TaskTable", &TaskTable::init},
     {"HerbalGardenTable", &HerbalGardenTable::init},

@@ -17,6 +17,7 @@
 #include "game/server/pack/FriendPack.h"
 #include "game/server/pack/HerbalGardenPack.h"
 #include "game/server/pack/HotelPack.h"
+#include "game/server/pack/ItemPack.h"
 #include "game/server/pack/LayerPack.h"
 #include "game/server/pack/LearnPack.h"
 #include "game/server/pack/LineupPack.h"
@@ -67,7 +68,7 @@ constexpr std::array<PackConfig::Entry, 71> ENTRIES{{
     {P::BUILDING, "BuildingPack", &BuildingPack::recvData},
     {P::ATTR, "AttrPack", &AttrPack::recvData},
     {P::LINEUP, "LineupPack", &LineupPack::recvData},
-    {P::ITEM, "ItemPack", nullptr},
+    {P::ITEM, "ItemPack", &ItemPack::recvData},
     {P::DAILY_TASK, "DailyTaskPack", &DailyTaskPack::recvData},
     {P::TEAM_RANK, "ArenaPack", nullptr},
     {P::FIGHT_ATTR, "FightAttrPack", &FightAttrPack::recvData},

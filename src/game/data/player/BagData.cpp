@@ -27,6 +27,7 @@ void clear(std::vector<std::shared_ptr<GoodsVO>>& cells, const std::shared_ptr<G
 bool BagData::inBagEqu(const std::shared_ptr<GoodsVO>& piece, int cell) {
     if (!piece) return false;
     if (static_cast<int>(data.size()) < maxNum) data.resize(maxNum);
+    if (tempData.size() < TEMP_NUM) tempData.resize(TEMP_NUM);
     const bool placed =
         piece->state == GoodsVO::TEMPORARY ? place(tempData, piece, -1) : place(data, piece, cell);
     if (placed) EventManager::dispatchEvent(UPDATE, false);

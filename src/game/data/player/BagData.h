@@ -18,8 +18,9 @@ public:
 
     static inline std::vector<std::shared_ptr<GoodsVO>> data;
     static inline std::vector<std::shared_ptr<GoodsVO>> tempData;
-    // The number of normal cells.
+    // The number of normal cells, and of temporary ones.
     static inline int maxNum = 0;
+    static constexpr int TEMP_NUM = 16;
 
     // Moves a good of the temporary area into the first free normal cell.
     static void getGoods(const std::shared_ptr<GoodsVO>& /*goods*/) {}

@@ -33,6 +33,13 @@ bool TableRows::numbers(const rt::Value& row, size_t size, std::initializer_list
     return true;
 }
 
+bool TableRows::ids(const rt::Value& row, std::initializer_list<size_t> columns) {
+    for (size_t i : columns) {
+        if (!row[i].isInt() || row[i].toInt() < 0) return false;
+    }
+    return true;
+}
+
 std::string TableRows::text(const rt::Value& v) {
     if (v.isString()) return std::string(v.stringView());
     if (v.isNumber()) return v.toString();

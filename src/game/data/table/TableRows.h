@@ -26,6 +26,9 @@ public:
     // Whether row is an array of at least size columns whose first columns
     // (every one below size, except those listed in texts) are numbers.
     static bool numbers(const rt::Value& row, size_t size, std::initializer_list<size_t> texts = {});
+    // Whether the listed columns are whole numbers of 0 or more: the ids that
+    // name icons, figures and skin classes, which build paths and class names.
+    static bool ids(const rt::Value& row, std::initializer_list<size_t> columns);
     // A text column; a number the server sent in its place reads as its
     // decimal form, anything else as the empty text.
     static std::string text(const rt::Value& v);

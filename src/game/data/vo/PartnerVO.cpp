@@ -46,6 +46,10 @@ std::shared_ptr<PartnerVO> PartnerVO::serverDataToVO(const rt::Value& data, std:
     if (!train.isArray() || train.size() < 5) return nullptr;
     for (size_t i = 0; i < 5; ++i)
         if (!train[i].isNumber()) return nullptr;
+    // Formations and the party name a partner by its fight record's uid,
+    // which must be minus its serverId.
+    const rt::Value& uid = data[4][1][0];
+    if (!uid.isInt() || uid.toInt() != -data[0].toInt()) return nullptr;
     auto seats = readSeats(data[2]);
     if (!seats) return nullptr;
     // The fight record is checked whole before it is read; it is the last

@@ -48,9 +48,10 @@ public:
     std::vector<AidSeat> aidArr;
 
     // Reads the form into vo, or a new partner when vo is null, and returns
-    // it. A form that is short, of the wrong kind, or whose ids are not
-    // positive (serverId) or non-negative (tableId, aidServerId, aiders)
-    // fills nothing and gives null.
+    // it. A form that is short, of the wrong kind, whose ids are not
+    // positive (serverId) or non-negative (tableId, aidServerId, aiders), or
+    // whose fight record's uid is not minus serverId fills nothing and gives
+    // null.
     static std::shared_ptr<PartnerVO> serverDataToVO(const rt::Value& data,
                                                      std::shared_ptr<PartnerVO> vo = nullptr);
 };

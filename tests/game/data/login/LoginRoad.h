@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -159,6 +161,19 @@ protected:
     }
     void waitFor(std::string_view event) {
         ASSERT_TRUE(loop.runUntil([&] { return heard(event); })) << event;
+    }
+
+    // The login road's own requests (the clock, login and role messages)
+    // from the clock's on: the static tables before it and the models'
+    // first requests grow with the game.
+    static std::vector<std::string> afterTables(const std::vector<std::string>& all) {
+        auto clock = std::find(all.begin(), all.end(), "1/1");
+        std::vector<std::string> out;
+        for (auto it = clock; it != all.end(); ++it) {
+            const std::string id = it->substr(0, it->find('/'));
+            if (id == "1" || id == "3" || id == "1018") out.push_back(*it);
+        }
+        return out;
     }
 
     // "id/type payload" for every request a server got, on all its

@@ -26,8 +26,8 @@ TEST_F(LoginRoadTest, AnAccountWithOneRoleEntersTheGame) {
     ASSERT_TRUE(loop.runUntil([] { return PlayerData::name() == "萧逸"; }));
 
     EXPECT_EQ(requests(*list), (Strings{"3/1001", R"(3/1002 ["demo","demo123"])", "3/1000"}));
-    EXPECT_EQ(requests(*game), (Strings{"1005/100", "1098/1", "1075/100", "1/1", R"(3/1 [5001,"r-8f3a"])",
-                                        R"(3/6 [900001,"demo","demo123",0])"}));
+    EXPECT_EQ(afterTables(requests(*game)),
+              (Strings{"1/1", R"(3/1 [5001,"r-8f3a"])", R"(3/6 [900001,"demo","demo123",0])"}));
     EXPECT_EQ(journal, (Strings{"loginDataReLogin", "connect_to_list_server",
                                 "login_data_get_server_list_event", "show_server_list", "login_data_to_login",
                                 "login_data_login_complete", "login_data_login_back"}));
@@ -95,7 +95,7 @@ class LoginRoadsTest;
 struct RoadCase {
     const char* name;
     std::function<void(LoginRoadsTest&)> play;
-    Strings gameRequests;  // after the three table requests
+    Strings gameRequests;  // from the clock's request on
     Strings events;        // after the account login's own four
 };
 
@@ -148,7 +148,11 @@ const RoadCase cases[] = {
          EXPECT_TRUE(LoginData::isLoginOver);
          EXPECT_EQ(LoginData::uid, 900031u);
          // The random-name request is the bare sex: length 5, payload "1".
-         EXPECT_EQ(s.game->connection(0).frames[5].payload, (std::vector<uint8_t>{'1'}));
+         const auto& frames = s.game->connection(0).frames;
+         auto randomName = std::find_if(frames.begin(), frames.end(),
+                                        [](const auto& f) { return f.id == 1018 && f.type == 2; });
+         ASSERT_NE(randomName, frames.end());
+         EXPECT_EQ(randomName->payload, (std::vector<uint8_t>{'1'}));
      },
      {"1/1", R"(3/1 [5004,"r-new"])", "1018/2 1", R"(1018/1 ["萧逸",2,1])", R"(1018/1 ["<侠>",2,1])",
       R"(1018/1 ["江南少侠",2,1])"},
@@ -207,12 +211,10 @@ TEST_P(LoginRoadsTest, EndsAsTheServerSays) {
     const RoadCase& c = GetParam();
     c.play(*this);
     // The last request may still be on its way to the server.
-    loop.runUntil([&] { return requests(*game).size() >= c.gameRequests.size() + 3; }, 1000);
+    loop.runUntil([&] { return afterTables(requests(*game)).size() >= c.gameRequests.size(); }, 1000);
     Strings after(journal.begin() + std::min<size_t>(journal.size(), 4), journal.end());
     EXPECT_EQ(after, c.events);
-    Strings gameRequests = requests(*game);
-    gameRequests.erase(gameRequests.begin(), gameRequests.begin() + std::min<size_t>(gameRequests.size(), 3));
-    EXPECT_EQ(gameRequests, c.gameRequests);
+    EXPECT_EQ(afterTables(requests(*game)), c.gameRequests);
 }
 
 INSTANTIATE_TEST_SUITE_P(DemoWorld, LoginRoadsTest, ::testing::ValuesIn(cases),
@@ -233,9 +235,8 @@ TEST_F(LoginRoadTest, AChannelAccountEntersWithoutAPassword) {
     enterGame();
     waitFor(LoginData::LOGIN_COMPLETE);
     EXPECT_EQ(requests(*list)[1], R"(3/1003 ["chan-42","session-xyz"])");
-    const Strings all = requests(*game);
-    Strings game3(all.begin() + std::min<size_t>(all.size(), 4), all.end());
-    EXPECT_EQ(game3, (Strings{R"(3/1 [5002,"777"])", R"(3/6 [900041,"chan-42","",0])"}));
+    EXPECT_EQ(afterTables(requests(*game)),
+              (Strings{"1/1", R"(3/1 [5002,"777"])", R"(3/6 [900041,"chan-42","",0])"}));
     EXPECT_EQ(DataManager::readSharedObj("user", true)["name"].toString(), "chan-42");
     game->push({3, 11, {'{', '}'}, false, 0});
     ASSERT_TRUE(loop.runUntil([&] { return !platform->backs.empty(); }));

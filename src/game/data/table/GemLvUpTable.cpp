@@ -1,0 +1,54 @@
+#include "game/data/table/GemLvUpTable.h"
+
+#include <charconv>
+#include <string>
+#include <utility>
+
+#include "game/data/table/ServerTableLoader.h"
+#include "game/data/table/TableRows.h"
+#include "game/manager/TableManager.h"
+#include "game/server/pack/ItemPack.h"
+
+void GemLvUpTable::init() {
+    std::string event(ItemPack::RECV_EVENT);
+    event += std::to_string(ItemPack::GET_GEM_LV_UP_TABLE);
+    ServerTableLoader::load(SHARED_OBJ_KEY, &GemLvUpTable::onTable, &ItemPack::getGemLvUpTable, event, false);
+}
+
+void GemLvUpTable::onTable(const rt::Value& table) {
+    data.clear();
+    dataLvKey.clear();
+    TableRows::forEach(table, SHARED_OBJ_KEY, [](const rt::Value& row) {
+        auto vo = readRow(row);
+        if (!vo) return false;
+        dataLvKey[vo->gemLv].push_back(vo);
+        data[vo->itemId] = std::move(vo);
+        return true;
+    });
+    TableManager::completeNumAdd("GemLvUpTable");
+}
+
+const GemLvUpTableVO* GemLvUpTable::getTableVO(int itemId) {
+    auto found = data.find(itemId);
+    return found == data.end() ? nullptr : found->second.get();
+}
+
+std::shared_ptr<GemLvUpTableVO> GemLvUpTable::readRow(const rt::Value& row) {
+    if (!TableRows::numbers(row, 8, {1}) || !TableRows::ids(row, {7})) return nullptr;
+    const std::vector<std::string> parts = TableRows::split(row[1]);
+    if (parts.size() != 3) return nullptr;
+    auto vo = std::make_shared<GemLvUpTableVO>();
+    for (size_t i = 0; i < 3; ++i) {
+        const std::string& part = parts[i];
+        auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), vo->needGemTableId[i]);
+        if (ec != std::errc() || end != part.data() + part.size()) return nullptr;
+    }
+    vo->itemId = row[0].toInt();
+    vo->needGemNum = row[2].toInt();
+    vo->gemLv = row[3].toInt();
+    vo->needLvUpMoney = row[4].toInt();
+    vo->needChangeMoney = row[5].toInt();
+    vo->needUnMoney = row[6].toInt();
+    vo->needGemIcon = row[7].toInt();
+    return vo;
+}
