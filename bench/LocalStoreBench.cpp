@@ -1,13 +1,17 @@
-// The local store's two costs that grow with what it holds: a flush, which
-// re-encodes every value read or set in this run to find what changed (the
-// table cache makes that a few megabytes), and opening, which walks the keys
-// and checks the file's integrity.
+// The local store's costs that grow with what it holds: a flush, which
+// encodes only the values that may have changed (set since the last flush, or
+// still reachable by a caller), and opening, which walks the keys and checks
+// the file's integrity. The start-up barrier writes some 80 tables at each
+// login, each write flushed before it returns; all of them should cost well
+// under 50 ms.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "runtime/io/Folders.h"
 #include "runtime/store/LocalStore.h"
@@ -55,6 +59,24 @@ void BM_FlushOneChangeBesideCachedTables(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FlushOneChangeBesideCachedTables)->Arg(0)->Arg(20)->Arg(80)->Unit(benchmark::kMillisecond);
+
+void BM_EightyTableWritesEachFlushed(benchmark::State& state) {
+    StoreFolder folder;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto store = std::make_unique<rt::LocalStore>("tovan");
+        store->clear();
+        // The loader hands each table over and keeps no hold of it.
+        std::vector<rt::Value> handed;
+        for (int t = 0; t < 80; ++t) handed.push_back(makeTable(1000));
+        state.ResumeTiming();
+        for (int t = 0; t < 80; ++t) {
+            store->set("table_" + std::to_string(t), std::move(handed[static_cast<size_t>(t)]));
+            benchmark::DoNotOptimize(store->flush());
+        }
+    }
+}
+BENCHMARK(BM_EightyTableWritesEachFlushed)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_OpenStoreOfTables(benchmark::State& state) {
     StoreFolder folder;

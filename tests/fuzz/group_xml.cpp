@@ -94,6 +94,8 @@ void runGroup() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool ready = (setUp(), true);
     (void)ready;
+    // The context records every call it is given; only this input's matter.
+    context->clearCalls();
     checkReader(std::span<const uint8_t>(data, size));
     description.assign(reinterpret_cast<const char*>(data), size);
     runGroup();

@@ -1,11 +1,13 @@
 #include "devserver/Scenario.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
 
 #include "devserver/ByteText.h"
 #include "runtime/codec/Json.h"
+#include "runtime/io/FileSystem.h"
 #include "runtime/value/ValueArray.h"
 #include "runtime/value/ValueObject.h"
 #include "runtime/zip/Deflate.h"
@@ -102,7 +104,8 @@ struct Reader {
             int width = source.has("u8") ? 1 : source.has("u16") ? 2 : 4;
             double v = 0;
             const char* name = width == 1 ? "u8" : width == 2 ? "u16" : "u32";
-            if (!integer(source[name], where + "." + name, 0, std::ldexp(1.0, 8 * width) - 1, v)) return false;
+            if (!integer(source[name], where + "." + name, 0, std::ldexp(1.0, 8 * width) - 1, v))
+                return false;
             auto n = static_cast<uint32_t>(v);
             for (int i = width - 1; i >= 0; --i) bytes.push_back(static_cast<uint8_t>(n >> (8 * i)));
         } else if (source.has("file")) {
@@ -265,7 +268,65 @@ bool Scenario::Rule::matches(uint16_t requestId, uint16_t requestType,
     return true;
 }
 
-rt::Result<Scenario> Scenario::parse(std::string_view json, const std::filesystem::path& baseDir) {
+namespace {
+
+// The files on the way from the first scenario to this one, as canonical
+// paths, so that a file including itself, directly or not, is refused.
+using IncludeChain = std::vector<std::filesystem::path>;
+
+rt::Result<Scenario> parseAt(std::string_view json, const std::filesystem::path& baseDir,
+                             IncludeChain& chain);
+
+rt::Result<Scenario> loadAt(const std::filesystem::path& file, IncludeChain& chain) {
+    std::error_code ec;
+    std::filesystem::path canonical = std::filesystem::weakly_canonical(file, ec);
+    if (ec) canonical = file;
+    if (std::find(chain.begin(), chain.end(), canonical) != chain.end()) {
+        return rt::Result<Scenario>::failure("include cycle: " + file.string() + " includes itself");
+    }
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return rt::Result<Scenario>::failure("cannot read " + file.string());
+    std::ostringstream text;
+    text << in.rdbuf();
+    chain.push_back(canonical);
+    auto parsed = parseAt(text.str(), file.parent_path(), chain);
+    chain.pop_back();
+    if (!parsed) return rt::Result<Scenario>::failure(file.filename().string() + ": " + parsed.error());
+    return parsed;
+}
+
+// "include": a list of scenario files below the including file's folder,
+// appended in order after the including file's own members.
+bool includes(const Value& list, const std::filesystem::path& baseDir, IncludeChain& chain, Scenario& out,
+              std::string& error) {
+    if (list.isUndefined()) return true;
+    if (!list.isArray()) {
+        error = "include: must be a list of file names";
+        return false;
+    }
+    for (size_t i = 0; i < list.size(); ++i) {
+        const std::string where = "include[" + std::to_string(i) + "]";
+        if (!list[i].isString()) {
+            error = where + ": must be a file name";
+            return false;
+        }
+        auto file = rt::fs::within(baseDir, list[i].stringView());
+        if (!file) {
+            error = where + ": must name a file inside the scenario's folder";
+            return false;
+        }
+        auto included = loadAt(file.value(), chain);
+        if (!included) {
+            error = where + ": " + included.error();
+            return false;
+        }
+        out.append(std::move(included.value()));
+    }
+    return true;
+}
+
+rt::Result<Scenario> parseAt(std::string_view json, const std::filesystem::path& baseDir,
+                             IncludeChain& chain) {
     auto parsed = rt::Json::parse(json);
     if (!parsed) return rt::Result<Scenario>::failure("scenario is not JSON: " + parsed.error());
     const Value& root = parsed.value();
@@ -285,16 +346,28 @@ rt::Result<Scenario> Scenario::parse(std::string_view json, const std::filesyste
         }
     }
     if (ok) ok = reader.http(root["http"], scenario);
+    if (ok) ok = includes(root["include"], baseDir, chain, scenario, reader.error);
     if (!ok) return rt::Result<Scenario>::failure(reader.error);
     return rt::Result<Scenario>::success(std::move(scenario));
 }
 
+}  // namespace
+
+rt::Result<Scenario> Scenario::parse(std::string_view json, const std::filesystem::path& baseDir) {
+    IncludeChain chain;
+    return parseAt(json, baseDir, chain);
+}
+
 rt::Result<Scenario> Scenario::load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return rt::Result<Scenario>::failure("cannot read " + file.string());
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parse(text.str(), file.parent_path());
+    IncludeChain chain;
+    return loadAt(file, chain);
+}
+
+void Scenario::append(Scenario other) {
+    for (Frame& frame : other.onConnect) onConnect.push_back(std::move(frame));
+    for (Rule& rule : other.rules) rules.push_back(std::move(rule));
+    for (Route& r : other.routes) routes.push_back(std::move(r));
+    if (httpRoot.empty()) httpRoot = std::move(other.httpRoot);
 }
 
 const Scenario::Rule* Scenario::match(uint16_t id, uint16_t type, std::span<const uint8_t> payload) const {

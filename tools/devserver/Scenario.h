@@ -67,10 +67,14 @@ struct Scenario {
     std::filesystem::path httpRoot;  // files served under it; empty for none
     std::vector<Route> routes;
 
-    // Relative file names in the text (a root, a body file) are taken from
-    // baseDir.
+    // Relative file names in the text (a root, a body file, an included
+    // scenario) are taken from baseDir.
     static rt::Result<Scenario> parse(std::string_view json, const std::filesystem::path& baseDir);
     static rt::Result<Scenario> load(const std::filesystem::path& file);
+
+    // Appends what other says after what this holds: its frames, rules and
+    // routes; its HTTP root only when this has none.
+    void append(Scenario other);
 
     const Rule* match(uint16_t id, uint16_t type, std::span<const uint8_t> payload) const;
     const Route* route(std::string_view path) const;

@@ -3,7 +3,12 @@
 #include <string>
 
 #include "engine/system/QvConfig.h"
+#include "game/data/building/BuildingData.h"
 #include "game/data/login/LoginData.h"
+#include "game/data/map/MapData.h"
+#include "game/data/map/MapRoleData.h"
+#include "game/data/map/RegData.h"
+#include "game/data/move/MoveData.h"
 #include "game/data/player/AttrData.h"
 #include "game/data/player/PlayerData.h"
 #include "game/data/player/VipData.h"
@@ -37,7 +42,12 @@ DataManager::Models FeatureModels::models() {
 // FunOpenData must follow TaskEventData: it joins the barrier only while the
 // task events are on, which TaskEventData's init has just read from the store.
 void FeatureModels::init() {
+    RegData::init();
+    MapData::init();
+    MapRoleData::init();
+    MoveData::init();
     PlayerData::init();
+    BuildingData::init();
     MusicData::init();
     AttrData::init();
 }

@@ -4,7 +4,11 @@
 
 #include "engine/system/QvConfig.h"
 #include "game/data/player/AttrTable.h"
+#include "game/data/table/BuildingAttrTable.h"
+#include "game/data/table/BuildingTable.h"
 #include "game/data/table/ConsumerCreditTable.h"
+#include "game/data/table/MapTable.h"
+#include "game/data/table/RegInfoTable.h"
 #include "game/data/table/EquAddTable.h"
 #include "game/data/table/EquMakeTable.h"
 #include "game/data/table/EquQualityUpTable.h"
@@ -65,6 +69,9 @@ struct TableInit {
 //   79 SignInTable          80 DropTable
 // for instance {"CornucopiaTable", &CornucopiaTable::init, true}.
 constexpr TableInit TABLES[] = {
+    {"BuildingTable", &BuildingTable::init},
+    {"BuildingAttrTable", &BuildingAttrTable::init},
+    {"MapTable", &MapTable::init},
     {"EquTable", &EquTable::init},
     {"EquAddTable", &EquAddTable::init},
     {"EquMakeTable", &EquMakeTable::init},
@@ -79,6 +86,7 @@ constexpr TableInit TABLES[] = {
     {"MateBringupTable", &MateBringupTable::init},
     {"MateRelationTable", &MateRelationTable::init},
     {"MateTypeTable", &MateTypeTable::init},
+    {"RegInfoTable", &RegInfoTable::init},
     {"ConsumerCreditTable", &ConsumerCreditTable::init},
     {"UiHelpTable", &UiHelpTable::init},
     {"TraitTable", &TraitTable::init},

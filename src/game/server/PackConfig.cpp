@@ -3,6 +3,8 @@
 #include <array>
 
 #include "game/server/pack/AttrPack.h"
+#include "game/server/pack/BuildingFightPack.h"
+#include "game/server/pack/BuildingPack.h"
 #include "game/server/pack/ConsumerCreditPack.h"
 #include "game/server/pack/CreatePack.h"
 #include "game/server/pack/DebugPack.h"
@@ -11,17 +13,21 @@
 #include "game/server/pack/FightAttrPack.h"
 #include "game/server/pack/LayerPack.h"
 #include "game/server/pack/LineupPack.h"
+#include "game/server/pack/LocationPack.h"
 #include "game/server/pack/LoginPack.h"
+#include "game/server/pack/MapPack.h"
 #include "game/server/pack/MateEquipPack.h"
 #include "game/server/pack/NovicePack.h"
 #include "game/server/pack/PartnerPack.h"
 #include "game/server/pack/RecruitPack.h"
+#include "game/server/pack/RegPack.h"
 #include "game/server/pack/ResourcePack.h"
 #include "game/server/pack/SystemPack.h"
 #include "game/server/pack/TraitBagPack.h"
 #include "game/server/pack/TraitEquipPack.h"
 #include "game/server/pack/TraitPack.h"
 #include "game/server/pack/UiHelpPack.h"
+#include "game/server/pack/WildPack.h"
 #include "game/server/pack/YunYingPack.h"
 
 namespace {
@@ -39,11 +45,11 @@ constexpr std::array<PackConfig::Entry, 71> ENTRIES{{
     {P::YUN_YING, "YunYingPack", &YunYingPack::recvData},
     {P::CHAT, "ChatPack", nullptr},
     {P::MAIL, "MailPack", nullptr},
-    {P::LOCATION, "LocationPack", nullptr},
+    {P::LOCATION, "LocationPack", &LocationPack::recvData},
     {P::EQU, "EquPack", &EquPack::recvData},
     {P::ACU, "AcuPack", nullptr},
-    {P::MAP, "MapPack", nullptr},
-    {P::BUILDING, "BuildingPack", nullptr},
+    {P::MAP, "MapPack", &MapPack::recvData},
+    {P::BUILDING, "BuildingPack", &BuildingPack::recvData},
     {P::ATTR, "AttrPack", &AttrPack::recvData},
     {P::LINEUP, "LineupPack", &LineupPack::recvData},
     {P::ITEM, "ItemPack", nullptr},
@@ -58,8 +64,8 @@ constexpr std::array<PackConfig::Entry, 71> ENTRIES{{
     {P::LOOK, "LookPack", nullptr},
     {P::CREATE, "CreatePack", &CreatePack::recvData},
     {P::INSTANCE, "InstancePack", nullptr},
-    {P::REG, "RegPack", nullptr},
-    {P::WILD, "WildPack", nullptr},
+    {P::REG, "RegPack", &RegPack::recvData},
+    {P::WILD, "WildPack", &WildPack::recvData},
     {P::BAG, "BagPack", nullptr},
     {P::MINE, "MinePack", nullptr},
     {P::HERBAL_GARDEN, "HerbalGardenPack", nullptr},
@@ -93,7 +99,7 @@ constexpr std::array<PackConfig::Entry, 71> ENTRIES{{
     {P::MATE_TRAIT, "TraitPack", &TraitPack::recvData},
     {P::PARTNER, "PartnerPack", &PartnerPack::recvData},
     {P::RECRUIT, "RecruitPack", &RecruitPack::recvData},
-    {P::BUILDING_FIGHT, "BuildingFightPack", nullptr},
+    {P::BUILDING_FIGHT, "BuildingFightPack", &BuildingFightPack::recvData},
     {P::LEAGUE_FIGHT, "LeagueFightPack", nullptr},
     {P::LEAGUE_AVOID_WAR, "LeagueAvoidWarPack", nullptr},
     {P::MATE_TRAIT_BAG, "TraitBagPack", &TraitBagPack::recvData},

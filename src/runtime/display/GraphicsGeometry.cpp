@@ -68,6 +68,16 @@ bool finite(std::initializer_list<double> values) {
     return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
 }
 
+// Finite numbers can still sum to infinity (a rect at -1e308 that is -1e308
+// wide), and bounds, widths and transforms add and multiply coordinates
+// further. Points are kept far beyond any stage but well inside the range of
+// a double, so everything computed from them stays finite.
+constexpr double MAX_COORDINATE = 1e15;
+
+bool usable(const Point& p) {
+    return std::abs(p.x) <= MAX_COORDINATE && std::abs(p.y) <= MAX_COORDINATE;
+}
+
 }  // namespace
 
 // Walks the commands with the pen, the open subpath of the current fill and
@@ -95,7 +105,7 @@ private:
         halfWidth_ = std::max(stroking_ ? s.thickness : 0.0, 1.0) / 2;
     }
     void apply(const GraphicsMoveTo& m) {
-        if (!finite({m.x, m.y})) return;
+        if (!usable({m.x, m.y})) return;
         endContour();
         endLine();
         pen_ = {m.x, m.y};
@@ -156,6 +166,7 @@ private:
     }
 
     void lineTo(const Point& p) {
+        if (!usable(p)) return;
         if (contour_.empty()) contour_.push_back(pen_);
         contour_.push_back(p);
         if (line_.empty()) line_.push_back(pen_);
@@ -166,7 +177,8 @@ private:
     void shape(std::vector<Point> points) {
         endContour();
         endLine();
-        if (points.empty()) return;
+        // A shape whose extent overflows is left out whole, not cut.
+        if (points.empty() || !std::all_of(points.begin(), points.end(), usable)) return;
         pen_ = points.front();
         if (filling_) addContour(points);
         if (stroking_) {

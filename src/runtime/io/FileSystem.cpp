@@ -54,9 +54,16 @@ void syncFolder(const fsys::path& folder) {
     ::close(fd);
 }
 
-bool prepareParent(const fsys::path& path) {
+// 0 when the parent folder of path exists or was made, else the system's
+// error: errno would still hold whatever an earlier call left there.
+int prepareParent(const fsys::path& path) {
     fsys::path parent = path.parent_path();
-    return parent.empty() || makeFolders(parent);
+    if (parent.empty()) return 0;
+    std::error_code ec;
+    fsys::create_directories(parent, ec);
+    std::error_code probe;
+    if (fsys::is_directory(parent, probe)) return 0;
+    return ec ? ec.value() : ENOTDIR;
 }
 
 // Logs the refusal of an outside path and gives the reason back.
@@ -120,7 +127,9 @@ void readAsync(const fsys::path& path, ReadListener done) {
 
 Result<bool> writeAtomic(const fsys::path& path, std::span<const uint8_t> bytes) {
     if (path.filename().empty()) return Result<bool>::failure(path.string() + ": no file name");
-    if (!prepareParent(path)) return systemFailure<bool>(path.parent_path());
+    if (int error = prepareParent(path); error != 0) {
+        return Result<bool>::failure(failureText(path.parent_path(), error));
+    }
     fsys::path folder = path.parent_path();
     std::string temp = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
     int fd = ::mkostemp(temp.data(), O_CLOEXEC);
@@ -138,7 +147,9 @@ Result<bool> writeAtomic(const fsys::path& path, std::span<const uint8_t> bytes)
 }
 
 Result<bool> append(const fsys::path& path, std::span<const uint8_t> bytes) {
-    if (!prepareParent(path)) return systemFailure<bool>(path.parent_path());
+    if (int error = prepareParent(path); error != 0) {
+        return Result<bool>::failure(failureText(path.parent_path(), error));
+    }
     int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
     if (fd < 0) return systemFailure<bool>(path);
     struct stat st;

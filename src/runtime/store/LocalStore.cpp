@@ -8,6 +8,8 @@
 #include "runtime/io/Folders.h"
 #include "runtime/io/Log.h"
 #include "runtime/store/StoreDatabase.h"
+#include "runtime/value/ValueArray.h"
+#include "runtime/value/ValueObject.h"
 
 namespace rt {
 
@@ -35,34 +37,95 @@ LocalStore::LocalStore(std::string_view name) {
 
 LocalStore::~LocalStore() = default;
 
-Value LocalStore::get(std::string_view key) {
-    auto it = entries_.find(key);
-    if (it == entries_.end()) return Value();
-    if (!it->second.loaded) {
-        load(it);
-        it = entries_.find(key);
-        if (it == entries_.end()) return Value();
+namespace {
+
+// Beyond this depth a value is taken as reachable from outside, which costs
+// only an encode per flush; AMF3 refuses deeper values anyway.
+constexpr int PRIVATE_DEPTH = 64;
+
+// Whether nobody but the holder of v can reach any container inside it, so
+// nothing can change it in place. A container that refers to itself counts
+// itself as a second holder and is taken as reachable.
+bool heldOnlyHere(const Value& v, int depth = 0) {
+    switch (v.type()) {
+        case Value::Type::Array:
+            if (v.useCount() != 1 || depth >= PRIVATE_DEPTH) return false;
+            for (const Value& item : v.asArray()->items) {
+                if (!heldOnlyHere(item, depth + 1)) return false;
+            }
+            return true;
+        case Value::Type::Object:
+            if (v.useCount() != 1 || depth >= PRIVATE_DEPTH) return false;
+            for (const auto& [key, field] : v.asObject()->entries()) {
+                if (!heldOnlyHere(field, depth + 1)) return false;
+            }
+            return true;
+        case Value::Type::Bytes:
+        case Value::Type::Native:
+            return v.useCount() == 1;
+        default:
+            // Numbers, texts and the rest cannot be changed in place.
+            return true;
     }
-    return it->second.value;
 }
 
-void LocalStore::load(Entries::iterator it) {
+}  // namespace
+
+Value LocalStore::get(std::string_view key) {
+    auto value = read(key);
+    return value ? std::move(value).value() : Value();
+}
+
+Result<Value> LocalStore::read(std::string_view key) {
+    auto it = entries_.find(key);
+    if (it == entries_.end()) return Result<Value>::success(Value());
+    if (!it->second.loaded) {
+        if (!load(it)) return Result<Value>::failure("value of \"" + std::string(key) + "\" cannot be read");
+        it = entries_.find(key);
+        if (it == entries_.end()) return Result<Value>::success(Value());
+    }
+    // The caller may change what it gets in place, so flushes look at it
+    // again until it is only the store's once more.
+    it->second.mayChange = true;
+    return Result<Value>::success(it->second.value);
+}
+
+bool LocalStore::has(std::string_view key) const {
+    return entries_.find(key) != entries_.end();
+}
+
+bool LocalStore::load(Entries::iterator it) {
     Entry& entry = it->second;
-    Result<std::vector<uint8_t>> bytes =
-        db_ ? db_->read(it->first) : Result<std::vector<uint8_t>>::failure("no file");
-    Result<Value> value = bytes ? Amf3Reader(bytes.value()).read() : Result<Value>::failure(bytes.error());
+    auto row = db_ ? db_->read(it->first) : Result<std::optional<std::vector<uint8_t>>>::failure("no file");
+    if (!row) {
+        // The file may give the value again once the disk recovers, so the row
+        // is kept: the entry stays unread and nothing flushes over it.
+        if (!entry.readFailureReported) {
+            log("store",
+                "value of \"" + it->first + "\" cannot be read (" + row.error() + "); left in the file");
+        }
+        entry.readFailureReported = true;
+        return false;
+    }
+    if (!row.value()) {
+        entries_.erase(it);
+        return true;
+    }
+    std::vector<uint8_t>& bytes = *row.value();
+    Result<Value> value = Amf3Reader(bytes).read();
     if (!value) {
         // Reported once: the key is dropped now and its row at the next flush,
         // so neither this run nor the next one meets it again.
         log("store",
-            "value of \"" + it->first + "\" cannot be read (" + value.error() + "); treated as absent");
+            "value of \"" + it->first + "\" cannot be decoded (" + value.error() + "); treated as absent");
         if (entry.inFile) removed_.insert(it->first);
         entries_.erase(it);
-        return;
+        return true;
     }
     entry.value = std::move(value).value();
-    entry.written = std::move(bytes).value();
+    entry.written = std::move(bytes);
     entry.loaded = true;
+    return true;
 }
 
 void LocalStore::set(std::string_view key, Value value) {
@@ -70,6 +133,7 @@ void LocalStore::set(std::string_view key, Value value) {
     if (it == entries_.end()) it = entries_.emplace(std::string(key), Entry{}).first;
     it->second.value = std::move(value);
     it->second.loaded = true;
+    it->second.mayChange = true;
 }
 
 void LocalStore::remove(std::string_view key) {
@@ -89,7 +153,7 @@ std::vector<std::string> LocalStore::keys() const {
 std::vector<std::pair<std::string, std::vector<uint8_t>>> LocalStore::changedValues() {
     std::vector<std::pair<std::string, std::vector<uint8_t>>> out;
     for (auto& [key, entry] : entries_) {
-        if (!entry.loaded) continue;
+        if (!entry.loaded || !entry.mayChange) continue;
         std::vector<uint8_t> bytes;
         if (!Amf3Writer(bytes).write(entry.value) && !entry.lossyReported) {
             entry.lossyReported = true;
@@ -104,7 +168,10 @@ std::vector<std::pair<std::string, std::vector<uint8_t>>> LocalStore::changedVal
 bool LocalStore::flush() {
     if (!db_) return false;
     auto writes = changedValues();
-    if (writes.empty() && removed_.empty()) return true;
+    if (writes.empty() && removed_.empty()) {
+        settle();
+        return true;
+    }
     std::vector<std::string> removals(removed_.begin(), removed_.end());
     auto done = db_->commit(removals, writes);
     if (!done) {
@@ -120,7 +187,14 @@ bool LocalStore::flush() {
         entry.inFile = true;
         entry.written = std::move(bytes);
     }
+    settle();
     return true;
+}
+
+void LocalStore::settle() {
+    for (auto& [key, entry] : entries_) {
+        if (entry.mayChange && heldOnlyHere(entry.value)) entry.mayChange = false;
+    }
 }
 
 bool LocalStore::clear() {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/value/Result.h"
 #include "runtime/value/Value.h"
 
 namespace rt {
@@ -25,16 +26,23 @@ class StoreDatabase;
 //
 // get() hands out the cached object itself, so a caller may change it in
 // place and rely on the next flush to write it, as the runtime's store does.
-// flush() therefore re-encodes every value read or set in this run and writes,
-// in one transaction, those whose bytes differ from what the file holds, plus
-// the removals. A flush that returned true is on disk (see StoreDatabase);
-// nothing is written before a flush, so unflushed changes are lost with the
-// process, and destroying the store does not flush.
+// A flush writes, in one transaction, the removals and the values whose bytes
+// differ from what the file holds. It encodes only values that may have
+// changed: those set since the last flush, and those some caller can still
+// reach (handed out by get() or passed to set() and kept). A value whose
+// containers the store alone holds cannot change behind its back, so once a
+// flush finds it so, it costs nothing until get() or set() hands it out
+// again. A flush that returned true is on disk (see StoreDatabase); nothing is
+// written before a flush, so unflushed changes are lost with the process, and
+// destroying the store does not flush.
 //
 // Values are decoded on first get. A stored value that no longer decodes is
-// reported once, treated as absent and deleted by the next flush. A file that
-// cannot be opened leaves the store working from memory: every get and set
-// works, flush() returns false, and persistent() says so.
+// reported once, treated as absent and deleted by the next flush. A value the
+// file fails to give (an I/O error) is reported as a failed read and left in
+// the file untouched: a flush writes over it only when it was set again, so a
+// disk that recovers still holds it. A file that cannot be opened leaves the
+// store working from memory: every get and set works, flush() returns false,
+// and persistent() says so.
 class LocalStore {
 public:
     // Opens or creates the store called name in Folders::storage().
@@ -48,6 +56,10 @@ public:
 
     // The value under key, undefined when there is none.
     Value get(std::string_view key);
+    // As get(), but a value the file failed to give is a failure rather than
+    // undefined; a later read tries the file again.
+    Result<Value> read(std::string_view key);
+    // Whether key is present, also when its value has not been read yet.
     bool has(std::string_view key) const;
     void set(std::string_view key, Value value);
     void remove(std::string_view key);
@@ -66,13 +78,23 @@ private:
         bool loaded = false;  // value holds the decoded or set value
         bool inFile = false;  // the file has a row for this key
         bool lossyReported = false;
+        bool readFailureReported = false;
+        // Set when the value is handed out or set; cleared by a flush that
+        // finds the store the only holder of its containers.
+        bool mayChange = false;
         std::vector<uint8_t> written;  // the row's bytes, once known
     };
     using Entries = std::map<std::string, Entry, std::less<>>;
 
-    void load(Entries::iterator it);
-    // The writes a flush must make: re-encoded values whose bytes changed.
+    // False when the file failed to give the value; an entry whose value
+    // does not decode, or whose row is gone, is erased.
+    bool load(Entries::iterator it);
+    // The writes a flush must make: values that may have changed, re-encoded,
+    // whose bytes differ from the row's.
     std::vector<std::pair<std::string, std::vector<uint8_t>>> changedValues();
+    // After a flush wrote or checked them: values only the store can reach
+    // no longer need encoding.
+    void settle();
 
     std::filesystem::path location_;
     std::unique_ptr<StoreDatabase> db_;

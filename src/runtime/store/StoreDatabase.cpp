@@ -1,6 +1,8 @@
 #include "runtime/store/StoreDatabase.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <string_view>
@@ -46,6 +48,22 @@ void moveAside(const std::filesystem::path& file) {
         if (!std::filesystem::exists(from, ec)) continue;
         std::filesystem::rename(from, file.string() + ".broken" + companion, ec);
         if (ec) std::filesystem::remove(from, ec);
+    }
+}
+
+// The store holds the remembered account and its session value, so the
+// file is the owner's alone: made so before SQLite first opens it, and an
+// older file readable by others is tightened. SQLite gives its journal and
+// shared-memory files the database file's permissions.
+void keepOwnerOnly(const std::filesystem::path& file) {
+    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        ::close(fd);
+        return;
+    }
+    struct stat info {};
+    if (::stat(file.c_str(), &info) == 0 && (info.st_mode & 077) != 0) {
+        ::chmod(file.c_str(), info.st_mode & 0700);
     }
 }
 
@@ -122,6 +140,7 @@ StoreDatabase::Connected StoreDatabase::connect() {
             return writable(file_) ? Connected::NotAStore : Connected::Unusable;
         return meansNotAStore(rc) ? Connected::NotAStore : Connected::Unusable;
     };
+    keepOwnerOnly(file_);
     int rc = sqlite3_open_v2(file_.c_str(), &db_,
                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) return outcome(rc);
@@ -197,16 +216,17 @@ Result<std::vector<std::string>> StoreDatabase::keys() {
     return Result<std::vector<std::string>>::success(std::move(out));
 }
 
-Result<StoreDatabase::Bytes> StoreDatabase::read(std::string_view key) {
+Result<std::optional<StoreDatabase::Bytes>> StoreDatabase::read(std::string_view key) {
+    using Out = Result<std::optional<Bytes>>;
     sqlite3_bind_text(selectValue_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     int rc = sqlite3_step(selectValue_);
-    Result<Bytes> out = Result<Bytes>::failure("no such key");
+    Out out = Out::success(std::nullopt);
     if (rc == SQLITE_ROW) {
         const auto* blob = static_cast<const uint8_t*>(sqlite3_column_blob(selectValue_, 0));
         size_t n = static_cast<size_t>(sqlite3_column_bytes(selectValue_, 0));
-        out = Result<Bytes>::success(blob ? Bytes(blob, blob + n) : Bytes());
+        out = Out::success(blob ? Bytes(blob, blob + n) : Bytes());
     } else if (rc != SQLITE_DONE) {
-        out = Result<Bytes>::failure("read: " + message());
+        out = Out::failure("read: " + message());
     }
     sqlite3_reset(selectValue_);
     sqlite3_clear_bindings(selectValue_);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -41,9 +42,9 @@ public:
     const std::filesystem::path& file() const { return file_; }
 
     Result<std::vector<std::string>> keys();
-    // The bytes held under key; a failure when there is no such row or the
-    // read failed (the message says which).
-    Result<Bytes> read(std::string_view key);
+    // The bytes held under key, nullopt when there is no such row; a failure
+    // only when the file could not be read.
+    Result<std::optional<Bytes>> read(std::string_view key);
     // Deletes and writes in one transaction: all of it, or none of it.
     Result<bool> commit(const std::vector<std::string>& removals, const std::vector<Write>& writes);
     Result<bool> clear();

@@ -120,6 +120,11 @@ public:
         return std::dynamic_pointer_cast<T>(sharedNative());
     }
 
+    // Strong owners of the shared body (a container, a long text or a native
+    // object), this value among them; 0 for a value held inline. One means no
+    // one else can reach the body to change it.
+    long useCount() const noexcept { return isShared(kind_) ? shared_.use_count() : 0; }
+
     // === of the runtime: same primitive, or the same container.
     bool strictEquals(const Value& other) const;
     // Structural equality of the contents, for tests and change detection.

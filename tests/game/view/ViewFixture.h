@@ -132,8 +132,7 @@ protected:
         NormalWarn::reset();
         SystemError::reset();
         BaseTaskEventPool::loadingNum = 0;
-        LoginData::isCanLogin = false;
-        LoginData::name.clear();
+        LoginData::reset();
         rt::ClassRegistry::instance().clear();
     }
     void writeSkin(const std::string& url, const std::string& text) {
@@ -149,9 +148,11 @@ protected:
         ASSERT_TRUE(UiLayer::instance->tipsLayer);
     }
     // The data barrier of a login, complete.
+    // Every model the last login road registered reports as well.
     static void completeData() {
         for (int i = 0; i <= DataManager::MIN_INIT_DATA; ++i) DataManager::addReceiveInitData();
-        for (int i = 0; i <= DataManager::MIN_INIT_DATA; ++i) DataManager::receiveInitData("test");
+        while (DataManager::currentInitDataNum() < DataManager::initDataNum())
+            DataManager::receiveInitData("test");
     }
     // From the end of the login screens into the world, data already in.
     void enterWorld() {

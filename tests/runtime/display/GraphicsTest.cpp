@@ -5,6 +5,8 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "runtime/display/Shape.h"
 
@@ -105,6 +107,39 @@ TEST(GraphicsTest, OutsideNumbersThatCannotBeDrawnAreDropped) {
     const auto& fill = std::get<GraphicsGradientFill>(g.commands().back());
     EXPECT_EQ(fill.colors.size(), 2u);
     EXPECT_EQ(fill.ratios[1], 255);
+}
+
+// Each number finite, but their sums not: such shapes are left out, so
+// bounds, hit tests and the display object's own bounds stay finite.
+TEST(GraphicsTest, ShapesWhoseExtentOverflowsAreDropped) {
+    const std::vector<std::pair<const char*, std::function<void(Graphics&)>>> cases = {
+        {"rect", [](Graphics& g) { g.drawRect(-1e308, 0, -1e308, 10); }},
+        {"round rect", [](Graphics& g) { g.drawRoundRect(1e308, 1e308, 1e308, 1e308, 4); }},
+        {"ellipse", [](Graphics& g) { g.drawEllipse(1e308, 0, 1e308, 1e308); }},
+        {"circle", [](Graphics& g) { g.drawCircle(1e308, 1e308, 1e308); }},
+        {"line out and back",
+         [](Graphics& g) {
+             g.moveTo(-1.7e308, 0);
+             g.lineTo(1.7e308, 10);
+         }},
+        {"curve", [](Graphics& g) { g.curveTo(1.7e308, 1.7e308, -1.7e308, -1.7e308); }},
+    };
+    for (const auto& [name, draw] : cases) {
+        SCOPED_TRACE(name);
+        Shape s;
+        Graphics& g = s.graphics();
+        g.beginFill(0);
+        g.lineStyle(2, 0);
+        g.drawRect(0, 0, 10, 10);
+        draw(g);
+        const Rectangle b = g.bounds();
+        EXPECT_TRUE(std::isfinite(b.x) && std::isfinite(b.y) && std::isfinite(b.width) &&
+                    std::isfinite(b.height))
+            << b.x << " " << b.width;
+        const Rectangle own = s.getBounds(nullptr);
+        EXPECT_TRUE(std::isfinite(own.x) && std::isfinite(own.width) && std::isfinite(own.height));
+        EXPECT_TRUE(s.hitTestPoint(5, 5, true));
+    }
 }
 
 TEST(GraphicsTest, ChangesMarkTheOwner) {

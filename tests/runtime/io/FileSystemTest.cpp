@@ -1,7 +1,10 @@
 #include "runtime/io/FileSystem.h"
 
 #include <gtest/gtest.h>
+
 #include <sys/stat.h>
+#include <cerrno>
+#include <cstring>
 
 #include <algorithm>
 #include <filesystem>
@@ -60,7 +63,14 @@ TEST_F(FileSystemTest, FailedWriteKeepsTheOldFileAndCleansUp) {
 
     // A file where a parent folder should be.
     ASSERT_TRUE(fs::writeAtomic(dir / "plain", bytesOf("keep")).ok());
-    EXPECT_FALSE(fs::writeAtomic(dir / "plain/child", bytesOf("x")).ok());
+    errno = 0;
+    auto clash = fs::writeAtomic(dir / "plain/child", bytesOf("x"));
+    EXPECT_FALSE(clash.ok());
+    // The reason is the failure's own, not whatever errno held before.
+    EXPECT_EQ(clash.error().find("Success"), std::string::npos) << clash.error();
+    EXPECT_TRUE(clash.error().find(std::strerror(ENOTDIR)) != std::string::npos ||
+                clash.error().find(std::strerror(EEXIST)) != std::string::npos)
+        << clash.error();
     EXPECT_EQ(textOf(fs::readAll(dir / "plain").value()), "keep");
 }
 

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <map>
 #include <random>
 #include <string>
@@ -67,14 +68,30 @@ protected:
     std::vector<std::string> reports;
 };
 
-// 200 children are killed at seeded random points of their write loop; after
+// A whole number from the environment, or fallback when it is unset or not one.
+long fromEnvironment(const char* name, long fallback) {
+    const char* text = std::getenv(name);
+    if (!text || !*text) return fallback;
+    char* end = nullptr;
+    long n = std::strtol(text, &end, 10);
+    return *end == '\0' && n >= 0 ? n : fallback;
+}
+
+// Children are killed at seeded random points of their write loop; after
 // each kill the store must open cleanly and hold everything reported so far.
+// TOVAN_STORE_KILLS (200), TOVAN_STORE_KILL_SEED and TOVAN_STORE_KILL_DELAY_US
+// (the longest random pause between the last report read and the kill, 0)
+// make long campaigns with varied timing possible.
 TEST_F(LocalStoreCrashTest, EveryReportedFlushSurvivesAKill) {
-    std::mt19937 random(20260101);
+    const long kills = fromEnvironment("TOVAN_STORE_KILLS", 200);
+    const auto seed = static_cast<uint32_t>(fromEnvironment("TOVAN_STORE_KILL_SEED", 20260101));
+    const long maxDelay = fromEnvironment("TOVAN_STORE_KILL_DELAY_US", 0);
+    std::mt19937 random(seed);
     std::uniform_int_distribution<int> reportsBeforeKill(0, 12);
+    std::uniform_int_distribution<long> delayBeforeKill(0, maxDelay);
     std::map<std::string, Value> expected;
     int counterAtLeast = 0;
-    for (int round = 0; round < 200; ++round) {
+    for (int round = 0; round < kills; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         int pipeFds[2];
         ASSERT_EQ(::pipe(pipeFds), 0);
@@ -93,6 +110,7 @@ TEST_F(LocalStoreCrashTest, EveryReportedFlushSurvivesAKill) {
             expected[keyFor(round, report.i)] = valueFor(round, report.i);
             counterAtLeast = report.counter;
         }
+        if (maxDelay > 0) ::usleep(static_cast<useconds_t>(delayBeforeKill(random)));
         ::kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);

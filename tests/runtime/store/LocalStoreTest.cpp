@@ -2,14 +2,17 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "FaultyVfs.h"
 #include "runtime/io/FileSystem.h"
 #include "runtime/io/FileTempFolder.h"
 #include "runtime/io/Folders.h"
@@ -159,6 +162,83 @@ TEST_F(LocalStoreTest, AValueThatNoLongerDecodesIsAbsentAndReportedOnce) {
     EXPECT_EQ(reports.size(), 1u);
 }
 
+// The caller's ways of keeping hold of a stored value and changing it in
+// place after a flush; each change must reach the file with the next flush,
+// whatever else that flush writes.
+TEST_F(LocalStoreTest, EveryWayOfChangingAValueInPlaceReachesTheFile) {
+    struct Case {
+        const char* name;
+        std::function<void(LocalStore&)> change;  // runs after a flush, before the next
+    };
+    Value kept;  // what a case holds across the flush
+    const std::vector<Case> cases = {
+        {"the got value, held across a flush", [&](LocalStore&) { kept.set("n", 2); }},
+        {"a row of the got value, the value itself dropped", [&](LocalStore&) { kept.set(0, "changed"); }},
+        {"got, changed and dropped before the flush",
+         [&](LocalStore& s) { s.get("t")["rows"].set(1, "changed"); }},
+    };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        store->set("t", Value::object({{"n", 1}, {"rows", Value::array({Value::array({1}), 2})}}));
+        store->set("other", 0);
+        ASSERT_TRUE(store->flush());
+        // A flush with the value the store's alone, so nothing needs it again.
+        ASSERT_TRUE(store->flush());
+        if (i == 0) kept = store->get("t");
+        if (i == 1) kept = store->get("t")["rows"][0];
+        ASSERT_TRUE(store->flush());
+        cases[i].change(*store);
+        kept = Value();
+        store->set("other", static_cast<int>(i) + 1);
+        ASSERT_TRUE(store->flush());
+        const Value expected = store->get("t");
+        reopen();
+        EXPECT_TRUE(store->get("t").deepEquals(expected)) << store->get("t").toString();
+        EXPECT_FALSE(store->get("t").deepEquals(
+            Value::object({{"n", 1}, {"rows", Value::array({Value::array({1}), 2})}})));
+    }
+}
+
+// A disk that fails to give a value for a while must not cost the value: the
+// read fails, nothing flushes over or deletes the row, and once the disk
+// recovers the value reads back as it was.
+TEST_F(LocalStoreTest, AValueTheDiskFailsToGiveIsKeptInTheFile) {
+    store.reset();
+    FaultyVfs::install();
+    // Bigger than SQLite's page cache, so opening (which walks every page)
+    // leaves the start of the value to be read from the disk again.
+    std::vector<uint8_t> noise(4 << 20);
+    std::mt19937 random(7);
+    for (uint8_t& b : noise) b = static_cast<uint8_t>(random());
+    const Value big(std::make_shared<ByteArray>(noise));
+    reopen();
+    store->set("big", big);
+    store->set("small", 1);
+    ASSERT_TRUE(store->flush());
+    reopen();
+
+    FaultyVfs::failReads = true;
+    auto failed = store->read("big");
+    FaultyVfs::failReads = false;
+    EXPECT_GT(FaultyVfs::failedReads, 0);
+    EXPECT_FALSE(failed.ok());
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_NE(reports[0].find("\"big\""), std::string::npos);
+    EXPECT_TRUE(store->has("big"));
+    // Flushes for other keys leave its row alone.
+    store->set("small", 2);
+    EXPECT_TRUE(store->flush());
+    reopen();
+    FaultyVfs::uninstall();
+
+    EXPECT_EQ(store->get("small").toInt(), 2);
+    auto value = store->read("big");
+    ASSERT_TRUE(value.ok());
+    EXPECT_TRUE(value.value().deepEquals(big));
+    EXPECT_FALSE(store->has("absent"));
+    EXPECT_TRUE(store->read("absent").ok());
+}
+
 struct Spoiler {
     const char* name;
     std::function<void()> spoil;
@@ -220,6 +300,28 @@ TEST_F(LocalStoreTest, ABrokenFileIsMovedAsideAndWhatItStillHoldsIsKept) {
         EXPECT_EQ(reports.size(), 1u);
         ASSERT_TRUE(store->clear());
     }
+}
+
+// The store keeps the remembered account and its session value: neither the
+// file nor its journal may be readable by anyone but the owner, also when an
+// older file was made readable by others.
+TEST_F(LocalStoreTest, TheFileAndItsJournalAreTheOwnersAlone) {
+    auto othersMayRead = [](const std::filesystem::path& path) {
+        struct stat info {};
+        return ::stat(path.c_str(), &info) != 0 || (info.st_mode & 077) != 0;
+    };
+    const mode_t before = ::umask(022);
+    store->set("user", Value::object({{"name", "demo"}, {"random", "r-8f3a"}}));
+    ASSERT_TRUE(store->flush());
+    EXPECT_FALSE(othersMayRead(file()));
+    EXPECT_FALSE(othersMayRead(dir / "tovan.db-wal"));
+
+    store.reset();
+    ASSERT_EQ(::chmod(file().c_str(), 0644), 0);
+    store = std::make_unique<LocalStore>("tovan");
+    EXPECT_EQ(store->get("user")["name"].toString(), "demo");
+    EXPECT_FALSE(othersMayRead(file()));
+    ::umask(before);
 }
 
 TEST_F(LocalStoreTest, WithoutAUsableFolderTheStoreRunsFromMemory) {

@@ -132,5 +132,56 @@ TEST(ScenarioTest, FilesAreTakenFromTheScenarioFolder) {
     std::filesystem::remove_all(dir);
 }
 
+// Included files append after the including file's own rules and frames,
+// nested includes in their place; paths stay inside the including file's
+// folder and a file may not include itself through any chain.
+TEST(ScenarioTest, IncludedFilesAppendInOrderAndStayInsideTheFolder) {
+    auto dir = std::filesystem::temp_directory_path() / ("scenario-include-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "sub");
+    std::ofstream(dir / "main.json") << R"({"include":["sub/a.json","b.json"],
+        "onConnect":[{"id":1,"type":1}],"rules":[{"id":1,"type":1,"reply":[{"id":9,"type":1}]}]})";
+    std::ofstream(dir / "sub" / "a.json") << R"({"include":["c.json"],"onConnect":[{"id":1,"type":2}],
+        "rules":[{"id":1,"type":1,"reply":[{"id":9,"type":2}]},{"id":2,"reply":[{"id":9,"type":3}]}],
+        "http":{"root":"."}})";
+    std::ofstream(dir / "sub" / "c.json") << R"({"rules":[{"id":3}]})";
+    std::ofstream(dir / "b.json") << R"({"onConnect":[{"id":1,"type":3}],"rules":[{"id":4}]})";
+    auto loaded = Scenario::load(dir / "main.json");
+    ASSERT_TRUE(loaded) << loaded.error();
+    const Scenario& s = loaded.value();
+    std::vector<int> connectTypes, ruleIds;
+    for (const auto& f : s.onConnect) connectTypes.push_back(f.type);
+    for (const auto& r : s.rules) ruleIds.push_back(r.id);
+    EXPECT_EQ(connectTypes, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(ruleIds, (std::vector<int>{1, 1, 2, 3, 4}));
+    // The including file's rule comes first, so it answers.
+    EXPECT_EQ(s.match(1, 1, {})->reply[0].type, 1);
+    EXPECT_EQ(s.httpRoot, dir / "sub" / ".");
+
+    struct Case {
+        const char* file;
+        const char* text;
+        const char* error;
+    } faults[] = {
+        {"up.json", R"({"include":["../escape.json"]})", "inside the scenario's folder"},
+        {"abs.json", R"({"include":["/etc/passwd"]})", "inside the scenario's folder"},
+        {"self.json", R"({"include":["self.json"]})", "include cycle"},
+        {"ring1.json", R"({"include":["ring2.json"]})", "include cycle"},
+        {"missing.json", R"({"include":["nowhere.json"]})", "cannot read"},
+        {"notlist.json", R"({"include":"b.json"})", "must be a list"},
+        {"bad.json", R"({"include":["badrule.json"]})", "badrule.json: rules[0].id"},
+    };
+    std::ofstream(dir / "ring2.json") << R"({"include":["ring1.json"]})";
+    std::ofstream(dir / "badrule.json") << R"({"rules":[{"id":-1}]})";
+    std::ofstream(dir.parent_path() / "escape.json") << "{}";
+    for (const Case& c : faults) {
+        std::ofstream(dir / c.file) << c.text;
+        auto result = Scenario::load(dir / c.file);
+        ASSERT_FALSE(result) << c.file;
+        EXPECT_NE(result.error().find(c.error), std::string::npos) << c.file << " -> " << result.error();
+    }
+    std::filesystem::remove(dir.parent_path() / "escape.json");
+    std::filesystem::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace devserver

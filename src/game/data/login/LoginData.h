@@ -26,8 +26,9 @@
 // A road begins with init and ends with LOGIN_COMPLETE (null); a text on
 // LOGIN_BACK and LOGIN_COMPLETE is the failure of a step, shown by the
 // screen that started it. A step waits for its answer at most
-// REPLY_TIME_OUT ms, and not past a lost connection: then it fails with
-// NO_ANSWER_MSG, so no screen stays locked behind its busy indicator.
+// REPLY_TIME_OUT ms, and not past a lost connection: then it fails with a
+// message (LoginReplyWait), so no screen stays locked behind its busy
+// indicator.
 //
 // The account password lives in memory only, from the account login to the
 // role-chosen message that ends the road; it is never logged and never
@@ -79,9 +80,12 @@ public:
     static constexpr int NAME_TAKEN_MSG = 9;
     static constexpr int WRONG_ACCOUNT_MSG = 10;
     static constexpr int BANNED_MSG = 11;
-    // A step that got no answer: the network message the link's own failure
-    // shows.
-    static constexpr int NO_ANSWER_MSG = 1209;
+    // A game-login refusal for a reason other than the two above: "entry
+    // failed". A registration refused for a reason other than a taken name:
+    // "the account holds illegal characters", the list server's other
+    // refusal of a name.
+    static constexpr int LOGIN_REFUSED_MSG = 1100;
+    static constexpr int REG_REFUSED_MSG = 1124;
 
     static constexpr double REPLY_TIME_OUT = 15000;
     // The number of tables the progress text counts against.
@@ -154,15 +158,15 @@ private:
     static void getConnectToListServer();
     static void onListServerConnected(const rt::Value& payload);
     static void onServerPost(const rt::Value& answer);
+    static void noticeFailed(int msg);
     static void onLoginBackPush(const rt::Value& payload);
     static void onQueueUp(const rt::Value& push);
 
     static void onAccountLogin(const rt::Value& answer);
     static void onPlatformLogin(const rt::Value& answer);
-    static bool acceptAccount(const rt::Value& answer);
+    static bool acceptAccount(const rt::Value& answer, std::string_view what);
     static void getServerList();
     static void onServerList(const rt::Value& answer);
-    static void onServerListShown(const rt::Value& payload);
 
     static void onGameServerConnected(const rt::Value& payload);
     static void onTableProgress();
@@ -171,26 +175,30 @@ private:
     static void onSystemOver(const rt::Value& payload);
     static void loginOver(const rt::Value& answer);
     static void loginRefused(const rt::Value& answer);
-    static void selectRoleOver(const rt::Value& answer);
+    static void selectRoleOver(bool needCreate);
     static void onCreateRole(const rt::Value& answer);
     static void onRandomName(const rt::Value& answer);
     static void onDataComplete(const rt::Value& payload);
 
     static void onReg(const rt::Value& answer);
     static void onCheckName(const rt::Value& answer);
+    static void onUpdatePassAnswer(const rt::Value& answer);
     static void onBugInfo(const rt::Value& answer);
 
     static void loginFailed(int msg);
     static void loginFailedText(const std::string& text);
-    static void roadEnded();
-    static void writeUser(const rt::Value& uidValue, const std::string& userName,
-                          const rt::Value& randomValue);
+    static void writeUser(const rt::Value& userUid, const rt::Value& userName, const rt::Value& userRandom);
 
     static inline bool initing_ = false;
     static inline int32_t accountUid_ = 0;
     // Null until an account login in this process, then the list server's
     // login value as text.
-    static inline rt::Value backRandom_;
+    static inline rt::Value backRandom_ = rt::Value::null();
+    // What an account login or a registration sent, taken on when accepted.
+    static inline std::string sentName_;
+    static inline std::string sentPassword_;
+    static inline std::string regName_;
+    static inline std::string regPassword_;
     // Names with a check waiting for their own answer.
     static inline std::vector<std::string> checkNames_;
     static inline std::vector<BugInfoBack> bugInfoBacks_;

@@ -3,15 +3,17 @@
 #include <memory>
 #include <string>
 
+#include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 // One game server of the list server's list, and what this device remembers
 // of the role it last played there. The server list shows the entries highest
 // number first; the number also names the server's picture, and the address
-// is where the start button connects.
+// is where the start button connects. Shared by the list and the screens;
+// a hub payload carries it as a native value.
 //
 //     auto server = ServerVO::serverDataToVO(entry);  // null: entry dropped
-class ServerVO {
+class ServerVO : public rt::Object {
 public:
     // The list entry's eight values, in the order the list server sends them.
     int serverId = 0;

@@ -1,13 +1,48 @@
 #pragma once
 
-// The world regions' cache. So far only the travelling businessman's stall
-// in the shared home region (0, 0), which the game clock shows and hides;
-// the regions, their buildings and the location messages come with the world
-// scene.
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <unordered_map>
+
+#include "game/data/map/RegVO.h"
+#include "runtime/value/Value.h"
+
+// The cache of the world regions seen since login, by region index, and the
+// requests that fill it: the 3 x 3 block around the camera whenever the
+// camera enters a region (or the world scene), the 6 x 6 block the world map
+// screen shows, and the teleport to a region owner.
+//
+//     RegData::regChange();                      // asks for what is missing
+//     if (RegData::isOk) ...;                    // else wait for "reg_data_ok_event"
+//     auto here = RegData::getCurrentReg();      // the region of the world position
+//
+// Records stay for the login. A record that a later reply replaces stops
+// hearing its region's pushes, so a region is rewritten once per push.
 class RegData {
 public:
-    // Sets the stall (building type 14) of region (0, 0) to level 1 or 0 and
-    // redraws it when that region is loaded. Until the world scene exists no
-    // region is ever loaded, so there is nothing to change.
-    static void showOrHideBusinessMan(bool /*b*/) {}
+    static constexpr std::string_view OK_EVENT = "reg_data_ok_event";
+
+    static inline bool isOk = true;
+    static inline bool isInit = false;
+
+    static void init();
+    static std::shared_ptr<RegVO> getReg(int i, int j);
+    static std::shared_ptr<RegVO> getCurrentReg();
+    static void regChange();
+    static void worldMap(int regX, int regY);
+    static void transport(int uid, std::function<void(int code)> callBack);
+    static void showOrHideBusinessMan(bool b);
+
+    // Puts a record into the cache, replacing (and silencing) the one there.
+    static void setReg(const std::shared_ptr<RegVO>& vo);
+
+private:
+    static void request(int fromX, int toX, int fromY, int toY, bool ownRegion);
+    static void onRegList(const rt::Value& list);
+    static void onMaster(const rt::Value& b);
+    static void onTransport(const rt::Value& reply);
+    static void onTransportReady(const rt::Value&);
+    static void setHomeBuilding(int type, int lv);
+    static void clearCache();
 };

@@ -52,12 +52,16 @@ void LoginPack::updatePass(std::string_view name, std::string_view pass, std::st
     sendJson(UPDATE_PASS_NEW, rt::Value::array({rt::Value(name), rt::Value(pass), rt::Value(truepass)}));
 }
 
+void LoginPack::cancelUpdatePass() {
+    EventManager::removeEventListener(updatePassEvent(), rt::listener(&LoginPack::onUpdatePass));
+}
+
 void LoginPack::onUpdatePass(const rt::Value& answer) {
     EventManager::removeEventListener(updatePassEvent(), rt::listener(&LoginPack::onUpdatePass));
     EventManager::dispatchEvent(UPDATE_PASSWORD_BACK, answer);
 }
 
-void LoginPack::login(uint32_t uid, const rt::Value& random) {
+void LoginPack::login(int32_t uid, const rt::Value& random) {
     sendJson(LOGIN_TYPE, rt::Value::array({rt::Value(static_cast<double>(uid)), random}));
 }
 

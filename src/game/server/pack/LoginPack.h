@@ -60,10 +60,12 @@ public:
     // Listens once for the 1007 answer, which it hands on as
     // "update_data_password_back", and then sends [name, pass, truepass].
     static void updatePass(std::string_view name, std::string_view pass, std::string_view truepass);
+    // Stops waiting for the 1007 answer (the model gave up on it).
+    static void cancelUpdatePass();
 
     // Game server. random is JSON null when no account login happened in
     // this process, else the list server's value as text.
-    static void login(uint32_t uid, const rt::Value& random);
+    static void login(int32_t uid, const rt::Value& random);
     static void loginSelectOver(uint32_t uid, std::string_view name, std::string_view pass, int random);
     static void seedQueueUp();
     // 3/9 [str]: the player's text travels as a JSON string, so no character

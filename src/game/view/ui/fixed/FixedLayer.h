@@ -16,6 +16,8 @@ public:
     void start() { state = OPEN; }
     void stop() { state = CLOSE; }
     void align() {}
+    // Leaves the guild-war mode of the main bar and its neighbours.
+    void outFromLeagueWar() {}
     // Takes off the equipment cards the reward display leaves here.
     void clearEqu() {
         for (int i = numChildren() - 1; i >= 0; --i)

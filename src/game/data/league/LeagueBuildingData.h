@@ -1,0 +1,15 @@
+#pragma once
+
+#include <unordered_set>
+
+// stand-in: subsystem 17 (league)
+// The guild's buildings and guardian animals. So far which building types the
+// guild has, as the guild map's art needs them: every building and animal,
+// those standing while a guild war runs (animals in state 0), and the war's
+// defence list.
+class LeagueBuildingData {
+public:
+    static inline std::unordered_set<int> leagueBuildingObj;
+    static inline std::unordered_set<int> leagueBuildings;
+    static inline std::unordered_set<int> leagueFightDefenseList;
+};

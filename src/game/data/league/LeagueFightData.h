@@ -1,0 +1,8 @@
+#pragma once
+
+// stand-in: subsystem 17 (league)
+// The guild war model. So far whether a war is running.
+class LeagueFightData {
+public:
+    static inline bool isFight = false;
+};

@@ -1,0 +1,339 @@
+#include "game/data/map/MapData.h"
+
+#include <cmath>
+
+#include "engine/event/EventManager.h"
+#include "engine/ui/message/Message.h"
+#include "engine/util/GetBoolFromByteArray.h"
+#include "engine/util/TimeUtils.h"
+#include "engine/util/findPath/FindPath.h"
+#include "game/LanguageConfig.h"
+#include "game/data/building/BuildingData.h"
+#include "game/data/fight/WorldBossData.h"
+#include "game/data/map/MapUtil.h"
+#include "game/data/map/RegData.h"
+#include "game/data/map/RegVO.h"
+#include "game/data/table/MapTable.h"
+#include "game/server/pack/LocationPack.h"
+#include "game/view/game/active/MainRole.h"
+#include "runtime/display/Event.h"
+
+namespace {
+
+struct Pan {
+    double startX = 0;
+    double startY = 0;
+    double targetX = 0;
+    double targetY = 0;
+    int frame = 1;
+    int k = 0;
+};
+
+struct State {
+    Pan pan;
+    // Whole seconds on the server clock of the last no-man's-land toast.
+    std::optional<double> lastNotice;
+    std::function<void(const rt::Value&)> leagueCallBack;
+    std::function<void(int)> leagueFightCallBack;
+    std::function<void(const rt::Value&)> bossCallBack;
+};
+
+State& model() {
+    static State s;
+    return s;
+}
+
+std::string replyEvent(int type) {
+    std::string event(LocationPack::RECV_EVENT);
+    event += std::to_string(type);
+    return event;
+}
+
+// A scene point and the walk or cover mask that holds it, as the tests read
+// them: a world point inside its region, any other point as it is.
+struct Spot {
+    const MapTableVO* map = nullptr;
+    int32_t x = 0;
+    int32_t y = 0;
+};
+
+// The map of the guild or boss scene at a point inside the scene's size.
+Spot sceneSpot(int32_t x, int32_t y, bool bounded) {
+    const bool boss = MapData::state == MapData::BOSS;
+    const int width = boss ? MapData::BOSS_WIDTH : MapData::GUIDE_WIDTH;
+    const int height = boss ? MapData::BOSS_HEIGHT : MapData::GUIDE_HEIGHT;
+    if (bounded && (x < 0 || y < 0 || x >= width || y >= height)) return {};
+    auto map = MapTable::getEntry(boss ? MapTable::BOSS_KEY : MapTable::GUILD_KEY);
+    return {map.get(), x, y};
+}
+
+bool fenced(int32_t y) {
+    return MapData::state == MapData::BOSS && WorldBossData::isWaiting && y < MapData::FENCE_Y;
+}
+
+bool cell(const rt::Value& mask, int32_t cx, int32_t cy) {
+    return GetBoolFromByteArray::decodeByteArray(mask, cx, cy);
+}
+
+}  // namespace
+
+void MapData::init() {
+    EventManager::removeEventListener(rt::Event::ENTER_FRAME, rt::listener(&MapData::onMoveFrame));
+    state = -1;
+    FindPath::isWalk = &MapData::isWalk;
+    model().lastNotice.reset();
+    changeState(WORLD);
+}
+
+void MapData::changeState(int next) {
+    if (next == state) return;
+    switch (next) {
+        case WORLD:
+            curXYVO = &worldXY;
+            break;
+        case GANG:
+            curXYVO = &leagueXYVO;
+            break;
+        case GANG_FIGHT:
+            curXYVO = &leagueFightXYVO;
+            break;
+        case BOSS:
+            curXYVO = &bossXYVO;
+            break;
+        default:
+            return;
+    }
+    state = next;
+    isStateChange = true;
+}
+
+void MapData::update(double cx, double cy) {
+    XYVO& xy = *curXYVO;
+    if (isStateChange) {
+        // Entering a scene places the camera without moving it: the scene is
+        // drawn afresh on the state event, so no camera event is sent.
+        isStateChange = false;
+        xy.centerX = cx;
+        xy.centerY = cy;
+        const MapUtil::GridPoint tile = MapUtil::pointToGrid(cx, cy);
+        const MapUtil::GridPoint reg = MapUtil::WPointToReg(cx, cy);
+        xy.tileX = tile.x;
+        xy.tileY = tile.y;
+        xy.regX = reg.x;
+        xy.regY = reg.y;
+        if (state == WORLD) RegData::regChange();
+        EventManager::dispatchEvent(STATE_CHANGE, true);
+        return;
+    }
+    if (cx == xy.centerX && cy == xy.centerY) return;
+    xy.centerX = cx;
+    xy.centerY = cy;
+    const MapUtil::GridPoint tile = MapUtil::pointToGrid(cx, cy);
+    if (tile.x != xy.tileX || tile.y != xy.tileY) {
+        xy.tileX = tile.x;
+        xy.tileY = tile.y;
+        const MapUtil::GridPoint reg = MapUtil::WPointToReg(cx, cy);
+        if (reg.x != xy.regX || reg.y != xy.regY) {
+            xy.regX = reg.x;
+            xy.regY = reg.y;
+            RegData::regChange();
+            EventManager::dispatchEvent(REG_CHANGE, true);
+        }
+        EventManager::dispatchEvent(TILE_CHANGE, true);
+    }
+    EventManager::dispatchEvent(CENTER_CHANGE, true);
+}
+
+void MapData::moveTo(double cx, double cy, int frame) {
+    Pan& pan = model().pan;
+    pan = {centerX(), centerY(), cx, cy, frame < 1 ? 1 : frame, 0};
+    EventManager::addEventListener(rt::Event::ENTER_FRAME, rt::listener(&MapData::onMoveFrame));
+}
+
+void MapData::onMoveFrame(const rt::Value&) {
+    Pan& pan = model().pan;
+    if (++pan.k >= pan.frame) {
+        EventManager::removeEventListener(rt::Event::ENTER_FRAME, rt::listener(&MapData::onMoveFrame));
+        update(pan.targetX, pan.targetY);
+        return;
+    }
+    const double t = static_cast<double>(pan.k) / pan.frame;
+    update(std::trunc(pan.startX + (pan.targetX - pan.startX) * t),
+           std::trunc(pan.startY + (pan.targetY - pan.startY) * t));
+}
+
+// ---- Entering the other scenes ----
+
+void MapData::enterIntoLeague(std::function<void(const rt::Value&)> callBack) {
+    model().leagueCallBack = std::move(callBack);
+    EventManager::addEventListener(replyEvent(LocationPack::LEAGUE_STATION),
+                                   rt::listener(&MapData::onLeagueReply));
+    LocationPack::enterIntoLeague();
+    if (MainRole::instance) MainRole::instance->stop();
+}
+
+void MapData::onLeagueReply(const rt::Value& reply) {
+    EventManager::removeEventListener(replyEvent(LocationPack::LEAGUE_STATION),
+                                      rt::listener(&MapData::onLeagueReply));
+    // A reply that is not [0, ...] refuses, whatever else it holds.
+    if (reply[0].isInt() && reply[0].toInt() == 0) {
+        changeState(GANG);
+        BuildingData::writeBuilding(false);
+    }
+    auto callBack = std::move(model().leagueCallBack);
+    if (callBack) callBack(reply);
+}
+
+void MapData::enterLeagueFight(std::function<void(int)> callBack) {
+    model().leagueFightCallBack = std::move(callBack);
+    EventManager::addEventListener(replyEvent(LocationPack::LEAGUE_FIGHT_STATION),
+                                   rt::listener(&MapData::onLeagueFightReply));
+    LocationPack::enterLeagueFight();
+}
+
+void MapData::onLeagueFightReply(const rt::Value& reply) {
+    EventManager::removeEventListener(replyEvent(LocationPack::LEAGUE_FIGHT_STATION),
+                                      rt::listener(&MapData::onLeagueFightReply));
+    const int code = reply[0].isInt() ? reply[0].toInt() : -1;
+    if (code == 0) {
+        changeState(GANG_FIGHT);
+        BuildingData::writeBuilding(true);
+        EventManager::dispatchEvent(ENTER_LEAGUE_WAR, true);
+    }
+    auto callBack = std::move(model().leagueFightCallBack);
+    if (callBack) callBack(code);
+}
+
+void MapData::enterBossScene(int type, std::function<void(const rt::Value&)> callBack) {
+    model().bossCallBack = std::move(callBack);
+    EventManager::addEventListener(replyEvent(LocationPack::GO_BOSS_SCENE),
+                                   rt::listener(&MapData::onBossReply));
+    LocationPack::enterBossScene(type);
+    if (MainRole::instance) MainRole::instance->stop();
+}
+
+void MapData::onBossReply(const rt::Value& reply) {
+    EventManager::removeEventListener(replyEvent(LocationPack::GO_BOSS_SCENE),
+                                      rt::listener(&MapData::onBossReply));
+    if (reply[0].isInt() && reply[0].toInt() == 0) {
+        changeState(BOSS);
+        BuildingData::writeBossBuilding();
+    }
+    auto callBack = std::move(model().bossCallBack);
+    if (callBack) callBack(reply);
+}
+
+// ---- Walk and cover tests ----
+
+void MapData::showNoManNotice() {
+    std::optional<double>& last = model().lastNotice;
+    const double now = std::floor(TimeUtils::getTime() / 1000);
+    if (last && now - *last <= NOTICE_SECONDS) return;
+    last = now;
+    Message::show(LanguageConfig::getMsg(13));
+}
+
+bool MapData::isWalk(int32_t x, int32_t y) {
+    Spot spot;
+    if (state == WORLD) {
+        const MapUtil::GridPoint reg = MapUtil::WPointToReg(x, y);
+        auto vo = RegData::getReg(reg.x, reg.y);
+        if (!vo || RegVO::chechNoRole(vo)) {
+            showNoManNotice();
+            return false;
+        }
+        const rt::Point local = MapUtil::WPointToLPoint(x, y);
+        spot = {vo->map.get(), static_cast<int32_t>(local.x), static_cast<int32_t>(local.y)};
+    } else if (state == GANG || state == GANG_FIGHT || state == BOSS) {
+        if (fenced(y)) return false;
+        spot = sceneSpot(x, y, true);
+    }
+    if (!spot.map) return false;
+    const rt::Value& mask = spot.map->walk;
+    const int32_t px = spot.x, py = spot.y;
+    return cell(mask, (px - 8) >> 2, py >> 2) && cell(mask, (px + 8) >> 2, py >> 2) &&
+           cell(mask, px >> 2, (py - 8) >> 2) && cell(mask, px >> 2, (py + 8) >> 2) &&
+           cell(mask, px >> 2, py >> 2);
+}
+
+bool MapData::isWalkToManual(int32_t x, int32_t y) {
+    Spot spot;
+    if (state == WORLD) {
+        const MapUtil::GridPoint reg = MapUtil::WPointToReg(x, y);
+        auto vo = RegData::getReg(reg.x, reg.y);
+        if (!vo) return false;
+        if (RegVO::chechNoRole(vo)) {
+            showNoManNotice();
+            return false;
+        }
+        const rt::Point local = MapUtil::WPointToLPoint(x, y);
+        spot = {vo->map.get(), static_cast<int32_t>(local.x), static_cast<int32_t>(local.y)};
+    } else if (state == GANG || state == GANG_FIGHT || state == BOSS) {
+        if (fenced(y)) return false;
+        spot = sceneSpot(x, y, false);
+    }
+    return spot.map && GetBoolFromByteArray::decodeByteArraySmooth(spot.map->walk, spot.x, spot.y);
+}
+
+bool MapData::isAlpha(int32_t x, int32_t y) {
+    Spot spot;
+    if (state == WORLD) {
+        const MapUtil::GridPoint reg = MapUtil::WPointToReg(x, y);
+        auto vo = RegData::getReg(reg.x, reg.y);
+        if (!vo) return false;
+        const rt::Point local = MapUtil::WPointToLPoint(x, y);
+        spot = {vo->map.get(), static_cast<int32_t>(local.x), static_cast<int32_t>(local.y)};
+    } else if (state == GANG || state == GANG_FIGHT || state == BOSS) {
+        spot = sceneSpot(x, y, false);
+    }
+    return spot.map && cell(spot.map->alpha, spot.x >> 2, spot.y >> 2);
+}
+
+// ---- Background images ----
+
+namespace {
+
+int32_t floorDiv(int32_t a, int32_t b) {
+    return static_cast<int32_t>(std::floor(static_cast<double>(a) / b));
+}
+
+int sectOf(const std::shared_ptr<RegVO>& reg) {
+    return reg && reg->baseRoleVO ? reg->baseRoleVO->gangId : 0;
+}
+
+}  // namespace
+
+std::optional<std::string> MapData::getImageName(int32_t ix, int32_t iy) {
+    const int32_t i = floorDiv(ix, REG_IMAGE_WIDTH);
+    const int32_t j = floorDiv(iy, REG_IMAGE_HEIGHT);
+    auto reg = RegData::getReg(i, j);
+    if (!reg) return std::nullopt;
+    const int s = sectOf(reg);
+    const int32_t c = ix - i * REG_IMAGE_WIDTH;
+    const int32_t r = iy - j * REG_IMAGE_HEIGHT;
+    const std::string n = std::to_string(c + REG_IMAGE_WIDTH * r + 1);
+    const std::string folder = std::to_string(s);
+    // The first column blends with the region to the left, the rest of the
+    // top row with the region above.
+    const bool leftSeam = c == 0;
+    const bool topSeam = r == 0 && c >= 1;
+    if (!leftSeam && !topSeam) return folder + "/" + n;
+    auto neighbour = leftSeam ? RegData::getReg(i - 1, j) : RegData::getReg(i, j - 1);
+    if (!neighbour) return folder + "/" + folder + "_" + n;
+    const int t = sectOf(neighbour);
+    if (s == 0) return "3/" + std::to_string(t) + "_" + n;
+    if (t == 0) return folder + "/3_" + n;
+    return folder + "/" + std::to_string(t) + "_" + n;
+}
+
+std::optional<std::string> MapData::getImgName(int32_t xn, int32_t yn) {
+    const int64_t n = 24LL * yn + xn + 1;
+    if (n < 1 || n > 192) return std::nullopt;
+    return "11/" + std::to_string(n);
+}
+
+std::optional<std::string> MapData::getBossImgName(int32_t xn, int32_t yn) {
+    const int64_t n = 6LL * yn + xn + 1;
+    if (n < 1 || n > 48) return std::nullopt;
+    return "12/" + std::to_string(n);
+}
