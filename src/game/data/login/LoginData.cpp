@@ -13,6 +13,8 @@
 #include "game/data/player/PlayerData.h"
 #include "game/data/system/System.h"
 #include "game/manager/DataManager.h"
+#include "game/manager/FeatureModels.h"
+#include "game/manager/GameTables.h"
 #include "game/manager/TableManager.h"
 #include "game/server/ServerManager.h"
 #include "game/server/pack/CreatePack.h"
@@ -62,7 +64,7 @@ void LoginData::init() {
         }
         // The models wait for their first messages before any game message
         // can arrive.
-        DataManager::init();
+        DataManager::init(FeatureModels::models());
         getConnectToListServer();
     }
     EventManager::addEventListener(loginEvent(LoginPack::LOGIN_BACK_TYPE),
@@ -254,7 +256,7 @@ void LoginData::onGameServerConnected(const rt::Value&) {
     if (TableManager::isComplete()) return onTableComplete(true);
     LoginReplyWait::start(TableManager::TABLE_COMPLETE, rt::listener(&LoginData::onTableComplete),
                           &loginFailed, REPLY_TIME_OUT);
-    TableManager::init(&LoginData::onTableProgress);
+    TableManager::init(&LoginData::onTableProgress, &GameTables::init);
 }
 
 void LoginData::onTableProgress() {
