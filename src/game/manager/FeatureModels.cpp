@@ -10,6 +10,14 @@
 #include "game/data/map/RegData.h"
 #include "game/data/move/MoveData.h"
 #include "game/data/player/AttrData.h"
+#include "game/data/player/EquData.h"
+#include "game/data/player/LineupData.h"
+#include "game/data/player/MateEquipData.h"
+#include "game/data/player/MateLayerData.h"
+#include "game/data/player/MateWillData.h"
+#include "game/data/player/PartnerData.h"
+#include "game/data/player/RecruitData.h"
+#include "game/data/player/TraitData.h"
 #include "game/data/player/PlayerData.h"
 #include "game/data/player/VipData.h"
 #include "game/view/ui/popup/systemFrame/musicFrame/MusicData.h"
@@ -48,8 +56,16 @@ void FeatureModels::init() {
     MoveData::init();
     PlayerData::init();
     BuildingData::init();
+    EquData::init();
+    LineupData::init();
     MusicData::init();
+    RecruitData::init();
+    PartnerData::init();
     AttrData::init();
+    TraitData::init();
+    MateLayerData::init();
+    MateWillData::init();
+    MateEquipData::init();
 }
 
 void FeatureModels::tellWhoIsPlaying() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "game/LanguageConfig.h"
@@ -35,4 +36,10 @@ public:
     // The count of that item over the stacks of the bag's normal area. The
     // stacks come with the bag, which fills this in; until then none is held.
     static int getItemNum(int /*tableId*/) { return 0; }
+    // The counts of several item ids together.
+    static int getItemNumFromIdList(std::span<const int> ids) {
+        int num = 0;
+        for (int id : ids) num += getItemNum(id);
+        return num;
+    }
 };

@@ -3,6 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "game/data/player/EquData.h"
+#include "game/data/player/MateEquipData.h"
+#include "game/data/player/PartnerData.h"
+#include "game/data/player/TraitData.h"
 #include "game/data/table/ServerTableLoader.h"
 #include "game/server/pack/ConsumerCreditPack.h"
 #include "runtime/io/Log.h"
@@ -32,7 +36,17 @@ namespace {
 //   39 TraitData::OPEN_BAG_BASE_COST    40-47 TraitData::OPEN_GROOVE_COST[0..7] (double)
 //   48 WorldBossData::reviveRmb         49 WorldBossData::fireReviveRmb
 // for instance {27, &QueueData::GOLD}. Every setting not marked double is an int.
-const std::vector<ConsumerCreditTable::PriceSetting> PRICE_SETTINGS = {};
+const std::vector<ConsumerCreditTable::PriceSetting> PRICE_SETTINGS = {
+    {15, &PartnerData::SPEND_WASH_SKILL},
+    {16, &PartnerData::SPECIAL_WASH},
+    {17, &PartnerData::ESPECIAL_WASH},
+    {20, &EquData::DEL_STRENGTHEN_CD},
+    {20, &MateEquipData::DEL_STRENGTHEN_CD},
+    {21, &EquData::DEL_WASH_CD},
+    {34, &EquData::RMB_SUCCINCT},
+    {35, &EquData::BIG_RMB_SUCCINCT},
+    {39, &TraitData::OPEN_BAG_BASE_COST},
+};
 
 void write(const ConsumerCreditTable::PriceSetting& target, double num) {
     if (int* const* i = std::get_if<int*>(&target.setting)) {

@@ -521,7 +521,9 @@ TEST_F(PlayerDataTest, ASecondLoginStartsFromANewFightRoleAndKeepsTheCounters) {
     EXPECT_EQ(P::maxHp(), 0);
     EXPECT_EQ(P::maxRage(), 100);
     EXPECT_EQ(P::gold(), 1000);
-    EXPECT_EQ(DataManager::initDataNum(), 3);  // the record, the sound settings and the attribute model
+    // The record, the sound settings and the attribute model among the
+    // models that wait for their first data; the list grows with the game.
+    EXPECT_GE(DataManager::initDataNum(), 3);
 
     // The same role again: every fight-role field fires anew, the counters
     // only where they differ (ingots in any case), and the login is announced

@@ -285,7 +285,7 @@ void ItemTips::equPage(const EquVO& equ) {
         }
     }
 
-    for (int i = 0; i < std::min(row->holeNum, MAX_SOCKETS); ++i) socketRow(equ.gemList[i], i);
+    for (int i = 0; i < std::min(row->holeNum, MAX_SOCKETS); ++i) socketRow(equ.gemList[i + 1], i);
 
     if (!row->txt.empty()) {
         const std::string desc = DecodeString::replaceField(row, row->txt);

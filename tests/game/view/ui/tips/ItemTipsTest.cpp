@@ -103,7 +103,7 @@ protected:
         MateEquipTable::dataById.clear();
         TaskTable::dataByFunCode.clear();
         FunOpenData::data.clear();
-        EquData::equList.clear();
+        EquData::dataAll.clear();
         EquMakeTable::data.clear();
         EquAddTable::data.clear();
         SkillTable::data.clear();
@@ -417,7 +417,7 @@ TEST_F(ItemTipsTest, OwnedLearnedAndCollectedGoodsSayItAndLoseTheirAction) {
     EXPECT_TRUE(onPanel(BaseTips::useBtn));
     auto owned = std::make_shared<EquVO>();
     owned->tableId = 9;
-    EquData::equList.push_back(owned);
+    EquData::dataAll.push_back(owned);
     tips->show(stack(1, 1), 100, 100, ItemTips::BAG_FRAME);
     EXPECT_TRUE(tips->checkHasOwned());
     EXPECT_FALSE(onPanel(BaseTips::useBtn));
@@ -563,7 +563,7 @@ TEST_F(ItemTipsTest, SocketsAndDescriptionsOfEquipment) {
     EquTable::data[9] = row;
     auto equ = std::make_shared<EquVO>();
     equ->tableId = 9;
-    equ->gemList = {50, 0, -1, -1, -1};
+    equ->gemList = {-1, 50, 0, -1, -1, -1};
     struct Case {
         std::string txt;
         bool wraps;
