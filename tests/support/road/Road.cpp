@@ -10,11 +10,15 @@
 #include "boot/VersionManager.h"
 #include "boot/platform/LocalExtensions.h"
 #include "engine/event/EventManager.h"
+#include "engine/gpu/texture/TextureManager.h"
 #include "engine/load/LoadManager.h"
 #include "engine/system/QvConfig.h"
 #include "engine/system/Settings.h"
 #include "game/Main.h"
+#include "game/view/GameLayer.h"
 #include "game/view/ViewManager.h"
+#include "game/view/ui/progress/BigProgress.h"
+#include "game/view/ui/progress/SmallLoading.h"
 #include "runtime/app/Application.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/Stage.h"
@@ -24,6 +28,7 @@
 #include "runtime/loop/RunLoop.h"
 #include "runtime/skin/ClassRegistry.h"
 #include "runtime/text/TextField.h"
+#include "support/GlDriverLeaks.h"
 #include "support/Snapshot.h"
 
 namespace tovan::test {
@@ -109,6 +114,8 @@ Road::Road() {
     auto opened = rt::Application::open(options);
     EXPECT_TRUE(opened) << (opened ? "" : opened.error());
     if (opened) app_ = std::move(opened).value();
+    // The GL driver's own allocations stay nameable for the leak checker.
+    pinDriverLibraries();
     LocalExtensions::install();
 }
 
@@ -122,7 +129,12 @@ Road::~Road() {
     rt::Folders::init();
 }
 
+// The client's statics that hold screens, textures and GPU nodes go before
+// the process ends: their destructors would otherwise run in any order at exit.
 void Road::resetStatics() {
+    BigProgress::reset();
+    SmallLoading::reset();
+    GameLayer::resetInstance();
     EventManager::reset();
     QvConfig::reset();
     VersionManager::reset();
@@ -132,6 +144,7 @@ void Road::resetStatics() {
     ViewManager::reset();
     Settings::setFile({});
     rt::ClassRegistry::instance().clear();
+    TextureManager::reset();
 }
 
 // The demo world's update: the version document names this install's
