@@ -57,7 +57,7 @@ TEST_F(DemoPacksTest, EveryPictureAndDescriptionReadsAsTheClientReadsIt) {
     for (const char* path : {"ui/loading/bg_6.xml", "ui/loading/smollLogo.xml", "ui/bg.png",
                              "ui3d/login/login.xml", "ui3d/login/dongYun1.xml", "ui3d/login/dongYun2.xml",
                              "ui3d/login/dongYun3.xml", "ui3d/login/logo.xml", "serverName/01.png",
-                             "serverName/012.png", "sound/create.mp3", "sound/button.mp3"}) {
+                             "serverName/012.png", "sound/create.mp3", "sound/button.mp3", "icon/1.png"}) {
         EXPECT_NE(file(out, path), nullptr) << path;
     }
     // The loading screen is up before any archive is open.
