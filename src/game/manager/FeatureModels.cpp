@@ -9,16 +9,26 @@
 #include "game/data/map/MapRoleData.h"
 #include "game/data/map/RegData.h"
 #include "game/data/move/MoveData.h"
+#include "game/data/player/AcuData.h"
 #include "game/data/player/AttrData.h"
+#include "game/data/player/ChatData.h"
 #include "game/data/player/EquData.h"
+#include "game/data/player/LearnData.h"
 #include "game/data/player/LineupData.h"
+#include "game/data/player/MailData.h"
 #include "game/data/player/MateEquipData.h"
 #include "game/data/player/MateLayerData.h"
 #include "game/data/player/MateWillData.h"
 #include "game/data/player/PartnerData.h"
-#include "game/data/player/RecruitData.h"
-#include "game/data/player/TraitData.h"
+#include "game/data/player/PharmacyData.h"
 #include "game/data/player/PlayerData.h"
+#include "game/data/player/RealmData.h"
+#include "game/data/player/RecruitData.h"
+#include "game/data/player/SellerData.h"
+#include "game/data/player/SkillByData.h"
+#include "game/data/player/SkillMagicData.h"
+#include "game/data/player/SkillStyleData.h"
+#include "game/data/player/TraitData.h"
 #include "game/data/player/VipData.h"
 #include "game/view/ui/popup/systemFrame/musicFrame/MusicData.h"
 
@@ -55,12 +65,22 @@ void FeatureModels::init() {
     MapRoleData::init();
     MoveData::init();
     PlayerData::init();
+    ChatData::init();
     BuildingData::init();
     EquData::init();
     LineupData::init();
+    SkillStyleData::init();
+    RealmData::init();
+    AcuData::init();
+    SkillByData::init();
+    SkillMagicData::init();
+    PharmacyData::init();
+    LearnData::init();
     MusicData::init();
+    MailData::init();
     RecruitData::init();
     PartnerData::init();
+    SellerData::init();
     AttrData::init();
     TraitData::init();
     MateLayerData::init();

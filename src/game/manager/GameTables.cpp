@@ -4,19 +4,25 @@
 
 #include "engine/system/QvConfig.h"
 #include "game/data/player/AttrTable.h"
+#include "game/data/table/AcuTable.h"
 #include "game/data/table/BuildingAttrTable.h"
 #include "game/data/table/BuildingTable.h"
 #include "game/data/table/ConsumerCreditTable.h"
-#include "game/data/table/MapTable.h"
-#include "game/data/table/RegInfoTable.h"
 #include "game/data/table/EquAddTable.h"
 #include "game/data/table/EquMakeTable.h"
 #include "game/data/table/EquQualityUpTable.h"
 #include "game/data/table/EquSuccinctTable.h"
 #include "game/data/table/EquTable.h"
+#include "game/data/table/LearnTable.h"
 #include "game/data/table/LineupTable.h"
+#include "game/data/table/MakeDrugTable.h"
+#include "game/data/table/MapTable.h"
 #include "game/data/table/MateEquipAddTable.h"
 #include "game/data/table/MateEquipTable.h"
+#include "game/data/table/RealmTable.h"
+#include "game/data/table/RegInfoTable.h"
+#include "game/data/table/SellerTable.h"
+#include "game/data/table/SkillTable.h"
 #include "game/data/table/TraitGrooveTable.h"
 #include "game/data/table/TraitTable.h"
 #include "game/data/table/TraitTypeTable.h"
@@ -28,6 +34,9 @@
 #include "game/data/table/partner/MateRecruitTable.h"
 #include "game/data/table/partner/MateRelationTable.h"
 #include "game/data/table/partner/MateTypeTable.h"
+#include "game/data/table/skill/ByTable.h"
+#include "game/data/table/skill/MagicTable.h"
+#include "game/data/table/skill/StyleTable.h"
 
 namespace {
 
@@ -76,9 +85,18 @@ constexpr TableInit TABLES[] = {
     {"EquAddTable", &EquAddTable::init},
     {"EquMakeTable", &EquMakeTable::init},
     {"EquQualityUpTable", &EquQualityUpTable::init},
+    {"AcuTable", &AcuTable::init},
     {"LineupTable", &LineupTable::init},
     {"AttrTable", &AttrTable::init},
+    {"SkillTable", &SkillTable::init},
+    {"StyleTable", &StyleTable::init},
+    {"ByTable", &ByTable::init},
+    {"MagicTable", &MagicTable::init},
+    {"MakeDrugTable", &MakeDrugTable::init},
     {"EquSuccinctTable", &EquSuccinctTable::init},
+    {"LearnTable", &LearnTable::init},
+    {"RealmTable", &RealmTable::init},
+    {"SellerTable", &SellerTable::init},
     {"MateEquipTable", &MateEquipTable::init},
     {"MateRecruitTable", &MateRecruitTable::init},
     {"MateRecruitParTable", &MateRecruitParTable::init},

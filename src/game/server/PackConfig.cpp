@@ -2,9 +2,11 @@
 
 #include <array>
 
+#include "game/server/pack/AcuPack.h"
 #include "game/server/pack/AttrPack.h"
 #include "game/server/pack/BuildingFightPack.h"
 #include "game/server/pack/BuildingPack.h"
+#include "game/server/pack/ChatPack.h"
 #include "game/server/pack/ConsumerCreditPack.h"
 #include "game/server/pack/CreatePack.h"
 #include "game/server/pack/DebugPack.h"
@@ -12,16 +14,22 @@
 #include "game/server/pack/ErrorPack.h"
 #include "game/server/pack/FightAttrPack.h"
 #include "game/server/pack/LayerPack.h"
+#include "game/server/pack/LearnPack.h"
 #include "game/server/pack/LineupPack.h"
 #include "game/server/pack/LocationPack.h"
 #include "game/server/pack/LoginPack.h"
+#include "game/server/pack/MailPack.h"
 #include "game/server/pack/MapPack.h"
 #include "game/server/pack/MateEquipPack.h"
 #include "game/server/pack/NovicePack.h"
 #include "game/server/pack/PartnerPack.h"
+#include "game/server/pack/PharmacyPack.h"
+#include "game/server/pack/RealmPack.h"
 #include "game/server/pack/RecruitPack.h"
 #include "game/server/pack/RegPack.h"
 #include "game/server/pack/ResourcePack.h"
+#include "game/server/pack/SellerPack.h"
+#include "game/server/pack/SkillPack.h"
 #include "game/server/pack/SystemPack.h"
 #include "game/server/pack/TraitBagPack.h"
 #include "game/server/pack/TraitEquipPack.h"
@@ -43,11 +51,11 @@ constexpr std::array<PackConfig::Entry, 71> ENTRIES{{
     {P::DEBUG, "DebugPack", &DebugPack::recvData},
     {P::LOGIN, "LoginPack", &LoginPack::recvData},
     {P::YUN_YING, "YunYingPack", &YunYingPack::recvData},
-    {P::CHAT, "ChatPack", nullptr},
-    {P::MAIL, "MailPack", nullptr},
+    {P::CHAT, "ChatPack", &ChatPack::recvData},
+    {P::MAIL, "MailPack", &MailPack::recvData},
     {P::LOCATION, "LocationPack", &LocationPack::recvData},
     {P::EQU, "EquPack", &EquPack::recvData},
-    {P::ACU, "AcuPack", nullptr},
+    {P::ACU, "AcuPack", &AcuPack::recvData},
     {P::MAP, "MapPack", &MapPack::recvData},
     {P::BUILDING, "BuildingPack", &BuildingPack::recvData},
     {P::ATTR, "AttrPack", &AttrPack::recvData},
@@ -56,7 +64,7 @@ constexpr std::array<PackConfig::Entry, 71> ENTRIES{{
     {P::DAILY_TASK, "DailyTaskPack", nullptr},
     {P::TEAM_RANK, "ArenaPack", nullptr},
     {P::FIGHT_ATTR, "FightAttrPack", &FightAttrPack::recvData},
-    {P::SKILL, "SkillPack", nullptr},
+    {P::SKILL, "SkillPack", &SkillPack::recvData},
     {P::TASK, "TaskPack", nullptr},
     {P::FIGHT, "FightPack", nullptr},
     {P::FRIEND, "FriendPack", nullptr},
@@ -71,7 +79,7 @@ constexpr std::array<PackConfig::Entry, 71> ENTRIES{{
     {P::HERBAL_GARDEN, "HerbalGardenPack", nullptr},
     {P::LOGIN_REWARD, "LoginRewardPack", nullptr},
     {P::HOTEL, "HotelPack", nullptr},
-    {P::LEARN, "LearnPack", nullptr},
+    {P::LEARN, "LearnPack", &LearnPack::recvData},
     {P::RANK, "RankPack", nullptr},
     {P::BUFF, "BuffPack", nullptr},
     {P::QUEUE, "QueuePack", nullptr},
@@ -79,13 +87,13 @@ constexpr std::array<PackConfig::Entry, 71> ENTRIES{{
     {P::NOVICE, "NovicePack", &NovicePack::recvData},
     {P::VIP, "VipPack", nullptr},
     {P::FUN_OPEN, "FunOpenPack", nullptr},
-    {P::REALM, "RealmPack", nullptr},
-    {P::PHARMACY, "PharmacyPack", nullptr},
+    {P::REALM, "RealmPack", &RealmPack::recvData},
+    {P::PHARMACY, "PharmacyPack", &PharmacyPack::recvData},
     {P::PVP, "PvpPack", nullptr},
     {P::ENERGE, "EnergePack", nullptr},
-    {P::LETTER, "MailPack", nullptr},
+    {P::LETTER, "MailPack", &MailPack::recvData},
     {P::CD_KEY, "CdKeyPack", nullptr},
-    {P::SELLER, "SellerPack", nullptr},
+    {P::SELLER, "SellerPack", &SellerPack::recvData},
     {P::UI_HELP, "UiHelpPack", &UiHelpPack::recvData},
     {P::LEAGUE, "LeaguePack", nullptr},
     {P::LEAGUE_TASK, "LeagueDailyTaskPack", nullptr},

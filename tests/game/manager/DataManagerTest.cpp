@@ -252,16 +252,15 @@ protected:
         EventManager::reset();
         logOut();
     }
-    // A login with this many models waiting for first data in all: the
-    // models that exist register themselves in init, test models make up the rest.
-    static void startLogin(int registrations) {
-        DataManager::init(FeatureModels::models());
-        for (int i = DataManager::initDataNum(); i < registrations; ++i) DataManager::addReceiveInitData();
+    // A login whose models are this many test models, each waiting for its
+    // first data; the adapters are told through the client's own step.
+    static inline int testModels = 0;
+    static void initTestModels() {
+        for (int i = 0; i < testModels; ++i) DataManager::addReceiveInitData();
     }
-    // How many of the client's own models wait for first data at each login.
-    static int ownRegistrations() {
-        DataManager::init(FeatureModels::models());
-        return DataManager::initDataNum();
+    static void startLogin(int registrations) {
+        testModels = registrations;
+        DataManager::init({&initTestModels, &FeatureModels::tellWhoIsPlaying});
     }
     // Reports until the first call is recorded; how many it took, or -1.
     int reportsUntilComplete(int most) {
@@ -283,14 +282,12 @@ TEST_F(DataManagerBarrierTest, CompletesAtTheReportThatMatchesTheRegistrationsWh
         int completesAt;  // -1: never
     };
     const Case cases[] = {{43, 43}, {44, 44}, {45, 45}, {11, 11}, {10, -1}, {1, -1}, {0, -1}};
-    const int own = ownRegistrations();
-    ASSERT_LE(own, 10);
     for (const Case& c : cases) {
         calls.clear();
         startLogin(c.registrations);
         EXPECT_EQ(reportsUntilComplete(c.registrations + 5), c.completesAt) << c.registrations;
         EXPECT_EQ(DataManager::isInitDataComplete(), c.completesAt > 0) << c.registrations;
-        EXPECT_EQ(DataManager::initDataNum(), std::max(c.registrations, own));
+        EXPECT_EQ(DataManager::initDataNum(), c.registrations);
     }
 }
 
@@ -335,12 +332,11 @@ TEST_F(DataManagerBarrierTest, ANewLoginStartsCountingAfreshAndWorksWithoutAChan
     DataManager::receiveInitData("Spare");
 
     DataManager::gameLogin = nullptr;
-    const int own = ownRegistrations();
     startLogin(0);
     EXPECT_FALSE(DataManager::isInitDataComplete());
-    EXPECT_EQ(DataManager::initDataNum(), own);
+    EXPECT_EQ(DataManager::initDataNum(), 0);
     EXPECT_EQ(DataManager::currentInitDataNum(), 0);
-    for (int i = own; i < 11; ++i) DataManager::addReceiveInitData();
+    for (int i = 0; i < 11; ++i) DataManager::addReceiveInitData();
     calls.clear();
     EXPECT_EQ(reportsUntilComplete(11), 11);
     EXPECT_EQ(calls, (std::vector<std::string>{"setRoleInfo  0 true 0 0", "init_data_complete"}));

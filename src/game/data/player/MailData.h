@@ -1,17 +1,53 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
-#include "engine/event/EventManager.h"
+#include "game/data/vo/MailVO.h"
+#include "runtime/value/Value.h"
 
-// The mailbox model. So far only the notice switch the system menu turns
-// off when it opens the mailbox; the letters, their messages and the
-// notice's own rules come with the social screens.
+// The mirror of the player's mailbox: every letter, split by sender kind
+// (system letters have sender uid 0), and by id. Filled by the login list
+// (which completes the model's part of the start-up data barrier, reported
+// as "LetterData") and kept by the pushes of single letters. Deleting and
+// taking attachments change the mirror at once, before the server answers,
+// and are not undone.
+//
+// The heads-up display's mail notice shows on "letter_data_recv_right" with
+// true and asks hasUnLookMail and hasItemUnreceved whether it may go.
 class MailData {
 public:
+    static constexpr std::string_view UPDATA = "letter_data_update";
     static constexpr std::string_view RECV_RIGHT = "letter_data_recv_right";
+    static constexpr std::string_view READ_RECV_INFO = "letter_data_read_recv_info";
 
-    // The right-hand mail notice goes unless unread letters or letters with
-    // items to take remain; that decision is the notice's.
-    static void delRecvRight() { EventManager::dispatchEvent(RECV_RIGHT, false); }
+    using Letters = std::vector<std::shared_ptr<MailVO>>;
+
+    static inline Letters data;
+    static inline Letters systemData;
+    static inline Letters playerData;
+    static inline std::unordered_map<int, std::shared_ptr<MailVO>> dataPool;
+    // The login list held an unread letter.
+    static inline bool isRecv = false;
+
+    static void init();
+    // Unread before read, later before earlier.
+    static void allSoft();
+    // callBack gets the reply [result]: 0 no player has that name.
+    static void sendMail(std::string_view roleName, std::string_view title, std::string_view info,
+                         std::function<void(const rt::Value&)> callBack);
+    static void delMail(const Letters& letters, std::function<void()> callBack);
+    static void getItem(const Letters& letters, std::function<void()> callBack);
+    static void setLook(int id);
+    static bool hasUnLookMail();
+    static bool hasItemUnreceved();
+    static void delRecvRight();
+
+private:
+    static void onLoginList(const rt::Value& letters);
+    static void onLetter(const rt::Value& letter);
+    static void add(std::shared_ptr<MailVO> vo);
 };

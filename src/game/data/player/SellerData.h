@@ -1,17 +1,38 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
-// The travelling businessman's model. So far only his window, which the game
-// clock turns into daily arrival and departure timers, and the event that
-// says the window is known; his goods and messages come with the home
-// economy.
+#include "game/data/vo/SellerVO.h"
+#include "runtime/value/Value.h"
+
+// The travelling businessman: today's window, which the game clock turns
+// into daily arrival and departure timers, and the goods on sale, which his
+// dialog asks for before it opens the shop. The model is passive: it stores
+// what the server sends and tells the dialog, the clock and the shop by hub
+// events. The first window of a login (1043/6) reports "SellerData" to the
+// start-up data barrier; later windows of the login are not read.
 class SellerData {
 public:
+    static constexpr std::string_view OPEN_BUSINESS = "seller_data_open_business";
     static constexpr std::string_view SHOW_BUSINESS = "seller_data_show_business";
+    static constexpr std::string_view UPDATA_BUSINESS = "seller_data_updata_business";
 
     // [arrival, departure] in seconds on the server clock; empty until the
     // first window of the login is in.
     static inline std::vector<double> sellerTime;
+    static inline std::unordered_map<int, std::shared_ptr<SellerVO>> sellerVoByIdKey;
+
+    static void init();
+    static void sellerGetData();
+    static void sellerBuy(int type, int id, int num);
+    static void initData(const rt::Value& arr);
+    static void updataSellerInfo(const rt::Value& arr);
+
+private:
+    static void onShowTime(const rt::Value& window);
+
+    static inline bool reported_ = false;
 };

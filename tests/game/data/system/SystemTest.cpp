@@ -147,9 +147,9 @@ TEST_F(SystemTest, TheBusinessmanComesAndGoesAtHisHoursOfTheGameDay) {
     after(4);
     EXPECT_TRUE(System::isShowBussinessMan);
     ASSERT_EQ(ChatData::marqueeBasicData.size(), 1u);
-    EXPECT_EQ(ChatData::marqueeBasicData[0],
+    EXPECT_EQ(ChatData::marqueeBasicData[0]->desc,
               LanguageConfig::getMsg(248) + "10:00\u201412:30" + LanguageConfig::getMsg(249));
-    EXPECT_EQ(ChatData::marqueeBasicData[0], "神秘商人将在10:00—12:30期间出现在城中");
+    EXPECT_EQ(ChatData::marqueeBasicData[0]->desc, "神秘商人将在10:00—12:30期间出现在城中");
     // The window's event is handled once per login.
     window(day + 3 * HOUR, day + 4 * HOUR);
     EXPECT_EQ(System::beginStr, "10:00");

@@ -8,4 +8,6 @@ public:
     int lv = 0;
     // Vitality purchases per day.
     int vitBuy = 0;
+    // Qi-circulation runs per day.
+    int learnBuy = 0;
 };

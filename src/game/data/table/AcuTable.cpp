@@ -1,0 +1,47 @@
+#include "game/data/table/AcuTable.h"
+
+#include <string>
+
+#include "game/data/table/RowRead.h"
+#include "game/data/table/ServerTableLoader.h"
+#include "game/manager/TableManager.h"
+#include "game/server/pack/AcuPack.h"
+#include "runtime/io/Log.h"
+
+void AcuTable::init() {
+    ServerTableLoader::load(SHARED_OBJ_KEY, &AcuTable::onTable, &AcuPack::getTable,
+                            AcuPack::eventOf(AcuPack::GET_TABLE), false);
+}
+
+void AcuTable::onTable(const rt::Value& table) {
+    data.emplace();
+    size_t skipped = 0;
+    for (size_t i = 0; i < table.size(); ++i) {
+        const rt::Value& row = table[i];
+        if (!RowRead::isRow(row, AcuTableVO::ROW_SIZE) || !RowRead::numbersFrom(row, 1, 15)) {
+            ++skipped;
+            continue;
+        }
+        auto vo = std::make_shared<AcuTableVO>();
+        vo->lv = row[0].toInt();
+        vo->type = row[1].toInt();
+        vo->needLv = row[2].toInt();
+        for (int point = 1; point <= 9; ++point) vo->acuObj[point] = row[2 + point].toInt();
+        vo->chain_1 = row[12].toInt();
+        vo->chain_2 = row[13].toInt();
+        vo->magicAdd = row[14].toInt();
+        vo->needLearn = row[15].toInt();
+        vo->allChain = vo->chain_1 + vo->chain_2 + vo->magicAdd;
+        (*data)[vo->type][vo->lv] = std::move(vo);
+    }
+    if (skipped) rt::log("table", "acu_table left out " + std::to_string(skipped) + " malformed rows");
+    TableManager::completeNumAdd("AcuTable");
+}
+
+std::shared_ptr<AcuTableVO> AcuTable::getVO(int type, int lv) {
+    if (!data) return nullptr;
+    auto kind = data->find(type);
+    if (kind == data->end()) return nullptr;
+    auto row = kind->second.find(lv);
+    return row == kind->second.end() ? nullptr : row->second;
+}

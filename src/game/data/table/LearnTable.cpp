@@ -1,0 +1,71 @@
+#include "game/data/table/LearnTable.h"
+
+#include <charconv>
+#include <string>
+#include <vector>
+
+#include "game/data/player/MyRegData.h"
+#include "game/data/table/RowRead.h"
+#include "game/data/table/ServerTableLoader.h"
+#include "game/manager/TableManager.h"
+#include "game/server/pack/LearnPack.h"
+#include "runtime/io/Log.h"
+
+namespace {
+
+constexpr int RETREAT_BUILDING = 6;
+
+// Five comma-separated integers, or none when the text is not of that form.
+std::shared_ptr<PrizeVO> prizeOf(const rt::Value& cell) {
+    const std::string text = RowRead::text(cell);
+    std::vector<int> parts;
+    const char* p = text.data();
+    const char* end = p + text.size();
+    while (p <= end && parts.size() < 5) {
+        int v = 0;
+        auto [next, ec] = std::from_chars(p, end, v);
+        if (ec != std::errc()) return nullptr;
+        parts.push_back(v);
+        p = next;
+        if (p == end) break;
+        if (*p != ',') return nullptr;
+        ++p;
+    }
+    if (parts.size() != 5 || p != end) return nullptr;
+    return std::make_shared<PrizeVO>(parts[0], parts[1], parts[2], parts[3], parts[4]);
+}
+
+}  // namespace
+
+void LearnTable::init() {
+    ServerTableLoader::load(SHARED_OBJ_KEY, &LearnTable::onTable, &LearnPack::getTable,
+                            LearnPack::eventOf(LearnPack::GET_TABLE), false);
+}
+
+void LearnTable::onTable(const rt::Value& table) {
+    data.clear();
+    size_t skipped = 0;
+    for (size_t i = 0; i < table.size(); ++i) {
+        const rt::Value& row = table[i];
+        auto vo = std::make_shared<LearnTableVO>();
+        bool ok = RowRead::isRow(row, 5);
+        for (int grade = 1; ok && grade <= 4; ++grade) {
+            auto prize = prizeOf(row[grade]);
+            ok = prize != nullptr;
+            vo->learnObj[grade] = std::move(prize);
+        }
+        if (!ok) {
+            ++skipped;
+            continue;
+        }
+        vo->buildLv = row[0].toInt();
+        data[vo->buildLv] = std::move(vo);
+    }
+    if (skipped) rt::log("table", "learn_table left out " + std::to_string(skipped) + " malformed rows");
+    TableManager::completeNumAdd("LearnTable");
+}
+
+std::shared_ptr<LearnTableVO> LearnTable::getCurrTable() {
+    auto it = data.find(MyRegData::getBuildingLv(RETREAT_BUILDING));
+    return it == data.end() ? nullptr : it->second;
+}

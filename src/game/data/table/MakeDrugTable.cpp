@@ -1,0 +1,36 @@
+#include "game/data/table/MakeDrugTable.h"
+
+#include <string>
+
+#include "game/data/table/RowRead.h"
+#include "game/data/table/ServerTableLoader.h"
+#include "game/manager/TableManager.h"
+#include "game/server/pack/PharmacyPack.h"
+#include "runtime/io/Log.h"
+
+void MakeDrugTable::init() {
+    ServerTableLoader::load(SHARED_OBJ_KEY, &MakeDrugTable::onTable, &PharmacyPack::getTable,
+                            PharmacyPack::eventOf(PharmacyPack::GET_TABLE), false);
+}
+
+void MakeDrugTable::onTable(const rt::Value& table) {
+    data.clear();
+    drugData.clear();
+    size_t skipped = 0;
+    for (size_t i = 0; i < table.size(); ++i) {
+        const rt::Value& row = table[i];
+        if (!RowRead::isRow(row, 4) || !RowRead::numbersFrom(row, 1, 3)) {
+            ++skipped;
+            continue;
+        }
+        auto vo = std::make_shared<MakeDrugTableVO>();
+        vo->itemId = row[0].toInt();
+        vo->needDrug = row[1].toInt();
+        vo->lv = row[2].toInt();
+        vo->open = row[3].toInt();
+        data[vo->itemId] = vo;
+        drugData[vo->open].push_back(std::move(vo));
+    }
+    if (skipped) rt::log("table", "make_drug_table left out " + std::to_string(skipped) + " malformed rows");
+    TableManager::completeNumAdd("MakeDrugTable");
+}

@@ -1,0 +1,45 @@
+#include "game/data/table/RealmTable.h"
+
+#include <string>
+
+#include "game/data/table/RowRead.h"
+#include "game/data/table/ServerTableLoader.h"
+#include "game/manager/TableManager.h"
+#include "game/server/pack/RealmPack.h"
+#include "runtime/io/Log.h"
+
+void RealmTable::init() {
+    ServerTableLoader::load(SHARED_OBJ_KEY, &RealmTable::onTable, &RealmPack::getTable,
+                            RealmPack::eventOf(RealmPack::GET_TABLE), false);
+}
+
+void RealmTable::onTable(const rt::Value& table) {
+    data.emplace();
+    size_t skipped = 0;
+    for (size_t i = 0; i < table.size(); ++i) {
+        const rt::Value& row = table[i];
+        if (!RowRead::isRow(row, RealmTableVO::ROW_SIZE) || !RowRead::numbersFrom(row, 1, 8)) {
+            ++skipped;
+            continue;
+        }
+        auto vo = std::make_shared<RealmTableVO>();
+        int* const fields[] = {&vo->layer,     &vo->lv,       &vo->maxHp,     &vo->normalAtt, &vo->magicAtt,
+                               &vo->normalDef, &vo->magicDef, &vo->needLearn, &vo->needLv};
+        for (size_t f = 0; f < std::size(fields); ++f) *fields[f] = row[static_cast<int>(f)].toInt();
+        (*data)[vo->layer][vo->lv] = std::move(vo);
+    }
+    if (skipped) rt::log("table", "realm_table left out " + std::to_string(skipped) + " malformed rows");
+    TableManager::completeNumAdd("RealmTable");
+}
+
+std::shared_ptr<RealmTableVO> RealmTable::getVO(int layer, int lv) {
+    if (!data) return nullptr;
+    auto main = data->find(layer);
+    if (main == data->end()) return nullptr;
+    auto row = main->second.find(lv);
+    return row == main->second.end() ? nullptr : row->second;
+}
+
+std::shared_ptr<RealmTableVO> RealmTable::getNext(int layer, int lv) {
+    return lv >= 3 ? getVO(layer + 1, 1) : getVO(layer, lv + 1);
+}

@@ -1,0 +1,67 @@
+#include "game/data/table/SellerTable.h"
+
+#include <string>
+
+#include "game/data/table/RowRead.h"
+#include "game/data/table/ServerTableLoader.h"
+#include "game/manager/TableManager.h"
+#include "game/server/pack/SellerPack.h"
+#include "runtime/io/Log.h"
+
+namespace {
+
+std::vector<std::string> splitCommas(const std::string& text) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (true) {
+        const size_t comma = text.find(',', start);
+        parts.push_back(text.substr(start, comma - start));
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    return parts;
+}
+
+}  // namespace
+
+void SellerTable::init() {
+    ServerTableLoader::load(SHARED_OBJ_KEY, &SellerTable::onTable, &SellerPack::getTable,
+                            SellerPack::eventOf(SellerPack::GET_TABLE), false);
+}
+
+SellerTable::Rows* SellerTable::sheetRows(int sheet) {
+    Rows* sheets[] = {&dataType_0, &dataType_1, &dataType_2, &dataType_3, &dataType_4};
+    return sheet >= 0 && sheet < 5 ? sheets[sheet] : nullptr;
+}
+
+void SellerTable::onTable(const rt::Value& table) {
+    dataAll.clear();
+    for (int sheet = 0; sheet < 5; ++sheet) sheetRows(sheet)->clear();
+    size_t skipped = 0;
+    for (size_t i = 0; i < table.size(); ++i) {
+        const rt::Value& row = table[i];
+        if (!RowRead::isRow(row, SellerTableVO::ROW_SIZE) || !RowRead::numbersFrom(row, 1, 5) ||
+            !RowRead::numbersFrom(row, 7, 12)) {
+            ++skipped;
+            continue;
+        }
+        auto vo = std::make_shared<SellerTableVO>();
+        vo->id = row[0].toInt();
+        vo->itemId = row[1].toInt();
+        vo->goodsType = row[2].toInt();
+        vo->type = row[3].toInt();
+        vo->mountRate = row[4].toInt();
+        vo->num = row[5].toInt();
+        vo->numRate = splitCommas(RowRead::text(row[6]));
+        vo->discount = row[7].toInt();
+        vo->discountName = row[8].toInt();
+        vo->lv = row[9].toInt();
+        vo->classType = row[10].toInt();
+        vo->sheet = row[11].toInt();
+        vo->pay = row[12].toInt();
+        if (Rows* rows = sheetRows(vo->sheet)) (*rows)[vo->id] = vo;
+        dataAll[vo->id] = std::move(vo);
+    }
+    if (skipped) rt::log("table", "seller_table left out " + std::to_string(skipped) + " malformed rows");
+    TableManager::completeNumAdd("SellerTable");
+}

@@ -1,0 +1,45 @@
+#include "game/data/table/skill/ByTable.h"
+
+#include <string>
+
+#include "engine/event/EventManager.h"
+#include "game/data/table/RowRead.h"
+#include "game/manager/TableManager.h"
+#include "game/server/pack/SkillPack.h"
+#include "runtime/io/Log.h"
+
+void ByTable::init() {
+    data.clear();
+    TableManager::completeNumAdd("SkillByTable");
+    EventManager::addEventListener(SkillPack::eventOf(SkillPack::RECV_BY_TABLE),
+                                   rt::listener(&ByTable::onRows));
+}
+
+void ByTable::onRows(const rt::Value& rows) {
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (auto vo = readRow(rows[i])) {
+            const int id = vo->id;
+            data[id] = std::move(vo);
+        } else {
+            rt::log("table", "passive skill table row " + std::to_string(i) + " dropped: not a passive row");
+        }
+    }
+}
+
+std::shared_ptr<ByTableVO> ByTable::readRow(const rt::Value& row) {
+    if (!RowRead::isRow(row, ByTableVO::ROW_SIZE) || !row[2].isNumber() ||
+        !RowRead::numbersFrom(row, 4, 16)) {
+        return nullptr;
+    }
+    auto vo = std::make_shared<ByTableVO>();
+    vo->id = row[0].toInt();
+    vo->name = RowRead::text(row[1]);
+    vo->icon = row[2].toInt();
+    vo->txt = RowRead::text(row[3]);
+    int* const columns[] = {&vo->needLearn,   &vo->quality,     &vo->needRoomLv,  &vo->needPractice,
+                            &vo->getPractice, &vo->needTime,    &vo->condition_1, &vo->symbol_1,
+                            &vo->num_1,       &vo->condition_2, &vo->symbol_2,    &vo->num_2,
+                            &vo->random};
+    for (size_t i = 0; i < std::size(columns); ++i) *columns[i] = row[static_cast<int>(4 + i)].toInt();
+    return vo;
+}

@@ -1,0 +1,39 @@
+#include "game/data/table/skill/MagicTable.h"
+
+#include <string>
+
+#include "engine/event/EventManager.h"
+#include "game/data/table/RowRead.h"
+#include "game/manager/TableManager.h"
+#include "game/server/pack/SkillPack.h"
+#include "runtime/io/Log.h"
+
+void MagicTable::init() {
+    data.clear();
+    TableManager::completeNumAdd("SkillMagicTable");
+    EventManager::addEventListener(SkillPack::eventOf(SkillPack::RECV_MAGIC_TABLE),
+                                   rt::listener(&MagicTable::onRows));
+}
+
+void MagicTable::onRows(const rt::Value& rows) {
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (auto vo = readRow(rows[i])) {
+            const int id = vo->id;
+            data[id] = std::move(vo);
+        } else {
+            rt::log("table",
+                    "inner-power table row " + std::to_string(i) + " dropped: not an inner-power row");
+        }
+    }
+}
+
+std::shared_ptr<MagicTableVO> MagicTable::readRow(const rt::Value& row) {
+    if (!RowRead::isRow(row, MagicTableVO::ROW_SIZE) || !RowRead::numbersAt(row, {2, 4})) return nullptr;
+    auto vo = std::make_shared<MagicTableVO>();
+    vo->id = row[0].toInt();
+    vo->name = RowRead::text(row[1]);
+    vo->icon = row[2].toInt();
+    vo->txt = row[3].toInt();
+    vo->quality = row[4].toInt();
+    return vo;
+}
