@@ -1,6 +1,8 @@
 // The server link's receive path: a stream of 10,000 reply frames (half of
 // them raw-DEFLATE compressed, JSON payloads of 50 B to 20 KB) cut into
-// frames by ServerManager and handed to codecs that parse their JSON, beside
+// frames by ServerManager and handed to codecs that parse their JSON (the
+// Value codec as the real ones do: PackUtil::dispatchReply, which also
+// announces the reply on the hub, where a model hears it), beside
 // the raw cost of inflating and parsing the same payloads with nothing
 // around them. Both are measured with simdjson's DOM (what the link adds) and
 // with the Value parse the real codecs use. The speed of the link as a
@@ -15,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/event/EventManager.h"
 #include "game/server/PackUtil.h"
 #include "game/server/ServerManager.h"
 #include "runtime/codec/Json.h"
@@ -27,6 +30,8 @@
 namespace {
 
 constexpr int FRAMES = 10000;
+// Reply types 1 to TYPES, each announced under its own event.
+constexpr int TYPES = 20;
 constexpr size_t READ_CHUNK = 16384;  // what one socket read hands over
 constexpr int IDS[] = {1001, 1005, 1007, 1013, 1022, 1100};
 
@@ -69,7 +74,7 @@ const Stream& stream() {
             const size_t size = static_cast<size_t>(50.0 * std::pow(400.0, rng.unit()));
             Frame f;
             f.id = static_cast<uint16_t>(IDS[rng.below(6)]);
-            f.type = static_cast<uint16_t>(1 + rng.below(20));
+            f.type = static_cast<uint16_t>(1 + rng.below(TYPES));
             f.packed = i % 2 == 1;
             const std::string json = replyJson(rng, size);
             f.payload.assign(json.begin(), json.end());
@@ -116,15 +121,30 @@ struct DomPack {
     static void recvData(int, rt::ByteArray& payload) { parseDom(payload.view()); }
 };
 
+constexpr std::string_view RECV_EVENT = "pack_bench_recv";
+
 struct ValuePack {
-    static void recvData(int, rt::ByteArray& payload) {
-        auto value = PackUtil::byteToJson(payload);
-        if (value) {
-            parsedElements += value.value().size();
-            ++parsedFrames;
-        }
+    static void recvData(int type, rt::ByteArray& payload) {
+        PackUtil::dispatchReply(RECV_EVENT, type, payload);
     }
 };
+
+// The model's side of a Value codec's reply.
+void onReply(const rt::Value& reply) {
+    parsedElements += reply.size();
+    ++parsedFrames;
+}
+
+void listenToReplies(bool on) {
+    for (int type = 1; type <= TYPES; ++type) {
+        const std::string event = std::string(RECV_EVENT) + std::to_string(type);
+        if (on) {
+            EventManager::addEventListener(event, rt::listener(&onReply));
+        } else {
+            EventManager::removeEventListener(event, rt::listener(&onReply));
+        }
+    }
+}
 
 void checkAll(benchmark::State& state) {
     if (parsedFrames != FRAMES * static_cast<int>(state.iterations())) state.SkipWithError("frames lost");
@@ -176,7 +196,9 @@ void RawDom(benchmark::State& state) {
     Raw(state, &parseDom);
 }
 void LinkValue(benchmark::State& state) {
+    listenToReplies(true);
     Link(state, &ValuePack::recvData);
+    listenToReplies(false);
 }
 void RawValue(benchmark::State& state) {
     Raw(state, &parseValue);

@@ -5,7 +5,7 @@
 
 rt::Result<GameConfig> GameConfig::parse(std::span<const uint8_t> xml) {
     auto doc = rt::Xml::parse(xml);
-    if (!doc) return rt::Result<GameConfig>::failure(doc.error());
+    if (!doc) return rt::Result<GameConfig>::failure(doc);
     rt::XmlNode root = doc.value().root();
     GameConfig c;
     c.language = rt::numberToInt32(root.attrNumber("language"));

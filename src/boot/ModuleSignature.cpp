@@ -6,7 +6,7 @@
 
 rt::Result<ModuleSignature::PublicKey> ModuleSignature::readPublicKey(const std::filesystem::path& file) {
     auto bytes = rt::fs::readAll(file);
-    if (!bytes) return rt::Result<PublicKey>::failure("no module key: " + bytes.error());
+    if (!bytes) return rt::Result<PublicKey>::failure(bytes.kind(), "no module key: " + bytes.error());
     const auto& b = bytes.value();
     return parsePublicKey(std::string_view(reinterpret_cast<const char*>(b.data()), b.size()));
 }

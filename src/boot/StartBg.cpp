@@ -31,7 +31,7 @@ void StartBg::loadNext() {
     while (next_ < paths_.size()) {
         const std::string& path = paths_[next_++];
         auto file = TempClass::urlRequest(path);
-        auto bytes = file ? rt::fs::readAll(file.value()) : rt::Result<rt::fs::Bytes>::failure(file.error());
+        auto bytes = file ? rt::fs::readAll(file.value()) : rt::Result<rt::fs::Bytes>::failure(file);
         if (!bytes) {
             rt::log("splash", "left out " + path + ": " + bytes.error());
             continue;

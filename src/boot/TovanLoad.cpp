@@ -44,7 +44,7 @@ void TovanLoad::onAddedToStage(rt::Event&) {
     s->setScaleMode("noScale");
 
     auto bytes = StorageFirst::read(GameConfig::FILE);
-    auto config = bytes ? GameConfig::parse(bytes.value()) : rt::Result<GameConfig>::failure(bytes.error());
+    auto config = bytes ? GameConfig::parse(bytes.value()) : rt::Result<GameConfig>::failure(bytes);
     if (!config) {
         // Without its configuration the install has nothing to show or ask.
         rt::log("loader", std::string("no usable ") + GameConfig::FILE + ": " + config.error());
@@ -84,7 +84,7 @@ void TovanLoad::next() {
 
 void TovanLoad::showBackground() {
     auto bytes = StorageFirst::read(BG_FILE);
-    auto image = bytes ? rt::Png::decode(bytes.value()) : rt::Result<rt::Image>::failure(bytes.error());
+    auto image = bytes ? rt::Png::decode(bytes.value()) : rt::Result<rt::Image>::failure(bytes);
     if (!image) {
         rt::log("loader", std::string("no background ") + BG_FILE + ": " + image.error());
         return;

@@ -5,7 +5,7 @@
 
 rt::Result<UpdateDocument> UpdateDocument::parse(std::span<const uint8_t> xml, int platformId) {
     auto doc = rt::Xml::parse(xml);
-    if (!doc) return rt::Result<UpdateDocument>::failure(doc.error());
+    if (!doc) return rt::Result<UpdateDocument>::failure(doc);
     rt::XmlNode root = doc.value().root();
     rt::XmlNode version = root.child("version");
     UpdateDocument d;

@@ -328,7 +328,8 @@ bool includes(const Value& list, const std::filesystem::path& baseDir, IncludeCh
 rt::Result<Scenario> parseAt(std::string_view json, const std::filesystem::path& baseDir,
                              IncludeChain& chain) {
     auto parsed = rt::Json::parse(json);
-    if (!parsed) return rt::Result<Scenario>::failure("scenario is not JSON: " + parsed.error());
+    if (!parsed)
+        return rt::Result<Scenario>::failure(parsed.kind(), "scenario is not JSON: " + parsed.error());
     const Value& root = parsed.value();
     if (!root.isObject()) return rt::Result<Scenario>::failure("scenario must be a JSON object");
     Reader reader{{}, baseDir};

@@ -31,9 +31,9 @@ rt::Result<bool> LanguagePack::check(const rt::Value& table) {
 rt::Result<std::vector<uint8_t>> LanguagePack::build(std::string_view jsonSource) {
     using Out = rt::Result<std::vector<uint8_t>>;
     auto table = rt::Json::parse(jsonSource);
-    if (!table) return Out::failure("the source is not JSON: " + table.error());
+    if (!table) return Out::failure(table.kind(), "the source is not JSON: " + table.error());
     auto checked = check(table.value());
-    if (!checked) return Out::failure(checked.error());
+    if (!checked) return Out::failure(checked);
 
     rt::ByteArray amf;
     if (!rt::Amf3::write(amf, table.value())) return Out::failure("the table cannot be written as AMF3");
@@ -43,13 +43,13 @@ rt::Result<std::vector<uint8_t>> LanguagePack::build(std::string_view jsonSource
 rt::Result<rt::Value> LanguagePack::read(const std::vector<uint8_t>& file) {
     using Out = rt::Result<rt::Value>;
     auto inflated = rt::Deflate::inflate(file, rt::Deflate::DEFAULT_CAP, true);
-    if (!inflated) return Out::failure("not a raw DEFLATE stream: " + inflated.error());
+    if (!inflated) return Out::failure(inflated.kind(), "not a raw DEFLATE stream: " + inflated.error());
     rt::ByteArray amf(std::move(inflated.value()));
     auto table = rt::Amf3::read(amf);
-    if (!table) return Out::failure("not an AMF3 value: " + table.error());
+    if (!table) return Out::failure(table.kind(), "not an AMF3 value: " + table.error());
     if (amf.bytesAvailable() != 0) return Out::failure("bytes follow the AMF3 value");
     auto checked = check(table.value());
-    if (!checked) return Out::failure(checked.error());
+    if (!checked) return Out::failure(checked);
     return Out::success(std::move(table.value()));
 }
 

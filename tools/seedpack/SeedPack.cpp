@@ -21,9 +21,9 @@ rt::Result<bool> SeedPack::check(const rt::Value& record) {
 rt::Result<std::vector<uint8_t>> SeedPack::build(std::string_view jsonSource) {
     using Out = rt::Result<std::vector<uint8_t>>;
     auto record = rt::Json::parse(jsonSource);
-    if (!record) return Out::failure("the source is not JSON: " + record.error());
+    if (!record) return Out::failure(record.kind(), "the source is not JSON: " + record.error());
     auto checked = check(record.value());
-    if (!checked) return Out::failure(checked.error());
+    if (!checked) return Out::failure(checked);
 
     std::vector<uint8_t> file;
     if (!rt::Amf3Writer(file).write(record.value()))
@@ -35,10 +35,10 @@ rt::Result<rt::Value> SeedPack::read(const std::vector<uint8_t>& file) {
     using Out = rt::Result<rt::Value>;
     rt::Amf3Reader reader(file);
     auto record = reader.read();
-    if (!record) return Out::failure("not an AMF3 value: " + record.error());
+    if (!record) return Out::failure(record.kind(), "not an AMF3 value: " + record.error());
     if (reader.consumed() != file.size()) return Out::failure("bytes follow the AMF3 record");
     auto checked = check(record.value());
-    if (!checked) return Out::failure(checked.error());
+    if (!checked) return Out::failure(checked);
     return Out::success(std::move(record.value()));
 }
 

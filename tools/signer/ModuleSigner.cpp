@@ -29,7 +29,7 @@ ModuleSigner::SecretKey ModuleSigner::generate() {
 
 rt::Result<ModuleSigner::SecretKey> ModuleSigner::readSecretKey(const std::filesystem::path& file) {
     auto bytes = rt::fs::readAll(file);
-    if (!bytes) return rt::Result<SecretKey>::failure(bytes.error());
+    if (!bytes) return rt::Result<SecretKey>::failure(bytes);
     std::string text(bytes.value().begin(), bytes.value().end());
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' '))
         text.pop_back();
@@ -81,7 +81,7 @@ std::array<uint8_t, 64> ModuleSigner::sign(std::span<const uint8_t> bytes, const
 
 rt::Result<bool> ModuleSigner::signFile(const std::filesystem::path& file, const SecretKey& key) {
     auto bytes = rt::fs::readAll(file);
-    if (!bytes) return rt::Result<bool>::failure(bytes.error());
+    if (!bytes) return rt::Result<bool>::failure(bytes);
     auto signature = sign(bytes.value(), key);
     std::filesystem::path out = file;
     out += std::string(ModuleSignature::SIGNATURE_SUFFIX);

@@ -17,7 +17,7 @@ rt::Result<std::vector<uint8_t>> TexturePacker::pack(std::span<const uint8_t> pn
     using R = rt::Result<std::vector<uint8_t>>;
     const int64_t side = int64_t{1} << TextureContainer::MAX_LOG2_SIZE;
     rt::Result<rt::Image> image = rt::Png::decode(png, side * side);
-    if (!image) return R::failure(image.error());
+    if (!image) return R::failure(image);
     const rt::Image& img = image.value();
     if (!format) {
         bool opaque = true;

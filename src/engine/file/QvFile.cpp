@@ -91,14 +91,14 @@ rt::Result<QvFile::Index> QvFile::openIndex() {
     }
     const uint64_t bodiesEnd = size - INDEX_LENGTH_SIZE - n;
     auto bytes = readStream_.readAt(bodiesEnd, n);
-    if (!bytes) return Out::failure(bytes.error());
+    if (!bytes) return Out::failure(bytes);
     return parseIndex(bytes.value(), bodiesEnd);
 }
 
 rt::Result<QvFile::Index> QvFile::parseIndex(std::span<const uint8_t> amf3, uint64_t bodiesEnd) {
     using Out = rt::Result<Index>;
     auto value = rt::Amf3Reader(amf3).read();
-    if (!value) return Out::failure("malformed index: " + value.error());
+    if (!value) return Out::failure(value.kind(), "malformed index: " + value.error());
     Index index;
     std::string refused = collect(value.value(), bodiesEnd, index);
     if (!refused.empty()) {

@@ -30,7 +30,7 @@ rt::Result<bool> QvfWriter::addFolder(const std::filesystem::path& folder) {
 
     for (const auto& file : files) {
         auto bytes = rt::fs::readAll(file);
-        if (!bytes) return Out::failure(bytes.error());
+        if (!bytes) return Out::failure(bytes);
         std::string name = file.lexically_relative(folder).generic_string();
         if (!add(name, bytes.value())) return Out::failure(file.string() + ": cannot be a member name");
     }
@@ -54,6 +54,6 @@ rt::Result<std::vector<uint8_t>> QvfWriter::bytes() const {
 
 rt::Result<bool> QvfWriter::write(const std::filesystem::path& file) const {
     auto archive = bytes();
-    if (!archive) return rt::Result<bool>::failure(archive.error());
+    if (!archive) return rt::Result<bool>::failure(archive);
     return rt::fs::writeAtomic(file, archive.value());
 }

@@ -44,13 +44,15 @@ rt::ByteArray& PackUtil::dataToJsonByte(const rt::Value& data) {
 
 rt::Result<rt::Value> PackUtil::byteToTableObj(rt::ByteArray& payload) {
     using R = rt::Result<rt::Value>;
-    if (payload.bytesAvailable() < 1) return R::failure("table reply without its first byte");
+    if (payload.bytesAvailable() < 1)
+        return R::failure(rt::ErrorKind::Truncated, "table reply without its first byte");
     const bool effect = payload.readU8() != 0;
     rt::Value record = rt::Value::object({{"effect", effect}});
     if (effect) return R::success(record);
 
     std::span<const uint8_t> rest = payload.remaining();
-    if (rest.size() < VERSION_LEN) return R::failure("table reply shorter than its version");
+    if (rest.size() < VERSION_LEN)
+        return R::failure(rt::ErrorKind::Truncated, "table reply shorter than its version");
     record.set("version", rt::Value(copyOf(rest.first(VERSION_LEN))));
     record.set("byte", rt::Value(copyOf(rest.subspan(VERSION_LEN))));
     payload.setPosition(payload.length());

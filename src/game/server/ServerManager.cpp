@@ -23,10 +23,6 @@ namespace {
 // move the rest every time.
 constexpr size_t COMPACT_AFTER = 64 * 1024;
 
-// What rt::Deflate says when a stream inflates beyond the cap it was given;
-// any other failure means the body was sent as it is.
-constexpr std::string_view CAP_EXCEEDED = "inflated size exceeds cap";
-
 constexpr uint8_t HEARTBEAT[] = {0, 0, 0, 2, 0, 1};
 
 struct Link {
@@ -333,7 +329,7 @@ bool ServerManager::unpackBody() {
     auto inflated = rt::Deflate::inflate(s.readByteArray.view(), MAX_INFLATED, true);
     if (inflated) {
         s.readByteArray.vector() = std::move(inflated).value();
-    } else if (inflated.error() == CAP_EXCEEDED) {
+    } else if (inflated.kind() == rt::ErrorKind::OverCap) {
         rt::log("link", "frame of " + std::to_string(s.readByteArray.length()) + " bytes inflates beyond " +
                             std::to_string(MAX_INFLATED));
         broken("frame too large");

@@ -31,8 +31,8 @@ bool isInline(uint32_t header) {
 
 // Kept out of line: once inlined into read(), GCC 12 wrongly warns that the
 // empty Value inside a failed Result may be used uninitialised.
-[[gnu::noinline]] Result<Value> failure(const std::string& error) {
-    return Result<Value>::failure(error);
+[[gnu::noinline]] Result<Value> failure(ErrorKind kind, const std::string& error) {
+    return Result<Value>::failure(kind, error);
 }
 
 }  // namespace
@@ -48,7 +48,7 @@ Result<Value> Amf3Reader::read() {
     if (!readValue(out, 0)) {
         pos_ = 0;
         releasePartialValue();
-        return failure(error_);
+        return failure(errorKind_, error_);
     }
     if (orphans_) releaseUnreachable(out);
     return Result<Value>::success(std::move(out));
@@ -79,14 +79,17 @@ void Amf3Reader::releaseUnreachable(const Value& root) {
     }
 }
 
-bool Amf3Reader::fail(std::string message) {
-    if (error_.empty()) error_ = "AMF3: " + message + " at byte " + std::to_string(pos_);
+bool Amf3Reader::fail(std::string message, ErrorKind kind) {
+    if (!error_.empty()) return false;
+    error_ = "AMF3: " + message + " at byte " + std::to_string(pos_);
+    errorKind_ = kind;
     return false;
 }
 
 bool Amf3Reader::canHold(uint64_t count, uint64_t minBytes, const char* what) {
     if (count * minBytes <= available()) return true;
-    return fail(std::string(what) + " count " + std::to_string(count) + " exceeds the input");
+    return fail(std::string(what) + " count " + std::to_string(count) + " exceeds the input",
+                ErrorKind::Truncated);
 }
 
 bool Amf3Reader::chargeName(size_t length) {
@@ -94,7 +97,7 @@ bool Amf3Reader::chargeName(size_t length) {
         nameBudget_ -= length;
         return true;
     }
-    return fail("member names exceed the size budget");
+    return fail("member names exceed the size budget", ErrorKind::OverCap);
 }
 
 bool Amf3Reader::readU8(uint8_t& out) {
@@ -158,7 +161,8 @@ bool Amf3Reader::readObjectReference(uint32_t header, Value& out) {
 }
 
 bool Amf3Reader::readValue(Value& out, int depth) {
-    if (depth > MAX_DEPTH) return fail("nesting deeper than " + std::to_string(MAX_DEPTH));
+    if (depth > MAX_DEPTH)
+        return fail("nesting deeper than " + std::to_string(MAX_DEPTH), ErrorKind::OverCap);
     uint8_t marker = 0;
     if (!readU8(marker)) return false;
     return readValueOfType(marker, out, depth);

@@ -57,8 +57,8 @@ private:
     void releasePartialValue();
     void releaseUnreachable(const Value& root);
     void setMember(ValueObject& object, std::string_view key, Value item);
-    bool fail(std::string message);
-    bool truncated() { return fail("truncated"); }
+    bool fail(std::string message, ErrorKind kind = ErrorKind::Malformed);
+    bool truncated() { return fail("truncated", ErrorKind::Truncated); }
     size_t available() const { return bytes_.size() - pos_; }
     // True when count items of at least minBytes each can still follow.
     bool canHold(uint64_t count, uint64_t minBytes, const char* what);
@@ -92,6 +92,7 @@ private:
     size_t nameBudget_ = 0;
     bool orphans_ = false;
     std::string error_;
+    ErrorKind errorKind_ = ErrorKind::Malformed;
     std::vector<Value> strings_;
     std::vector<Value> objects_;
     std::vector<Traits> traits_;

@@ -32,8 +32,22 @@ void releaseIfLarge(simdjson::dom::parser& parser) {
     if (parser.capacity() > KEEP_CAPACITY) parser = simdjson::dom::parser();
 }
 
+ErrorKind kindOf(simdjson::error_code error) {
+    switch (error) {
+        case simdjson::CAPACITY:
+        case simdjson::DEPTH_ERROR:
+        case simdjson::MEMALLOC:
+            return ErrorKind::OverCap;
+        case simdjson::UNCLOSED_STRING:
+        case simdjson::EMPTY:
+            return ErrorKind::Truncated;
+        default:
+            return ErrorKind::Malformed;
+    }
+}
+
 Result<Value> failure(simdjson::error_code error) {
-    return Result<Value>::failure(std::string("JSON: ") + simdjson::error_message(error));
+    return Result<Value>::failure(kindOf(error), std::string("JSON: ") + simdjson::error_message(error));
 }
 
 // The numbers of a document, in document order, when parse read them itself
@@ -230,7 +244,7 @@ Result<Value> parseText(std::string_view text) {
 
 Result<Value> Json::parse(std::string_view text) {
     // An empty view may have no data pointer at all, which the parser must not see.
-    if (text.empty()) return Result<Value>::failure("JSON: empty input");
+    if (text.empty()) return Result<Value>::failure(ErrorKind::Truncated, "JSON: empty input");
     try {
         Result<Value> result = parseText(text);
         releaseIfLarge(sharedParser());
@@ -238,7 +252,7 @@ Result<Value> Json::parse(std::string_view text) {
     } catch (const std::bad_alloc&) {
         // A document too large for memory is refused like a malformed one.
         releaseIfLarge(sharedParser());
-        return Result<Value>::failure("JSON: out of memory");
+        return Result<Value>::failure(ErrorKind::OverCap, "JSON: out of memory");
     }
 }
 

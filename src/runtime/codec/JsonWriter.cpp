@@ -32,6 +32,40 @@ constexpr std::array<char, 256> ESCAPES = [] {
 
 constexpr char HEX[] = "0123456789abcdef";
 
+constexpr double POWERS_OF_TEN[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6};
+
+// A fraction with at most six decimals (a price of 12.5, a rate of 0.37),
+// written as its shortest round-trip text, into at; the end of the text, or
+// null when number needs more decimals or is too large for the test below.
+//
+// The decimal k / 10^p reads back as number exactly when the double division
+// k / 10^p gives number, both being correctly rounded; the smallest such p
+// gives the fewest digits. Below 2^50 for k, a double's neighbours lie less
+// than a tenth of 10^-p apart, so no other decimal of p places reads back as
+// well and the text is the one std::to_chars would choose.
+char* writeShortFraction(char* at, double number) {
+    constexpr double LIMIT = 1125899906842624.0;  // 2^50
+    const double magnitude = std::fabs(number);
+    for (int p = 1; p <= 6; ++p) {
+        const double scaled = magnitude * POWERS_OF_TEN[p];
+        if (scaled >= LIMIT) return nullptr;
+        const double k = std::nearbyint(scaled);
+        if (k / POWERS_OF_TEN[p] != magnitude) continue;
+        auto digits = static_cast<uint64_t>(k);
+        const auto unit = static_cast<uint64_t>(POWERS_OF_TEN[p]);
+        if (number < 0) *at++ = '-';
+        at = std::to_chars(at, at + 20, digits / unit).ptr;
+        *at++ = '.';
+        uint64_t fraction = digits % unit;
+        for (int i = p - 1; i >= 0; --i) {
+            at[i] = char('0' + fraction % 10);
+            fraction /= 10;
+        }
+        return at + p;
+    }
+    return nullptr;
+}
+
 // Whether any of the eight bytes of word needs an escape: is below 0x20, a
 // quote or a backslash. Each test leaves the top bit of a matching byte set;
 // bytes from 0x80 up never match, which the final mask with ~word keeps out.
@@ -90,8 +124,10 @@ void JsonWriter::finish() {
 
 void JsonWriter::grow(size_t bytes) {
     size_t used = static_cast<size_t>(cursor_ - out_.data());
-    // Doubling keeps the zero fill of resize to about the length of the text.
-    out_.resize(std::max({used + bytes, out_.size() * 2, size_t{64}}));
+    // Straight to the capacity the buffer already has (a reused buffer holds
+    // the last text's), then doubling: resize fills with zeros, so it should
+    // run a few times per text, not once per doubling from empty.
+    out_.resize(std::max({used + bytes, out_.capacity(), out_.size() * 2, size_t{64}}));
     cursor_ = out_.data() + used;
     end_ = out_.data() + out_.size();
 }
@@ -142,6 +178,10 @@ void JsonWriter::writeNumber(double number) {
         // A fraction from 1e-6 up is written by the runtime in fixed notation
         // with the fewest digits that read back, which is what to_chars gives.
         if (std::fabs(number) >= 1e-6) {
+            if (char* end = writeShortFraction(at, number)) {
+                cursor_ = end;
+                return;
+            }
             cursor_ = std::to_chars(at, at + SCALAR_ROOM, number, std::chars_format::fixed).ptr;
             return;
         }

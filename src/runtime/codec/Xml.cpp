@@ -14,8 +14,9 @@ Result<XmlDocument> Xml::parse(std::string_view text) {
     pugi::xml_parse_result result =
         document->load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_auto);
     if (!result) {
-        return Result<XmlDocument>::failure(std::string("XML: ") + result.description() + " at offset " +
-                                            std::to_string(result.offset));
+        return Result<XmlDocument>::failure(
+            ErrorKind::Malformed,
+            std::string("XML: ") + result.description() + " at offset " + std::to_string(result.offset));
     }
     return Result<XmlDocument>::success(XmlDocument(std::move(document)));
 }

@@ -74,6 +74,7 @@ void Context3D::releaseAll(bool deleteObjects) {
     }
     samplers_.fill(nullptr);
     streams_.fill(Stream{});
+    updateStreamVertices();
     program_ = nullptr;
     doContextGone(deleteObjects);
 }
@@ -85,10 +86,18 @@ void Context3D::dispose() {
     disposed_ = true;
 }
 
-Status Context3D::checkReady() const {
+Status Context3D::notReady() const {
     if (disposed_) return Status::failure("GPU context disposed");
     if (!ready_) return Status::failure("no GPU context");
     return {};
+}
+
+void Context3D::updateStreamVertices() {
+    int vertices = MAX_VERTICES;
+    for (const Stream& stream : streams_) {
+        if (stream.buffer) vertices = std::min(vertices, stream.buffer->numVertices());
+    }
+    streamVertices_ = vertices;
 }
 
 template <typename H>
@@ -117,6 +126,7 @@ void Context3D::unbind(Handle3D& handle) {
     for (int i = 0; i < MAX_STREAMS; ++i) {
         if (streams_[i].buffer == &handle) {
             streams_[i] = Stream{};
+            updateStreamVertices();
             doSetVertexBufferAt(i, 0, 0, 0, VertexFormat::Float4);
         }
     }
@@ -213,9 +223,16 @@ Status Context3D::setProgramConstantsFromVector(ProgramType type, int firstRegis
 
 Status Context3D::setProgramConstantsFromMatrix(ProgramType type, int firstRegister,
                                                 std::span<const float, 16> matrix, bool transposed) {
-    std::array<float, 16> registers;
+    if (!transposed) return setProgramConstantsFromVector(type, firstRegister, matrix);
+    // Through plain pointers: the draw pass sets one matrix per quad, and
+    // checked element access would cost more than the copy itself.
+    float registers[16];
+    const float* m = matrix.data();
     for (int r = 0; r < 4; ++r) {
-        for (int c = 0; c < 4; ++c) registers[r * 4 + c] = transposed ? matrix[c * 4 + r] : matrix[r * 4 + c];
+        registers[r * 4 + 0] = m[0 + r];
+        registers[r * 4 + 1] = m[4 + r];
+        registers[r * 4 + 2] = m[8 + r];
+        registers[r * 4 + 3] = m[12 + r];
     }
     return setProgramConstantsFromVector(type, firstRegister, registers);
 }
@@ -226,6 +243,7 @@ Status Context3D::setVertexBufferAt(int index, VertexBuffer3D* buffer, int buffe
     if (index < 0 || index >= MAX_STREAMS) return Status::failure("vertex stream out of range");
     if (!buffer) {
         streams_[index] = Stream{};
+        updateStreamVertices();
         doSetVertexBufferAt(index, 0, 0, 0, format);
         return {};
     }
@@ -234,6 +252,7 @@ Status Context3D::setVertexBufferAt(int index, VertexBuffer3D* buffer, int buffe
         return Status::failure("vertex stream offset out of range");
     }
     streams_[index] = Stream{buffer, bufferOffset, format};
+    updateStreamVertices();
     doSetVertexBufferAt(index, buffer->native_, buffer->data32PerVertex(), bufferOffset, format);
     return {};
 }
@@ -287,10 +306,7 @@ Status Context3D::drawTriangles(IndexBuffer3D& indexBuffer, int firstIndex, int 
         return Status::failure("triangles beyond the index buffer");
     }
     if (numTriangles == 0) return {};
-    int vertices = MAX_VERTICES;
-    for (const Stream& stream : streams_) {
-        if (stream.buffer) vertices = std::min(vertices, stream.buffer->numVertices());
-    }
+    const int vertices = streamVertices_;
     if (indexBuffer.maxAll_ >= vertices && indexBuffer.maxIndex(firstIndex, numTriangles * 3) >= vertices) {
         return Status::failure("an index names a vertex beyond the bound vertex buffers");
     }

@@ -172,7 +172,15 @@ private:
         VertexFormat format = VertexFormat::Float4;
     };
 
-    Status checkReady() const;
+    Status checkReady() const {
+        if (ready_ && !disposed_) [[likely]]
+            return {};
+        return notReady();
+    }
+    Status notReady() const;
+    // The fewest vertices of the bound streams, kept as streams change so a
+    // draw checks its indices against one number.
+    void updateStreamVertices();
     bool owns(const Handle3D& handle) const { return handle.context_ == this; }
     template <typename H>
     std::shared_ptr<H> adopt(H* handle);
@@ -197,6 +205,7 @@ private:
     std::unordered_set<Handle3D*> handles_;
     std::array<Texture*, MAX_SAMPLERS> samplers_{};
     std::array<Stream, MAX_STREAMS> streams_{};
+    int streamVertices_ = MAX_VERTICES;
     Program3D* program_ = nullptr;
     std::array<std::vector<Callback>, 3> listeners_;
 };

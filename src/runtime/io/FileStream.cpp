@@ -52,13 +52,14 @@ void FileStream::close() {
 
 Result<std::vector<uint8_t>> FileStream::readAt(uint64_t offset, uint64_t length) const {
     using Out = Result<std::vector<uint8_t>>;
-    if (fd_ < 0) return Out::failure("stream is not open");
+    if (fd_ < 0) return Out::failure(ErrorKind::Io, "stream is not open");
     if (offset > size_ || length > size_ - offset) {
-        return Out::failure(path_.string() + ": range " + std::to_string(offset) + "+" +
-                            std::to_string(length) + " beyond " + std::to_string(size_) + " bytes");
+        return Out::failure(ErrorKind::Truncated, path_.string() + ": range " + std::to_string(offset) + "+" +
+                                                      std::to_string(length) + " beyond " +
+                                                      std::to_string(size_) + " bytes");
     }
     std::vector<uint8_t> bytes(static_cast<size_t>(length));
-    if (!readInto(offset, bytes)) return Out::failure(path_.string() + ": short read");
+    if (!readInto(offset, bytes)) return Out::failure(ErrorKind::Io, path_.string() + ": short read");
     return Out::success(std::move(bytes));
 }
 

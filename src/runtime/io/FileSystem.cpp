@@ -25,7 +25,7 @@ std::string failureText(const fsys::path& path, int error) {
 
 template <typename T>
 Result<T> systemFailure(const fsys::path& path) {
-    return Result<T>::failure(failureText(path, errno));
+    return Result<T>::failure(ErrorKind::Io, failureText(path, errno));
 }
 
 bool writeFully(int fd, std::span<const uint8_t> bytes) {
@@ -95,7 +95,7 @@ Result<Bytes> readAll(const fsys::path& path) {
     struct stat st;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        return Result<Bytes>::failure(path.string() + ": not a regular file");
+        return Result<Bytes>::failure(ErrorKind::Io, path.string() + ": not a regular file");
     }
     Bytes bytes(static_cast<size_t>(st.st_size));
     size_t filled = 0;
@@ -126,9 +126,10 @@ void readAsync(const fsys::path& path, ReadListener done) {
 }
 
 Result<bool> writeAtomic(const fsys::path& path, std::span<const uint8_t> bytes) {
-    if (path.filename().empty()) return Result<bool>::failure(path.string() + ": no file name");
+    if (path.filename().empty())
+        return Result<bool>::failure(ErrorKind::Io, path.string() + ": no file name");
     if (int error = prepareParent(path); error != 0) {
-        return Result<bool>::failure(failureText(path.parent_path(), error));
+        return Result<bool>::failure(ErrorKind::Io, failureText(path.parent_path(), error));
     }
     fsys::path folder = path.parent_path();
     std::string temp = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
@@ -140,7 +141,7 @@ Result<bool> writeAtomic(const fsys::path& path, std::span<const uint8_t> bytes)
     if (error == 0 && ::rename(temp.c_str(), path.c_str()) != 0) error = errno;
     if (error != 0) {
         ::unlink(temp.c_str());
-        return Result<bool>::failure(failureText(path, error));
+        return Result<bool>::failure(ErrorKind::Io, failureText(path, error));
     }
     syncFolder(folder);
     return Result<bool>::success(true);
@@ -148,20 +149,20 @@ Result<bool> writeAtomic(const fsys::path& path, std::span<const uint8_t> bytes)
 
 Result<bool> append(const fsys::path& path, std::span<const uint8_t> bytes) {
     if (int error = prepareParent(path); error != 0) {
-        return Result<bool>::failure(failureText(path.parent_path(), error));
+        return Result<bool>::failure(ErrorKind::Io, failureText(path.parent_path(), error));
     }
     int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
     if (fd < 0) return systemFailure<bool>(path);
     struct stat st;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        return Result<bool>::failure(path.string() + ": not a regular file");
+        return Result<bool>::failure(ErrorKind::Io, path.string() + ": not a regular file");
     }
     if (!writeFully(fd, bytes)) {
         int error = errno;
         if (::ftruncate(fd, st.st_size) != 0) log("fs", "could not cut back " + path.string());
         ::close(fd);
-        return Result<bool>::failure(failureText(path, error));
+        return Result<bool>::failure(ErrorKind::Io, failureText(path, error));
     }
     if (!closeChecked(fd)) return systemFailure<bool>(path);
     return Result<bool>::success(true);
@@ -190,7 +191,7 @@ std::optional<uint64_t> freeSpace(const fsys::path& folder) {
 
 Result<fsys::path> within(const fsys::path& root, std::string_view relative) {
     using Out = Result<fsys::path>;
-    auto refuse = [&](const char* why) { return Out::failure(refused(relative, why)); };
+    auto refuse = [&](const char* why) { return Out::failure(ErrorKind::Malformed, refused(relative, why)); };
     if (relative.empty()) return refuse("empty path");
     if (relative.find('\0') != std::string_view::npos) return refuse("NUL byte");
     if (relative.find('\\') != std::string_view::npos) return refuse("backslash");

@@ -81,6 +81,8 @@ public:
             object_ = std::exchange(other.object_, nullptr);
             bound_ = std::exchange(other.bound_, false);
             token_ = std::move(other.token_);
+            owner_ = std::move(other.owner_);
+            owned_ = std::exchange(other.owned_, false);
             key_ = std::exchange(other.key_, {});
         }
         return *this;
@@ -106,14 +108,11 @@ public:
     // invoke() for a container that itself keeps this listener alive through
     // the call (the event hub keeps removed nodes until its dispatch ends), so
     // the function needs no extra reference on the hot path.
-    bool invokeHeld(Args... args) const {
+    // Inlined into the hub's walk, with the member path out of line: a call
+    // per node would cost a light audience more than its callbacks.
+    [[gnu::always_inline]] inline bool invokeHeld(Args... args) const {
         if (!invoker_) return false;
-        if (bound_) {
-            if (token_.expired()) return false;
-            std::shared_ptr<const Object> keep = object_->weak_from_this().lock();
-            invoker_(target_, std::forward<Args>(args)...);
-            return true;
-        }
+        if (bound_) return invokeBound(std::forward<Args>(args)...);
         // A direct call through the stored invoker, as std::function does,
         // without the extra load of a virtual call.
         invoker_(target_, std::forward<Args>(args)...);
@@ -180,6 +179,26 @@ public:
 private:
     enum class Kind : uint64_t { None, Member, Function, Lambda };
 
+    [[gnu::noinline]] bool invokeBound(Args... args) const {
+        // Once the object is known to be owned by a shared_ptr, locking that
+        // one weak reference both proves it alive and holds it, so the call
+        // costs one lock, not a token check and a fresh weak_from_this().
+        if (owned_) {
+            std::shared_ptr<const Object> keep = owner_.lock();
+            if (!keep) return false;
+            invoker_(target_, std::forward<Args>(args)...);
+            return true;
+        }
+        if (token_.expired()) return false;
+        std::shared_ptr<const Object> keep = object_->weak_from_this().lock();
+        if (keep) {
+            owner_ = keep;
+            owned_ = true;
+        }
+        invoker_(target_, std::forward<Args>(args)...);
+        return true;
+    }
+
     // The identity: the kind, the object address and the raw bytes of the
     // function (member-function pointers have no portable ordering, but equal
     // pointers have equal bytes).
@@ -207,6 +226,10 @@ private:
     const Object* object_ = nullptr;
     bool bound_ = false;
     std::weak_ptr<void> token_;
+    // The object's own shared_ptr ownership, learnt at the first held call
+    // that finds one (a listener may be made before the object is owned).
+    mutable std::weak_ptr<const Object> owner_;
+    mutable bool owned_ = false;
     std::array<uint64_t, 4> key_{};
 };
 

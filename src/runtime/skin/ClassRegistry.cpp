@@ -24,7 +24,7 @@ Result<int> ClassRegistry::load(const std::filesystem::path& file) {
     if (size && *size > MAX_FILE_BYTES)
         return take(Result<SkinLibrary>::failure(source + ": larger than 8 MB"));
     Result<fs::Bytes> bytes = fs::readAll(file);
-    if (!bytes) return take(Result<SkinLibrary>::failure(source + ": " + bytes.error()));
+    if (!bytes) return take(Result<SkinLibrary>::failure(bytes.kind(), source + ": " + bytes.error()));
     std::string_view text(reinterpret_cast<const char*>(bytes.value().data()), bytes.value().size());
     return take(SkinLibraryReader::read(text, file.parent_path(), source));
 }
@@ -37,8 +37,7 @@ Result<int> ClassRegistry::loadText(std::string_view text, const std::filesystem
 }
 
 Result<int> ClassRegistry::take(Result<SkinLibrary> library) {
-    Result<int> added =
-        library ? table_->add(std::move(library).value()) : Result<int>::failure(library.error());
+    Result<int> added = library ? table_->add(std::move(library).value()) : Result<int>::failure(library);
     if (!added) log("skin", added.error() + "; nothing of it is loaded");
     return added;
 }

@@ -106,7 +106,8 @@ Result<SkinLibrary> SkinLibraryReader::read(std::string_view text, const std::fi
     Result<XmlDocument> document = Xml::parse(text);
     if (!document) {
         int line = SkinSource(text).lineOfOffset(offsetOfXmlError(document.error()));
-        return Result<SkinLibrary>::failure(source + ":" + std::to_string(line) + ": " + document.error());
+        return Result<SkinLibrary>::failure(document.kind(),
+                                            source + ":" + std::to_string(line) + ": " + document.error());
     }
     try {
         SkinLibrary library = LibraryWalk(text, folder).read(document.value().root());

@@ -64,7 +64,7 @@ std::string zlibError(const char* what, const z_stream& zs) {
 Result<std::vector<uint8_t>> Deflate::inflate(std::span<const uint8_t> input, size_t maxOutput, bool strict) {
     using R = Result<std::vector<uint8_t>>;
     InflateStream stream;
-    if (!stream.ok()) return R::failure("inflate init failed");
+    if (!stream.ok()) return R::failure(ErrorKind::Failed, "inflate init failed");
     z_stream& zs = stream.z();
 
     // The first guess follows the input (deflate rarely shrinks text below a
@@ -97,23 +97,25 @@ Result<std::vector<uint8_t>> Deflate::inflate(std::span<const uint8_t> input, si
         const int rc = ::inflate(&zs, Z_NO_FLUSH);
         consumed += inBefore - zs.avail_in;
         const size_t wrote = outBefore - zs.avail_out;
-        if (probing && wrote > 0) return R::failure("inflated size exceeds cap");
+        if (probing && wrote > 0) return R::failure(ErrorKind::OverCap, "inflated size exceeds cap");
         produced += wrote;
 
         if (rc == Z_STREAM_END) break;
         if (rc == Z_NEED_DICT || rc == Z_DATA_ERROR)
-            return R::failure(zlibError("corrupt deflate stream", zs));
+            return R::failure(ErrorKind::Malformed, zlibError("corrupt deflate stream", zs));
         if (rc == Z_MEM_ERROR) return R::failure("inflate out of memory");
-        if (rc != Z_OK && rc != Z_BUF_ERROR) return R::failure(zlibError("inflate failed", zs));
+        if (rc != Z_OK && rc != Z_BUF_ERROR)
+            return R::failure(ErrorKind::Malformed, zlibError("inflate failed", zs));
         // Output room left over means zlib wants more input than there is; a
         // call that moved nothing at all would otherwise loop for ever.
         const bool stalled = wrote == 0 && inBefore == zs.avail_in;
         if ((consumed == input.size() && zs.avail_out > 0) || stalled) {
-            return R::failure("truncated deflate stream");
+            return R::failure(ErrorKind::Truncated, "truncated deflate stream");
         }
     }
 
-    if (strict && consumed != input.size()) return R::failure("trailing bytes after deflate stream");
+    if (strict && consumed != input.size())
+        return R::failure(ErrorKind::Malformed, "trailing bytes after deflate stream");
     out.resize(produced);
     return R::success(std::move(out));
 }

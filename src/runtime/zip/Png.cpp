@@ -30,12 +30,13 @@ Result<Image> Png::decode(std::span<const uint8_t> data, int64_t maxPixels) {
     PngImage guard;
     png_image& png = guard.get();
     if (!png_image_begin_read_from_memory(&png, data.data(), data.size())) {
-        return Result<Image>::failure(guard.error("bad png"));
+        return Result<Image>::failure(ErrorKind::Malformed, guard.error("bad png"));
     }
     const int64_t pixels = int64_t{png.width} * png.height;
     if (png.width == 0 || png.height == 0 || pixels > maxPixels) {
-        return Result<Image>::failure("png of " + std::to_string(png.width) + "x" +
-                                      std::to_string(png.height) + " exceeds the pixel limit");
+        const ErrorKind kind = pixels > maxPixels ? ErrorKind::OverCap : ErrorKind::Malformed;
+        return Result<Image>::failure(kind, "png of " + std::to_string(png.width) + "x" +
+                                                std::to_string(png.height) + " exceeds the pixel limit");
     }
 
     png.format = PNG_FORMAT_BGRA;
@@ -45,7 +46,7 @@ Result<Image> Png::decode(std::span<const uint8_t> data, int64_t maxPixels) {
     image.height = static_cast<int>(png.height);
     image.bgra.resize(size_t(png.width) * png.height * 4);
     if (!png_image_finish_read(&png, nullptr, image.bgra.data(), 0, nullptr)) {
-        return Result<Image>::failure(guard.error("bad png"));
+        return Result<Image>::failure(ErrorKind::Malformed, guard.error("bad png"));
     }
     return Result<Image>::success(std::move(image));
 }

@@ -171,6 +171,20 @@ TEST_F(EventManagerTest, MemberCallbacksCompareByObjectAndAreDroppedWhenTheObjec
     EXPECT_FALSE(EventManager::hasType("t"));
 }
 
+// A callback may be registered before its object has a shared_ptr owner (in
+// the constructor, say); the hub must still skip it once that owner lets go.
+TEST_F(EventManagerTest, AnObjectOwnedAfterItsRegistrationIsStillDroppedWhenItDies) {
+    auto* raw = new Screen;
+    EventManager::addEventListener("t", rt::listener(raw, &Screen::onEvent));
+    EXPECT_EQ(EventManager::dispatchEvent("t"), 1);
+    std::shared_ptr<Screen> screen(raw);
+    EXPECT_EQ(EventManager::dispatchEvent("t"), 1);
+    EXPECT_EQ(EventManager::dispatchEvent("t"), 1);
+    EXPECT_EQ(screen->calls, 3);
+    screen.reset();
+    EXPECT_EQ(EventManager::dispatchEvent("t"), 0);
+}
+
 TEST_F(EventManagerTest, ThrowingCallbackEndsTheDispatchButKeepsTheHubSound) {
     add("A"), add("B");
     scripts["A"] = [] { throw std::runtime_error("boom"); };

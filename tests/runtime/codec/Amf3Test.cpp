@@ -288,6 +288,7 @@ TEST(Amf3Test, TruncationAtEveryByteFailsCleanly) {
         auto read = Amf3::read(in);
         EXPECT_FALSE(read.ok()) << "prefix of " << n << " bytes";
         EXPECT_FALSE(read.error().empty());
+        EXPECT_EQ(read.kind(), ErrorKind::Truncated) << "prefix of " << n << " bytes: " << read.error();
         EXPECT_EQ(in.position(), 0u);
     }
 }
@@ -341,7 +342,9 @@ TEST(Amf3Test, NestingUpToTheLimitIsRead) {
     std::vector<uint8_t> bytes = hex(repeat("09 03 01 ", 256) + "04 07");
     auto read = decode(bytes);
     ASSERT_TRUE(read.ok()) << read.error();
-    EXPECT_FALSE(decode(hex(repeat("09 03 01 ", 257) + "04 07")).ok());
+    auto tooDeep = decode(hex(repeat("09 03 01 ", 257) + "04 07"));
+    EXPECT_FALSE(tooDeep.ok());
+    EXPECT_EQ(tooDeep.kind(), ErrorKind::OverCap);
 }
 
 // A long member name shared through a trait by many objects would make a
@@ -367,6 +370,7 @@ TEST(Amf3Test, NameCopiesAreBoundedByTheInputSize) {
     auto read = decode(bytes);
     EXPECT_FALSE(read.ok());
     EXPECT_NE(read.error().find("budget"), std::string::npos) << read.error();
+    EXPECT_EQ(read.kind(), ErrorKind::OverCap);
 
     // The same shape with short names is ordinary data.
     bytes = hex("09 07 01 0A 13 01 03 6E 01 0A 01 01 0A 01 01");

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -90,6 +93,39 @@ TEST(JsonTest, StringifiesLikeTheRuntime) {
          R"({"b":{},"n":{}})"},
     };
     for (const auto& c : cases) EXPECT_EQ(Json::stringify(c.value), c.json) << c.json;
+}
+
+// Fractions take a short path for few decimals; whatever path a number takes,
+// its text must be the shortest one that reads back, as std::to_chars gives.
+TEST(JsonTest, FractionsAreWrittenAsTheirShortestText) {
+    std::mt19937_64 rng(11);
+    std::vector<double> numbers = {0.5,
+                                   -0.25,
+                                   12.5,
+                                   0.37,
+                                   2500.75,
+                                   1e-6,
+                                   1.000001,
+                                   0.1 + 0.2,
+                                   123456789.123,
+                                   9007199254740990.5,
+                                   1125899906842623.9,
+                                   -7.000007};
+    for (int i = 0; i < 20000; ++i) {
+        const int places = int(rng() % 8);
+        const double scale = std::pow(10.0, places);
+        numbers.push_back(double(int64_t(rng() % 2000000000000ull) - 1000000000000ll) / scale);
+        numbers.push_back(std::ldexp(double(rng() >> 11), -int(rng() % 60)));
+    }
+    for (double number : numbers) {
+        if (number == std::trunc(number) || std::fabs(number) < 1e-6 ||
+            std::fabs(number) > 9007199254740991.0)
+            continue;
+        char expected[64];
+        const auto end =
+            std::to_chars(expected, expected + sizeof expected, number, std::chars_format::fixed).ptr;
+        ASSERT_EQ(Json::stringify(Value(number)), std::string(expected, end)) << number;
+    }
 }
 
 TEST(JsonTest, StringifyToAppendsToTheBuffer) {
@@ -280,6 +316,7 @@ TEST(JsonTest, RefusesMalformedInput) {
         EXPECT_FALSE(parsed.ok()) << json.substr(0, 40);
         if (!parsed.ok()) {
             EXPECT_FALSE(parsed.error().empty());
+            EXPECT_NE(parsed.kind(), ErrorKind::Failed) << json.substr(0, 40);
         }
     }
 }

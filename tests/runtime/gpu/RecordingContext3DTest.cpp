@@ -210,6 +210,15 @@ TEST_F(RecordingContext3DTest, DrawsAreCheckedAgainstTheBuffers) {
     context->clearCalls();
     EXPECT_TRUE(context->drawTriangles(*indices));
     EXPECT_THAT(context->calls(), ElementsAre("drawTriangles 2 0 4"));
+
+    // The smallest bound stream counts, until it is unbound or disposed.
+    context->setVertexBufferAt(1, quad.get(), 0, VertexFormat::Float2);
+    EXPECT_THAT(context->drawTriangles(*indices).error(), HasSubstr("beyond the bound vertex buffers"));
+    context->setVertexBufferAt(1, nullptr, 0, VertexFormat::Float2);
+    EXPECT_TRUE(context->drawTriangles(*indices));
+    context->setVertexBufferAt(1, quad.get(), 0, VertexFormat::Float2);
+    quad->dispose();
+    EXPECT_TRUE(context->drawTriangles(*indices));
 }
 
 TEST_F(RecordingContext3DTest, ConstantsScissorAndBlendReachTheBackEnd) {

@@ -56,6 +56,7 @@ TEST(DeflateTest, StrictModeRefusesTrailingBytes) {
     const auto strict = Deflate::inflate(packed, Deflate::DEFAULT_CAP, true);
     ASSERT_FALSE(strict.ok());
     EXPECT_EQ(strict.error(), "trailing bytes after deflate stream");
+    EXPECT_EQ(strict.kind(), ErrorKind::Malformed);
 }
 
 TEST(DeflateTest, TruncatedStreamFailsInBothModes) {
@@ -68,6 +69,7 @@ TEST(DeflateTest, TruncatedStreamFailsInBothModes) {
                 const auto r = Deflate::inflate(head, Deflate::DEFAULT_CAP, strict);
                 ASSERT_FALSE(r.ok()) << "cut at " << cut;
                 EXPECT_EQ(r.error(), "truncated deflate stream") << "cut at " << cut;
+                EXPECT_EQ(r.kind(), ErrorKind::Truncated) << "cut at " << cut;
             }
         }
     }
@@ -82,6 +84,7 @@ TEST(DeflateTest, CapIsInclusiveAndNeverExceeded) {
     const auto over = Deflate::inflate(packed, input.size() - 1);
     ASSERT_FALSE(over.ok());
     EXPECT_EQ(over.error(), "inflated size exceeds cap");
+    EXPECT_EQ(over.kind(), ErrorKind::OverCap);
     EXPECT_FALSE(Deflate::inflate(packed, 0).ok());
 
     EXPECT_TRUE(Deflate::inflate(Deflate::deflate({}), 0, true).ok());
@@ -93,6 +96,7 @@ TEST(DeflateTest, CapIsInclusiveAndNeverExceeded) {
     const auto r = Deflate::inflate(bomb, 1u << 20);
     ASSERT_FALSE(r.ok());
     EXPECT_EQ(r.error(), "inflated size exceeds cap");
+    EXPECT_EQ(r.kind(), ErrorKind::OverCap);
 }
 
 // The server link tells a compressed reply body from a plain one by trying a
@@ -106,7 +110,10 @@ TEST(DeflateTest, PlainBodiesAndGarbageAreNotStreams) {
         {0xFF},
     };
     for (const auto& body : bodies) {
-        EXPECT_FALSE(Deflate::inflate(body, Deflate::DEFAULT_CAP, true).ok()) << body.size();
+        const auto r = Deflate::inflate(body, Deflate::DEFAULT_CAP, true);
+        ASSERT_FALSE(r.ok()) << body.size();
+        // The link breaks only over the cap; any other failure is a plain body.
+        EXPECT_NE(r.kind(), ErrorKind::OverCap) << body.size();
     }
 }
 

@@ -67,7 +67,7 @@ bool climbsOut(std::string_view url) {
 
 rt::Result<GroupXml> GroupXml::read(std::span<const uint8_t> bytes, const std::string& url) {
     auto document = rt::Xml::parse(bytes);
-    if (!document) return rt::Result<GroupXml>::failure("not XML: " + document.error());
+    if (!document) return rt::Result<GroupXml>::failure(document.kind(), "not XML: " + document.error());
     const rt::XmlNode root = document.value().root();
     if (!root.valid()) return rt::Result<GroupXml>::failure("no root element");
     const std::vector<rt::XmlNode> sprites = root.children("Sprite");

@@ -14,7 +14,7 @@ int AtlasXml::toInt(double value) {
 rt::Result<AtlasXml> AtlasXml::read(std::span<const uint8_t> bytes) {
     using R = rt::Result<AtlasXml>;
     auto document = rt::Xml::parse(bytes);
-    if (!document) return R::failure(document.error());
+    if (!document) return R::failure(document);
     AtlasXml atlas;
     atlas.root = document.value().root();
     atlas.imagePath = atlas.root.attr("imagePath");

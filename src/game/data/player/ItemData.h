@@ -8,6 +8,7 @@
 
 // The model of the player's items. So far only the item names that rewards
 // and tips show; the stacks, counts and item messages come with the bag.
+// stand-in: subsystem 10 (bag and items)
 class ItemData {
 public:
     // The row's name, followed by "fragment" or "scroll remnant" for the

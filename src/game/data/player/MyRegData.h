@@ -7,6 +7,7 @@ class RegVO;
 
 // The player's own home region. So far the building levels the item tooltip
 // reads; the region record comes with the home economy, which fills them.
+// stand-in: subsystem 15 (home economy)
 class MyRegData {
 public:
     // The player's own region record once the home model has it; the

@@ -4,6 +4,7 @@
 
 // The player's VIP state as the server last pushed it. So far only the level,
 // which the start-up data barrier reports to the channel adapter.
+// stand-in: subsystem 19 (rewards, VIP and recharge)
 class VipData {
 public:
     // Dispatched when the server's VIP state has been applied; the

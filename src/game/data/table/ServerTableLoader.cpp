@@ -106,7 +106,7 @@ rt::Result<rt::Value> ServerTableLoader::fromReply(const rt::Value& record) cons
 
 rt::Result<rt::Value> ServerTableLoader::decodeCompressed(std::span<const uint8_t> bytes) const {
     rt::Result<std::vector<uint8_t>> plain = rt::Deflate::inflate(bytes);
-    if (!plain) return rt::Result<rt::Value>::failure("does not inflate: " + plain.error());
+    if (!plain) return rt::Result<rt::Value>::failure(plain.kind(), "does not inflate: " + plain.error());
     return decodePlain(plain.value());
 }
 

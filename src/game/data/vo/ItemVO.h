@@ -6,6 +6,7 @@
 // stack's record reader comes with the bag. A temporary stack's `time` is the
 // server second at which it entered the temporary area; it is removed 86400
 // seconds later.
+// stand-in: subsystem 10 (bag and items)
 class ItemVO : public GoodsVO {
 public:
     // The row id in ItemTable.

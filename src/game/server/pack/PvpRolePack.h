@@ -5,6 +5,7 @@
 // Message 1203: real-time duel invitations. So far only the busy flag, which
 // the player record reports; the invitations and their replies come with the
 // duel screens.
+// stand-in: subsystem 18 (PvP and activities)
 class PvpRolePack {
 public:
     static constexpr std::string_view RECV_EVENT = "pack_pvprole_recv";

@@ -8,6 +8,7 @@
 // The fight controller. The roots hand it the overlay and the scene they
 // make; the layer stack ends a fight through close when layer 3 goes. The
 // playback itself comes with the fights.
+// stand-in: subsystem 8 (fights)
 class FightMain {
 public:
     static inline std::shared_ptr<Fight2D> fight2D;

@@ -6,6 +6,7 @@
 // it before they offer a gated control: an id is open when its entry is true
 // and closed when it has none. The function-open codec and the tutorial
 // guide fill it; until they exist here it is only the set that readers test.
+// stand-in: subsystem 7 (heads-up display)
 class FunOpenData {
 public:
     static inline std::unordered_map<int, bool> data;

@@ -9,6 +9,7 @@
 // One row of the item table "item_table": the static definition of an item.
 // So far the columns that rewards and item names read; the table's reader
 // and its other columns come with the bag.
+// stand-in: subsystem 10 (bag and items)
 class ItemTableVO : public ITableRow {
 public:
     int id = 0;

@@ -7,6 +7,7 @@
 // The player's role in the world; made with the world scene. stop halts
 // its walk; sprite is the role's figure, whose stageValue is where it stands
 // on screen.
+// stand-in: subsystem 6 (world scene)
 class MainRole {
 public:
     static inline std::shared_ptr<MainRole> instance;

@@ -6,6 +6,7 @@
 // it whenever the world (or the world boss) comes to the front. Its main bar,
 // head frame and the rest come with the heads-up display itself; this keeps
 // the state the layer stack drives.
+// stand-in: subsystem 7 (heads-up display)
 class FixedLayer : public rt::Sprite {
 public:
     static constexpr int OPEN = 1;

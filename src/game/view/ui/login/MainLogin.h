@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/util/StandIn.h"
 #include "game/view/ui/active/IChildFrame.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/value/Object.h"
@@ -10,6 +11,7 @@
 // and dropped by it when the login road ends. Until the login screens are
 // built it only keeps isShow, which the layer stack tests before a return to
 // the login screens: set when shown, cleared when the controller goes.
+// stand-in: subsystem 5 (login)
 class MainLogin : public rt::Object, public IChildFrame {
 public:
     static inline bool isShow = false;
@@ -19,7 +21,10 @@ public:
     }
     ~MainLogin() override { isShow = false; }
 
-    void show() override { isShow = true; }
+    void show() override {
+        StandIn::reached("MainLogin");
+        isShow = true;
+    }
     void hide() override {}
     void align() override {}
 

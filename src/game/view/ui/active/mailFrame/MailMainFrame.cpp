@@ -1,6 +1,7 @@
 #include "game/view/ui/active/mailFrame/MailMainFrame.h"
 
 #include "engine/event/EventManager.h"
+#include "engine/util/StandIn.h"
 #include "game/view/ui/active/ActiveLayer.h"
 #include "runtime/loop/RunLoop.h"
 
@@ -9,6 +10,7 @@ MailMainFrame::MailMainFrame(const std::shared_ptr<rt::DisplayObjectContainer>& 
 }
 
 void MailMainFrame::show() {
+    StandIn::reached("MailMainFrame");
     closeSoon();
 }
 

@@ -14,6 +14,7 @@
 // each opening (the first makes the frame, later ones show it) closes it again
 // on the next turn, so the player is never left on an empty frame with
 // nothing to close it.
+// stand-in: subsystem 16 (social)
 class MailMainFrame : public rt::Object, public IChildFrame {
 public:
     explicit MailMainFrame(const std::shared_ptr<rt::DisplayObjectContainer>& host);

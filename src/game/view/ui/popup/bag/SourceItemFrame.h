@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/util/StandIn.h"
 #include "game/view/ui/active/IChildFrame.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/value/Object.h"
@@ -9,11 +10,12 @@
 // The popup telling the one place an item comes from.
 // So far only the entry point the item tooltip opens through the popup host;
 // its skin and controls come with the bag, which fills it in.
+// stand-in: subsystem 10 (bag and items)
 class SourceItemFrame : public rt::Object, public IChildFrame {
 public:
     explicit SourceItemFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent) : parent_(parent) {}
 
-    void show() override {}
+    void show() override { StandIn::reached("SourceItemFrame"); }
     void hide() override {}
     void align() override {}
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/util/StandIn.h"
 #include "game/view/ui/active/IChildFrame.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/value/Object.h"
@@ -9,11 +10,12 @@
 // The popup merging other partner equipment into the piece being fed.
 // So far only the entry point the item tooltip opens through the popup host;
 // its skin and controls come with partner equipment, which fills it in.
+// stand-in: subsystem 13 (partner equipment and traits)
 class MergerFrame : public rt::Object, public IChildFrame {
 public:
     explicit MergerFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent) : parent_(parent) {}
 
-    void show() override {}
+    void show() override { StandIn::reached("MergerFrame"); }
     void hide() override {}
     void align() override {}
 

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string_view>
+
+// A stand-in is a class that a later part of the game completes: it has only
+// the members called so far, and a screen or action of it may do nothing
+// yet. Its declaration carries the tag "// stand-in:" with the subsystem that
+// completes it, so the coming work finds them all, and the operations a
+// player can reach (a popup's show, an item action) call reached, so a
+// button that leads nowhere says so in the log instead of failing in silence:
+//
+//     void show() override { StandIn::reached("SellFrame"); }
+//
+// Each class name is logged once per run.
+class StandIn {
+public:
+    static void reached(std::string_view className);
+    // Whether reached has been called for className since the last reset.
+    static bool wasReached(std::string_view className);
+    // Forgets what was logged; for tests.
+    static void reset();
+};
