@@ -15,10 +15,12 @@ namespace {
 
 using tovan::test::Road;
 
-// A clean start says only these things: the helper's push registration and
-// the loader's note that this fresh storage has no start background yet.
+// A clean start says only these things: the helper's push registration, the
+// loader's note that this fresh storage has no start background yet, and a
+// screen not built yet saying so once.
 bool expectedNote(const std::string& line) {
-    return line.starts_with("[helper] push request") || line.starts_with("[loader] no background ui/bg.png");
+    return line.starts_with("[helper] push request") ||
+           line.starts_with("[loader] no background ui/bg.png") || line.starts_with("[stand-in] ");
 }
 
 TEST(StartUpRoadTest, AFreshInstallUpdatesJoinsItsArchiveUnderTheLoadingScreenAndReachesTheLogin) {
