@@ -80,14 +80,33 @@ rt::Result<ModuleFile> ModuleLoader::fromStorage(std::string_view baseName) {
     if (!bytes) return rt::Result<ModuleFile>::failure("unreadable: " + bytes.error());
     fsys::path sigFile = file.value();
     sigFile += std::string(ModuleSignature::SIGNATURE_SUFFIX);
-    auto signature = rt::fs::readAll(sigFile);
-    if (!signature) return rt::Result<ModuleFile>::failure("no signature");
+    auto signatureFile = rt::fs::readAll(sigFile);
+    if (!signatureFile) return rt::Result<ModuleFile>::failure("no signature");
+    auto signature = ModuleSignature::parseFile(signatureFile.value());
+    if (!signature) return rt::Result<ModuleFile>::failure(signature.error());
     auto key = ModuleSignature::readPublicKey(installFolder() / ModuleSignature::PUBLIC_KEY_FILE);
     if (!key) return rt::Result<ModuleFile>::failure(key.error());
-    if (!ModuleSignature::verify(bytes.value(), signature.value(), key.value())) {
+    const std::string name = fileName(baseName).string();
+    if (!ModuleSignature::verify(name, bytes.value(), signature.value(), key.value())) {
         return rt::Result<ModuleFile>::failure("signature does not verify");
     }
+    // A validly signed old release must not come back in place of a newer
+    // installed one.
+    const uint64_t installed = installedVersion(baseName);
+    if (signature.value().version < installed) {
+        return rt::Result<ModuleFile>::failure("version " + std::to_string(signature.value().version) +
+                                               " is older than the installed " + std::to_string(installed));
+    }
     return rt::Result<ModuleFile>::success({file.value(), true, std::move(bytes).value()});
+}
+
+uint64_t ModuleLoader::installedVersion(std::string_view baseName) {
+    fsys::path sigFile = installFolder() / fileName(baseName);
+    sigFile += std::string(ModuleSignature::SIGNATURE_SUFFIX);
+    auto file = rt::fs::readAll(sigFile);
+    if (!file) return 0;
+    auto signature = ModuleSignature::parseFile(file.value());
+    return signature ? signature.value().version : 0;
 }
 
 rt::Result<ModuleFile> ModuleLoader::find(std::string_view baseName) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -17,8 +18,10 @@ class DisplayObject;
 //
 // A module is looked for in the storage folder first, where updates put
 // new ones, and there it counts only with a valid signature (ModuleSignature)
-// against the install's key; an unsigned or altered one is refused, logged,
-// and the install's module is used instead. The install's modules and its
+// against the install's key, made for its own file name and for a version no
+// older than the installed module's (the version in the install's own
+// signature file, 0 without one); an unsigned, altered, renamed or older one
+// is refused, logged, and the install's module is used instead. The install's modules and its
 // key lie in the module folder, beside the executable.
 //
 // Modules are opened with dlopen(RTLD_NOW | RTLD_GLOBAL) and never closed.
@@ -58,5 +61,6 @@ public:
 private:
     static std::filesystem::path fileName(std::string_view baseName);
     static rt::Result<ModuleFile> fromStorage(std::string_view baseName);
+    static uint64_t installedVersion(std::string_view baseName);
     static rt::Result<Root> openAndStart(const ModuleFile& module);
 };

@@ -1,6 +1,9 @@
 #include "boot/UpdatePack.h"
 
 #include <cmath>
+#include <set>
+#include <string>
+#include <system_error>
 
 #include "runtime/codec/Amf3.h"
 #include "runtime/io/FileSystem.h"
@@ -19,6 +22,16 @@ bool wholeNumber(const rt::Value& v, uint64_t& out) {
     if (!(d >= 0) || d != std::floor(d) || d > 9007199254740992.0) return false;
     out = static_cast<uint64_t>(d);
     return true;
+}
+
+// Why the file system would refuse the path, or empty when it fits.
+std::string tooLong(const std::filesystem::path& file) {
+    if (file.native().size() > UpdatePack::MAX_PATH) return "is too long a path";
+    for (const auto& part : file) {
+        if (part.native().size() > UpdatePack::MAX_NAME) return "has too long a name";
+    }
+    if (file.filename().native().size() > UpdatePack::MAX_FILE_NAME) return "has too long a file name";
+    return {};
 }
 
 }  // namespace
@@ -53,14 +66,50 @@ rt::Result<UpdatePack> UpdatePack::read(std::span<const uint8_t> inflated,
         }
         auto file = rt::fs::within(folder, name);
         if (!file) return Fail::failure("entry " + name + " leaves the folder");
+        if (std::string why = tooLong(file.value()); !why.empty())
+            return Fail::failure("entry " + name + " " + why);
         m.path = name;
         m.file = std::move(file).value();
         pack.members_.push_back(std::move(m));
     }
+    // A member whose file is the folder of another cannot be written with it.
+    std::set<std::filesystem::path> files, folders;
+    for (const Member& m : pack.members_) {
+        files.insert(m.file);
+        for (auto up = m.file.parent_path(); up != folder && up.has_relative_path(); up = up.parent_path()) {
+            folders.insert(up);
+        }
+    }
+    for (const Member& m : pack.members_) {
+        if (folders.count(m.file))
+            return Fail::failure("entry " + m.path + " is also the folder of another entry");
+    }
+    pack.folder_ = folder;
     return rt::Result<UpdatePack>::success(std::move(pack));
 }
 
+// What would stop the member's write on this disk, found before any write.
+rt::Result<bool> UpdatePack::checkOnDisk(const Member& m) const {
+    using Out = rt::Result<bool>;
+    std::error_code ec;
+    if (std::filesystem::is_directory(m.file, ec)) return Out::failure(m.path + " is a folder on disk");
+    for (auto up = m.file.parent_path(); up != folder_ && up.has_relative_path(); up = up.parent_path()) {
+        const auto status = std::filesystem::status(up, ec);
+        if (std::filesystem::exists(status) && !std::filesystem::is_directory(status)) {
+            return Out::failure(m.path + " needs a folder where a file is");
+        }
+    }
+    if (!rt::fs::resolvesWithin(folder_, m.file)) return Out::failure(m.path + " leads out of the folder");
+    return Out::success(true);
+}
+
 rt::Result<bool> UpdatePack::unpack(std::span<const uint8_t> inflated) const {
+    for (const Member& m : members_) {
+        if (m.offset + m.length > inflated.size())
+            return rt::Result<bool>::failure("not the pack that was read");
+        auto fits = checkOnDisk(m);
+        if (!fits) return rt::Result<bool>::failure("cannot write " + fits.error());
+    }
     for (const Member& m : members_) {
         if (m.offset + m.length > inflated.size())
             return rt::Result<bool>::failure("not the pack that was read");

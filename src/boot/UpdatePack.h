@@ -18,8 +18,12 @@
 //
 // A pack is taken whole or not at all: read() refuses it when the index is
 // malformed, when a member lies outside the bodies or is not a pair of whole
-// numbers, or when any path would leave the folder, so nothing of a bad pack
-// is ever written.
+// numbers, when any path would leave the folder or is too long for the file
+// system, or when one member's path is another's folder. unpack() then checks
+// every member against the disk before it writes the first (a file where a
+// member needs a folder, a folder where it needs a file, a folder link that
+// leads out of the folder), so a bad pack leaves nothing behind; only a write
+// that fails on its own (a full disk) can stop it half-way.
 //
 //     auto pack = UpdatePack::read(inflated, rt::Folders::storage());
 //     if (!pack || !pack.value().unpack(inflated)) return stop();
@@ -39,8 +43,9 @@ public:
     static rt::Result<UpdatePack> read(std::span<const uint8_t> inflated,
                                        const std::filesystem::path& folder);
 
-    // Writes every member in index order out of the bytes given to read, each file replaced atomically with
-    // its missing folders made; stops at the first write that fails.
+    // Writes every member in index order out of the bytes given to read, each
+    // file replaced atomically with its missing folders made, once every
+    // member has passed the disk checks; stops at the first write that fails.
     rt::Result<bool> unpack(std::span<const uint8_t> inflated) const;
     // Marks every member's path true in the update record and, when the pack
     // names its version, sets the record's "version" to it.
@@ -49,7 +54,16 @@ public:
     const std::vector<Member>& members() const { return members_; }
     const std::optional<double>& version() const { return version_; }
 
+    // The longest name of one folder or file; a member's file name also
+    // leaves room for the temporary name it is written under first.
+    static constexpr size_t MAX_NAME = 255;
+    static constexpr size_t MAX_FILE_NAME = MAX_NAME - 8;
+    static constexpr size_t MAX_PATH = 4000;
+
 private:
+    rt::Result<bool> checkOnDisk(const Member& m) const;
+
+    std::filesystem::path folder_;
     std::vector<Member> members_;
     std::optional<double> version_;
 };

@@ -76,12 +76,18 @@ inline Bytes png(int width, int height, uint32_t bgra = 0xFF2040C0) {
     return rt::Png::encode(image);
 }
 
-// A module file and its signature beside it.
+// A signature file for a module of that name and version.
+inline Bytes signatureOf(std::string_view name, const Bytes& body, const ModuleSigner::SecretKey& key,
+                         uint64_t version = 1) {
+    return ModuleSignature::fileBytes(ModuleSigner::sign(name, version, body, key));
+}
+
+// A module file and its signature beside it, made for the file's own name.
 inline void signedModule(const std::filesystem::path& file, const Bytes& body,
-                         const ModuleSigner::SecretKey& key) {
+                         const ModuleSigner::SecretKey& key, uint64_t version = 1) {
     put(file, body);
-    auto signature = ModuleSigner::sign(body, key);
-    put(std::filesystem::path(file.string() + ".sig"), Bytes(signature.begin(), signature.end()));
+    put(std::filesystem::path(file.string() + ".sig"),
+        signatureOf(file.filename().string(), body, key, version));
 }
 
 }  // namespace bootfixtures

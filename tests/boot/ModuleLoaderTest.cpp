@@ -76,10 +76,44 @@ TEST_F(ModuleLoaderTest, AStoredModuleRunsOnlyWithAValidSignature) {
              rt::fs::remove(dir / "install/module.pub");
          },
          false},
+        {"signed for another module's name",
+         [&](const fsys::path& f) {
+             put(f, module);
+             put(f.string() + ".sig", signatureOf("main.so", module, key));
+         },
+         false},
+        {"a signature of the old bare form",
+         [&](const fsys::path& f) {
+             put(f, module);
+             auto bare = signatureOf("load.so", module, key);
+             put(f.string() + ".sig", Bytes(bare.end() - ModuleSignature::SIGNATURE_BYTES, bare.end()));
+         },
+         false},
+        {"the version changed after signing",
+         [&](const fsys::path& f) {
+             signedModule(f, module, key, 3);
+             auto sig = rt::fs::readAll(f.string() + ".sig").value();
+             sig[ModuleSignature::STAMP.size() + 7] = 9;
+             put(f.string() + ".sig", sig);
+         },
+         false},
+        {"older than the installed module",
+         [&](const fsys::path& f) {
+             signedModule(f, module, key, 4);
+             signedModule(dir / "install/load.so", bytes("the install's module"), key, 5);
+         },
+         false},
+        {"as new as the installed module",
+         [&](const fsys::path& f) {
+             signedModule(f, module, key, 5);
+             signedModule(dir / "install/load.so", bytes("the install's module"), key, 5);
+         },
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         fsys::remove_all(dir / "storage");
+        rt::fs::remove(dir / "install/load.so.sig");
         ModuleSigner::writePublicKey(dir / "install/module.pub", key);
         logged.clear();
         c.make(dir / "storage/load.so");
@@ -171,10 +205,14 @@ TEST(ModuleSignatureTest, KeysAndSignaturesRoundTripThroughTheSignersFiles) {
     auto pub = ModuleSignature::readPublicKey(dir / "module.pub");
     ASSERT_TRUE(pub);
     Bytes body = bytes("a module");
-    auto signature = ModuleSigner::sign(body, key);
-    EXPECT_TRUE(ModuleSignature::verify(body, signature, pub.value()));
+    auto signature = ModuleSigner::sign("main.so", 7, body, key);
+    auto file = ModuleSignature::parseFile(ModuleSignature::fileBytes(signature));
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file.value().version, 7u);
+    EXPECT_TRUE(ModuleSignature::verify("main.so", body, file.value(), pub.value()));
+    EXPECT_FALSE(ModuleSignature::verify("load.so", body, file.value(), pub.value()));
     body.push_back(0);
-    EXPECT_FALSE(ModuleSignature::verify(body, signature, pub.value()));
+    EXPECT_FALSE(ModuleSignature::verify("main.so", body, file.value(), pub.value()));
 
     for (const char* bad : {"", "00", "zz00000000000000000000000000000000000000000000000000000000000000",
                             "0000000000000000000000000000000000000000000000000000000000000000 00"}) {

@@ -92,7 +92,7 @@ protected:
             route("/version.xml",
                   bytes("<v><version>1</version><apkPath2007>https://h/p.apk</apkPath2007></v>")),
             route("/main.so.z", rt::Deflate::deflate(storedGame)),
-            route("/main.so.z.sig", signatureOf(storedGame, key)),
+            route("/main.so.z.sig", signatureOf("main.so", storedGame, key)),
             route("/1.zip", pack({{"ui/a.txt", "one"}}, 1)),
             route("/3.zip", pack({{"ui/a.txt", "three"}, {"three.txt", "3"}}, 3)),
             route("/2.zip", pack({{"ui/a.txt", "two"}, {"two.txt", "2"}}, 2)),
@@ -111,10 +111,6 @@ protected:
         rt::Folders::init();
     }
 
-    static Bytes signatureOf(const Bytes& body, const ModuleSigner::SecretKey& k) {
-        auto s = ModuleSigner::sign(body, k);
-        return Bytes(s.begin(), s.end());
-    }
     void setDocument(std::string text) {
         std::string base = server.httpUrl("");
         for (size_t at = text.find('@'); at != std::string::npos; at = text.find('@', at)) {
@@ -257,7 +253,7 @@ TEST_F(TovanChainTest, UnsignedOrAlteredModulesInStorageAreRefused) {
     // module whose signature is another key's.
     signedModule(dir / "storage/load.so", bytes("an altered loader"), key);
     put(dir / "storage/load.so", "an altered loader, changed after signing");
-    replaceRoute(route("/main.so.z.sig", signatureOf(storedGame, ModuleSigner::generate())));
+    replaceRoute(route("/main.so.z.sig", signatureOf("main.so", storedGame, ModuleSigner::generate())));
     setDocument(FULL_DOCUMENT);
 
     TovanLoad& loader = startUp();

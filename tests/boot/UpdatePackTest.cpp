@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,11 @@ TEST_F(UpdatePackTest, APackWithAnyBadEntryIsRefusedWhole) {
         {"an index length beyond the pack", Bytes{0, 0, 0, 0, 0, 0, 0, 9}},
         {"no index length", Bytes{0, 0, 1}},
         {"an index that is no AMF3", Bytes{0xff, 0xff, 0xff, 0, 0, 0, 3}},
+        {"a name of 300 bytes", inflatedPack({{"ok.txt", "fine"}, {"ui/" + std::string(300, 'n'), "long"}})},
+        {"a folder name of 300 bytes",
+         inflatedPack({{"ok.txt", "fine"}, {std::string(300, 'd') + "/x", "long"}})},
+        {"a member under another member", inflatedPack({{"ui", "a file"}, {"ui/a.xml", "<a/>"}})},
+        {"a member under another, spelt apart", inflatedPack({{"ui/./x/b", "1"}, {"ui/x", "a file"}})},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -92,15 +98,56 @@ TEST_F(UpdatePackTest, APackWithAnyBadEntryIsRefusedWhole) {
     EXPECT_FALSE(fsys::exists(dir / "x"));
 }
 
-TEST_F(UpdatePackTest, AFailedWriteIsReported) {
-    // A folder stands where a file must go.
-    fsys::create_directories(dir / "storage/ui/a.xml/inside");
-    Bytes inflated = inflatedPack({{"first", "1"}, {"ui/a.xml", "<a/>"}});
+// What only the disk can tell (a folder where a file goes, a file where a
+// folder goes, a folder link that leads out of storage) refuses the pack
+// before its first member is written.
+TEST_F(UpdatePackTest, APackTheDiskCannotTakeWritesNothing) {
+    struct Case {
+        const char* what;
+        std::function<void()> prepare;
+        std::string member;
+    } cases[] = {
+        {"a folder where a file goes", [&] { fsys::create_directories(dir / "storage/ui/a.xml/inside"); },
+         "ui/a.xml"},
+        {"a file where a folder goes",
+         [&] { ASSERT_TRUE(rt::fs::writeAtomic(dir / "storage/ui", bytes("a file"))); }, "ui/a.xml"},
+        {"a folder link out of storage",
+         [&] {
+             fsys::create_directories(dir / "storage");
+             fsys::create_directories(dir / "outside");
+             fsys::create_directory_symlink(dir / "outside", dir / "storage/ui");
+         },
+         "ui/a.xml"},
+        {"a folder link deeper down",
+         [&] {
+             fsys::create_directories(dir / "storage/ui");
+             fsys::create_directory_symlink("../..", dir / "storage/ui/up");
+         },
+         "ui/up/a.xml"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fsys::remove_all(dir / "storage");
+        fsys::remove_all(dir / "outside");
+        c.prepare();
+        Bytes inflated = inflatedPack({{"first", "1"}, {c.member, "<a/>"}});
+        auto pack = UpdatePack::read(inflated, dir / "storage");
+        ASSERT_TRUE(pack) << pack.error();
+        auto unpacked = pack.value().unpack(inflated);
+        EXPECT_FALSE(unpacked);
+        EXPECT_NE(unpacked.error().find(c.member), std::string::npos) << unpacked.error();
+        EXPECT_EQ(stored("first"), "<none>");
+        EXPECT_FALSE(fsys::exists(dir / "outside/a.xml"));
+        EXPECT_FALSE(fsys::exists(dir / "a.xml"));
+    }
+    // A link that stays inside storage is only a folder.
+    fsys::remove_all(dir / "storage");
+    fsys::create_directories(dir / "storage/real");
+    fsys::create_directory_symlink("real", dir / "storage/ui");
+    Bytes inflated = inflatedPack({{"ui/a.xml", "<a/>"}});
     auto pack = UpdatePack::read(inflated, dir / "storage");
-    ASSERT_TRUE(pack);
-    auto unpacked = pack.value().unpack(inflated);
-    EXPECT_FALSE(unpacked);
-    EXPECT_NE(unpacked.error().find("ui/a.xml"), std::string::npos);
+    ASSERT_TRUE(pack && pack.value().unpack(inflated));
+    EXPECT_EQ(stored("real/a.xml"), "<a/>");
     // Bytes other than the ones read cannot be cut by its index.
     EXPECT_FALSE(pack.value().unpack(Bytes{1, 2}));
 }

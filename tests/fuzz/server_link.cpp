@@ -81,8 +81,8 @@ std::vector<Delivered> run(std::span<const uint8_t> input, bool split) {
         at += n;
     }
     if (!split) ServerManager::receiveBytes(whole);
-    // A broken link retries (to port 0, which fails at once); let those
-    // notices run so nothing is left for the next input.
+    // Let whatever a break left for the loop run, so nothing is left for
+    // the next input.
     for (int i = 0; i < 4; ++i) loop.turn();
     ServerManager::init({});
     EventManager::reset();
@@ -94,7 +94,10 @@ std::vector<Delivered> run(std::span<const uint8_t> input, bool split) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool quiet = [] {
         rt::setLogSink([](std::string_view tag, std::string_view message) {
-            if (tag == "link" && message.find("connection failed") != std::string_view::npos)
+            // A frame beyond the caps drops the link; a failed retry or
+            // connect is a break too.
+            if (tag == "link" && (message.find("connection dropped") != std::string_view::npos ||
+                                  message.find("connection failed") != std::string_view::npos))
                 linkBroke = true;
         });
         return true;

@@ -6,8 +6,10 @@
 #include <sstream>
 
 #include "devserver/ByteText.h"
+#include "runtime/codec/Amf3.h"
 #include "runtime/codec/Json.h"
 #include "runtime/io/FileSystem.h"
+#include "runtime/value/ByteArray.h"
 #include "runtime/value/ValueArray.h"
 #include "runtime/value/ValueObject.h"
 #include "runtime/zip/Deflate.h"
@@ -75,12 +77,46 @@ struct Reader {
         return true;
     }
 
-    // The payload forms of a frame or a part: json, text, raw (base64), hex,
+    // The value an "amf" payload writes: the JSON value itself, except that a
+    // one-member object {"bytes": hex} is a byte array.
+    bool amfValue(const Value& v, const std::string& where, Value& out, int depth) {
+        if (depth > 64) return fail(where, "nests too deeply");
+        if (v.isArray()) {
+            out = Value::array();
+            for (size_t i = 0; i < v.size(); ++i) {
+                Value item;
+                if (!amfValue(v[i], where + "[" + std::to_string(i) + "]", item, depth + 1)) return false;
+                out.push(std::move(item));
+            }
+            return true;
+        }
+        if (const rt::ValueObject* object = v.asObject()) {
+            if (object->size() == 1 && v.has("bytes")) {
+                std::string hex;
+                if (!text(v["bytes"], where + ".bytes", hex)) return false;
+                auto decoded = ByteText::fromHex(hex);
+                if (!decoded) return fail(where + ".bytes", "must be pairs of hex digits");
+                out = Value(std::make_shared<rt::ByteArray>(*decoded));
+                return true;
+            }
+            out = Value::object();
+            for (const auto& [key, member] : object->entries()) {
+                Value item;
+                if (!amfValue(member, where + "." + key, item, depth + 1)) return false;
+                out.set(key, std::move(item));
+            }
+            return true;
+        }
+        out = v;
+        return true;
+    }
+
+    // The payload forms of a frame or a part: json, amf, text, raw (base64), hex,
     // u8/u16/u32, file, or parts (a list of these, concatenated); each may be
     // raw-DEFLATE compressed on its own with "deflate" inside a part.
     bool payload(const Value& source, const std::string& where, std::vector<uint8_t>& out, int depth) {
-        static constexpr const char* FORMS[] = {"json", "text", "raw",  "hex",  "u8",
-                                                "u16",  "u32",  "file", "parts"};
+        static constexpr const char* FORMS[] = {"json", "amf", "text", "raw",  "hex",
+                                                "u8",   "u16", "u32",  "file", "parts"};
         int forms = 0;
         for (const char* form : FORMS) forms += source.has(form) ? 1 : 0;
         if (forms > 1) return fail(where, "give one payload form only");
@@ -88,6 +124,12 @@ struct Reader {
         if (source.has("json")) {
             std::string json = rt::Json::stringify(source["json"]);
             bytes.assign(json.begin(), json.end());
+        } else if (source.has("amf")) {
+            Value value;
+            if (!amfValue(source["amf"], where + ".amf", value, 0)) return false;
+            rt::ByteArray amf;
+            rt::Amf3::write(amf, value);
+            bytes = amf.vector();
         } else if (source.has("text")) {
             std::string s;
             if (!text(source["text"], where + ".text", s)) return false;

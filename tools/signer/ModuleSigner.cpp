@@ -72,18 +72,26 @@ rt::Result<bool> ModuleSigner::writePublicKey(const std::filesystem::path& file,
     return rt::fs::writeAtomic(file, bytesOf(text));
 }
 
-std::array<uint8_t, 64> ModuleSigner::sign(std::span<const uint8_t> bytes, const SecretKey& key) {
-    std::array<uint8_t, 64> signature{};
+ModuleSignature::Signed ModuleSigner::sign(std::string_view name, uint64_t version,
+                                           std::span<const uint8_t> bytes, const SecretKey& key) {
     if (sodium_init() < 0) std::abort();
-    crypto_sign_detached(signature.data(), nullptr, bytes.data(), bytes.size(), key.data());
-    return signature;
+    ModuleSignature::Signed out;
+    out.version = version;
+    const std::vector<uint8_t> head = ModuleSignature::header(name, version);
+    crypto_sign_state state;
+    crypto_sign_init(&state);
+    crypto_sign_update(&state, head.data(), head.size());
+    crypto_sign_update(&state, bytes.data(), bytes.size());
+    crypto_sign_final_create(&state, out.signature.data(), nullptr, key.data());
+    return out;
 }
 
-rt::Result<bool> ModuleSigner::signFile(const std::filesystem::path& file, const SecretKey& key) {
+rt::Result<bool> ModuleSigner::signFile(const std::filesystem::path& file, uint64_t version,
+                                        const SecretKey& key) {
     auto bytes = rt::fs::readAll(file);
     if (!bytes) return rt::Result<bool>::failure(bytes);
-    auto signature = sign(bytes.value(), key);
+    auto signature = sign(file.filename().string(), version, bytes.value(), key);
     std::filesystem::path out = file;
     out += std::string(ModuleSignature::SIGNATURE_SUFFIX);
-    return rt::fs::writeAtomic(out, signature);
+    return rt::fs::writeAtomic(out, ModuleSignature::fileBytes(signature));
 }

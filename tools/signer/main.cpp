@@ -2,9 +2,13 @@
 //
 //     signer keygen SECRET           make a new secret key (never replaces one)
 //     signer public SECRET PUBLIC    write the public key of a secret key
-//     signer sign SECRET MODULE      write MODULE.sig
-//     signer verify PUBLIC MODULE    check MODULE.sig; exit 1 when it fails
+//     signer sign SECRET MODULE VERSION   write MODULE.sig for this version
+//     signer verify PUBLIC MODULE         check MODULE.sig and print its
+//                                         version; exit 1 when it fails
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -15,28 +19,35 @@
 namespace {
 
 constexpr const char* USAGE =
-    "usage: signer keygen SECRET | public SECRET PUBLIC | sign SECRET MODULE | verify PUBLIC MODULE\n";
+    "usage: signer keygen SECRET | public SECRET PUBLIC | sign SECRET MODULE VERSION | verify PUBLIC "
+    "MODULE\n";
 
 int fail(const std::string& message) {
     std::fprintf(stderr, "signer: %s\n", message.c_str());
     return 1;
 }
 
-int withKey(const char* file, int (*then)(const ModuleSigner::SecretKey&, const char*), const char* arg) {
-    auto key = ModuleSigner::readSecretKey(file);
-    if (!key) return fail(key.error());
-    return then(key.value(), arg);
-}
-
 int verify(const char* publicFile, const char* module) {
     auto key = ModuleSignature::readPublicKey(publicFile);
     if (!key) return fail(key.error());
     auto bytes = rt::fs::readAll(module);
-    auto signature = rt::fs::readAll(std::string(module) + std::string(ModuleSignature::SIGNATURE_SUFFIX));
-    if (!bytes || !signature) return fail("cannot read the module or its signature");
-    if (!ModuleSignature::verify(bytes.value(), signature.value(), key.value()))
+    auto file = rt::fs::readAll(std::string(module) + std::string(ModuleSignature::SIGNATURE_SUFFIX));
+    if (!bytes || !file) return fail("cannot read the module or its signature");
+    auto signature = ModuleSignature::parseFile(file.value());
+    if (!signature) return fail(signature.error());
+    const std::string name = std::filesystem::path(module).filename().string();
+    if (!ModuleSignature::verify(name, bytes.value(), signature.value(), key.value())) {
         return fail("does not verify");
+    }
+    std::printf("%s version %llu\n", name.c_str(),
+                static_cast<unsigned long long>(signature.value().version));
     return 0;
+}
+
+// A whole number of decimal digits, as versions are given.
+bool parseVersion(std::string_view text, uint64_t& out) {
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return !text.empty() && error == std::errc() && end == text.data() + text.size();
 }
 
 }  // namespace
@@ -48,22 +59,18 @@ int main(int argc, char** argv) {
         return written ? 0 : fail(written.error());
     }
     if (command == "public" && argc == 4) {
-        return withKey(
-            argv[2],
-            [](const ModuleSigner::SecretKey& key, const char* out) {
-                auto written = ModuleSigner::writePublicKey(out, key);
-                return written ? 0 : fail(written.error());
-            },
-            argv[3]);
+        auto key = ModuleSigner::readSecretKey(argv[2]);
+        if (!key) return fail(key.error());
+        auto written = ModuleSigner::writePublicKey(argv[3], key.value());
+        return written ? 0 : fail(written.error());
     }
-    if (command == "sign" && argc == 4) {
-        return withKey(
-            argv[2],
-            [](const ModuleSigner::SecretKey& key, const char* module) {
-                auto signed_ = ModuleSigner::signFile(module, key);
-                return signed_ ? 0 : fail(signed_.error());
-            },
-            argv[3]);
+    if (command == "sign" && argc == 5) {
+        uint64_t version = 0;
+        if (!parseVersion(argv[4], version)) return fail("the version is not a whole number");
+        auto key = ModuleSigner::readSecretKey(argv[2]);
+        if (!key) return fail(key.error());
+        auto signed_ = ModuleSigner::signFile(argv[3], version, key.value());
+        return signed_ ? 0 : fail(signed_.error());
     }
     if (command == "verify" && argc == 4) return verify(argv[2], argv[3]);
     std::fputs(USAGE, stderr);

@@ -1,11 +1,14 @@
 #include "engine/load/DeLzma.h"
 
+#include <algorithm>
 #include <charconv>
+#include <span>
 #include <string_view>
 #include <system_error>
 #include <utility>
 
 #include "engine/system/Debug.h"
+#include "runtime/io/FileStream.h"
 #include "runtime/io/FileSystem.h"
 #include "runtime/io/Log.h"
 #include "runtime/zip/LzmaDecoder.h"
@@ -81,28 +84,50 @@ void DeLzma::onFrame() {
     callBack(done);
 }
 
+// The part is read and decoded a piece at a time and each piece of output
+// appended as it comes, so a join holds the decoder's dictionary and two
+// pieces, never a whole part.
 bool DeLzma::appendPart(const fsys::path& part) {
-    auto compressed = rt::fs::readAll(part);
-    if (!compressed) {
-        rt::log("lzma", "cannot read " + part.string() + ": " + compressed.error());
+    rt::FileStream file;
+    if (!file.open(part)) {
+        rt::log("lzma", "cannot read " + part.string());
         return false;
     }
     // The archive cannot outgrow the room that was asked for, so a part that
-    // claims more is broken, and decoding stops there rather than filling memory.
+    // claims more is broken, and decoding stops there rather than filling the disk.
     rt::LzmaDecoder decoder(static_cast<size_t>(size_ - written_));
-    buffer_.clear();
-    auto decoded = decoder.feed(compressed.value(), buffer_, true);
-    if (!decoded || !decoded.value()) {
-        rt::log("lzma", "cannot decode " + part.string() + ": " + decoded.error());
-        return false;
+    std::string appendError;
+    auto append = [&](std::span<const uint8_t> piece) {
+        auto appended = rt::fs::append(target_, piece);
+        if (!appended) {
+            appendError = appended.error();
+            return false;
+        }
+        written_ += piece.size();
+        return true;
+    };
+    buffer_.resize(std::min<uint64_t>(READ_PIECE, file.size()));
+    uint64_t offset = 0;
+    for (;;) {
+        const size_t n = static_cast<size_t>(std::min<uint64_t>(buffer_.size(), file.size() - offset));
+        const std::span<uint8_t> piece = std::span(buffer_).first(n);
+        if (!file.readInto(offset, piece)) {
+            rt::log("lzma", "cannot read " + part.string());
+            return false;
+        }
+        offset += n;
+        const bool last = offset == file.size();
+        auto decoded = decoder.feed(piece, append, last);
+        if (!appendError.empty()) {
+            rt::log("lzma", "cannot append to " + target_.string() + ": " + appendError);
+            return false;
+        }
+        if (!decoded || (last && !decoded.value())) {
+            rt::log("lzma", "cannot decode " + part.string() + ": " + decoded.error());
+            return false;
+        }
+        if (last) return true;
     }
-    auto appended = rt::fs::append(target_, buffer_);
-    if (!appended) {
-        rt::log("lzma", "cannot append to " + target_.string() + ": " + appended.error());
-        return false;
-    }
-    written_ += buffer_.size();
-    return true;
 }
 
 bool DeLzma::laterPartExists() const {

@@ -18,7 +18,8 @@
 //                  [](int i) { ... });   // i after part i, 0 when done, FAILED on a fault
 //
 // One part is decoded and appended per display frame, so the screen keeps
-// drawing while the archive grows. The set ends at the first number with no
+// drawing while the archive grows; a part is read, decoded and appended in
+// pieces of about 1 MiB, so memory stays near the dictionary's size. The set ends at the first number with no
 // file. A set that ends early (a part missing while a later one exists), a
 // part that does not decode, an archive larger than `size` or an append that
 // fails ends the join with FAILED and deletes the half-made archive, so the
@@ -67,6 +68,8 @@ private:
     uint64_t size_ = 0;
     uint64_t written_ = 0;
     int number_ = 1;
+    // Compressed bytes of the part, read a piece at a time.
+    static constexpr size_t READ_PIECE = size_t{1} << 20;
     std::vector<uint8_t> buffer_;
     CallBack callBack_;
     rt::RunLoop::Id frameHandler_ = 0;

@@ -5,44 +5,17 @@
 #include "runtime/value/ByteArray.h"
 #include "runtime/value/Conversions.h"
 
-namespace {
-
-// The mask's fields read once, so the smooth lookup's nine reads do not
-// each go through the dynamic value.
-struct Mask {
-    int64_t width = 0;
-    int64_t height = 0;
-    const rt::ByteArray* bytes = nullptr;
-
-    explicit Mask(const rt::Value& mask)
-        : width(mask[0].toInt()), height(mask[1].toInt()), bytes(mask[2].asBytes()) {}
-
-    static int64_t clamp(int64_t v, int64_t size) {
-        if (v < 1) return 1;
-        if (v > size - 1) return size - 2;
-        return v - 1;
-    }
-
-    bool at(int64_t x, int64_t y) const {
-        if (!bytes || width <= 0 || height <= 0) return false;
-        const int64_t n = clamp(y, height) * width + clamp(x, width);
-        if (n < 0) return false;
-        const uint64_t byte = static_cast<uint64_t>(n) >> 3;
-        if (byte >= bytes->length()) return false;
-        return (bytes->data()[byte] >> (n & 7)) & 1;
-    }
-};
-
-}  // namespace
+using Mask = GetBoolFromByteArray::Mask;
 
 bool GetBoolFromByteArray::decodeByteArray(const rt::Value& mask, double x, double y) {
     return Mask(mask).at(rt::numberToInt32(x), rt::numberToInt32(y));
 }
 
 bool GetBoolFromByteArray::decodeByteArraySmooth(const rt::Value& mask, double x, double y) {
-    const Mask m(mask);
-    const int32_t px = rt::numberToInt32(x);
-    const int32_t py = rt::numberToInt32(y);
+    return decodeByteArraySmooth(Mask(mask), rt::numberToInt32(x), rt::numberToInt32(y));
+}
+
+bool GetBoolFromByteArray::decodeByteArraySmooth(const Mask& m, int32_t px, int32_t py) {
     const int64_t cx = px >> 2;
     const int64_t cy = py >> 2;
     if (!m.at(cx, cy)) return false;

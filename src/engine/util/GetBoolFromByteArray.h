@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+
+#include "runtime/value/ByteArray.h"
 #include "runtime/value/Value.h"
 
 // Point lookups in bit masks: whether a touch hits a GPU sprite (its
@@ -15,6 +18,36 @@
 // Both lookups allocate nothing; the world scene asks them for every step.
 class GetBoolFromByteArray {
 public:
+    // A mask's three fields read once, for callers that look up the same
+    // mask many times (the walk tests of a path search). It points into the
+    // mask's bytes, so the mask value must outlive it.
+    struct Mask {
+        int64_t width = 0;
+        int64_t height = 0;
+        const rt::ByteArray* bytes = nullptr;
+
+        Mask() = default;
+        explicit Mask(const rt::Value& mask)
+            : width(mask[0].toInt()), height(mask[1].toInt()), bytes(mask[2].asBytes()) {}
+
+        // The cell rule above on whole cell numbers.
+        bool at(int64_t x, int64_t y) const {
+            if (!bytes || width <= 0 || height <= 0) return false;
+            const int64_t n = clamp(y, height) * width + clamp(x, width);
+            if (n < 0) return false;
+            const uint64_t byte = static_cast<uint64_t>(n) >> 3;
+            if (byte >= bytes->length()) return false;
+            return (bytes->data()[byte] >> (n & 7)) & 1;
+        }
+
+    private:
+        static int64_t clamp(int64_t v, int64_t size) {
+            if (v < 1) return 1;
+            if (v > size - 1) return size - 2;
+            return v - 1;
+        }
+    };
+
     // The bit at (x, y), coordinates cut toward zero. In-range inputs 1 to
     // width - 1 read the column to their left; inputs below 1 read column 1
     // and inputs from width on read column width - 2 (rows alike), which is
@@ -24,4 +57,5 @@ public:
     // cell is walkable only towards set neighbours, so paths get rounded
     // corners instead of the cells' square steps.
     static bool decodeByteArraySmooth(const rt::Value& mask, double x, double y);
+    static bool decodeByteArraySmooth(const Mask& mask, int32_t px, int32_t py);
 };

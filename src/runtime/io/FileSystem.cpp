@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -218,6 +219,21 @@ Result<fsys::path> within(const fsys::path& root, std::string_view relative) {
     fsys::path out = root;
     for (std::string_view segment : kept) out /= fsys::path(std::string(segment));
     return Out::success(std::move(out));
+}
+
+bool resolvesWithin(const fsys::path& root, const fsys::path& path) {
+    std::error_code ec;
+    const fsys::path base = fsys::weakly_canonical(root, ec);
+    if (ec) return false;
+    const fsys::path folder = fsys::weakly_canonical(path.parent_path(), ec);
+    if (ec) return false;
+    // Component by component, so "/store" does not contain "/storehouse".
+    auto inside = folder.begin();
+    for (auto part = base.begin(); part != base.end(); ++part, ++inside) {
+        if (part->empty() && std::next(part) == base.end()) break;  // a trailing slash
+        if (inside == folder.end() || *inside != *part) return false;
+    }
+    return true;
 }
 
 }  // namespace rt::fs

@@ -64,4 +64,11 @@ std::optional<uint64_t> freeSpace(const std::filesystem::path& folder);
 // them are not followed here.
 Result<std::filesystem::path> within(const std::filesystem::path& root, std::string_view relative);
 
+// Whether a file written at path (below root, as within() gives it) lands
+// inside root on disk: its folders that exist are resolved through their
+// links, and what they resolve to must lie in root resolved. A folder link
+// inside root that leads elsewhere fails; a file at path that is itself a
+// link does not matter to writeAtomic, which replaces it.
+bool resolvesWithin(const std::filesystem::path& root, const std::filesystem::path& path);
+
 }  // namespace rt::fs

@@ -9,7 +9,6 @@ namespace rt {
 
 namespace {
 
-constexpr size_t MIN_OUTPUT_STEP = 64u << 10;
 // More than an end marker and the range coder's final bytes can take.
 constexpr size_t END_LOOKAHEAD = 64;
 
@@ -53,6 +52,16 @@ Result<bool> LzmaDecoder::fail(std::string error) {
 }
 
 Result<bool> LzmaDecoder::feed(std::span<const uint8_t> input, std::vector<uint8_t>& out, bool last) {
+    return feed(
+        input,
+        [&out](std::span<const uint8_t> piece) {
+            out.insert(out.end(), piece.begin(), piece.end());
+            return true;
+        },
+        last);
+}
+
+Result<bool> LzmaDecoder::feed(std::span<const uint8_t> input, const Sink& out, bool last) {
     if (!error_.empty()) return Result<bool>::failure(error_);
     if (!stream_) return fail("lzma decoder was moved from");
     if (done_) return input.empty() ? Result<bool>::success(true) : fail("data after end of lzma stream");
@@ -91,38 +100,42 @@ Result<bool> LzmaDecoder::feed(std::span<const uint8_t> input, std::vector<uint8
     return Result<bool>::success(done_);
 }
 
-Result<bool> LzmaDecoder::run(std::span<const uint8_t> input, std::vector<uint8_t>& out, bool finish) {
+bool LzmaDecoder::flush(const Sink& sink) {
+    const size_t n = filled_;
+    filled_ = 0;
+    return n == 0 || sink(std::span<const uint8_t>(chunk_).first(n));
+}
+
+Result<bool> LzmaDecoder::run(std::span<const uint8_t> input, const Sink& sink, bool finish) {
     lzma_stream& s = stream_->strm;
     s.next_in = input.data();
     s.avail_in = input.size();
-    const size_t base = out.size();
-    size_t used = base;
+    if (chunk_.empty()) chunk_.resize(CHUNK);
 
     for (;;) {
-        if (used == out.size()) {
-            // Room grows with what this call has produced, and never past one
-            // byte beyond the cap: that byte, if filled, shows the excess.
-            const uint64_t left = maxOutput_ - std::min<uint64_t>(produced_, maxOutput_);
-            const uint64_t allowed = left == std::numeric_limits<uint64_t>::max() ? left : left + 1;
-            const size_t step = std::max(MIN_OUTPUT_STEP, used - base);
-            out.resize(used + static_cast<size_t>(std::min<uint64_t>(step, allowed)));
-        }
-        s.next_out = out.data() + used;
-        s.avail_out = out.size() - used;
-        const size_t roomBefore = s.avail_out;
+        // Never more room than one byte beyond the cap: that byte, if
+        // filled, shows the excess.
+        const uint64_t left = maxOutput_ - std::min<uint64_t>(produced_, maxOutput_);
+        const uint64_t allowed = left == std::numeric_limits<uint64_t>::max() ? left : left + 1;
+        const size_t room = static_cast<size_t>(std::min<uint64_t>(CHUNK - filled_, allowed));
+        s.next_out = chunk_.data() + filled_;
+        s.avail_out = room;
 
         const lzma_ret rc = lzma_code(&s, finish ? LZMA_FINISH : LZMA_RUN);
-        const size_t wrote = roomBefore - s.avail_out;
-        used += wrote;
+        const size_t wrote = room - s.avail_out;
+        const bool outOfRoom = s.avail_out == 0;
+        filled_ += wrote;
         produced_ += wrote;
         if (produced_ > maxOutput_) {
             // The probe byte beyond the cap is not handed out.
-            out.resize(used - static_cast<size_t>(produced_ - maxOutput_));
+            filled_ -= static_cast<size_t>(produced_ - maxOutput_);
             produced_ = maxOutput_;
+            flush(sink);
             return fail("lzma output exceeds cap");
         }
+        if (filled_ == CHUNK && !flush(sink)) return fail("lzma output refused");
         if (rc == LZMA_STREAM_END) {
-            out.resize(used);
+            if (!flush(sink)) return fail("lzma output refused");
             done_ = true;
             // The decoder stops at the declared size; data left over means
             // the header lied about it.
@@ -130,13 +143,13 @@ Result<bool> LzmaDecoder::run(std::span<const uint8_t> input, std::vector<uint8_
             return Result<bool>::success(true);
         }
         if (rc != LZMA_OK && rc != LZMA_BUF_ERROR) {
-            out.resize(used);
+            flush(sink);
             return fail(describe(rc));
         }
         // LZMA_BUF_ERROR is liblzma's word for a second call that could not
         // move: it wants input we do not have.
-        if ((s.avail_in == 0 && s.avail_out > 0) || rc == LZMA_BUF_ERROR) {
-            out.resize(used);
+        if ((s.avail_in == 0 && !outOfRoom) || rc == LZMA_BUF_ERROR) {
+            if (!flush(sink)) return fail("lzma output refused");
             if (finish) return fail("truncated lzma stream");
             return Result<bool>::success(false);
         }

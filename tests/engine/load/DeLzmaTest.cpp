@@ -77,6 +77,30 @@ TEST_F(DeLzmaTest, JoinsOnePartPerFrameAndEndsWithZero) {
     EXPECT_EQ(heard.size(), 4u);
 }
 
+// A part is read and written a piece at a time: edges of pieces of input and
+// output fall inside a part, and a fault after the first pieces were
+// appended still leaves no archive.
+TEST_F(DeLzmaTest, APartOfManyPiecesIsJoinedWholeOrNotAtAll) {
+    const size_t big = (5u << 20) / 2 + 77;
+    free[dir / "one"] = 8u << 20;
+    auto whole = lzmaparts::writeParts(parts, "asset", {big, 10});
+    DeLzma joiner(freeSpace());
+    ASSERT_TRUE(start(joiner, 8u << 20));
+    loop.runFrames(3);
+    EXPECT_EQ(heard, (std::vector<int>{1, 2, 0}));
+    EXPECT_TRUE(archive(dir / "one") == whole);
+
+    heard.clear();
+    auto bytes = rt::fs::readAll(parts / "asset1.7z").value();
+    bytes.resize(bytes.size() - 100);
+    ASSERT_TRUE(rt::fs::writeAtomic(parts / "asset1.7z", bytes));
+    DeLzma cut(freeSpace());
+    ASSERT_TRUE(start(cut, 8u << 20));
+    loop.runFrames(2);
+    EXPECT_EQ(heard, std::vector<int>{DeLzma::FAILED});
+    EXPECT_FALSE(rt::fs::exists(dir / "one/asset.qvf"));
+}
+
 TEST_F(DeLzmaTest, NoFirstPartGivesAnEmptyArchiveAtOnce) {
     DeLzma joiner(freeSpace());
     ASSERT_TRUE(start(joiner));

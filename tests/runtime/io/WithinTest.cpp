@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "runtime/io/FileSystem.h"
+#include "runtime/io/FileTempFolder.h"
 #include "runtime/io/Log.h"
 
 namespace rt {
@@ -62,6 +65,29 @@ TEST_F(WithinTest, ResolvesInsideAndRefusesEverythingElse) {
 TEST_F(WithinTest, ClimbingOutHalfwayIsRefusedEvenIfItComesBack) {
     // "a/../../root/x" lands inside a folder called root only by leaving it.
     EXPECT_FALSE(fs::within("/srv/root", "a/../../root/x").ok());
+}
+
+// within() reads only the text; resolvesWithin follows the folder links that
+// exist on disk.
+TEST(ResolvesWithinTest, FolderLinksCountWhereTheyLead) {
+    FileTempFolder dir;
+    namespace fsys = std::filesystem;
+    fsys::create_directories(dir / "store/real");
+    fsys::create_directories(dir / "storehouse");
+    fsys::create_directory_symlink(dir / "storehouse", dir / "store/out");
+    fsys::create_directory_symlink("real", dir / "store/in");
+    fsys::create_directory_symlink("..", dir / "store/real/up");
+    const std::vector<std::pair<std::string, bool>> cases = {
+        {"a", true},      {"new/folder/a", true}, {"in/a", true},      {"in/new/a", true},
+        {"out/a", false}, {"out/new/a", false},   {"real/up/a", true}, {"real/up/out/a", false},
+    };
+    for (const auto& [relative, inside] : cases) {
+        SCOPED_TRACE(relative);
+        auto file = fs::within(dir / "store", relative);
+        ASSERT_TRUE(file);
+        EXPECT_EQ(fs::resolvesWithin(dir / "store", file.value()), inside);
+    }
+    EXPECT_FALSE(fs::resolvesWithin(dir / "store", dir / "storehouse/a"));
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <lzma.h>
 
+#include <algorithm>
 #include <random>
+#include <span>
 #include <string>
 
 namespace rt {
@@ -221,6 +223,51 @@ TEST(LzmaDecoderTest, FailuresAndTheEndAreSticky) {
     std::vector<uint8_t> garbage(64, 0xE1);
     const auto props = LzmaDecoder::decode(garbage);
     EXPECT_FALSE(props.ok());
+}
+
+}  // namespace
+}  // namespace rt
+
+namespace rt {
+namespace {
+
+// Output comes to a sink in pieces no larger than CHUNK that join to the
+// whole, whatever the input pieces; a sink that refuses stops the stream.
+TEST(LzmaDecoderSinkTest, OutputComesInBoundedPiecesAndARefusalStops) {
+    std::vector<uint8_t> data;
+    while (data.size() < 3 * LzmaDecoder::CHUNK + 12345) {
+        auto more = sample();
+        data.insert(data.end(), more.begin(), more.end());
+    }
+    data.resize(3 * LzmaDecoder::CHUNK + 12345);
+    for (const auto& packed : {aloneWithMarker(data), aloneWithSize(data)}) {
+        for (size_t inputPiece : {size_t{100}, size_t{1} << 20, packed.size()}) {
+            SCOPED_TRACE(inputPiece);
+            LzmaDecoder decoder;
+            std::vector<uint8_t> joined;
+            size_t largest = 0;
+            auto sink = [&](std::span<const uint8_t> piece) {
+                largest = std::max(largest, piece.size());
+                joined.insert(joined.end(), piece.begin(), piece.end());
+                return true;
+            };
+            Result<bool> r = Result<bool>::success(false);
+            for (size_t at = 0; at < packed.size(); at += inputPiece) {
+                const size_t n = std::min(inputPiece, packed.size() - at);
+                r = decoder.feed(std::span(packed).subspan(at, n), sink, at + n == packed.size());
+                ASSERT_TRUE(r.ok()) << r.error();
+            }
+            EXPECT_TRUE(r.value());
+            EXPECT_LE(largest, LzmaDecoder::CHUNK);
+            EXPECT_TRUE(joined == data);
+        }
+        LzmaDecoder refused;
+        int pieces = 0;
+        auto r = refused.feed(
+            packed, [&](std::span<const uint8_t>) { return ++pieces < 2; }, true);
+        EXPECT_FALSE(r.ok());
+        EXPECT_EQ(pieces, 2);
+    }
 }
 
 }  // namespace

@@ -32,6 +32,9 @@ TEST(ScenarioTest, PayloadForms) {
         {R"({"id":1,"type":2,"raw":"AAEC/w=="})", {0, 1, 2, 0xFF}},
         {R"({"id":1,"type":2,"raw":"AAEC/w"})", {0, 1, 2, 0xFF}},
         {R"({"id":1,"type":2,"hex":"00 0a FF"})", {0, 0x0A, 0xFF}},
+        // AMF3: a dense array of two, the integer 1 and a byte array of two.
+        {R"({"id":1,"type":2,"amf":[1,{"bytes":"0aff"}]})",
+         {0x09, 0x05, 0x01, 0x04, 0x01, 0x0C, 0x05, 0x0A, 0xFF}},
         {R"({"id":1,"type":2,"u32":305419896})", {0x12, 0x34, 0x56, 0x78}},
         {R"({"id":1,"type":2,"parts":[{"u8":0},{"hex":"0102"},{"u16":772},{"json":[1]}]})",
          {0, 1, 2, 3, 4, '[', '1', ']'}},
@@ -94,6 +97,7 @@ TEST(ScenarioTest, FaultsNameTheirPlace) {
         {R"({"onConnect":[{"id":1,"type":1,"json":1,"text":"x"}]})", "one payload form"},
         {R"({"onConnect":[{"id":1,"type":1,"raw":"!!"}]})", "base64"},
         {R"({"onConnect":[{"id":1,"type":1,"hex":"abc"}]})", "hex"},
+        {R"({"onConnect":[{"id":1,"type":1,"amf":{"a":[{"bytes":"abc"}]}}]})", "onConnect[0].amf.a[0].bytes"},
         {R"({"onConnect":[{"id":1,"type":1,"u8":256}]})", "onConnect[0].u8"},
         {R"({"onConnect":[{"id":1,"type":1,"delayMs":-1}]})", "delayMs"},
         {R"({"rules":[{"id":1,"reply":{"id":1}}]})", "rules[0].reply"},

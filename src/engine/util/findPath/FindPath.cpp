@@ -56,8 +56,11 @@ int32_t whole(double v) {
     return static_cast<int32_t>(std::trunc(std::clamp(v, -COORD_LIMIT, COORD_LIMIT)));
 }
 
+// Lattice points are whole pixels, so the plain root is exact enough and
+// much cheaper than hypot on a path that measures every neighbour.
 double distance(double ax, double ay, double bx, double by) {
-    return std::hypot(ax - bx, ay - by);
+    const double dx = ax - bx, dy = ay - by;
+    return std::sqrt(dx * dx + dy * dy);
 }
 
 // The step of at most 32 pixels from a toward b, each part cut toward zero.
@@ -130,7 +133,7 @@ bool FindPath::search(const IntPoint& start, const IntPoint& end) {
             return true;
         }
         if (s.capped) {
-            Debug::trace("findPath gave up after " + std::to_string(MAX_NODES) + " nodes");
+            Debug::trace("findPath: node cap reached, no route");
             return false;
         }
         outOpen(current);

@@ -1,5 +1,7 @@
 #include "game/data/building/BuildingData.h"
 
+#include <cstdint>
+
 #include "engine/event/EventManager.h"
 #include "game/data/league/LeagueBuildingData.h"
 #include "game/data/league/LeagueFightData.h"
@@ -63,6 +65,10 @@ BuildingData::IdList makeIdList() {
     return list;
 }
 
+bool fitsInt(int64_t v) {
+    return v >= INT32_MIN && v <= INT32_MAX;
+}
+
 int typeOf(const std::shared_ptr<BuildingTableVO>& row) {
     return row ? row->type : 0;
 }
@@ -119,8 +125,10 @@ std::shared_ptr<BuildingVO> BuildingData::getVO(const Grid& grid, int x, int y) 
 
 void BuildingData::removeLayout(const MapTableVO& layout, int originX, int originY) {
     for (const auto& cell : layout.building) {
-        auto column = buildingVoObj.find(originX + cell.x);
-        if (column != buildingVoObj.end()) column->second.erase(originY + cell.y);
+        const int64_t x = int64_t{originX} + cell.x, y = int64_t{originY} + cell.y;
+        if (!fitsInt(x) || !fitsInt(y)) continue;
+        auto column = buildingVoObj.find(static_cast<int>(x));
+        if (column != buildingVoObj.end()) column->second.erase(static_cast<int>(y));
     }
 }
 
@@ -136,9 +144,14 @@ void BuildingData::writeBuildingVoObj(const std::shared_ptr<RegVO>& reg) {
     const int mapKey = reg->baseRoleVO ? reg->baseRoleVO->gangId : 0;
     if (reg->map) {
         for (const auto& cell : reg->map->building) {
+            // Regions at the far ends of the world put some cells beyond the
+            // int range; those are left out rather than wrapped.
+            const int64_t x = int64_t{origin.x} + cell.x, y = int64_t{origin.y} + cell.y;
+            const int64_t index = int64_t{cell.index} + int64_t{reg->regY} * MapUtil::REG_HEIGHT;
+            if (!fitsInt(x) || !fitsInt(y) || !fitsInt(index)) continue;
             bool existed = false;
-            auto vo = recordAt(buildingVoObj, origin.x + cell.x, origin.y + cell.y, cell,
-                               cell.index + reg->regY * MapUtil::REG_HEIGHT, existed);
+            auto vo = recordAt(buildingVoObj, static_cast<int>(x), static_cast<int>(y), cell,
+                               static_cast<int>(index), existed);
             if (!existed) vo->regVO = reg;
             const int type = typeOf(BuildingTable::getVO(cell.id));
             vo->id = cell.id;

@@ -195,6 +195,7 @@ void LoginData::onServerList(const rt::Value& answer) {
     const bool hasMemory = memory.isObject();
     bool found = false;
     serverList.clear();
+    hasServerList = true;
     for (size_t i = 0; i < answer.size(); ++i) {
         std::shared_ptr<ServerVO> server = ServerVO::serverDataToVO(answer[i]);
         if (!server) {
@@ -510,10 +511,14 @@ void LoginData::closeConnect() {
 }
 
 void LoginData::sendBugInfo(std::string_view text, BugInfoBack callBack) {
+    const std::string event = loginEvent(LoginPack::SEND_BUG_INFO);
+    // Without the listener nothing waits any more (the hub was reset with
+    // it): callbacks left from then must not hear the next answer.
+    if (!EventManager::hasEventListenser(event, rt::listener(&LoginData::onBugInfo))) bugInfoBacks_.clear();
     bugInfoBacks_.push_back(std::move(callBack));
     // Listening before sending: the answer can only come after the request,
     // and the hub keeps one registration however often this runs.
-    EventManager::addEventListener(loginEvent(LoginPack::SEND_BUG_INFO), rt::listener(&LoginData::onBugInfo));
+    EventManager::addEventListener(event, rt::listener(&LoginData::onBugInfo));
     LoginPack::sendBugInfo(text);
 }
 
@@ -569,6 +574,7 @@ void LoginData::reset() {
     random = 0;
     isLoginOver = false;
     serverList.clear();
+    hasServerList = false;
     currentServer.reset();
     tmpSelectList.clear();
     tmpCurrentSelectUID = 0;

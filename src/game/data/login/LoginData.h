@@ -109,6 +109,9 @@ public:
     static inline bool isLoginOver = false;
     // Highest number first once read; empty until the first list.
     static inline std::vector<std::shared_ptr<ServerVO>> serverList;
+    // A server list has arrived in this process: an empty serverList then
+    // means no server is open, not that none is known yet.
+    static inline bool hasServerList = false;
     static inline std::shared_ptr<ServerVO> currentServer;
     // For the role-selection screen and for completing the login after the
     // pick: the roles in answer order, the last one played, the whole answer.

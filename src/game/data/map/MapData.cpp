@@ -17,6 +17,8 @@
 #include "game/server/pack/LocationPack.h"
 #include "game/view/game/active/MainRole.h"
 #include "runtime/display/Event.h"
+#include "runtime/io/Log.h"
+#include "runtime/loop/Timer.h"
 
 namespace {
 
@@ -36,11 +38,31 @@ struct State {
     std::function<void(const rt::Value&)> leagueCallBack;
     std::function<void(int)> leagueFightCallBack;
     std::function<void(const rt::Value&)> bossCallBack;
+    rt::RunLoop::Id leagueTimeOut = 0;
+    rt::RunLoop::Id leagueFightTimeOut = 0;
+    rt::RunLoop::Id bossTimeOut = 0;
 };
 
 State& model() {
     static State s;
     return s;
+}
+
+// What a scene entry answers when the server said nothing in time.
+rt::Value noAnswer(std::string_view what) {
+    rt::log("data", "MapData: no answer to " + std::string(what) + " in time");
+    return rt::Value::array({MapData::NO_ANSWER});
+}
+
+// Starts a time-out in slot, replacing the one there.
+void startTimeOut(rt::RunLoop::Id& slot, rt::Task onTimeOut) {
+    rt::cancelDelay(slot);
+    slot = rt::delay(MapData::SCENE_TIME_OUT, std::move(onTimeOut));
+}
+
+void endTimeOut(rt::RunLoop::Id& slot) {
+    rt::cancelDelay(slot);
+    slot = 0;
 }
 
 std::string replyEvent(int type) {
@@ -71,8 +93,37 @@ bool fenced(int32_t y) {
     return MapData::state == MapData::BOSS && WorldBossData::isWaiting && y < MapData::FENCE_Y;
 }
 
-bool cell(const rt::Value& mask, int32_t cx, int32_t cy) {
-    return GetBoolFromByteArray::decodeByteArray(mask, cx, cy);
+// The region of the last world point tested: a path search tests thousands
+// of points, nearly all in one region.
+struct RegionHit {
+    uint64_t version = ~0ull;
+    int32_t rx = 0;
+    int32_t ry = 0;
+    RegVO* vo = nullptr;
+};
+
+RegVO* regionAt(int32_t x, int32_t y) {
+    static RegionHit last;
+    const MapUtil::GridPoint reg = MapUtil::WPointToReg(x, y);
+    if (last.version != RegData::cacheVersion || last.rx != reg.x || last.ry != reg.y) {
+        last = {RegData::cacheVersion, reg.x, reg.y, RegData::findReg(reg.x, reg.y)};
+    }
+    return last.vo;
+}
+
+bool noRole(const RegVO& vo) {
+    return vo.baseRoleVO && vo.baseRoleVO->gangId != 0 && vo.uid == 0;
+}
+
+// A world point's place in its region's layout: WPointToLPoint's rule, in
+// integers for whole pixels (the remainder keeps the dividend's sign, and 0
+// or below moves to the far edge), since it runs for every tested point.
+Spot worldSpot(const RegVO& vo, int32_t x, int32_t y) {
+    int32_t lx = x % MapData::REG_WIDTH;
+    int32_t ly = y % MapData::REG_HEIGHT;
+    if (lx <= 0) lx += MapData::REG_WIDTH;
+    if (ly <= 0) ly += MapData::REG_HEIGHT;
+    return {vo.map.get(), lx, ly};
 }
 
 }  // namespace
@@ -166,6 +217,10 @@ void MapData::onMoveFrame(const rt::Value&) {
 
 void MapData::enterIntoLeague(std::function<void(const rt::Value&)> callBack) {
     model().leagueCallBack = std::move(callBack);
+    startTimeOut(model().leagueTimeOut, rt::listener([] {
+                     model().leagueTimeOut = 0;
+                     onLeagueReply(noAnswer("entering the guild station"));
+                 }));
     EventManager::addEventListener(replyEvent(LocationPack::LEAGUE_STATION),
                                    rt::listener(&MapData::onLeagueReply));
     LocationPack::enterIntoLeague();
@@ -175,6 +230,7 @@ void MapData::enterIntoLeague(std::function<void(const rt::Value&)> callBack) {
 void MapData::onLeagueReply(const rt::Value& reply) {
     EventManager::removeEventListener(replyEvent(LocationPack::LEAGUE_STATION),
                                       rt::listener(&MapData::onLeagueReply));
+    endTimeOut(model().leagueTimeOut);
     // A reply that is not [0, ...] refuses, whatever else it holds.
     if (reply[0].isInt() && reply[0].toInt() == 0) {
         changeState(GANG);
@@ -186,6 +242,10 @@ void MapData::onLeagueReply(const rt::Value& reply) {
 
 void MapData::enterLeagueFight(std::function<void(int)> callBack) {
     model().leagueFightCallBack = std::move(callBack);
+    startTimeOut(model().leagueFightTimeOut, rt::listener([] {
+                     model().leagueFightTimeOut = 0;
+                     onLeagueFightReply(noAnswer("entering the guild war"));
+                 }));
     EventManager::addEventListener(replyEvent(LocationPack::LEAGUE_FIGHT_STATION),
                                    rt::listener(&MapData::onLeagueFightReply));
     LocationPack::enterLeagueFight();
@@ -194,7 +254,8 @@ void MapData::enterLeagueFight(std::function<void(int)> callBack) {
 void MapData::onLeagueFightReply(const rt::Value& reply) {
     EventManager::removeEventListener(replyEvent(LocationPack::LEAGUE_FIGHT_STATION),
                                       rt::listener(&MapData::onLeagueFightReply));
-    const int code = reply[0].isInt() ? reply[0].toInt() : -1;
+    endTimeOut(model().leagueFightTimeOut);
+    const int code = reply[0].isInt() ? reply[0].toInt() : NO_ANSWER;
     if (code == 0) {
         changeState(GANG_FIGHT);
         BuildingData::writeBuilding(true);
@@ -206,6 +267,10 @@ void MapData::onLeagueFightReply(const rt::Value& reply) {
 
 void MapData::enterBossScene(int type, std::function<void(const rt::Value&)> callBack) {
     model().bossCallBack = std::move(callBack);
+    startTimeOut(model().bossTimeOut, rt::listener([] {
+                     model().bossTimeOut = 0;
+                     onBossReply(noAnswer("entering the boss scene"));
+                 }));
     EventManager::addEventListener(replyEvent(LocationPack::GO_BOSS_SCENE),
                                    rt::listener(&MapData::onBossReply));
     LocationPack::enterBossScene(type);
@@ -215,6 +280,7 @@ void MapData::enterBossScene(int type, std::function<void(const rt::Value&)> cal
 void MapData::onBossReply(const rt::Value& reply) {
     EventManager::removeEventListener(replyEvent(LocationPack::GO_BOSS_SCENE),
                                       rt::listener(&MapData::onBossReply));
+    endTimeOut(model().bossTimeOut);
     if (reply[0].isInt() && reply[0].toInt() == 0) {
         changeState(BOSS);
         BuildingData::writeBossBuilding();
@@ -236,57 +302,52 @@ void MapData::showNoManNotice() {
 bool MapData::isWalk(int32_t x, int32_t y) {
     Spot spot;
     if (state == WORLD) {
-        const MapUtil::GridPoint reg = MapUtil::WPointToReg(x, y);
-        auto vo = RegData::getReg(reg.x, reg.y);
-        if (!vo || RegVO::chechNoRole(vo)) {
+        RegVO* vo = regionAt(x, y);
+        if (!vo || noRole(*vo)) {
             showNoManNotice();
             return false;
         }
-        const rt::Point local = MapUtil::WPointToLPoint(x, y);
-        spot = {vo->map.get(), static_cast<int32_t>(local.x), static_cast<int32_t>(local.y)};
+        spot = worldSpot(*vo, x, y);
     } else if (state == GANG || state == GANG_FIGHT || state == BOSS) {
         if (fenced(y)) return false;
         spot = sceneSpot(x, y, true);
     }
     if (!spot.map) return false;
-    const rt::Value& mask = spot.map->walk;
+    const GetBoolFromByteArray::Mask& mask = spot.map->walkMask;
     const int32_t px = spot.x, py = spot.y;
-    return cell(mask, (px - 8) >> 2, py >> 2) && cell(mask, (px + 8) >> 2, py >> 2) &&
-           cell(mask, px >> 2, (py - 8) >> 2) && cell(mask, px >> 2, (py + 8) >> 2) &&
-           cell(mask, px >> 2, py >> 2);
+    // The subtraction comes before the shift, so probes left of a region's
+    // edge read its own border cells.
+    return mask.at(px >> 2, py >> 2) && mask.at((px - 8) >> 2, py >> 2) && mask.at((px + 8) >> 2, py >> 2) &&
+           mask.at(px >> 2, (py - 8) >> 2) && mask.at(px >> 2, (py + 8) >> 2);
 }
 
 bool MapData::isWalkToManual(int32_t x, int32_t y) {
     Spot spot;
     if (state == WORLD) {
-        const MapUtil::GridPoint reg = MapUtil::WPointToReg(x, y);
-        auto vo = RegData::getReg(reg.x, reg.y);
+        RegVO* vo = regionAt(x, y);
         if (!vo) return false;
-        if (RegVO::chechNoRole(vo)) {
+        if (noRole(*vo)) {
             showNoManNotice();
             return false;
         }
-        const rt::Point local = MapUtil::WPointToLPoint(x, y);
-        spot = {vo->map.get(), static_cast<int32_t>(local.x), static_cast<int32_t>(local.y)};
+        spot = worldSpot(*vo, x, y);
     } else if (state == GANG || state == GANG_FIGHT || state == BOSS) {
         if (fenced(y)) return false;
         spot = sceneSpot(x, y, false);
     }
-    return spot.map && GetBoolFromByteArray::decodeByteArraySmooth(spot.map->walk, spot.x, spot.y);
+    return spot.map && GetBoolFromByteArray::decodeByteArraySmooth(spot.map->walkMask, spot.x, spot.y);
 }
 
 bool MapData::isAlpha(int32_t x, int32_t y) {
     Spot spot;
     if (state == WORLD) {
-        const MapUtil::GridPoint reg = MapUtil::WPointToReg(x, y);
-        auto vo = RegData::getReg(reg.x, reg.y);
+        RegVO* vo = regionAt(x, y);
         if (!vo) return false;
-        const rt::Point local = MapUtil::WPointToLPoint(x, y);
-        spot = {vo->map.get(), static_cast<int32_t>(local.x), static_cast<int32_t>(local.y)};
+        spot = worldSpot(*vo, x, y);
     } else if (state == GANG || state == GANG_FIGHT || state == BOSS) {
         spot = sceneSpot(x, y, false);
     }
-    return spot.map && cell(spot.map->alpha, spot.x >> 2, spot.y >> 2);
+    return spot.map && spot.map->alphaMask.at(spot.x >> 2, spot.y >> 2);
 }
 
 // ---- Background images ----
@@ -309,8 +370,8 @@ std::optional<std::string> MapData::getImageName(int32_t ix, int32_t iy) {
     auto reg = RegData::getReg(i, j);
     if (!reg) return std::nullopt;
     const int s = sectOf(reg);
-    const int32_t c = ix - i * REG_IMAGE_WIDTH;
-    const int32_t r = iy - j * REG_IMAGE_HEIGHT;
+    const int64_t c = int64_t{ix} - int64_t{i} * REG_IMAGE_WIDTH;
+    const int64_t r = int64_t{iy} - int64_t{j} * REG_IMAGE_HEIGHT;
     const std::string n = std::to_string(c + REG_IMAGE_WIDTH * r + 1);
     const std::string folder = std::to_string(s);
     // The first column blends with the region to the left, the rest of the

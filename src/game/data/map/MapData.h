@@ -61,6 +61,11 @@ public:
     static constexpr std::string_view CENTER_CHANGE = "MapData_center_change";
     static constexpr std::string_view ENTER_LEAGUE_WAR = "league_war_frame_enter";
 
+    // A scene entry the server does not answer in this time answers its
+    // caller with [NO_ANSWER] (the code NO_ANSWER), a refusal.
+    static constexpr double SCENE_TIME_OUT = 15000;
+    static constexpr int NO_ANSWER = -1;
+
     // The no-man's-land toast waits this long between showings.
     static constexpr double NOTICE_SECONDS = 10;
 

@@ -1,5 +1,7 @@
 #include "game/data/map/RegData.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -11,6 +13,7 @@
 #include "game/manager/DataManager.h"
 #include "game/server/pack/RegPack.h"
 #include "runtime/io/Log.h"
+#include "runtime/loop/Timer.h"
 
 namespace {
 
@@ -18,6 +21,7 @@ struct State {
     std::unordered_map<int, std::unordered_map<int, std::shared_ptr<RegVO>>> cache;
     std::function<void(int)> transportCallBack;
     int transportCode = 0;
+    rt::RunLoop::Id transportTimeOut = 0;
 };
 
 State& model() {
@@ -46,14 +50,20 @@ void RegData::clearCache() {
     for (auto& [x, column] : model().cache)
         for (auto& [y, vo] : column) vo->removeUpdateEvent();
     model().cache.clear();
+    ++cacheVersion;
 }
 
 std::shared_ptr<RegVO> RegData::getReg(int i, int j) {
+    RegVO* vo = findReg(i, j);
+    return vo ? std::static_pointer_cast<RegVO>(vo->shared_from_this()) : nullptr;
+}
+
+RegVO* RegData::findReg(int i, int j) {
     const auto& cache = model().cache;
     auto column = cache.find(i);
     if (column == cache.end()) return nullptr;
     auto found = column->second.find(j);
-    return found == column->second.end() ? nullptr : found->second;
+    return found == column->second.end() ? nullptr : found->second.get();
 }
 
 std::shared_ptr<RegVO> RegData::getCurrentReg() {
@@ -64,22 +74,30 @@ void RegData::setReg(const std::shared_ptr<RegVO>& vo) {
     auto& slot = model().cache[vo->regX][vo->regY];
     if (slot && slot != vo) slot->removeUpdateEvent();
     slot = vo;
+    ++cacheVersion;
 }
 
 void RegData::regChange() {
-    request(MapData::regX() - 1, MapData::regX() + 1, MapData::regY() - 1, MapData::regY() + 1, true);
+    const int64_t x = MapData::regX(), y = MapData::regY();
+    request(x - 1, x + 1, y - 1, y + 1, true);
 }
 
 // Three columns and rows before the region and two after.
 void RegData::worldMap(int regX, int regY) {
-    request(regX - 3, regX + 2, regY - 3, regY + 2, false);
+    request(int64_t{regX} - 3, int64_t{regX} + 2, int64_t{regY} - 3, int64_t{regY} + 2, false);
 }
 
-void RegData::request(int fromX, int toX, int fromY, int toY, bool ownRegion) {
+// Region indices beyond the int range (a camera sent to the far end of the
+// world) are left out rather than wrapped.
+void RegData::request(int64_t fromX, int64_t toX, int64_t fromY, int64_t toY, bool ownRegion) {
+    constexpr int64_t LOW = INT32_MIN, HIGH = INT32_MAX;
+    fromX = std::max(fromX, LOW), toX = std::min(toX, HIGH);
+    fromY = std::max(fromY, LOW), toY = std::min(toY, HIGH);
     rt::Value list = rt::Value::array();
     const auto& own = MyRegData::regVO;
-    for (int i = fromX; i <= toX; ++i) {
-        for (int j = fromY; j <= toY; ++j) {
+    for (int64_t x = fromX; x <= toX; ++x) {
+        for (int64_t y = fromY; y <= toY; ++y) {
+            const int i = static_cast<int>(x), j = static_cast<int>(y);
             if (getReg(i, j)) continue;
             if (ownRegion && own && own->regX == i && own->regY == j) {
                 setReg(own);
@@ -122,7 +140,10 @@ void RegData::onRegList(const rt::Value& list) {
 }
 
 void RegData::transport(int uid, std::function<void(int)> callBack) {
+    rt::cancelDelay(model().transportTimeOut);
     model().transportCallBack = std::move(callBack);
+    model().transportCode = NO_ANSWER;
+    model().transportTimeOut = rt::delay(TRANSPORT_TIME_OUT, rt::listener(&RegData::onTransportTimeOut));
     EventManager::addEventListener(recvEvent(RegPack::TP), rt::listener(&RegData::onTransport));
     MapData::changeState(MapData::WORLD);
     RegPack::transport(uid);
@@ -131,7 +152,7 @@ void RegData::transport(int uid, std::function<void(int)> callBack) {
 void RegData::onTransport(const rt::Value& reply) {
     EventManager::removeEventListener(recvEvent(RegPack::TP), rt::listener(&RegData::onTransport));
     // A reply without a code counts as refused.
-    model().transportCode = reply[0].isInt() ? reply[0].toInt() : -1;
+    model().transportCode = reply[0].isInt() ? reply[0].toInt() : NO_ANSWER;
     if (!isOk) {
         EventManager::addEventListener(OK_EVENT, rt::listener(&RegData::onTransportReady));
         return;
@@ -140,7 +161,21 @@ void RegData::onTransport(const rt::Value& reply) {
 }
 
 void RegData::onTransportReady(const rt::Value&) {
+    endTransport();
+}
+
+void RegData::onTransportTimeOut() {
+    model().transportTimeOut = 0;
+    rt::log("data", "RegData: the teleport heard nothing in time; answering " +
+                        std::to_string(model().transportCode));
+    EventManager::removeEventListener(recvEvent(RegPack::TP), rt::listener(&RegData::onTransport));
+    endTransport();
+}
+
+void RegData::endTransport() {
     EventManager::removeEventListener(OK_EVENT, rt::listener(&RegData::onTransportReady));
+    rt::cancelDelay(model().transportTimeOut);
+    model().transportTimeOut = 0;
     auto callBack = std::move(model().transportCallBack);
     if (callBack) callBack(model().transportCode);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -23,11 +24,23 @@ class RegData {
 public:
     static constexpr std::string_view OK_EVENT = "reg_data_ok_event";
 
+    // A teleport that has heard nothing by then answers NO_ANSWER, or its
+    // code if the server's answer came but the regions did not, so the
+    // screen waiting on it never waits for ever.
+    static constexpr double TRANSPORT_TIME_OUT = 15000;
+    static constexpr int NO_ANSWER = -1;
+
     static inline bool isOk = true;
     static inline bool isInit = false;
 
     static void init();
     static std::shared_ptr<RegVO> getReg(int i, int j);
+    // The cached record without taking a share of it, for the walk tests
+    // that run for every node of a path search; null when not cached.
+    static RegVO* findReg(int i, int j);
+    // Changes whenever a record enters or leaves the cache, so a caller may
+    // keep a found record until it does.
+    static inline uint64_t cacheVersion = 0;
     static std::shared_ptr<RegVO> getCurrentReg();
     static void regChange();
     static void worldMap(int regX, int regY);
@@ -38,11 +51,13 @@ public:
     static void setReg(const std::shared_ptr<RegVO>& vo);
 
 private:
-    static void request(int fromX, int toX, int fromY, int toY, bool ownRegion);
+    static void request(int64_t fromX, int64_t toX, int64_t fromY, int64_t toY, bool ownRegion);
     static void onRegList(const rt::Value& list);
     static void onMaster(const rt::Value& b);
     static void onTransport(const rt::Value& reply);
     static void onTransportReady(const rt::Value&);
+    static void onTransportTimeOut();
+    static void endTransport();
     static void setHomeBuilding(int type, int lv);
     static void clearCache();
 };

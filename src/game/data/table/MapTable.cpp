@@ -98,6 +98,8 @@ std::shared_ptr<MapTableVO> MapTable::readEntry(const rt::Value& layers, int& ma
     readBuildings(layers[BUILDING], *vo, malformed);
     vo->walk = readMask(layers[WALK]);
     vo->alpha = readMask(layers[ALPHA]);
+    vo->walkMask = GetBoolFromByteArray::Mask(vo->walk);
+    vo->alphaMask = GetBoolFromByteArray::Mask(vo->alpha);
     if (vo->walk.size() == 0 && !layers[WALK].isNullish()) ++malformed;
     if (vo->alpha.size() == 0 && !layers[ALPHA].isNullish()) ++malformed;
     vo->centerX = layers[CENTER_X];

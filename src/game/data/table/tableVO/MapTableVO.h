@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/util/GetBoolFromByteArray.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
@@ -28,6 +29,10 @@ public:
     std::vector<BuildingCell> building;
     rt::Value walk = rt::Value::array();
     rt::Value alpha = rt::Value::array();
+    // The two masks' fields, read once by the table reader for the walk
+    // tests; they point into walk and alpha, which are never replaced.
+    GetBoolFromByteArray::Mask walkMask;
+    GetBoolFromByteArray::Mask alphaMask;
     // Carried by every entry; nothing reads them.
     rt::Value centerX;
     rt::Value centerY;
