@@ -16,9 +16,10 @@ public:
 
     void make(ArtOutput& out) const override {
         using Place = ArtOutput::Place;
-        Canvas bg(960, 640, true);
+        // The loading screen scales its background from 1024 x 640 to the scene.
+        Canvas bg(1024, 640, true);
         bg.gradient(0x1c2a44, 0x5a3c2a);
-        bg.ellipse(180, 120, 600, 400, 0xf0d9a0, 0.12);
+        bg.ellipse(212, 120, 600, 400, 0xf0d9a0, 0.12);
         bg.frame(0xe0c080, 4);
         bg.label("加载背景 loading/bg_6", 40, 0xf4e6c0);
         Atlas::single(out, Place::Loose, "ui/loading/bg_6", bg);

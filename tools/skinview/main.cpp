@@ -1,6 +1,7 @@
 // skinview: renders one class of a skin library, so anyone can look at a skin.
 //
 //     skinview LIBRARY CLASS [--frame N] [--scale S] -o FILE.png
+//     skinview LIBRARY --list      (the library's own class names, one a line)
 //
 // The install folder's ui/common.skn is loaded first, as the game does, so
 // screens' libraries find the shared skins. Code base classes are not there:
@@ -24,7 +25,9 @@
 
 namespace {
 
-constexpr const char* USAGE = "usage: skinview LIBRARY CLASS [--frame N] [--scale S] -o FILE.png\n";
+constexpr const char* USAGE =
+    "usage: skinview LIBRARY CLASS [--frame N] [--scale S] -o FILE.png\n"
+    "       skinview LIBRARY --list\n";
 
 struct Options {
     std::filesystem::path library;
@@ -32,6 +35,7 @@ struct Options {
     int frame = 1;
     double scale = 1;
     std::filesystem::path output;
+    bool list = false;
 };
 
 std::optional<Options> parse(int argc, char** argv) {
@@ -48,6 +52,8 @@ std::optional<Options> parse(int argc, char** argv) {
             auto s = rt::SkinAttributes::parseNumber(argv[++i]);
             if (!s || *s <= 0 || *s > 16) return std::nullopt;
             o.scale = *s;
+        } else if (arg == "--list") {
+            o.list = true;
         } else if (arg == "-o" && hasValue) {
             o.output = argv[++i];
         } else if (!arg.starts_with("-") && plain == 0) {
@@ -60,6 +66,7 @@ std::optional<Options> parse(int argc, char** argv) {
             return std::nullopt;
         }
     }
+    if (o.list) return plain == 1 ? std::optional<Options>(o) : std::nullopt;
     if (plain != 2 || o.output.empty()) return std::nullopt;
     return o;
 }
@@ -81,6 +88,12 @@ int main(int argc, char** argv) {
     rt::BitmapDraw::install();  // drawn pictures of bitmap classes
 
     rt::ClassRegistry& classes = rt::ClassRegistry::instance();
+    if (options->list) {
+        // The library alone, so the shared skins' names are not mixed in.
+        if (auto loaded = classes.load(options->library); !loaded) return fail(loaded.error());
+        for (const std::string& name : classes.classNames()) std::printf("%s\n", name.c_str());
+        return 0;
+    }
     std::filesystem::path common = rt::Folders::install() / "ui" / "common.skn";
     std::error_code ec;
     if (rt::fs::exists(common) && !std::filesystem::equivalent(common, options->library, ec)) {

@@ -62,7 +62,11 @@ void Qv3D::presentAll() {
     addChildrenUv(STAGE_VALUE);
     // The context may have gone during the walk (a notice from a listener);
     // a refused call is no reason to stop the frame, so statuses are dropped.
-    if (isActivate && isContextReady && context3D) {
+    // A pass that collected nothing over the black default is the very frame
+    // the window shows when no scene was presented, so it is not drawn: a
+    // screen of 2D parts alone then costs nothing while it stands still.
+    const bool blankScene = presentNum == 0 && bgRed == 0 && bgGreen == 0 && bgBlue == 0;
+    if (isActivate && isContextReady && context3D && !blankScene) {
         (void)context3D->clear(float(bgRed), float(bgGreen), float(bgBlue), 1);
         drawList();
         (void)context3D->present();

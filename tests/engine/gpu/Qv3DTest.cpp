@@ -103,7 +103,7 @@ TEST_F(Qv3DTest, PassWalksClearsDrawsInWalkOrderThenPresents) {
     EXPECT_THAT(drawnSlots(), ElementsAre(0, 1)) << "earlier children first, so later ones lie on top";
 }
 
-TEST_F(Qv3DTest, EmptySceneClearsAndPresentsAndHiddenSurfaceDoesNothing) {
+TEST_F(Qv3DTest, EmptySceneOverAColourClearsAndPresentsAndHiddenSurfaceDoesNothing) {
     auto anim = sprite("anim.xml");
     anim->setIsPlaying(true);
     int ends = 0;
@@ -117,6 +117,10 @@ TEST_F(Qv3DTest, EmptySceneClearsAndPresentsAndHiddenSurfaceDoesNothing) {
     root->removeChildren();
     root->startOrStopPresent(true);
     root->startOrStopPresent(true);  // already shown: nothing changes
+    root->presentAll();
+    // Over black an empty pass is what the window shows without a scene.
+    EXPECT_TRUE(passCalls().empty());
+    root->setBg(0, 0, 0.5);
     root->presentAll();
     EXPECT_THAT(passCalls(), ElementsAre("clear", "present"));
 }

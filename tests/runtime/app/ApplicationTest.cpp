@@ -194,9 +194,15 @@ TEST_F(ApplicationTest, AStillScreenIsShownOnceAndAgainOnlyWhenALayerChanges) {
     RunLoop::instance().runFrames(4);
     EXPECT_EQ(window.framesShown(), before + 5);
 
-    // A snapshot always reads a fresh frame.
+    // A snapshot always reads a fresh frame, and so does a capture outside
+    // the loop's frames (the last picture of a run).
     Result<Image> shot = nextFrame();
     ASSERT_TRUE(shot) << shot.error();
+    const uint64_t shown = window.framesShown();
+    Result<Image> captured = app->captureFrame();
+    ASSERT_TRUE(captured) << captured.error();
+    EXPECT_EQ(window.framesShown(), shown + 1);
+    EXPECT_EQ(captured.value().bgra, shot.value().bgra);
     EXPECT_TRUE(test::pixelOf(shot.value(), 40, 40).near({0, 0, 0, 255}))
         << test::pixelOf(shot.value(), 40, 40);
 }

@@ -1,0 +1,274 @@
+#include "support/road/Road.h"
+
+#include <algorithm>
+
+#include "boot/ModuleLoader.h"
+#include "boot/TovanANEHelper.h"
+#include "boot/TovanKimbo.h"
+#include "boot/TovanLoad.h"
+#include "boot/TovanMain.h"
+#include "boot/VersionManager.h"
+#include "boot/platform/LocalExtensions.h"
+#include "engine/event/EventManager.h"
+#include "engine/gpu/texture/TextureManager.h"
+#include "engine/load/LoadManager.h"
+#include "engine/system/QvConfig.h"
+#include "engine/system/Settings.h"
+#include "game/Main.h"
+#include "game/view/GameLayer.h"
+#include "game/view/ViewManager.h"
+#include "game/view/ui/progress/BigProgress.h"
+#include "game/view/ui/progress/SmallLoading.h"
+#include "runtime/app/Application.h"
+#include "runtime/display/DisplayObjectContainer.h"
+#include "runtime/display/Stage.h"
+#include "runtime/io/FileSystem.h"
+#include "runtime/io/Folders.h"
+#include "runtime/io/Log.h"
+#include "runtime/loop/RunLoop.h"
+#include "runtime/skin/ClassRegistry.h"
+#include "runtime/text/TextField.h"
+#include "support/GlDriverLeaks.h"
+#include "support/Snapshot.h"
+
+namespace tovan::test {
+
+namespace {
+
+namespace fsys = std::filesystem;
+
+std::vector<uint8_t> bytesOf(std::string_view text) {
+    return std::vector<uint8_t>(text.begin(), text.end());
+}
+
+devserver::Scenario::Route route(std::string path, std::vector<uint8_t> body, std::string type) {
+    devserver::Scenario::Route r;
+    r.path = std::move(path);
+    r.body = std::move(body);
+    r.contentType = std::move(type);
+    return r;
+}
+
+// On show: on the stage, and it and every parent visible.
+bool onShow(const rt::DisplayObject& object) {
+    for (const rt::DisplayObject* o = &object; o; o = o->parent()) {
+        if (!o->visible()) return false;
+    }
+    return object.stage() != nullptr;
+}
+
+// The first child of that name on show, walking children from the top.
+std::shared_ptr<rt::DisplayObject> childOnShow(const rt::DisplayObjectContainer& parent,
+                                               std::string_view name) {
+    for (int i = parent.numChildren(); i-- > 0;) {
+        auto child = parent.getChildAt(i);
+        if (child && child->name() == name && child->visible()) return child;
+    }
+    return nullptr;
+}
+
+// Depth first: the named part anywhere below, on show.
+std::shared_ptr<rt::DisplayObject> below(const rt::DisplayObjectContainer& parent, std::string_view name) {
+    if (auto direct = childOnShow(parent, name)) return direct;
+    for (int i = parent.numChildren(); i-- > 0;) {
+        auto child = parent.getChildAt(i);
+        auto container = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(child);
+        if (!container || !child->visible()) continue;
+        if (auto found = below(*container, name)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+Road::Road() {
+    rt::RunLoop::instance().reset(rt::RunLoop::Driver::Virtual);
+    rt::setLogSink([this](std::string_view tag, std::string_view message) {
+        log_.push_back("[" + std::string(tag) + "] " + std::string(message));
+    });
+    resetStatics();
+    storage_ = dir_ / "storage";
+    rt::Folders::setInstall(fsys::path(TOVAN_SOURCE_DIR) / "assets");
+    rt::Folders::setStorage(storage_);
+    rt::Folders::setDocuments(dir_ / "documents");
+    rt::fs::makeFolders(storage_);
+    // The modules are the test program itself: the stub finds the files of
+    // its install and the opener hands it the loader and the game it holds.
+    const fsys::path modules = dir_ / "modules";
+    rt::fs::writeAtomic(modules / "load.so", bytesOf("the loader"));
+    rt::fs::writeAtomic(modules / "main.so", bytesOf("the game"));
+    ModuleLoader::setInstallFolder(modules);
+    ModuleLoader::setOpener([](const ModuleFile& module) -> rt::Result<ModuleLoader::Root> {
+        if (module.path.stem() == "load")
+            return rt::Result<ModuleLoader::Root>::success(std::make_shared<TovanLoad>());
+        return rt::Result<ModuleLoader::Root>::success(std::make_shared<TovanKimbo>());
+    });
+
+    EXPECT_TRUE(server_.start());
+    serveDemoUpdate();
+
+    rt::ApplicationOptions options;
+    options.window.width = WIDTH;
+    options.window.height = HEIGHT;
+    options.window.offscreen = true;
+    auto opened = rt::Application::open(options);
+    EXPECT_TRUE(opened) << (opened ? "" : opened.error());
+    if (opened) app_ = std::move(opened).value();
+    // The GL driver's own allocations stay nameable for the leak checker.
+    pinDriverLibraries();
+    LocalExtensions::install();
+}
+
+Road::~Road() {
+    stub_.reset();
+    app_.reset();
+    ModuleLoader::setOpener({});
+    ModuleLoader::setInstallFolder({});
+    resetStatics();
+    rt::setLogSink({});
+    rt::Folders::init();
+}
+
+// The client's statics that hold screens, textures and GPU nodes go before
+// the process ends: their destructors would otherwise run in any order at exit.
+void Road::resetStatics() {
+    BigProgress::reset();
+    SmallLoading::reset();
+    GameLayer::resetInstance();
+    EventManager::reset();
+    QvConfig::reset();
+    VersionManager::reset();
+    TovanANEHelper::clear();
+    LoadManager::reset();
+    Main::reset();
+    ViewManager::reset();
+    Settings::setFile({});
+    rt::ClassRegistry::instance().clear();
+    TextureManager::reset();
+}
+
+// The demo world's update: the version document names this install's
+// version, the update document one pack, the one artgen made.
+void Road::serveDemoUpdate() {
+    auto pack = rt::fs::readAll(fsys::path(TOVAN_DEMO_DIR) / "update/2.pack");
+    EXPECT_TRUE(pack) << "the demo update pack is missing; build the demo_art target";
+    const std::string size = std::to_string(pack ? pack.value().size() : 0);
+    scenario_.routes.push_back(route("/version.xml", bytesOf("<v><version>1</version></v>"), "text/xml"));
+    scenario_.routes.push_back(
+        route("/update.xml",
+              bytesOf("<update><version max=\"2\"><update version=\"2\" zipPath=\"" +
+                      server_.httpUrl("/2.pack") + "\" size=\"" + size + "\"/></version></update>"),
+              "text/xml"));
+    if (pack)
+        scenario_.routes.push_back(route("/2.pack", std::move(pack).value(), "application/octet-stream"));
+    // The install's configuration points at port 8080; the road's server is
+    // wherever the system put it, so the storage copy (read first) says so.
+    auto config = rt::fs::readAll(fsys::path(TOVAN_SOURCE_DIR) / "assets/gameConfig.xml");
+    std::string text = config ? std::string(config.value().begin(), config.value().end()) : std::string();
+    const std::string installed = "http://127.0.0.1:8080/";
+    for (size_t at = text.find(installed); at != std::string::npos; at = text.find(installed, at)) {
+        text.replace(at, installed.size(), server_.httpUrl("/"));
+    }
+    rt::fs::writeAtomic(storage_ / "gameConfig.xml", bytesOf(text));
+}
+
+void Road::start() {
+    server_.setScenario(scenario_);
+    stub_ = std::make_shared<TovanMain>();
+    app_->stage().addChild(stub_);
+}
+
+void Road::pump() {
+    rt::RunLoop::instance().runUntil([] { return false; }, 200);
+}
+
+bool Road::runUntil(const std::function<bool()>& done, double maxMs) {
+    for (double t = 0; t <= maxMs; t += FRAME_MS) {
+        pump();
+        if (done()) return true;
+        rt::RunLoop::instance().runFrames(1);
+    }
+    pump();
+    return done();
+}
+
+void Road::runFor(double ms) {
+    runUntil([] { return false; }, ms);
+}
+
+rt::Stage& Road::stage() {
+    return app_->stage();
+}
+
+std::shared_ptr<rt::DisplayObject> Road::find(std::string_view path) const {
+    std::shared_ptr<rt::DisplayObject> at;
+    const rt::DisplayObjectContainer* parent = &app_->stage();
+    while (parent) {
+        const size_t dot = path.find('.');
+        const std::string_view name = path.substr(0, dot);
+        // The first name may lie anywhere below the stage; later ones are
+        // the named part's own children.
+        at = at ? childOnShow(*parent, name) : below(*parent, name);
+        if (!at) return nullptr;
+        if (dot == std::string_view::npos) return onShow(*at) ? at : nullptr;
+        path = path.substr(dot + 1);
+        parent = dynamic_cast<const rt::DisplayObjectContainer*>(at.get());
+    }
+    return nullptr;
+}
+
+bool Road::tap(std::string_view path) {
+    auto part = find(path);
+    if (!part) return false;
+    const rt::Rectangle box = part->getBounds(&app_->stage());
+    const double x = box.x + box.width / 2, y = box.y + box.height / 2;
+    stage().injectPointer(rt::PointerPhase::Down, x, y);
+    pump();
+    stage().injectPointer(rt::PointerPhase::Up, x, y);
+    pump();
+    return true;
+}
+
+bool Road::type(std::string_view path, std::string_view text) {
+    auto field = std::dynamic_pointer_cast<rt::TextField>(find(path));
+    if (!field || !stage().setFocus(field.get())) return false;
+    return stage().injectText(text);
+}
+
+rt::Result<rt::Image> Road::snapshot() {
+    rt::Result<rt::Image> shot = rt::Result<rt::Image>::failure("no frame was shown");
+    app_->requestSnapshot([&shot](const rt::Result<rt::Image>& image) { shot = image; });
+    pump();
+    rt::RunLoop::instance().runFrames(1);
+    return shot;
+}
+
+rt::Image Road::quarter(const rt::Image& image) {
+    rt::Image out;
+    out.width = image.width / 4;
+    out.height = image.height / 4;
+    out.bgra.resize(size_t(out.width) * out.height * 4);
+    for (int y = 0; y < out.height; ++y) {
+        for (int x = 0; x < out.width; ++x) {
+            for (int c = 0; c < 4; ++c) {
+                int sum = 0;
+                for (int dy = 0; dy < 4; ++dy) {
+                    const uint8_t* row = image.bgra.data() + (size_t(y * 4 + dy) * image.width + x * 4) * 4;
+                    for (int dx = 0; dx < 4; ++dx) sum += row[dx * 4 + c];
+                }
+                out.bgra[(size_t(y) * out.width + x) * 4 + c] = uint8_t((sum + 8) / 16);
+            }
+        }
+    }
+    return out;
+}
+
+::testing::AssertionResult Road::matches(const std::string& name) {
+    auto shot = snapshot();
+    if (!shot) return ::testing::AssertionFailure() << "snapshot \"" << name << "\": " << shot.error();
+    std::error_code ec;
+    fsys::create_directories(snapshot_detail::outputFolder() / "road", ec);
+    return matchesSnapshot(quarter(shot.value()), "road/" + name);
+}
+
+}  // namespace tovan::test

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "devserver/DevServer.h"
+#include "runtime/io/FileTempFolder.h"
+#include "runtime/value/Result.h"
+#include "runtime/zip/Image.h"
+
+namespace rt {
+class Application;
+class DisplayObject;
+class Stage;
+}  // namespace rt
+
+namespace tovan::test {
+
+// The whole client on the virtual loop, as a player meets it: the stub, the
+// loader with its splash and update, the game module's channel start-up,
+// Main and the screens, in an offscreen window whose GPU scene and 2D stage
+// are composed and read back as the window shows them. The scripted server
+// runs in-process with the demo world: the update server hands out the
+// demo update pack that artgen made (its art and asset archive), and game
+// rules are added by each road.
+//
+//     Road road;
+//     road.start();
+//     ASSERT_TRUE(road.runUntil([&] { return road.find("loginMc.okBtn") != nullptr; }));
+//     road.tap("loginMc.okBtn");
+//     EXPECT_TRUE(road.matches("login-form"));
+//
+// Parts are found by instance names from the stage down, a dot between
+// levels ("loginMc.userTxt"); only parts that are on show are found. Time
+// moves a display frame at a time; sockets and transfers are turned between
+// frames. Everything the client logs is kept (log()).
+//
+// One road per test process: the client's statics are put back as far as
+// the start-up needs, not beyond.
+class Road {
+public:
+    static constexpr int WIDTH = 960;
+    static constexpr int HEIGHT = 640;
+    static constexpr double FRAME_MS = 1000.0 / 30;
+
+    Road();
+    ~Road();
+    Road(const Road&) = delete;
+    Road& operator=(const Road&) = delete;
+
+    // The scripted server, to add rules before start().
+    devserver::DevServer& server() { return server_; }
+    devserver::Scenario& scenario() { return scenario_; }
+
+    // Puts the stub on the stage: the start-up begins.
+    void start();
+
+    // Frame by frame until done() holds or maxMs of client time have passed.
+    bool runUntil(const std::function<bool()>& done, double maxMs = 60000);
+    void runFor(double ms);
+
+    std::shared_ptr<rt::DisplayObject> find(std::string_view path) const;
+    // A press and release at the centre of the part; false when it is not on show.
+    bool tap(std::string_view path);
+    // Focuses the text field and types text into it as the keyboard would.
+    bool type(std::string_view path, std::string_view text);
+
+    // The next frame as the window shows it.
+    rt::Result<rt::Image> snapshot();
+    // The next frame, at a quarter of its size, against the committed
+    // reference tests/fixtures/render/road/NAME.png.
+    ::testing::AssertionResult matches(const std::string& name);
+
+    rt::Stage& stage();
+    const std::vector<std::string>& log() const { return log_; }
+    const std::filesystem::path& storage() const { return storage_; }
+
+    // A quarter-size copy: each pixel the mean of a 4 x 4 block, so a
+    // reference stays small and a pixel of antialiasing moves nothing.
+    static rt::Image quarter(const rt::Image& image);
+
+private:
+    void resetStatics();
+    void serveDemoUpdate();
+    void pump();
+
+    rt::FileTempFolder dir_;
+    std::filesystem::path storage_;
+    devserver::DevServer server_;
+    devserver::Scenario scenario_;
+    std::unique_ptr<rt::Application> app_;
+    std::shared_ptr<rt::DisplayObject> stub_;
+    std::vector<std::string> log_;
+};
+
+}  // namespace tovan::test

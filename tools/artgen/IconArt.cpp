@@ -1,0 +1,39 @@
+// Item and reward icons: "icon/" + id + ".png" for the ids the demo world's
+// tables use, each a coloured tile with its number, so a cell shows which
+// icon it was asked for.
+#include <cstdint>
+#include <string>
+
+#include "ArtFamily.h"
+#include "ArtOutput.h"
+#include "Canvas.h"
+
+namespace artgen {
+
+namespace {
+
+class IconArt : public ArtFamily {
+public:
+    static constexpr int MAX_ICON = 60;
+    static constexpr int SIDE = 64;
+
+    std::string_view name() const override { return "icons"; }
+
+    void make(ArtOutput& out) const override {
+        // The quality colours of the interface, so neighbouring ids differ.
+        const uint32_t tones[] = {0x8a8a8a, 0x2e8a1e, 0x1e5aa8, 0x7a2eae, 0xb8621a, 0xa81a8a};
+        for (int id = 1; id <= MAX_ICON; ++id) {
+            Canvas icon(SIDE, SIDE);
+            icon.roundRect(2, 2, SIDE - 4, SIDE - 4, 12, tones[id % 6]);
+            icon.roundRect(8, 8, SIDE - 16, SIDE - 16, 8, 0xffffff, 0.18);
+            icon.label(std::to_string(id), 22, 0xffffff);
+            out.put(ArtOutput::Place::Archive, "icon/" + std::to_string(id) + ".png", icon.png());
+        }
+    }
+};
+
+const ArtFamily::Registrar<IconArt> registered;
+
+}  // namespace
+
+}  // namespace artgen
