@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "game/data/table/RowRead.h"
 #include "game/data/table/ServerTableLoader.h"
+#include "game/data/table/TableRows.h"
 #include "game/manager/TableManager.h"
 #include "game/server/pack/HerbalGardenPack.h"
 #include "runtime/io/Log.h"
@@ -18,13 +18,13 @@ void FarmerTable::onTable(const rt::Value& table) {
     size_t skipped = 0;
     for (size_t i = 0; i < table.size(); ++i) {
         const rt::Value& row = table[i];
-        if (!RowRead::isRow(row, FarmerTableVO::ROW_SIZE) || !RowRead::numbersFrom(row, 2, 10)) {
+        if (!TableRows::isRow(row, FarmerTableVO::ROW_SIZE) || !TableRows::numbersFrom(row, 2, 10)) {
             ++skipped;
             continue;
         }
         auto vo = std::make_shared<FarmerTableVO>();
         vo->quality = row[0].toInt();
-        vo->name = RowRead::text(row[1]);
+        vo->name = TableRows::text(row[1]);
         vo->lv = row[2].toInt();
         vo->up_time = row[3].toInt();
         vo->up_money = row[4].toInt();

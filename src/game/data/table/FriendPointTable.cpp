@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "game/data/table/RowRead.h"
 #include "game/data/table/ServerTableLoader.h"
+#include "game/data/table/TableRows.h"
 #include "game/manager/TableManager.h"
 #include "game/server/pack/FriendPack.h"
 #include "runtime/io/Log.h"
@@ -18,7 +18,7 @@ void FriendPointTable::onTable(const rt::Value& table) {
     size_t skipped = 0;
     for (size_t i = 0; i < table.size(); ++i) {
         const rt::Value& row = table[i];
-        if (!RowRead::isRow(row, 2) || !row[1].isNumber()) {
+        if (!TableRows::isRow(row, 2) || !row[1].isNumber()) {
             ++skipped;
             continue;
         }

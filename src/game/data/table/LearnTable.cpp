@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "game/data/player/MyRegData.h"
-#include "game/data/table/RowRead.h"
 #include "game/data/table/ServerTableLoader.h"
+#include "game/data/table/TableRows.h"
 #include "game/manager/TableManager.h"
 #include "game/server/pack/LearnPack.h"
 #include "runtime/io/Log.h"
@@ -17,7 +17,7 @@ constexpr int RETREAT_BUILDING = 6;
 
 // Five comma-separated integers, or none when the text is not of that form.
 std::shared_ptr<PrizeVO> prizeOf(const rt::Value& cell) {
-    const std::string text = RowRead::text(cell);
+    const std::string text = TableRows::text(cell);
     std::vector<int> parts;
     const char* p = text.data();
     const char* end = p + text.size();
@@ -48,7 +48,7 @@ void LearnTable::onTable(const rt::Value& table) {
     for (size_t i = 0; i < table.size(); ++i) {
         const rt::Value& row = table[i];
         auto vo = std::make_shared<LearnTableVO>();
-        bool ok = RowRead::isRow(row, 5);
+        bool ok = TableRows::isRow(row, 5);
         for (int grade = 1; ok && grade <= 4; ++grade) {
             auto prize = prizeOf(row[grade]);
             ok = prize != nullptr;

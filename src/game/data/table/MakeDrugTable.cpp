@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "game/data/table/RowRead.h"
 #include "game/data/table/ServerTableLoader.h"
+#include "game/data/table/TableRows.h"
 #include "game/manager/TableManager.h"
 #include "game/server/pack/PharmacyPack.h"
 #include "runtime/io/Log.h"
@@ -19,7 +19,7 @@ void MakeDrugTable::onTable(const rt::Value& table) {
     size_t skipped = 0;
     for (size_t i = 0; i < table.size(); ++i) {
         const rt::Value& row = table[i];
-        if (!RowRead::isRow(row, 4) || !RowRead::numbersFrom(row, 1, 3)) {
+        if (!TableRows::isRow(row, 4) || !TableRows::numbersFrom(row, 1, 3)) {
             ++skipped;
             continue;
         }

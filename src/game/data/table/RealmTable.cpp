@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "game/data/table/RowRead.h"
 #include "game/data/table/ServerTableLoader.h"
+#include "game/data/table/TableRows.h"
 #include "game/manager/TableManager.h"
 #include "game/server/pack/RealmPack.h"
 #include "runtime/io/Log.h"
@@ -18,7 +18,7 @@ void RealmTable::onTable(const rt::Value& table) {
     size_t skipped = 0;
     for (size_t i = 0; i < table.size(); ++i) {
         const rt::Value& row = table[i];
-        if (!RowRead::isRow(row, RealmTableVO::ROW_SIZE) || !RowRead::numbersFrom(row, 1, 8)) {
+        if (!TableRows::isRow(row, RealmTableVO::ROW_SIZE) || !TableRows::numbersFrom(row, 1, 8)) {
             ++skipped;
             continue;
         }

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "game/data/table/RowRead.h"
 #include "game/data/table/ServerTableLoader.h"
+#include "game/data/table/TableRows.h"
 #include "game/manager/TableManager.h"
 #include "game/server/pack/SellerPack.h"
 #include "runtime/io/Log.h"
@@ -40,8 +40,8 @@ void SellerTable::onTable(const rt::Value& table) {
     size_t skipped = 0;
     for (size_t i = 0; i < table.size(); ++i) {
         const rt::Value& row = table[i];
-        if (!RowRead::isRow(row, SellerTableVO::ROW_SIZE) || !RowRead::numbersFrom(row, 1, 5) ||
-            !RowRead::numbersFrom(row, 7, 12)) {
+        if (!TableRows::isRow(row, SellerTableVO::ROW_SIZE) || !TableRows::numbersFrom(row, 1, 5) ||
+            !TableRows::numbersFrom(row, 7, 12)) {
             ++skipped;
             continue;
         }
@@ -52,7 +52,7 @@ void SellerTable::onTable(const rt::Value& table) {
         vo->type = row[3].toInt();
         vo->mountRate = row[4].toInt();
         vo->num = row[5].toInt();
-        vo->numRate = splitCommas(RowRead::text(row[6]));
+        vo->numRate = splitCommas(TableRows::text(row[6]));
         vo->discount = row[7].toInt();
         vo->discountName = row[8].toInt();
         vo->lv = row[9].toInt();

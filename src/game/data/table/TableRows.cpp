@@ -33,6 +33,29 @@ bool TableRows::numbers(const rt::Value& row, size_t size, std::initializer_list
     return true;
 }
 
+bool TableRows::isRow(const rt::Value& row, size_t minSize) {
+    return row.isArray() && row.size() >= minSize && row[0].isInt();
+}
+
+namespace {
+
+bool numberOrFlag(const rt::Value& v) {
+    return v.isNumber() || v.isBool();
+}
+
+}  // namespace
+
+bool TableRows::numbersAt(const rt::Value& row, std::initializer_list<int> columns) {
+    return std::all_of(columns.begin(), columns.end(), [&](int c) { return numberOrFlag(row[c]); });
+}
+
+bool TableRows::numbersFrom(const rt::Value& row, int first, int last) {
+    for (int c = first; c <= last; ++c) {
+        if (!numberOrFlag(row[c])) return false;
+    }
+    return true;
+}
+
 bool TableRows::ids(const rt::Value& row, std::initializer_list<size_t> columns) {
     for (size_t i : columns) {
         if (!row[i].isInt() || row[i].toInt() < 0) return false;
