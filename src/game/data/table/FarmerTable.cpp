@@ -6,7 +6,6 @@
 #include "game/data/table/TableRows.h"
 #include "game/manager/TableManager.h"
 #include "game/server/pack/HerbalGardenPack.h"
-#include "runtime/io/Log.h"
 
 void FarmerTable::init() {
     ServerTableLoader::load(SHARED_OBJ_KEY, &FarmerTable::onTable, &HerbalGardenPack::getFarmerTable,
@@ -15,12 +14,9 @@ void FarmerTable::init() {
 
 void FarmerTable::onTable(const rt::Value& table) {
     data.clear();
-    size_t skipped = 0;
-    for (size_t i = 0; i < table.size(); ++i) {
-        const rt::Value& row = table[i];
+    TableRows::forEach(table, "farmer_table", [&](const rt::Value& row) {
         if (!TableRows::isRow(row, FarmerTableVO::ROW_SIZE) || !TableRows::numbersFrom(row, 2, 10)) {
-            ++skipped;
-            continue;
+            return false;
         }
         auto vo = std::make_shared<FarmerTableVO>();
         vo->quality = row[0].toInt();
@@ -35,8 +31,8 @@ void FarmerTable::onTable(const rt::Value& table) {
         vo->pay_3 = row[9].toInt();
         vo->icon = row[10].toInt();
         data[vo->quality][vo->lv] = std::move(vo);
-    }
-    if (skipped) rt::log("table", "farmer_table left out " + std::to_string(skipped) + " malformed rows");
+        return true;
+    });
     TableManager::completeNumAdd("FarmerTable");
 }
 

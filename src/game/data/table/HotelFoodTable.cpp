@@ -6,7 +6,6 @@
 #include "game/data/table/TableRows.h"
 #include "game/manager/TableManager.h"
 #include "game/server/pack/HotelPack.h"
-#include "runtime/io/Log.h"
 
 void HotelFoodTable::init() {
     ServerTableLoader::load(SHARED_OBJ_KEY, &HotelFoodTable::onTable, &HotelPack::getFoodTable,
@@ -15,12 +14,9 @@ void HotelFoodTable::init() {
 
 void HotelFoodTable::onTable(const rt::Value& table) {
     data.clear();
-    size_t skipped = 0;
-    for (size_t i = 0; i < table.size(); ++i) {
-        const rt::Value& row = table[i];
+    TableRows::forEach(table, "hotel_food_table", [&](const rt::Value& row) {
         if (!TableRows::isRow(row, HotelFoodTableVO::ROW_SIZE) || !TableRows::numbersFrom(row, 2, 5)) {
-            ++skipped;
-            continue;
+            return false;
         }
         auto vo = std::make_shared<HotelFoodTableVO>();
         vo->id = row[0].toInt();
@@ -31,7 +27,7 @@ void HotelFoodTable::onTable(const rt::Value& table) {
         vo->time = row[5].toInt();
         vo->txt = TableRows::text(row[6]);
         data[vo->id] = std::move(vo);
-    }
-    if (skipped) rt::log("table", "hotel_food_table left out " + std::to_string(skipped) + " malformed rows");
+        return true;
+    });
     TableManager::completeNumAdd("HotelFoodTable");
 }

@@ -6,7 +6,6 @@
 #include "game/data/table/TableRows.h"
 #include "game/manager/TableManager.h"
 #include "game/server/pack/HotelPack.h"
-#include "runtime/io/Log.h"
 
 void HotelRoleTable::init() {
     ServerTableLoader::load(SHARED_OBJ_KEY, &HotelRoleTable::onTable, &HotelPack::getRoleTable,
@@ -15,12 +14,9 @@ void HotelRoleTable::init() {
 
 void HotelRoleTable::onTable(const rt::Value& table) {
     data.clear();
-    size_t skipped = 0;
-    for (size_t i = 0; i < table.size(); ++i) {
-        const rt::Value& row = table[i];
+    TableRows::forEach(table, "hotel_role_table", [&](const rt::Value& row) {
         if (!TableRows::isRow(row, HotelRoleTableVO::ROW_SIZE) || !TableRows::numbersAt(row, {2, 3, 5})) {
-            ++skipped;
-            continue;
+            return false;
         }
         auto vo = std::make_shared<HotelRoleTableVO>();
         vo->id = row[0].toInt();
@@ -34,7 +30,7 @@ void HotelRoleTable::onTable(const rt::Value& table) {
         vo->txtWait = TableRows::text(row[8]);
         vo->txtChange = TableRows::text(row[9]);
         data[vo->id] = std::move(vo);
-    }
-    if (skipped) rt::log("table", "hotel_role_table left out " + std::to_string(skipped) + " malformed rows");
+        return true;
+    });
     TableManager::completeNumAdd("HotelRoleTable");
 }

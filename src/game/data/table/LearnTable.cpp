@@ -9,7 +9,6 @@
 #include "game/data/table/TableRows.h"
 #include "game/manager/TableManager.h"
 #include "game/server/pack/LearnPack.h"
-#include "runtime/io/Log.h"
 
 namespace {
 
@@ -44,9 +43,7 @@ void LearnTable::init() {
 
 void LearnTable::onTable(const rt::Value& table) {
     data.clear();
-    size_t skipped = 0;
-    for (size_t i = 0; i < table.size(); ++i) {
-        const rt::Value& row = table[i];
+    TableRows::forEach(table, "learn_table", [&](const rt::Value& row) {
         auto vo = std::make_shared<LearnTableVO>();
         bool ok = TableRows::isRow(row, 5);
         for (int grade = 1; ok && grade <= 4; ++grade) {
@@ -55,13 +52,12 @@ void LearnTable::onTable(const rt::Value& table) {
             vo->learnObj[grade] = std::move(prize);
         }
         if (!ok) {
-            ++skipped;
-            continue;
+            return false;
         }
         vo->buildLv = row[0].toInt();
         data[vo->buildLv] = std::move(vo);
-    }
-    if (skipped) rt::log("table", "learn_table left out " + std::to_string(skipped) + " malformed rows");
+        return true;
+    });
     TableManager::completeNumAdd("LearnTable");
 }
 
