@@ -1,6 +1,7 @@
 #include "game/data/table/TableRows.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "runtime/io/Log.h"
 #include "runtime/value/ValueObject.h"
@@ -80,4 +81,14 @@ std::vector<std::string> TableRows::split(const rt::Value& v) {
         if (comma == std::string::npos) return parts;
         start = comma + 1;
     }
+}
+
+std::vector<int> TableRows::intList(const rt::Value& v) {
+    std::vector<int> out;
+    for (const std::string& piece : split(v)) {
+        int n = 0;
+        std::from_chars(piece.data(), piece.data() + piece.size(), n);
+        out.push_back(n);
+    }
+    return out;
 }

@@ -44,4 +44,6 @@ public:
     // A comma-separated text column split at its commas; the empty text gives
     // an empty list.
     static std::vector<std::string> split(const rt::Value& v);
+    // split with every piece read as a whole number (not a number: 0).
+    static std::vector<int> intList(const rt::Value& v);
 };
