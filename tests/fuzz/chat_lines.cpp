@@ -19,7 +19,7 @@
 #include "game/data/player/PlayerData.h"
 #include "game/data/player/VipData.h"
 #include "game/manager/DataManager.h"
-#include "game/server/ReplyOnce.h"
+#include "game/server/ReplyWait.h"
 #include "game/server/pack/AttrPack.h"
 #include "game/server/pack/ChatPack.h"
 #include "runtime/io/Folders.h"
@@ -42,7 +42,7 @@ void setUp() {
     loop.reset(rt::RunLoop::Driver::Virtual);
     loop.setFrameRate(0.01);
     EventManager::reset();
-    ReplyOnce::dropAll();
+    ReplyWait::reset();
     DataManager::reset();
     DataManager::clearSharedObj();
     PlayerData::reset();

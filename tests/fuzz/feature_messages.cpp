@@ -36,7 +36,7 @@
 #include "game/manager/TableManager.h"
 #include "game/server/PackConfig.h"
 #include "game/server/PackUtil.h"
-#include "game/server/ReplyOnce.h"
+#include "game/server/ReplyWait.h"
 #include "runtime/io/Log.h"
 #include "runtime/loop/RunLoop.h"
 #include "runtime/value/ByteArray.h"
@@ -61,7 +61,7 @@ void setUp() {
     loop.reset(rt::RunLoop::Driver::Virtual);
     loop.setFrameRate(0.01);
     EventManager::reset();
-    ReplyOnce::dropAll();
+    ReplyWait::reset();
     TimeManager::reset();
     TableManager::reset();
     TimeUtils::setServerTime(1700000000000);

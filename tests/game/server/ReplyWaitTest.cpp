@@ -43,4 +43,21 @@ TEST_F(ReplyWaitTest, AWaitWhoseReplyNeverComesIsLetGo) {
     EXPECT_EQ(calls, 0);
 }
 
+TEST_F(ReplyWaitTest, AnUntilWaitHearsEveryReplyUpToTheOneItAcceptsThenStops) {
+    std::vector<int> heard;
+    ReplyWait::until("reply7", [&](const rt::Value& v) {
+        heard.push_back(v.toInt());
+        return v.toInt() == 2;
+    });
+    for (int seat : {1, 2, 3}) EventManager::dispatchEvent("reply7", seat);
+    EXPECT_EQ(heard, (std::vector<int>{1, 2}));
+    EXPECT_EQ(ReplyWait::openCount(), 0u);
+}
+
+TEST_F(ReplyWaitTest, AWaitWithoutACallbackStillClosesOnItsReply) {
+    ReplyWait::once("reply8", nullptr);
+    EventManager::dispatchEvent("reply8", 1);
+    EXPECT_EQ(ReplyWait::openCount(), 0u);
+}
+
 }  // namespace

@@ -1,6 +1,5 @@
 #include "game/data/player/AttrData.h"
 
-#include <memory>
 #include <utility>
 
 #include "engine/event/EventManager.h"
@@ -12,6 +11,7 @@
 #include "game/data/table/VipTable.h"
 #include "game/data/table/tableVO/LvPrizeTableVO.h"
 #include "game/manager/DataManager.h"
+#include "game/server/ReplyWait.h"
 #include "game/server/pack/AttrPack.h"
 #include "runtime/io/Log.h"
 
@@ -21,16 +21,8 @@ std::string replyEvent(int type) {
     return std::string(AttrPack::RECV_EVENT) + std::to_string(type);
 }
 
-// Registers fn for the next dispatch of type only: the listener removes
-// itself before it calls fn, which also breaks the listener's hold on itself.
 void once(int type, std::function<void(const rt::Value&)> fn) {
-    auto self = std::make_shared<rt::Callback>();
-    *self = rt::listener([self, event = replyEvent(type), fn = std::move(fn)](const rt::Value& reply) {
-        EventManager::removeEventListener(event, *self);
-        rt::Callback keep = std::move(*self);
-        fn(reply);
-    });
-    EventManager::addEventListener(replyEvent(type), *self);
+    ReplyWait::once(replyEvent(type), std::move(fn));
 }
 
 int vitBuyOf(int vipLv) {

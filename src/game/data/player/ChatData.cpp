@@ -8,7 +8,7 @@
 #include "game/LanguageConfig.h"
 #include "game/data/player/AloneChatSharedObject.h"
 #include "game/data/player/PlayerData.h"
-#include "game/server/ReplyOnce.h"
+#include "game/server/ReplyWait.h"
 #include "game/server/pack/AttrPack.h"
 #include "game/server/pack/ChatPack.h"
 #include "game/view/system/SystemNotice.h"
@@ -73,7 +73,7 @@ void ChatData::showSystemInfo(std::string msg) {
 void ChatData::sendInfo(int channelId, std::string_view str) {
     EventManager::dispatchEvent(INPUTTXT, true);
     if (channelId == HORN_CHANNEL_ID) {
-        ReplyOnce::listen(ChatPack::eventOf(ChatPack::HORN_BACK), &ChatData::onHornBack);
+        ReplyWait::once(ChatPack::eventOf(ChatPack::HORN_BACK), &ChatData::onHornBack);
     }
     ChatPack::sendData(channelId, str);
 }
@@ -170,13 +170,13 @@ void ChatData::fileEcho(const std::shared_ptr<ChatVO>& vo) {
     for (const auto& role : aloneRoleVector) {
         if (role->baseRole && role->baseRole->name == send.name) return fileAlone(vo, role->uid, 1);
     }
-    ReplyOnce::listen(std::string(AttrPack::SELECT_BASE_ROLE_RROM_NAME_EVENT) + send.name,
-                      [vo](const rt::Value& summary) {
-                          if (!summary.isArray() || !summary[0].isInt() || summary[0].toInt() == 0) {
-                              return dropped(ChatPack::ALONE_CHAT_DATA, "an own line to a name no role has");
-                          }
-                          fileAlone(vo, summary[0].toInt(), 1);
-                      });
+    ReplyWait::once(std::string(AttrPack::SELECT_BASE_ROLE_RROM_NAME_EVENT) + send.name,
+                    [vo](const rt::Value& summary) {
+                        if (!summary.isArray() || !summary[0].isInt() || summary[0].toInt() == 0) {
+                            return dropped(ChatPack::ALONE_CHAT_DATA, "an own line to a name no role has");
+                        }
+                        fileAlone(vo, summary[0].toInt(), 1);
+                    });
     AttrPack::selectBaseRoleFromName(send.name);
 }
 

@@ -9,7 +9,7 @@
 #include "game/LanguageConfig.h"
 #include "game/data/map/MapData.h"
 #include "game/manager/DataManager.h"
-#include "game/server/ReplyOnce.h"
+#include "game/server/ReplyWait.h"
 #include "game/server/pack/AttrPack.h"
 #include "game/server/pack/FriendPack.h"
 #include "runtime/io/Log.h"
@@ -250,40 +250,40 @@ void FriendData::findFriend(std::string_view name) {
 void FriendData::gotoFriend(int uid, std::function<void(int)> callBack) {
     const int state = MapData::state;
     MapData::changeState(0);
-    ReplyOnce::listen(FriendPack::eventOf(FriendPack::GOTO),
-                      [state, callBack = std::move(callBack)](const rt::Value& r) {
-                          const int code = r[0].toInt();
-                          if (code != 0) {
-                              MapData::state = state;
-                              MapData::isStateChange = false;
-                          }
-                          if (callBack) callBack(code);
-                      });
+    ReplyWait::once(FriendPack::eventOf(FriendPack::GOTO),
+                    [state, callBack = std::move(callBack)](const rt::Value& r) {
+                        const int code = r[0].toInt();
+                        if (code != 0) {
+                            MapData::state = state;
+                            MapData::isStateChange = false;
+                        }
+                        if (callBack) callBack(code);
+                    });
     FriendPack::gotoFriend(uid);
 }
 
 void FriendData::getShare(std::function<void()> callBack) {
     if (callBack) {
-        ReplyOnce::listen(FriendPack::eventOf(FriendPack::GET_SHARE),
-                          [callBack = std::move(callBack)](const rt::Value&) { callBack(); });
+        ReplyWait::once(FriendPack::eventOf(FriendPack::GET_SHARE),
+                        [callBack = std::move(callBack)](const rt::Value&) { callBack(); });
     }
     FriendPack::getShare();
 }
 
 void FriendData::isOnlineFromUid(int uid, std::function<void(int)> callBack) {
-    ReplyOnce::listen(std::string(AttrPack::IS_ONLINE_FROM_UID_EVENT) + std::to_string(uid),
-                      [callBack = std::move(callBack)](const rt::Value& online) {
-                          if (callBack) callBack(online.toInt());
-                      });
+    ReplyWait::once(std::string(AttrPack::IS_ONLINE_FROM_UID_EVENT) + std::to_string(uid),
+                    [callBack = std::move(callBack)](const rt::Value& online) {
+                        if (callBack) callBack(online.toInt());
+                    });
     AttrPack::isOnlineFromUid(uid);
 }
 
 void FriendData::selectBaseRoleFromName(std::string_view name,
                                         std::function<void(std::shared_ptr<BaseRoleVO>)> callBack) {
-    ReplyOnce::listen(std::string(AttrPack::SELECT_BASE_ROLE_RROM_NAME_EVENT) + std::string(name),
-                      [callBack = std::move(callBack)](const rt::Value& reply) {
-                          if (callBack) callBack(BaseRoleVO::serverDataToVO(reply));
-                      });
+    ReplyWait::once(std::string(AttrPack::SELECT_BASE_ROLE_RROM_NAME_EVENT) + std::string(name),
+                    [callBack = std::move(callBack)](const rt::Value& reply) {
+                        if (callBack) callBack(BaseRoleVO::serverDataToVO(reply));
+                    });
     AttrPack::selectBaseRoleFromName(name);
 }
 

@@ -14,7 +14,7 @@
 #include "game/data/table/HerbalGardenTable.h"
 #include "game/data/table/VipTable.h"
 #include "game/manager/DataManager.h"
-#include "game/server/ReplyOnce.h"
+#include "game/server/ReplyWait.h"
 #include "game/server/pack/HerbalGardenPack.h"
 #include "runtime/io/Log.h"
 
@@ -23,7 +23,7 @@ namespace {
 using P = HerbalGardenPack;
 
 void onReply(int type, std::function<void(const rt::Value&)> fn) {
-    ReplyOnce::listen(P::eventOf(type), std::move(fn));
+    ReplyWait::once(P::eventOf(type), std::move(fn));
 }
 
 double plantCdOf(int lv) {

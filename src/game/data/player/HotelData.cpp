@@ -14,7 +14,7 @@
 #include "game/data/table/HotelFoodTable.h"
 #include "game/data/table/VipTable.h"
 #include "game/manager/DataManager.h"
-#include "game/server/ReplyOnce.h"
+#include "game/server/ReplyWait.h"
 #include "game/server/pack/HotelPack.h"
 #include "runtime/io/Log.h"
 
@@ -28,7 +28,7 @@ void reportRmb(int msg, int ingots) {
 // heard while waiting goes to onEach first.
 void waitFor(int type, size_t at, int value, std::function<void()> callBack,
              std::function<void(const rt::Value&)> onEach = nullptr) {
-    ReplyOnce::until(HotelPack::eventOf(type), [at, value, callBack = std::move(callBack),
+    ReplyWait::until(HotelPack::eventOf(type), [at, value, callBack = std::move(callBack),
                                                 onEach = std::move(onEach)](const rt::Value& reply) {
         if (onEach) onEach(reply);
         if (reply[at].toInt() != value) return false;
@@ -38,11 +38,11 @@ void waitFor(int type, size_t at, int value, std::function<void()> callBack,
 }
 
 void next(int type, std::function<void()> callBack, int reportMsg = 0) {
-    ReplyOnce::listen(HotelPack::eventOf(type),
-                      [callBack = std::move(callBack), reportMsg](const rt::Value& reply) {
-                          if (reportMsg && reply[0].toInt() == 1) reportRmb(reportMsg, reply[1].toInt());
-                          if (callBack) callBack();
-                      });
+    ReplyWait::once(HotelPack::eventOf(type),
+                    [callBack = std::move(callBack), reportMsg](const rt::Value& reply) {
+                        if (reportMsg && reply[0].toInt() == 1) reportRmb(reportMsg, reply[1].toInt());
+                        if (callBack) callBack();
+                    });
 }
 
 int nowSeconds() {

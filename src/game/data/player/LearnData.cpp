@@ -11,7 +11,7 @@
 #include "game/data/player/VipData.h"
 #include "game/data/table/VipTable.h"
 #include "game/manager/DataManager.h"
-#include "game/server/ReplyOnce.h"
+#include "game/server/ReplyWait.h"
 #include "game/server/pack/LearnPack.h"
 #include "runtime/io/Log.h"
 
@@ -80,16 +80,16 @@ void LearnData::runEend(int learn) {
 }
 
 void LearnData::getLearn(std::function<void()> callBack) {
-    ReplyOnce::listen(LearnPack::eventOf(LearnPack::GET_LEARN),
-                      [callBack = std::move(callBack)](const rt::Value&) {
-                          if (callBack) callBack();
-                      });
+    ReplyWait::once(LearnPack::eventOf(LearnPack::GET_LEARN),
+                    [callBack = std::move(callBack)](const rt::Value&) {
+                        if (callBack) callBack();
+                    });
     LearnPack::getLearn();
 }
 
 void LearnData::spendGetLearn(std::function<void()> callBack) {
-    ReplyOnce::listen(LearnPack::eventOf(LearnPack::SPEND_GET_LEARN), [callBack = std::move(callBack)](
-                                                                          const rt::Value& reply) {
+    ReplyWait::once(LearnPack::eventOf(LearnPack::SPEND_GET_LEARN), [callBack = std::move(callBack)](
+                                                                        const rt::Value& reply) {
         if (callBack) callBack();
         if (reply[0].toInt() == 1) {
             QvConfig::dataStatistics->useRmb(LanguageConfig::getMsg(190), 1, reply[1].toInt());

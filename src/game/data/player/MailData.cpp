@@ -6,7 +6,7 @@
 
 #include "engine/event/EventManager.h"
 #include "game/manager/DataManager.h"
-#include "game/server/ReplyOnce.h"
+#include "game/server/ReplyWait.h"
 #include "game/server/pack/MailPack.h"
 #include "runtime/io/Log.h"
 
@@ -91,7 +91,7 @@ void MailData::allSoft() {
 
 void MailData::sendMail(std::string_view roleName, std::string_view title, std::string_view info,
                         std::function<void(const rt::Value&)> callBack) {
-    ReplyOnce::listen(MailPack::eventOf(MailPack::SEND_MAIL), std::move(callBack));
+    ReplyWait::once(MailPack::eventOf(MailPack::SEND_MAIL), std::move(callBack));
     MailPack::sendMail(roleName, title, info);
 }
 
@@ -104,22 +104,22 @@ void MailData::delMail(const Letters& letters, std::function<void()> callBack) {
         removeFrom(vo->uid == 0 ? systemData : playerData, vo);
     }
     EventManager::dispatchEvent(UPDATA, true);
-    ReplyOnce::listen(MailPack::eventOf(MailPack::DEL_MAIL),
-                      [callBack = std::move(callBack)](const rt::Value&) {
-                          if (callBack) callBack();
-                          EventManager::dispatchEvent(READ_RECV_INFO, true);
-                      });
+    ReplyWait::once(MailPack::eventOf(MailPack::DEL_MAIL),
+                    [callBack = std::move(callBack)](const rt::Value&) {
+                        if (callBack) callBack();
+                        EventManager::dispatchEvent(READ_RECV_INFO, true);
+                    });
     MailPack::delMail(idsOf(gone));
 }
 
 void MailData::getItem(const Letters& letters, std::function<void()> callBack) {
     for (const auto& vo : letters) vo->data.clear();
-    ReplyOnce::listen(MailPack::eventOf(MailPack::GET_ITEM),
-                      [callBack = std::move(callBack)](const rt::Value&) {
-                          if (callBack) callBack();
-                          EventManager::dispatchEvent(UPDATA, true);
-                          EventManager::dispatchEvent(READ_RECV_INFO, true);
-                      });
+    ReplyWait::once(MailPack::eventOf(MailPack::GET_ITEM),
+                    [callBack = std::move(callBack)](const rt::Value&) {
+                        if (callBack) callBack();
+                        EventManager::dispatchEvent(UPDATA, true);
+                        EventManager::dispatchEvent(READ_RECV_INFO, true);
+                    });
     MailPack::getItem(idsOf(letters));
 }
 

@@ -11,7 +11,7 @@
 #include "game/data/player/ChatData.h"
 #include "game/data/table/MineTable.h"
 #include "game/manager/DataManager.h"
-#include "game/server/ReplyOnce.h"
+#include "game/server/ReplyWait.h"
 #include "game/server/pack/MinePack.h"
 #include "runtime/io/Log.h"
 
@@ -89,7 +89,7 @@ void MineData::onCaptureGain(const rt::Value& gain) {
 }
 
 void MineData::attMine(int uid, std::function<void(const rt::Value&)> callBack) {
-    ReplyOnce::listen(MinePack::eventOf(MinePack::ATT), std::move(callBack));
+    ReplyWait::once(MinePack::eventOf(MinePack::ATT), std::move(callBack));
     MinePack::attMine(uid);
 }
 
@@ -99,7 +99,7 @@ void MineData::setGuard(int mineUid, int guardUid) {
 
 void MineData::delMine(int uid, std::function<void(const rt::Value&)> callBack) {
     if (callBack) {
-        ReplyOnce::until(MinePack::eventOf(MinePack::DEL_MINE),
+        ReplyWait::until(MinePack::eventOf(MinePack::DEL_MINE),
                          [uid, callBack = std::move(callBack)](const rt::Value& r) {
                              if (r[0].toInt() != uid) return false;
                              callBack(r);
@@ -135,10 +135,10 @@ void MineData::checkMinePrize() {
 }
 
 void MineData::getMinePrize(std::function<void(const rt::Value&)> callBack) {
-    ReplyOnce::listen(MinePack::eventOf(MinePack::GET_MAIN_PRIZE),
-                      [callBack = std::move(callBack)](const rt::Value& r) {
-                          minePrize_ = 0;
-                          if (callBack) callBack(r);
-                      });
+    ReplyWait::once(MinePack::eventOf(MinePack::GET_MAIN_PRIZE),
+                    [callBack = std::move(callBack)](const rt::Value& r) {
+                        minePrize_ = 0;
+                        if (callBack) callBack(r);
+                    });
     MinePack::getMinePrize();
 }

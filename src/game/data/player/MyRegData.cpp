@@ -10,7 +10,7 @@
 #include "game/data/system/System.h"
 #include "game/data/table/BuildingAttrTable.h"
 #include "game/manager/DataManager.h"
-#include "game/server/ReplyOnce.h"
+#include "game/server/ReplyWait.h"
 #include "game/server/pack/BuildingPack.h"
 #include "runtime/io/Log.h"
 
@@ -90,8 +90,8 @@ std::optional<std::string> MyRegData::testUpLv(int type) {
 }
 
 void MyRegData::upLv(int type) {
-    ReplyOnce::listen(std::string(BuildingPack::RECV_EVENT) + std::to_string(BuildingPack::LV_UP),
-                      [type](const rt::Value&) { EventManager::dispatchEvent(BUILDING_LV_UP, type); });
+    ReplyWait::once(std::string(BuildingPack::RECV_EVENT) + std::to_string(BuildingPack::LV_UP),
+                    [type](const rt::Value&) { EventManager::dispatchEvent(BUILDING_LV_UP, type); });
     if (auto row = BuildingAttrTable::getVO(type, getBuildingLv(type) + 1)) {
         PlayerData::setGold(PlayerData::gold() - row->prize);
     }

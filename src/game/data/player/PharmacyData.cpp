@@ -5,7 +5,7 @@
 #include "engine/event/EventManager.h"
 #include "game/data/table/MakeDrugTable.h"
 #include "game/manager/DataManager.h"
-#include "game/server/ReplyOnce.h"
+#include "game/server/ReplyWait.h"
 #include "game/server/pack/PharmacyPack.h"
 #include "runtime/io/Log.h"
 
@@ -34,8 +34,8 @@ void PharmacyData::onMakeDrug(const rt::Value& ids) {
 
 void PharmacyData::refine(int itemId, int num, std::function<void()> callBack) {
     if (callBack) {
-        ReplyOnce::listen(PharmacyPack::eventOf(PharmacyPack::MAKE_DRUG),
-                          [callBack = std::move(callBack)](const rt::Value&) { callBack(); });
+        ReplyWait::once(PharmacyPack::eventOf(PharmacyPack::MAKE_DRUG),
+                        [callBack = std::move(callBack)](const rt::Value&) { callBack(); });
     }
     PharmacyPack::makeDrug(itemId, num);
 }

@@ -5,7 +5,7 @@
 #include "engine/event/EventManager.h"
 #include "engine/util/TimeUtils.h"
 #include "game/data/player/LeagueData.h"
-#include "game/server/ReplyOnce.h"
+#include "game/server/ReplyWait.h"
 #include "game/server/pack/RankPack.h"
 #include "runtime/io/Log.h"
 
@@ -37,8 +37,8 @@ void RankData::getStrengthRank() {
         EventManager::dispatchEvent(UPDATE, true);
         return;
     }
-    ReplyOnce::listen(RankPack::eventOf(RankPack::STRENGTH),
-                      [](const rt::Value& reply) { onPlayerList(RankPack::STRENGTH, reply); });
+    ReplyWait::once(RankPack::eventOf(RankPack::STRENGTH),
+                    [](const rt::Value& reply) { onPlayerList(RankPack::STRENGTH, reply); });
     RankPack::getStrengthRank();
 }
 
@@ -47,8 +47,8 @@ void RankData::getPracticeRank() {
         EventManager::dispatchEvent(UPDATE, true);
         return;
     }
-    ReplyOnce::listen(RankPack::eventOf(RankPack::PRACTICE),
-                      [](const rt::Value& reply) { onPlayerList(RankPack::PRACTICE, reply); });
+    ReplyWait::once(RankPack::eventOf(RankPack::PRACTICE),
+                    [](const rt::Value& reply) { onPlayerList(RankPack::PRACTICE, reply); });
     RankPack::getPracticeRank();
 }
 

@@ -10,7 +10,7 @@
 #include "game/data/table/SkillTable.h"
 #include "game/data/table/skill/StyleTable.h"
 #include "game/manager/DataManager.h"
-#include "game/server/ReplyOnce.h"
+#include "game/server/ReplyWait.h"
 #include "game/server/pack/SkillPack.h"
 #include "runtime/io/Log.h"
 
@@ -214,7 +214,7 @@ std::optional<std::string> SkillStyleData::getStudyError(const SkillVO& skill) {
 }
 
 void SkillStyleData::study(const SkillVO& skill, std::function<void(int)> callBack) {
-    ReplyOnce::listen(SkillPack::eventOf(SkillPack::STUDY_SKILL), [callBack](const rt::Value& reply) {
+    ReplyWait::once(SkillPack::eventOf(SkillPack::STUDY_SKILL), [callBack](const rt::Value& reply) {
         if (callBack) callBack(reply[0].toInt());
     });
     SkillPack::study(skill.tableId);
@@ -233,7 +233,7 @@ std::optional<std::string> SkillStyleData::testLvUpMain(const SkillVO& skill) {
 }
 
 void SkillStyleData::lvUpMain(const SkillVO& skill, std::function<void(const rt::Value&)> callBack) {
-    ReplyOnce::listen(SkillPack::eventOf(SkillPack::SKILL_LV_UP), std::move(callBack));
+    ReplyWait::once(SkillPack::eventOf(SkillPack::SKILL_LV_UP), std::move(callBack));
     SkillPack::skillLvUp(skill.tableId);
 }
 
@@ -254,7 +254,7 @@ std::optional<std::string> SkillStyleData::testLvUpStyle(const SkillVO& skill, i
 
 void SkillStyleData::lvUpStyle(const SkillVO& skill, int styleIndex,
                                std::function<void(const rt::Value&)> callBack) {
-    ReplyOnce::listen(SkillPack::eventOf(SkillPack::STYLE_LV_UP), std::move(callBack));
+    ReplyWait::once(SkillPack::eventOf(SkillPack::STYLE_LV_UP), std::move(callBack));
     SkillPack::styleLvUp(skill.tableId, styleIndex + 1);
 }
 

@@ -2,11 +2,10 @@
 
 #include <string>
 
-#include "game/data/table/RowRead.h"
 #include "game/data/table/ServerTableLoader.h"
+#include "game/data/table/TableRows.h"
 #include "game/manager/TableManager.h"
 #include "game/server/pack/AcuPack.h"
-#include "runtime/io/Log.h"
 
 void AcuTable::init() {
     ServerTableLoader::load(SHARED_OBJ_KEY, &AcuTable::onTable, &AcuPack::getTable,
@@ -15,12 +14,9 @@ void AcuTable::init() {
 
 void AcuTable::onTable(const rt::Value& table) {
     data.emplace();
-    size_t skipped = 0;
-    for (size_t i = 0; i < table.size(); ++i) {
-        const rt::Value& row = table[i];
-        if (!RowRead::isRow(row, AcuTableVO::ROW_SIZE) || !RowRead::numbersFrom(row, 1, 15)) {
-            ++skipped;
-            continue;
+    TableRows::forEach(table, "acu_table", [&](const rt::Value& row) {
+        if (!TableRows::isRow(row, AcuTableVO::ROW_SIZE) || !TableRows::numbersFrom(row, 1, 15)) {
+            return false;
         }
         auto vo = std::make_shared<AcuTableVO>();
         vo->lv = row[0].toInt();
@@ -33,8 +29,8 @@ void AcuTable::onTable(const rt::Value& table) {
         vo->needLearn = row[15].toInt();
         vo->allChain = vo->chain_1 + vo->chain_2 + vo->magicAdd;
         (*data)[vo->type][vo->lv] = std::move(vo);
-    }
-    if (skipped) rt::log("table", "acu_table left out " + std::to_string(skipped) + " malformed rows");
+        return true;
+    });
     TableManager::completeNumAdd("AcuTable");
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/event/EventManager.h"
-#include "game/data/table/TableText.h"
+#include "game/data/table/TableRows.h"
 #include "game/manager/TableManager.h"
 #include "game/server/pack/DailyTaskPack.h"
 #include "runtime/io/Log.h"
@@ -39,17 +39,17 @@ std::shared_ptr<DailyTaskTableVO> DailyTaskTable::readRow(const rt::Value& row) 
     if (!row.isArray() || !row[0].isInt()) return nullptr;
     auto vo = std::make_shared<DailyTaskTableVO>();
     vo->id = row[0].toInt();
-    vo->name = TableText::text(row[1]);
+    vo->name = TableRows::text(row[1]);
     vo->type = row[2].toInt();
     vo->quality = row[3];
-    vo->txt = TableText::text(row[4]);
+    vo->txt = TableRows::text(row[4]);
     vo->limitTime = row[5].toInt();
     vo->srcItemId = row[6].toInt();
     vo->srcItemNum = row[7].toInt();
     vo->type_1 = row[8].toInt();
-    vo->id_1 = TableText::textList(row[9]);
+    vo->id_1 = TableRows::split(row[9]);
     vo->num_1 = row[10].toInt();
-    vo->txt_1 = TableText::text(row[11]);
+    vo->txt_1 = TableRows::text(row[11]);
     vo->fight_table_1 = row[12].toInt();
     vo->icon = row[13].toInt();
     return vo;

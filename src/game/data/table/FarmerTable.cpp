@@ -2,11 +2,10 @@
 
 #include <string>
 
-#include "game/data/table/RowRead.h"
 #include "game/data/table/ServerTableLoader.h"
+#include "game/data/table/TableRows.h"
 #include "game/manager/TableManager.h"
 #include "game/server/pack/HerbalGardenPack.h"
-#include "runtime/io/Log.h"
 
 void FarmerTable::init() {
     ServerTableLoader::load(SHARED_OBJ_KEY, &FarmerTable::onTable, &HerbalGardenPack::getFarmerTable,
@@ -15,16 +14,13 @@ void FarmerTable::init() {
 
 void FarmerTable::onTable(const rt::Value& table) {
     data.clear();
-    size_t skipped = 0;
-    for (size_t i = 0; i < table.size(); ++i) {
-        const rt::Value& row = table[i];
-        if (!RowRead::isRow(row, FarmerTableVO::ROW_SIZE) || !RowRead::numbersFrom(row, 2, 10)) {
-            ++skipped;
-            continue;
+    TableRows::forEach(table, "farmer_table", [&](const rt::Value& row) {
+        if (!TableRows::isRow(row, FarmerTableVO::ROW_SIZE) || !TableRows::numbersFrom(row, 2, 10)) {
+            return false;
         }
         auto vo = std::make_shared<FarmerTableVO>();
         vo->quality = row[0].toInt();
-        vo->name = RowRead::text(row[1]);
+        vo->name = TableRows::text(row[1]);
         vo->lv = row[2].toInt();
         vo->up_time = row[3].toInt();
         vo->up_money = row[4].toInt();
@@ -35,8 +31,8 @@ void FarmerTable::onTable(const rt::Value& table) {
         vo->pay_3 = row[9].toInt();
         vo->icon = row[10].toInt();
         data[vo->quality][vo->lv] = std::move(vo);
-    }
-    if (skipped) rt::log("table", "farmer_table left out " + std::to_string(skipped) + " malformed rows");
+        return true;
+    });
     TableManager::completeNumAdd("FarmerTable");
 }
 

@@ -2,11 +2,10 @@
 
 #include <string>
 
-#include "game/data/table/RowRead.h"
 #include "game/data/table/ServerTableLoader.h"
+#include "game/data/table/TableRows.h"
 #include "game/manager/TableManager.h"
 #include "game/server/pack/FriendPack.h"
-#include "runtime/io/Log.h"
 
 void FriendPointTable::init() {
     ServerTableLoader::load(SHARED_OBJ_KEY, &FriendPointTable::onTable, &FriendPack::getTable,
@@ -15,20 +14,16 @@ void FriendPointTable::init() {
 
 void FriendPointTable::onTable(const rt::Value& table) {
     data.clear();
-    size_t skipped = 0;
-    for (size_t i = 0; i < table.size(); ++i) {
-        const rt::Value& row = table[i];
-        if (!RowRead::isRow(row, 2) || !row[1].isNumber()) {
-            ++skipped;
-            continue;
+    TableRows::forEach(table, "friend_point_table", [&](const rt::Value& row) {
+        if (!TableRows::isRow(row, 2) || !row[1].isNumber()) {
+            return false;
         }
         auto vo = std::make_shared<FriendPointTableVO>();
         vo->lv = row[0].toInt();
         vo->point = row[1].toInt();
         data[vo->lv] = std::move(vo);
-    }
-    if (skipped)
-        rt::log("table", "friend_point_table left out " + std::to_string(skipped) + " malformed rows");
+        return true;
+    });
     TableManager::completeNumAdd("friendPointTable");
 }
 

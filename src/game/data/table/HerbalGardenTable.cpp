@@ -2,11 +2,10 @@
 
 #include <string>
 
-#include "game/data/table/RowRead.h"
 #include "game/data/table/ServerTableLoader.h"
+#include "game/data/table/TableRows.h"
 #include "game/manager/TableManager.h"
 #include "game/server/pack/HerbalGardenPack.h"
-#include "runtime/io/Log.h"
 
 void HerbalGardenTable::init() {
     ServerTableLoader::load(SHARED_OBJ_KEY, &HerbalGardenTable::onTable, &HerbalGardenPack::getTable,
@@ -15,12 +14,9 @@ void HerbalGardenTable::init() {
 
 void HerbalGardenTable::onTable(const rt::Value& table) {
     data.clear();
-    size_t skipped = 0;
-    for (size_t i = 0; i < table.size(); ++i) {
-        const rt::Value& row = table[i];
-        if (!RowRead::isRow(row, HerbalGardenTableVO::ROW_SIZE) || !RowRead::numbersFrom(row, 1, 15)) {
-            ++skipped;
-            continue;
+    TableRows::forEach(table, "herbal_garden_table", [&](const rt::Value& row) {
+        if (!TableRows::isRow(row, HerbalGardenTableVO::ROW_SIZE) || !TableRows::numbersFrom(row, 1, 15)) {
+            return false;
         }
         auto vo = std::make_shared<HerbalGardenTableVO>();
         int* const ints[] = {&vo->lv,     &vo->a_time, &vo->a_num,  &vo->b_time, &vo->b_num,
@@ -33,9 +29,8 @@ void HerbalGardenTable::onTable(const rt::Value& table) {
         vo->watering = row[14].toInt();
         vo->tree_time = row[15].toInt();
         data[vo->lv] = std::move(vo);
-    }
-    if (skipped)
-        rt::log("table", "herbal_garden_table left out " + std::to_string(skipped) + " malformed rows");
+        return true;
+    });
     TableManager::completeNumAdd("HerbalGardenTable");
 }
 

@@ -2,11 +2,10 @@
 
 #include <string>
 
-#include "game/data/table/RowRead.h"
 #include "game/data/table/ServerTableLoader.h"
+#include "game/data/table/TableRows.h"
 #include "game/manager/TableManager.h"
 #include "game/server/pack/HotelPack.h"
-#include "runtime/io/Log.h"
 
 void HotelFoodTable::init() {
     ServerTableLoader::load(SHARED_OBJ_KEY, &HotelFoodTable::onTable, &HotelPack::getFoodTable,
@@ -15,23 +14,20 @@ void HotelFoodTable::init() {
 
 void HotelFoodTable::onTable(const rt::Value& table) {
     data.clear();
-    size_t skipped = 0;
-    for (size_t i = 0; i < table.size(); ++i) {
-        const rt::Value& row = table[i];
-        if (!RowRead::isRow(row, HotelFoodTableVO::ROW_SIZE) || !RowRead::numbersFrom(row, 2, 5)) {
-            ++skipped;
-            continue;
+    TableRows::forEach(table, "hotel_food_table", [&](const rt::Value& row) {
+        if (!TableRows::isRow(row, HotelFoodTableVO::ROW_SIZE) || !TableRows::numbersFrom(row, 2, 5)) {
+            return false;
         }
         auto vo = std::make_shared<HotelFoodTableVO>();
         vo->id = row[0].toInt();
-        vo->name = RowRead::text(row[1]);
+        vo->name = TableRows::text(row[1]);
         vo->icon = row[2].toInt();
         vo->quality = row[3].toInt();
         vo->pay = row[4].toInt();
         vo->time = row[5].toInt();
-        vo->txt = RowRead::text(row[6]);
+        vo->txt = TableRows::text(row[6]);
         data[vo->id] = std::move(vo);
-    }
-    if (skipped) rt::log("table", "hotel_food_table left out " + std::to_string(skipped) + " malformed rows");
+        return true;
+    });
     TableManager::completeNumAdd("HotelFoodTable");
 }

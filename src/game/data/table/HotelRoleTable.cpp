@@ -2,11 +2,10 @@
 
 #include <string>
 
-#include "game/data/table/RowRead.h"
 #include "game/data/table/ServerTableLoader.h"
+#include "game/data/table/TableRows.h"
 #include "game/manager/TableManager.h"
 #include "game/server/pack/HotelPack.h"
-#include "runtime/io/Log.h"
 
 void HotelRoleTable::init() {
     ServerTableLoader::load(SHARED_OBJ_KEY, &HotelRoleTable::onTable, &HotelPack::getRoleTable,
@@ -15,26 +14,23 @@ void HotelRoleTable::init() {
 
 void HotelRoleTable::onTable(const rt::Value& table) {
     data.clear();
-    size_t skipped = 0;
-    for (size_t i = 0; i < table.size(); ++i) {
-        const rt::Value& row = table[i];
-        if (!RowRead::isRow(row, HotelRoleTableVO::ROW_SIZE) || !RowRead::numbersAt(row, {2, 3, 5})) {
-            ++skipped;
-            continue;
+    TableRows::forEach(table, "hotel_role_table", [&](const rt::Value& row) {
+        if (!TableRows::isRow(row, HotelRoleTableVO::ROW_SIZE) || !TableRows::numbersAt(row, {2, 3, 5})) {
+            return false;
         }
         auto vo = std::make_shared<HotelRoleTableVO>();
         vo->id = row[0].toInt();
-        vo->name = RowRead::text(row[1]);
+        vo->name = TableRows::text(row[1]);
         vo->icon = row[2].toInt();
         vo->styleId = row[3].toInt();
-        vo->personality = RowRead::text(row[4]);
+        vo->personality = TableRows::text(row[4]);
         vo->payRate = row[5].toInt();
-        vo->txtPer = RowRead::text(row[6]);
-        vo->txtOrder = RowRead::text(row[7]);
-        vo->txtWait = RowRead::text(row[8]);
-        vo->txtChange = RowRead::text(row[9]);
+        vo->txtPer = TableRows::text(row[6]);
+        vo->txtOrder = TableRows::text(row[7]);
+        vo->txtWait = TableRows::text(row[8]);
+        vo->txtChange = TableRows::text(row[9]);
         data[vo->id] = std::move(vo);
-    }
-    if (skipped) rt::log("table", "hotel_role_table left out " + std::to_string(skipped) + " malformed rows");
+        return true;
+    });
     TableManager::completeNumAdd("HotelRoleTable");
 }

@@ -5,11 +5,10 @@
 #include <vector>
 
 #include "game/data/player/MyRegData.h"
-#include "game/data/table/RowRead.h"
 #include "game/data/table/ServerTableLoader.h"
+#include "game/data/table/TableRows.h"
 #include "game/manager/TableManager.h"
 #include "game/server/pack/LearnPack.h"
-#include "runtime/io/Log.h"
 
 namespace {
 
@@ -17,7 +16,7 @@ constexpr int RETREAT_BUILDING = 6;
 
 // Five comma-separated integers, or none when the text is not of that form.
 std::shared_ptr<PrizeVO> prizeOf(const rt::Value& cell) {
-    const std::string text = RowRead::text(cell);
+    const std::string text = TableRows::text(cell);
     std::vector<int> parts;
     const char* p = text.data();
     const char* end = p + text.size();
@@ -44,24 +43,21 @@ void LearnTable::init() {
 
 void LearnTable::onTable(const rt::Value& table) {
     data.clear();
-    size_t skipped = 0;
-    for (size_t i = 0; i < table.size(); ++i) {
-        const rt::Value& row = table[i];
+    TableRows::forEach(table, "learn_table", [&](const rt::Value& row) {
         auto vo = std::make_shared<LearnTableVO>();
-        bool ok = RowRead::isRow(row, 5);
+        bool ok = TableRows::isRow(row, 5);
         for (int grade = 1; ok && grade <= 4; ++grade) {
             auto prize = prizeOf(row[grade]);
             ok = prize != nullptr;
             vo->learnObj[grade] = std::move(prize);
         }
         if (!ok) {
-            ++skipped;
-            continue;
+            return false;
         }
         vo->buildLv = row[0].toInt();
         data[vo->buildLv] = std::move(vo);
-    }
-    if (skipped) rt::log("table", "learn_table left out " + std::to_string(skipped) + " malformed rows");
+        return true;
+    });
     TableManager::completeNumAdd("LearnTable");
 }
 

@@ -2,11 +2,10 @@
 
 #include <string>
 
-#include "game/data/table/RowRead.h"
 #include "game/data/table/ServerTableLoader.h"
+#include "game/data/table/TableRows.h"
 #include "game/manager/TableManager.h"
 #include "game/server/pack/PharmacyPack.h"
-#include "runtime/io/Log.h"
 
 void MakeDrugTable::init() {
     ServerTableLoader::load(SHARED_OBJ_KEY, &MakeDrugTable::onTable, &PharmacyPack::getTable,
@@ -16,12 +15,9 @@ void MakeDrugTable::init() {
 void MakeDrugTable::onTable(const rt::Value& table) {
     data.clear();
     drugData.clear();
-    size_t skipped = 0;
-    for (size_t i = 0; i < table.size(); ++i) {
-        const rt::Value& row = table[i];
-        if (!RowRead::isRow(row, 4) || !RowRead::numbersFrom(row, 1, 3)) {
-            ++skipped;
-            continue;
+    TableRows::forEach(table, "make_drug_table", [&](const rt::Value& row) {
+        if (!TableRows::isRow(row, 4) || !TableRows::numbersFrom(row, 1, 3)) {
+            return false;
         }
         auto vo = std::make_shared<MakeDrugTableVO>();
         vo->itemId = row[0].toInt();
@@ -30,7 +26,7 @@ void MakeDrugTable::onTable(const rt::Value& table) {
         vo->open = row[3].toInt();
         data[vo->itemId] = vo;
         drugData[vo->open].push_back(std::move(vo));
-    }
-    if (skipped) rt::log("table", "make_drug_table left out " + std::to_string(skipped) + " malformed rows");
+        return true;
+    });
     TableManager::completeNumAdd("MakeDrugTable");
 }

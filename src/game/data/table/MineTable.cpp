@@ -2,11 +2,10 @@
 
 #include <string>
 
-#include "game/data/table/RowRead.h"
 #include "game/data/table/ServerTableLoader.h"
+#include "game/data/table/TableRows.h"
 #include "game/manager/TableManager.h"
 #include "game/server/pack/MinePack.h"
-#include "runtime/io/Log.h"
 
 void MineTable::init() {
     ServerTableLoader::load(SHARED_OBJ_KEY, &MineTable::onTable, &MinePack::getTable,
@@ -15,23 +14,19 @@ void MineTable::init() {
 
 void MineTable::onTable(const rt::Value& table) {
     data.clear();
-    size_t skipped = 0;
-    for (size_t i = 0; i < table.size(); ++i) {
-        const rt::Value& row = table[i];
-        if (!RowRead::isRow(row, MineTableVO::ROW_SIZE) || !RowRead::numbersFrom(row, 1, 6)) {
-            ++skipped;
-            continue;
+    TableRows::forEach(table, "mine_table", [&](const rt::Value& row) {
+        if (!TableRows::isRow(row, MineTableVO::ROW_SIZE) || !TableRows::numbersFrom(row, 1, 6)) {
+            return false;
         }
         auto vo = std::make_shared<MineTableVO>();
         int* const fields[] = {&vo->lv,       &vo->minLv,   &vo->maxLv, &vo->minuteYield,
                                &vo->loseTime, &vo->plunder, &vo->vit};
         for (size_t f = 0; f < std::size(fields); ++f) *fields[f] = row[static_cast<int>(f)].toInt();
         if (vo->minLv > vo->maxLv || vo->maxLv - vo->minLv > MAX_RANGE) {
-            ++skipped;
-            continue;
+            return false;
         }
         for (int lv = vo->minLv; lv <= vo->maxLv; ++lv) data[lv] = vo;
-    }
-    if (skipped) rt::log("table", "mine_table left out " + std::to_string(skipped) + " malformed rows");
+        return true;
+    });
     TableManager::completeNumAdd("MineTable");
 }

@@ -2,11 +2,10 @@
 
 #include <string>
 
-#include "game/data/table/RowRead.h"
 #include "game/data/table/ServerTableLoader.h"
+#include "game/data/table/TableRows.h"
 #include "game/manager/TableManager.h"
 #include "game/server/pack/RealmPack.h"
-#include "runtime/io/Log.h"
 
 void RealmTable::init() {
     ServerTableLoader::load(SHARED_OBJ_KEY, &RealmTable::onTable, &RealmPack::getTable,
@@ -15,20 +14,17 @@ void RealmTable::init() {
 
 void RealmTable::onTable(const rt::Value& table) {
     data.emplace();
-    size_t skipped = 0;
-    for (size_t i = 0; i < table.size(); ++i) {
-        const rt::Value& row = table[i];
-        if (!RowRead::isRow(row, RealmTableVO::ROW_SIZE) || !RowRead::numbersFrom(row, 1, 8)) {
-            ++skipped;
-            continue;
+    TableRows::forEach(table, "realm_table", [&](const rt::Value& row) {
+        if (!TableRows::isRow(row, RealmTableVO::ROW_SIZE) || !TableRows::numbersFrom(row, 1, 8)) {
+            return false;
         }
         auto vo = std::make_shared<RealmTableVO>();
         int* const fields[] = {&vo->layer,     &vo->lv,       &vo->maxHp,     &vo->normalAtt, &vo->magicAtt,
                                &vo->normalDef, &vo->magicDef, &vo->needLearn, &vo->needLv};
         for (size_t f = 0; f < std::size(fields); ++f) *fields[f] = row[static_cast<int>(f)].toInt();
         (*data)[vo->layer][vo->lv] = std::move(vo);
-    }
-    if (skipped) rt::log("table", "realm_table left out " + std::to_string(skipped) + " malformed rows");
+        return true;
+    });
     TableManager::completeNumAdd("RealmTable");
 }
 

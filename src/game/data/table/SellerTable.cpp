@@ -2,11 +2,10 @@
 
 #include <string>
 
-#include "game/data/table/RowRead.h"
 #include "game/data/table/ServerTableLoader.h"
+#include "game/data/table/TableRows.h"
 #include "game/manager/TableManager.h"
 #include "game/server/pack/SellerPack.h"
-#include "runtime/io/Log.h"
 
 namespace {
 
@@ -37,13 +36,10 @@ SellerTable::Rows* SellerTable::sheetRows(int sheet) {
 void SellerTable::onTable(const rt::Value& table) {
     dataAll.clear();
     for (int sheet = 0; sheet < 5; ++sheet) sheetRows(sheet)->clear();
-    size_t skipped = 0;
-    for (size_t i = 0; i < table.size(); ++i) {
-        const rt::Value& row = table[i];
-        if (!RowRead::isRow(row, SellerTableVO::ROW_SIZE) || !RowRead::numbersFrom(row, 1, 5) ||
-            !RowRead::numbersFrom(row, 7, 12)) {
-            ++skipped;
-            continue;
+    TableRows::forEach(table, "seller_table", [&](const rt::Value& row) {
+        if (!TableRows::isRow(row, SellerTableVO::ROW_SIZE) || !TableRows::numbersFrom(row, 1, 5) ||
+            !TableRows::numbersFrom(row, 7, 12)) {
+            return false;
         }
         auto vo = std::make_shared<SellerTableVO>();
         vo->id = row[0].toInt();
@@ -52,7 +48,7 @@ void SellerTable::onTable(const rt::Value& table) {
         vo->type = row[3].toInt();
         vo->mountRate = row[4].toInt();
         vo->num = row[5].toInt();
-        vo->numRate = splitCommas(RowRead::text(row[6]));
+        vo->numRate = splitCommas(TableRows::text(row[6]));
         vo->discount = row[7].toInt();
         vo->discountName = row[8].toInt();
         vo->lv = row[9].toInt();
@@ -61,7 +57,7 @@ void SellerTable::onTable(const rt::Value& table) {
         vo->pay = row[12].toInt();
         if (Rows* rows = sheetRows(vo->sheet)) (*rows)[vo->id] = vo;
         dataAll[vo->id] = std::move(vo);
-    }
-    if (skipped) rt::log("table", "seller_table left out " + std::to_string(skipped) + " malformed rows");
+        return true;
+    });
     TableManager::completeNumAdd("SellerTable");
 }

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/event/EventManager.h"
-#include "game/data/table/RowRead.h"
+#include "game/data/table/TableRows.h"
 #include "game/manager/TableManager.h"
 #include "game/server/pack/SkillPack.h"
 #include "runtime/io/Log.h"
@@ -32,16 +32,16 @@ void SkillTable::onRows(const rt::Value& rows) {
 }
 
 std::shared_ptr<SkillTableVO> SkillTable::readRow(const rt::Value& row) {
-    if (!RowRead::isRow(row, ROW_SIZE) || !RowRead::numbersAt(row, {2, 3}) ||
-        !RowRead::numbersFrom(row, 5, 30)) {
+    if (!TableRows::isRow(row, ROW_SIZE) || !TableRows::numbersAt(row, {2, 3}) ||
+        !TableRows::numbersFrom(row, 5, 30)) {
         return nullptr;
     }
     auto vo = std::make_shared<SkillTableVO>();
     vo->id = row[0].toInt();
-    vo->name = RowRead::text(row[1]);
+    vo->name = TableRows::text(row[1]);
     vo->icon = row[2].toInt();
     vo->nameIcon = row[3].toInt();
-    vo->txt = RowRead::text(row[4]);
+    vo->txt = TableRows::text(row[4]);
     vo->needLearn = row[5].toInt();
     vo->quality = row[6].toInt();
     vo->needRoomLv = row[7].toInt();

@@ -1,6 +1,7 @@
 #include "game/data/table/TableRows.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "runtime/io/Log.h"
 #include "runtime/value/ValueObject.h"
@@ -33,6 +34,29 @@ bool TableRows::numbers(const rt::Value& row, size_t size, std::initializer_list
     return true;
 }
 
+bool TableRows::isRow(const rt::Value& row, size_t minSize) {
+    return row.isArray() && row.size() >= minSize && row[0].isInt();
+}
+
+namespace {
+
+bool numberOrFlag(const rt::Value& v) {
+    return v.isNumber() || v.isBool();
+}
+
+}  // namespace
+
+bool TableRows::numbersAt(const rt::Value& row, std::initializer_list<int> columns) {
+    return std::all_of(columns.begin(), columns.end(), [&](int c) { return numberOrFlag(row[c]); });
+}
+
+bool TableRows::numbersFrom(const rt::Value& row, int first, int last) {
+    for (int c = first; c <= last; ++c) {
+        if (!numberOrFlag(row[c])) return false;
+    }
+    return true;
+}
+
 bool TableRows::ids(const rt::Value& row, std::initializer_list<size_t> columns) {
     for (size_t i : columns) {
         if (!row[i].isInt() || row[i].toInt() < 0) return false;
@@ -57,4 +81,14 @@ std::vector<std::string> TableRows::split(const rt::Value& v) {
         if (comma == std::string::npos) return parts;
         start = comma + 1;
     }
+}
+
+std::vector<int> TableRows::intList(const rt::Value& v) {
+    std::vector<int> out;
+    for (const std::string& piece : split(v)) {
+        int n = 0;
+        std::from_chars(piece.data(), piece.data() + piece.size(), n);
+        out.push_back(n);
+    }
+    return out;
 }

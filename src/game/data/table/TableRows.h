@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,14 @@ public:
     // Whether row is an array of at least size columns whose first columns
     // (every one below size, except those listed in texts) are numbers.
     static bool numbers(const rt::Value& row, size_t size, std::initializer_list<size_t> texts = {});
+    // Whether row is an array of at least minSize values whose first value is
+    // an int id: the first check of a row whose columns are read one by one.
+    static bool isRow(const rt::Value& row, size_t minSize);
+    // Whether every column listed holds a number. Booleans count here: some
+    // columns are flags the server writes as 0 and 1 or as true and false.
+    static bool numbersAt(const rt::Value& row, std::initializer_list<int> columns);
+    // The same for the columns from first to last, both included.
+    static bool numbersFrom(const rt::Value& row, int first, int last);
     // Whether the listed columns are whole numbers of 0 or more: the ids that
     // name icons, figures and skin classes, which build paths and class names.
     static bool ids(const rt::Value& row, std::initializer_list<size_t> columns);
@@ -35,4 +44,6 @@ public:
     // A comma-separated text column split at its commas; the empty text gives
     // an empty list.
     static std::vector<std::string> split(const rt::Value& v);
+    // split with every piece read as a whole number (not a number: 0).
+    static std::vector<int> intList(const rt::Value& v);
 };

@@ -3,10 +3,9 @@
 #include <string>
 
 #include "game/data/table/ServerTableLoader.h"
+#include "game/data/table/TableRows.h"
 #include "game/manager/TableManager.h"
 #include "game/server/pack/TaskPack.h"
-#include "runtime/io/Log.h"
-#include "runtime/value/ValueObject.h"
 
 void TaskTable::init() {
     std::string event(TaskPack::RECV_EVENT);
@@ -18,23 +17,14 @@ void TaskTable::onTable(const rt::Value& table) {
     data.clear();
     dataByFunCode.clear();
     dataByOpenBuilding.clear();
-    size_t skipped = 0;
-    auto take = [&skipped](const rt::Value& row) {
+    TableRows::forEach(table, "task_table", [](const rt::Value& row) {
         auto vo = TaskTableVO::read(row);
-        if (!vo) {
-            ++skipped;
-            return;
-        }
+        if (!vo) return false;
         for (int fun : vo->openFun) dataByFunCode[fun] = vo;
         if (vo->openBuilding != 0) dataByOpenBuilding[vo->openBuilding] = vo;
         data[vo->id] = std::move(vo);
-    };
-    if (table.isArray()) {
-        for (size_t i = 0; i < table.size(); ++i) take(table[i]);
-    } else if (const rt::ValueObject* rows = table.asObject()) {
-        for (const auto& entry : rows->entries()) take(entry.second);
-    }
-    if (skipped) rt::log("table", "task_table left out " + std::to_string(skipped) + " malformed rows");
+        return true;
+    });
     TableManager::completeNumAdd(COMPLETE_NAME);
 }
 

@@ -7,11 +7,10 @@
 #include <utility>
 
 #include "game/data/table/ServerTableLoader.h"
+#include "game/data/table/TableRows.h"
 #include "game/manager/TableManager.h"
 #include "game/server/pack/UiHelpPack.h"
-#include "runtime/io/Log.h"
 #include "runtime/loop/Random.h"
-#include "runtime/value/ValueObject.h"
 
 namespace {
 
@@ -35,22 +34,12 @@ void UiHelpTable::onTable(const rt::Value& table) {
     data.emplace();
     tipsData.emplace();
     tipsArr.emplace();
-    size_t skipped = 0;
-    auto take = [&skipped](const rt::Value& row) {
-        if (auto vo = readRow(row)) {
-            addRow(std::move(vo));
-        } else {
-            ++skipped;
-        }
-    };
-    if (table.isArray()) {
-        for (size_t i = 0; i < table.size(); ++i) take(table[i]);
-    } else if (const rt::ValueObject* rows = table.asObject()) {
-        for (const auto& entry : rows->entries()) take(entry.second);
-    }
-    if (skipped) {
-        rt::log("table", "ui_help_table left out " + std::to_string(skipped) + " malformed rows");
-    }
+    TableRows::forEach(table, "ui_help_table", [](const rt::Value& row) {
+        auto vo = readRow(row);
+        if (!vo) return false;
+        addRow(std::move(vo));
+        return true;
+    });
     TableManager::completeNumAdd(SHARED_OBJ_KEY);
 }
 

@@ -6,9 +6,9 @@
 #include "engine/system/QvConfig.h"
 #include "game/LanguageConfig.h"
 #include "game/data/player/PlayerData.h"
-#include "game/data/task/OnceListener.h"
 #include "game/data/task/TaskData.h"
 #include "game/manager/DataManager.h"
+#include "game/server/ReplyWait.h"
 #include "game/server/pack/DailyTaskPack.h"
 #include "runtime/io/Log.h"
 
@@ -55,21 +55,21 @@ void DailyTaskData::onData(const rt::Value& state) {
 }
 
 void DailyTaskData::acceptTask(int id, int tableId, std::function<void()> callBack) {
-    OnceListener::add(std::string(DailyTaskPack::DATA_EVENT) + std::to_string(DailyTaskPack::ACCEPT),
-                      [callBack = std::move(callBack)](const rt::Value&) {
-                          if (callBack) callBack();
-                      });
+    ReplyWait::once(std::string(DailyTaskPack::DATA_EVENT) + std::to_string(DailyTaskPack::ACCEPT),
+                    [callBack = std::move(callBack)](const rt::Value&) {
+                        if (callBack) callBack();
+                    });
     EventManager::dispatchEvent(ADD, tableId);
     DailyTaskPack::acceptTask(id);
 }
 
 void DailyTaskData::updateTask(bool isTime, std::function<void()> callBack) {
     if (callBack) {
-        OnceListener::add(DailyTaskPack::DATA_EVENT,
-                          [isTime, callBack = std::move(callBack)](const rt::Value&) {
-                              if (!isTime) reportRmb(REFRESH_MSG, REFRESH_COST);
-                              callBack();
-                          });
+        ReplyWait::once(DailyTaskPack::DATA_EVENT,
+                        [isTime, callBack = std::move(callBack)](const rt::Value&) {
+                            if (!isTime) reportRmb(REFRESH_MSG, REFRESH_COST);
+                            callBack();
+                        });
     }
     if (!isTime) PlayerData::setRmb(PlayerData::rmb() - REFRESH_COST);
     DailyTaskPack::f5Task(isTime);
@@ -82,13 +82,13 @@ void DailyTaskData::takeDailyRowOut() {
 }
 
 void DailyTaskData::sendGetReward(std::function<void(const rt::Value&)> callBack) {
-    if (callBack) OnceListener::add(DailyTaskPack::DATA_EVENT, std::move(callBack));
+    if (callBack) ReplyWait::once(DailyTaskPack::DATA_EVENT, std::move(callBack));
     takeDailyRowOut();
     DailyTaskPack::getReward();
 }
 
 void DailyTaskData::toComplete(std::function<void(const rt::Value&)> callBack) {
-    OnceListener::add(DailyTaskPack::DATA_EVENT, [callBack = std::move(callBack)](const rt::Value& state) {
+    ReplyWait::once(DailyTaskPack::DATA_EVENT, [callBack = std::move(callBack)](const rt::Value& state) {
         reportRmb(RIGHT_NOW_MSG, RIGHT_NOW_COST);
         if (callBack) callBack(state);
     });

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "game/server/ReplyOnce.h"
+#include "game/server/ReplyWait.h"
 #include "game/server/pack/AttrPack.h"
 
 std::shared_ptr<ChatRoleVO> ChatRoleVO::serverDataToVO(
@@ -11,15 +11,15 @@ std::shared_ptr<ChatRoleVO> ChatRoleVO::serverDataToVO(
     auto vo = std::make_shared<ChatRoleVO>();
     vo->uid = uid;
     vo->isLook = isLook;
-    ReplyOnce::listen(std::string(AttrPack::SELECT_BASE_ROLE_RROM_UID_EVENT) + std::to_string(uid),
-                      [self = vo, callBack = std::move(callBack)](const rt::Value& reply) {
-                          // A name-keyed answer of "not found" carries null;
-                          // a uid-keyed wait only ever hears a summary.
-                          auto role = BaseRoleVO::serverDataToVO(reply);
-                          if (!role) return;
-                          self->baseRole = std::move(role);
-                          if (callBack) callBack(self);
-                      });
+    ReplyWait::once(std::string(AttrPack::SELECT_BASE_ROLE_RROM_UID_EVENT) + std::to_string(uid),
+                    [self = vo, callBack = std::move(callBack)](const rt::Value& reply) {
+                        // A name-keyed answer of "not found" carries null;
+                        // a uid-keyed wait only ever hears a summary.
+                        auto role = BaseRoleVO::serverDataToVO(reply);
+                        if (!role) return;
+                        self->baseRole = std::move(role);
+                        if (callBack) callBack(self);
+                    });
     AttrPack::selectBaseRoleFromUid(uid);
     return vo;
 }

@@ -43,7 +43,7 @@ protected:
     // Runs the loop until the next state message from the server is in.
     void awaitState() {
         bool in = false;
-        OnceListener::add(DailyTaskPack::DATA_EVENT, [&in](const rt::Value&) { in = true; });
+        ReplyWait::once(DailyTaskPack::DATA_EVENT, [&in](const rt::Value&) { in = true; });
         ASSERT_TRUE(loop.runUntil([&] { return in; }));
     }
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/event/EventManager.h"
-#include "game/data/table/RowRead.h"
+#include "game/data/table/TableRows.h"
 #include "game/manager/TableManager.h"
 #include "game/server/pack/SkillPack.h"
 #include "runtime/io/Log.h"
@@ -27,15 +27,15 @@ void ByTable::onRows(const rt::Value& rows) {
 }
 
 std::shared_ptr<ByTableVO> ByTable::readRow(const rt::Value& row) {
-    if (!RowRead::isRow(row, ByTableVO::ROW_SIZE) || !row[2].isNumber() ||
-        !RowRead::numbersFrom(row, 4, 16)) {
+    if (!TableRows::isRow(row, ByTableVO::ROW_SIZE) || !row[2].isNumber() ||
+        !TableRows::numbersFrom(row, 4, 16)) {
         return nullptr;
     }
     auto vo = std::make_shared<ByTableVO>();
     vo->id = row[0].toInt();
-    vo->name = RowRead::text(row[1]);
+    vo->name = TableRows::text(row[1]);
     vo->icon = row[2].toInt();
-    vo->txt = RowRead::text(row[3]);
+    vo->txt = TableRows::text(row[3]);
     int* const columns[] = {&vo->needLearn,   &vo->quality,     &vo->needRoomLv,  &vo->needPractice,
                             &vo->getPractice, &vo->needTime,    &vo->condition_1, &vo->symbol_1,
                             &vo->num_1,       &vo->condition_2, &vo->symbol_2,    &vo->num_2,

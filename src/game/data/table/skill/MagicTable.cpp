@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/event/EventManager.h"
-#include "game/data/table/RowRead.h"
+#include "game/data/table/TableRows.h"
 #include "game/manager/TableManager.h"
 #include "game/server/pack/SkillPack.h"
 #include "runtime/io/Log.h"
@@ -28,10 +28,10 @@ void MagicTable::onRows(const rt::Value& rows) {
 }
 
 std::shared_ptr<MagicTableVO> MagicTable::readRow(const rt::Value& row) {
-    if (!RowRead::isRow(row, MagicTableVO::ROW_SIZE) || !RowRead::numbersAt(row, {2, 4})) return nullptr;
+    if (!TableRows::isRow(row, MagicTableVO::ROW_SIZE) || !TableRows::numbersAt(row, {2, 4})) return nullptr;
     auto vo = std::make_shared<MagicTableVO>();
     vo->id = row[0].toInt();
-    vo->name = RowRead::text(row[1]);
+    vo->name = TableRows::text(row[1]);
     vo->icon = row[2].toInt();
     vo->txt = row[3].toInt();
     vo->quality = row[4].toInt();

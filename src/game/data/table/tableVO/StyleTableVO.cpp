@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "game/data/table/RowRead.h"
+#include "game/data/table/TableRows.h"
 
 namespace {
 
@@ -17,17 +17,17 @@ constexpr std::array<std::string_view, StyleTableVO::ROW_SIZE> COLUMNS = {
 }  // namespace
 
 std::shared_ptr<StyleTableVO> StyleTableVO::fromRow(const rt::Value& row) {
-    if (!RowRead::isRow(row, ROW_SIZE) || !RowRead::numbersAt(row, {1, 3, 7, 8}) ||
-        !RowRead::numbersFrom(row, 9, 30) || !row[5].isArray()) {
+    if (!TableRows::isRow(row, ROW_SIZE) || !TableRows::numbersAt(row, {1, 3, 7, 8}) ||
+        !TableRows::numbersFrom(row, 9, 30) || !row[5].isArray()) {
         return nullptr;
     }
     auto vo = std::make_shared<StyleTableVO>();
     vo->row_ = row;
     vo->id = row[0].toInt();
     vo->lv = row[1].toInt();
-    vo->name = RowRead::text(row[2]);
+    vo->name = TableRows::text(row[2]);
     vo->icon = row[3].toInt();
-    vo->txt = RowRead::text(row[4]);
+    vo->txt = TableRows::text(row[4]);
     for (size_t i = 0; i < row[5].size(); ++i) vo->attTarget.push_back(row[5][i].toInt());
     vo->needLearn = row[7].toInt();
     vo->buff_1 = row[25].toInt();

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/data/table/TableText.h"
+#include "game/data/table/TableRows.h"
 
 const std::array<std::string_view, TaskTableVO::COLUMN_COUNT> TaskTableVO::COLUMNS = {
     "id",
@@ -61,7 +61,7 @@ std::shared_ptr<TaskTableVO> TaskTableVO::read(const rt::Value& row) {
     vo->columns.reserve(COLUMN_COUNT);
     for (size_t i = 0; i < COLUMN_COUNT; ++i) vo->columns.push_back(row[i]);
     auto num = [&row](size_t column) { return row[column - 1].toInt(); };
-    auto text = [&row](size_t column) { return TableText::text(row[column - 1]); };
+    auto text = [&row](size_t column) { return TableRows::text(row[column - 1]); };
     vo->id = num(1);
     vo->name = text(2);
     vo->type = num(3);
@@ -76,12 +76,12 @@ std::shared_ptr<TaskTableVO> TaskTableVO::read(const rt::Value& row) {
     vo->fight_table_2 = num(33);
     vo->type_3 = num(34), vo->id_3 = num(35), vo->num_3 = num(36), vo->txt_3 = text(37),
     vo->fight_table_3 = num(38);
-    vo->dropIdList = TableText::intList(row[40]);
+    vo->dropIdList = TableRows::intList(row[40]);
     vo->isAuto = num(43);
     vo->txt1 = text(44);
     vo->txt2 = text(45);
     vo->txt3 = text(46);
-    vo->openFun = TableText::intList(row[46]);
+    vo->openFun = TableRows::intList(row[46]);
     vo->openBuilding = num(48);
     return vo;
 }
