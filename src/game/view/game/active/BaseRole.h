@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -61,6 +62,8 @@ public:
 
     std::string currentAction{STAND};
     int currentDir = 0;
+
+    std::optional<double> depthKey() const override { return y; }
 
     virtual void init();
     virtual void setInfo(int32_t styleId, int32_t weaponStyle);

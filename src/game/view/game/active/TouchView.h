@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/gpu/Sprite3D.h"
 
 // A GPU sprite of the world the player can tap: darkened while pressed, and
@@ -12,4 +14,9 @@ public:
     virtual void onDown();
     virtual void onUp();
     virtual void onClick() {}
+    // The key by which the scene keeps the view in depth order; none for a
+    // view that takes the key of the child before it.
+    virtual std::optional<double> depthKey() const { return std::nullopt; }
+    // Views drawn over everything, whatever their depth.
+    virtual bool onTopLayer() const { return false; }
 };

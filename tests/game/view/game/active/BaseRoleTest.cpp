@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/event/EventManager.h"
+#include "engine/gpu/texture/TextureManager.h"
 #include "game/view/game/active/RoleIcon.h"
 #include "runtime/loop/RunLoop.h"
 
@@ -13,6 +14,7 @@ protected:
     void SetUp() override {
         rt::RunLoop::instance().reset(rt::RunLoop::Driver::Virtual);
         EventManager::reset();
+        TextureManager::reset();
         role = std::make_shared<BaseRole>();
         role->setInfo(1001, 7);
     }

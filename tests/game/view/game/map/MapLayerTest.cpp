@@ -7,6 +7,7 @@
 
 #include "../../../data/map/WorldFixture.h"
 #include "engine/event/EventManager.h"
+#include "engine/gpu/texture/TextureManager.h"
 #include "game/data/map/MapData.h"
 #include "game/data/map/RegData.h"
 #include "game/view/game/map/MapView.h"
@@ -21,6 +22,7 @@ protected:
     void SetUp() override {
         rt::RunLoop::instance().reset(rt::RunLoop::Driver::Virtual);
         EventManager::reset();
+        TextureManager::reset();
         resetWorld();
         DisplayObject3D::width = 960;
         DisplayObject3D::height = 640;
