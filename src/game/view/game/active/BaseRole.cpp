@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/system/StageManager.h"
+#include "game/Config.h"
 #include "game/data/map/MapData.h"
 #include "game/view/game/active/RoleIcon.h"
 #include "game/view/ui/UiConfig.h"
@@ -90,7 +91,7 @@ void BaseRole::init() {
     leagueNameSp_ = std::make_shared<Sprite3D>();
     leagueNameSp_->x = -64;
     leagueNameSp_->y = -140;
-    setupUrl("ui3d/shadow/shadow.xml");
+    setupUrl(Config::ASSET_URL + "ui3d/shadow/shadow.xml");
     addChild(roleIcon_);
     addChild(nameSp_);
     forks_ = std::make_shared<Sprite3D>();
@@ -139,7 +140,7 @@ void BaseRole::setLeagueName(const std::string& name) {
 
 void BaseRole::setForks() {
     if (forks_->parent() == this) return;
-    forks_->setupUrl("ui3d/daoJian/daoJian.xml");
+    forks_->setupUrl(Config::ASSET_URL + "ui3d/daoJian/daoJian.xml");
     forks_->setIsPlaying(true);
     addChild(forks_);
 }
@@ -152,7 +153,7 @@ void BaseRole::hideForks() {
 
 void BaseRole::setAperture(int type) {
     if (type < 0 || type > 2) type = 0;
-    aperture_->setupUrl(APERTURES[type]);
+    aperture_->setupUrl(Config::ASSET_URL + APERTURES[type]);
     aperture_->setIsPlaying(true);
     addChildAt(aperture_, 0);
 }

@@ -5,17 +5,24 @@
 #include <cstdlib>
 
 #include "engine/event/EventManager.h"
+#include "engine/gpu/group/Sprite3DGroup.h"
+#include "engine/touch/TouchStageEvent.h"
+#include "engine/ui/message/Message.h"
 #include "engine/util/findPath/FindPath.h"
 #include "game/Config.h"
+#include "game/LanguageConfig.h"
+#include "game/data/league/LeagueFightData.h"
 #include "game/data/map/MapData.h"
 #include "game/data/map/MapRoleData.h"
 #include "game/data/move/DirInfo.h"
 #include "game/data/move/MoveData.h"
 #include "game/data/player/PlayerData.h"
+#include "game/data/player/VipData.h"
 #include "game/server/pack/LocationPack.h"
 #include "game/view/game/active/ActiveLayer3d.h"
 #include "game/view/game/active/RoleIcon.h"
 #include "game/view/ui/UiConfig.h"
+#include "game/view/ui/progress/BigProgress.h"
 #include "runtime/display/Event.h"
 #include "runtime/loop/RunLoop.h"
 #include "runtime/loop/Timer.h"
@@ -51,7 +58,14 @@ MainRole::MainRole()
       onGuildName_(rt::listener(this, &MainRole::onGuildName)),
       onWeaponStyle_(rt::listener(this, &MainRole::onWeaponStyle)),
       onCenterAction_(rt::listener(this, &MainRole::onCenterAction)),
-      onPathStep_(rt::listener(this, &MainRole::onPathStep)) {
+      onPathStep_(rt::listener(this, &MainRole::onPathStep)),
+      onGoHome_(rt::listener(this, &MainRole::onGoHome)),
+      onGoHomePlayEnd_(rt::listener(this, &MainRole::onGoHomePlayEnd)),
+      onCancelTouch_(rt::listener(this, &MainRole::onCancelTouch)),
+      onHomePlaced_(rt::listener(this, &MainRole::onHomePlaced)),
+      onVip_(rt::listener(this, &MainRole::onVip)) {
+    EventManager::addEventListener(GO_HOME, onGoHome_);
+    EventManager::addEventListener(VipData::UPDATE, onVip_);
     EventManager::addEventListener(CENTER_ACTION, onCenterAction_);
     EventManager::addEventListener(MapRoleData::MY_TP, onTp_);
     EventManager::addEventListener(PlayerData::UPDATE, onPlayerData_);
@@ -65,6 +79,11 @@ MainRole::MainRole()
 }
 
 MainRole::~MainRole() {
+    if (homeTimeOut_) rt::RunLoop::instance().cancel(homeTimeOut_);
+    EventManager::removeEventListener(GO_HOME, onGoHome_);
+    EventManager::removeEventListener(VipData::UPDATE, onVip_);
+    EventManager::removeEventListener(TouchStageEvent::STAGE_TOUCH_BEGIN, onCancelTouch_);
+    EventManager::removeEventListener(MapRoleData::MY_TP, onHomePlaced_);
     EventManager::removeEventListener(CENTER_ACTION, onCenterAction_);
     EventManager::removeEventListener(MapRoleData::MY_TP, onTp_);
     EventManager::removeEventListener(PlayerData::UPDATE, onPlayerData_);
@@ -83,6 +102,7 @@ void MainRole::updateInfo() {
     placeAtCentre();
     setName(PlayerData::name());
     setLeagueName(PlayerData::guildName());
+    refreshAperture();
     setInfo(PlayerData::styleId(), PlayerData::weaponStyle());
     gotoAction(6, STAND, true);
 }
@@ -114,6 +134,7 @@ void MainRole::placeAtCentre() {
     lostX = int32_t(x);
     lostY = int32_t(y);
     updateXYtoMapData();
+    refreshAperture();
     testAlpha();
     sortIntoScene();
     EventManager::dispatchEvent(TP_OVER, true);
@@ -275,4 +296,94 @@ void MainRole::onReport() {
     lostX = px;
     lostY = py;
     if (path && !path->empty() && path->size() <= REPORT_MAX_POINTS) LocationPack::sendData(*path);
+}
+
+// --- Go-home cast ---
+
+bool MainRole::isGoHomeIng() const {
+    return goHomeMc_ && goHomeMc_->parent() == this;
+}
+
+void MainRole::onGoHome(const rt::Value& payload) {
+    goHome(payload.strictEquals(true));
+}
+
+void MainRole::goHome(bool cancellable) {
+    if (cancellable) EventManager::addEventListener(TouchStageEvent::STAGE_TOUCH_BEGIN, onCancelTouch_);
+    stop();
+    if (!goHomeMc_) {
+        goHomeMc_ = std::make_shared<Sprite3DGroup>();
+        goHomeMc_->setupUrl(Config::ASSET_URL + "ui3d/goHome/goHome.xml");
+    }
+    goHomeMc_->setIsPlaying(true);
+    // A second cast goes on where the running one is.
+    if (!isGoHomeIng()) addChildAt(goHomeMc_, 0);
+    goHomeMc_->addEventListener(Sprite3D::PLAY_END, onGoHomePlayEnd_);
+    EventManager::dispatchEvent(GO_HOME_UI, GO_HOME_FRAMES);
+}
+
+void MainRole::onGoHomePlayEnd(const rt::Value&) {
+    goHomeEnd(true);
+}
+
+void MainRole::onCancelTouch(const rt::Value&) {
+    goHomeEnd(false);
+}
+
+void MainRole::goHomeEnd(bool finished) {
+    if (!isGoHomeIng()) return;
+    EventManager::removeEventListener(TouchStageEvent::STAGE_TOUCH_BEGIN, onCancelTouch_);
+    goHomeMc_->removeEventListener(Sprite3D::PLAY_END, onGoHomePlayEnd_);
+    removeChild(goHomeMc_.get());
+    EventManager::dispatchEvent(HIDE_GO_HOME_UI, true);
+    goHomeMc_->setCurrentFrame(1);
+    if (!finished) return;
+    BigProgress::show(0, BigProgress::standardBgUrl());
+    EventManager::addEventListener(MapRoleData::MY_TP, onHomePlaced_);
+    // A placement that never comes must not leave the loading screen up.
+    if (homeTimeOut_) rt::RunLoop::instance().cancel(homeTimeOut_);
+    homeTimeOut_ =
+        rt::RunLoop::instance().schedule(GO_HOME_TIME_OUT, rt::listener(this, &MainRole::onHomeTimeOut));
+    MapRoleData::goHome();
+}
+
+void MainRole::onHomePlaced(const rt::Value&) {
+    EventManager::removeEventListener(MapRoleData::MY_TP, onHomePlaced_);
+    if (homeTimeOut_) rt::RunLoop::instance().cancel(homeTimeOut_);
+    homeTimeOut_ = 0;
+    BigProgress::virtualProgress(GO_HOME_LOADING, rt::listener(this, &MainRole::onHomeLoaded));
+}
+
+void MainRole::onHomeLoaded() {
+    BigProgress::hide();
+    EventManager::dispatchEvent(GO_HOME_AND_AUTO_RUN, false);
+}
+
+void MainRole::onHomeTimeOut() {
+    homeTimeOut_ = 0;
+    EventManager::removeEventListener(MapRoleData::MY_TP, onHomePlaced_);
+    BigProgress::hide();
+    Message::show(LanguageConfig::getMsg(GO_HOME_TIME_OUT_MSG));
+}
+
+// --- Aperture ---
+
+void MainRole::refreshAperture() {
+    if (MapData::state == MapData::GANG_FIGHT) {
+        setAperture(LeagueFightData::fightState);
+        return;
+    }
+    applyVipGlow();
+}
+
+void MainRole::onVip(const rt::Value&) {
+    if (MapData::state != MapData::GANG_FIGHT) applyVipGlow();
+}
+
+void MainRole::applyVipGlow() {
+    if (VipData::lv > 0 && VipData::oldVipLv == 0) {
+        setAperture(0);
+    } else if (VipData::lv == 0) {
+        hideAperture();
+    }
 }

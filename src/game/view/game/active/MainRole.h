@@ -43,6 +43,17 @@ public:
     static constexpr int REPORT_JUMP = 2000;
     static constexpr size_t REPORT_MAX_POINTS = 10;
     static constexpr double PAD_MAX_STEP = 50;
+    static constexpr std::string_view GO_HOME = "main_role_go_home";
+    static constexpr std::string_view GO_HOME_UI = "main_role_go_home_ui";
+    static constexpr std::string_view HIDE_GO_HOME_UI = "main_role_go_home_ui_hide";
+    static constexpr std::string_view GO_HOME_AND_AUTO_RUN = "task_event_main_do_go_home_and_auto_run";
+    // The cast bar's length in display frames.
+    static constexpr int GO_HOME_FRAMES = 150;
+    // The loading screen after a cast runs this long once the server placed
+    // the player, and gives up after GO_HOME_TIME_OUT without a placement.
+    static constexpr double GO_HOME_LOADING = 2000;
+    static constexpr double GO_HOME_TIME_OUT = 15000;
+    static constexpr int GO_HOME_TIME_OUT_MSG = 1111;
 
     static inline std::shared_ptr<MainRole> instance;
     // Makes the role and sets it as instance.
@@ -68,9 +79,15 @@ public:
     void stop();
     void updateXYtoMapData();
 
-    // The go-home cast that a walk cancels; the cast itself comes with the
-    // go-home screen.
-    virtual void cancelGoHome() {}
+    // The go-home cast: an animation on the role after which the player is
+    // carried home. A cancellable cast ends at the next touch on the screen;
+    // walking ends any cast.
+    void goHome(bool cancellable);
+    void goHomeEnd(bool finished);
+    bool isGoHomeIng() const;
+    // The glow under the role: the side in the guild war, else the VIP glow.
+    void refreshAperture();
+    const std::shared_ptr<Sprite3D>& goHomeCast() const { return goHomeMc_; }
 
     bool isPathWalking() const { return wIndex >= 0 && wArr; }
 
@@ -89,8 +106,24 @@ private:
     void onReport();
     void stopPathStep();
     void sortIntoScene();
+    void cancelGoHome() { goHomeEnd(false); }
+    void onGoHome(const rt::Value& payload);
+    void onGoHomePlayEnd(const rt::Value&);
+    void onCancelTouch(const rt::Value&);
+    void onHomePlaced(const rt::Value&);
+    void onHomeTimeOut();
+    void onHomeLoaded();
+    void onVip(const rt::Value&);
+    void applyVipGlow();
 
     std::unique_ptr<rt::Timer> reportTimer_;
+    std::shared_ptr<Sprite3D> goHomeMc_;
+    uint64_t homeTimeOut_ = 0;
+    rt::Callback onGoHome_;
+    rt::Callback onGoHomePlayEnd_;
+    rt::Callback onCancelTouch_;
+    rt::Callback onHomePlaced_;
+    rt::Callback onVip_;
     rt::Callback onPlayerData_;
     rt::Callback onTp_;
     rt::Callback onGuildName_;

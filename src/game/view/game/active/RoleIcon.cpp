@@ -1,6 +1,7 @@
 #include "game/view/game/active/RoleIcon.h"
 
 #include "engine/gpu/texture/TextureData.h"
+#include "game/Config.h"
 
 RoleIcon::RoleIcon()
     : avatarIcon_(std::make_shared<Sprite3D>()), onSetupEnd_(rt::listener(this, &RoleIcon::onSetupEnd)) {
@@ -23,7 +24,7 @@ void RoleIcon::setInfo(int32_t style, int32_t weapon) {
     weaponStyle = weapon;
     // Only the parsed integers make the folder names, so the paths stay
     // under role/.
-    roleUrl = "role/" + std::to_string(style) + "/";
+    roleUrl = Config::ASSET_URL + "role/" + std::to_string(style) + "/";
     if (weapon != 0) avatarUrl = roleUrl + "avatar/" + std::to_string(weapon) + "/";
 }
 

@@ -1,5 +1,7 @@
 #include "game/view/game/map/MapView.h"
 
+#include "game/Config.h"
+
 void MapView::place(int ix, int iy, const std::string* picture) {
     x = double(ix) * SIZE;
     y = double(iy) * SIZE;
@@ -9,5 +11,5 @@ void MapView::place(int ix, int iy, const std::string* picture) {
     }
     // Only the tile's own integers and the model's folder numbers make the
     // path, so it stays under map/.
-    setupUrl("map/" + *picture + EXTENSION);
+    setupUrl(Config::ASSET_URL + "map/" + *picture + EXTENSION);
 }

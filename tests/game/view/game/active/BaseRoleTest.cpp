@@ -32,8 +32,8 @@ TEST_F(BaseRoleTest, FacingsPickTheirSetAndMirror) {
         const char* url;
         double scale;
     } cases[] = {
-        {3, "role/1001/run_1.xml", -1}, {1, "role/1001/run_1.xml", 1},  {4, "role/1001/run_6.xml", -1},
-        {6, "role/1001/run_6.xml", 1},  {7, "role/1001/run_9.xml", -1}, {8, "role/1001/run_8.xml", 1},
+        {3, "asset/role/1001/run_1.xml", -1}, {1, "asset/role/1001/run_1.xml", 1},  {4, "asset/role/1001/run_6.xml", -1},
+        {6, "asset/role/1001/run_6.xml", 1},  {7, "asset/role/1001/run_9.xml", -1}, {8, "asset/role/1001/run_8.xml", 1},
     };
     for (const auto& c : cases) {
         role->gotoAction(c.dir, BaseRole::RUN);
@@ -41,7 +41,7 @@ TEST_F(BaseRoleTest, FacingsPickTheirSetAndMirror) {
         EXPECT_EQ(role->roleIcon()->scaleX, c.scale) << c.dir;
         EXPECT_EQ(role->currentDir, c.dir);
     }
-    EXPECT_EQ(role->roleIcon()->avatarIcon()->waitingUrl(), "role/1001/avatar/7/run_8.xml");
+    EXPECT_EQ(role->roleIcon()->avatarIcon()->waitingUrl(), "asset/role/1001/avatar/7/run_8.xml");
     // 5 is no facing: nothing changes.
     role->gotoAction(5, BaseRole::STAND);
     EXPECT_EQ(role->currentDir, 8);
@@ -68,7 +68,7 @@ TEST_F(BaseRoleTest, GuildLabelAndApertureComeAndGo) {
     role->setAperture(0);
     role->setAperture(1);
     EXPECT_EQ(role->getChildAt(0), role->aperture());
-    EXPECT_EQ(role->aperture()->waitingUrl(), "ui3d/goHome/gongJiGuang.xml");
+    EXPECT_EQ(role->aperture()->waitingUrl(), "asset/ui3d/goHome/gongJiGuang.xml");
     int glows = 0;
     for (int i = 0; i < role->numChildren(); ++i) glows += role->getChildAt(i) == role->aperture();
     EXPECT_EQ(glows, 1);
@@ -90,11 +90,11 @@ TEST_F(BaseRoleTest, ChangingTheLookForgetsThePictureName) {
     EXPECT_EQ(role->roleIcon()->avatarIcon()->parent(), nullptr);
     role->roleIcon()->setWeapon(9);
     EXPECT_EQ(role->roleIcon()->avatarIcon()->parent(), role->roleIcon().get());
-    EXPECT_EQ(role->roleIcon()->avatarIcon()->waitingUrl(), "role/1001/avatar/9/run_6.xml");
+    EXPECT_EQ(role->roleIcon()->avatarIcon()->waitingUrl(), "asset/role/1001/avatar/9/run_6.xml");
     role->setInfo(2002, 0);
     EXPECT_FALSE(role->roleIcon()->xmlName());
     role->gotoAction(6, BaseRole::RUN, true);
-    EXPECT_EQ(bodyUrl(), "role/2002/run_6.xml");
+    EXPECT_EQ(bodyUrl(), "asset/role/2002/run_6.xml");
     EXPECT_EQ(role->roleIcon()->avatarIcon()->parent(), nullptr);
 }
 

@@ -60,7 +60,7 @@ TEST_F(MapLayerTest, RingCoversTheViewWithAMargin) {
     MapView& tile = layer->slot(3 + 1 * 6);
     EXPECT_EQ(tile.x, 768);
     EXPECT_EQ(tile.y, 256);
-    EXPECT_EQ(tile.waitingUrl(), "map/0/16.atf");
+    EXPECT_EQ(tile.waitingUrl(), "asset/map/0/16.atf");
 }
 
 TEST_F(MapLayerTest, AOneTileMoveReplacesOneColumnOnly) {
@@ -109,12 +109,12 @@ TEST_F(MapLayerTest, GuildMapAndBackShowsOnlyWorldPictures) {
     MapData::changeState(MapData::GANG);
     MapData::update(100, 100);  // the ring clamps to the map's top-left
     EXPECT_FALSE(layer->window());
-    EXPECT_EQ(layer->slot(0).waitingUrl(), "map/11/1.atf");
-    EXPECT_EQ(layer->slot(1).waitingUrl(), "map/11/25.atf");  // slot i * needYnum + j
+    EXPECT_EQ(layer->slot(0).waitingUrl(), "asset/map/11/1.atf");
+    EXPECT_EQ(layer->slot(1).waitingUrl(), "asset/map/11/25.atf");  // slot i * needYnum + j
 
     MapData::changeState(MapData::WORLD);
     MapData::update(1536, 1024);
-    for (const std::string& url : urls()) EXPECT_EQ(url.rfind("map/11/", 0), std::string::npos) << url;
+    for (const std::string& url : urls()) EXPECT_EQ(url.find("map/11/"), std::string::npos) << url;
 }
 
 TEST_F(MapLayerTest, WaitsForTheRegionCacheBeforeUpdating) {
