@@ -4,14 +4,19 @@
 
 #include <string>
 
-#include "../../../server/pack/PackLink.h"
 #include "../../../data/map/WorldFixture.h"
+#include "../../../server/pack/PackLink.h"
 #include "engine/gpu/texture/TextureManager.h"
+#include "engine/touch/TouchStageEvent.h"
+#include "engine/ui/message/Message.h"
+#include "game/data/league/LeagueFightData.h"
 #include "game/data/map/MapData.h"
 #include "game/data/map/RegData.h"
 #include "game/data/move/MoveData.h"
 #include "game/data/player/PlayerData.h"
+#include "game/data/player/VipData.h"
 #include "game/server/PackConfig.h"
+#include "game/view/ui/progress/BigProgress.h"
 #include "runtime/display/Event.h"
 
 namespace {
@@ -150,6 +155,67 @@ TEST_F(MainRoleTest, SmallMovesAreNotReportedAndMeasureFromTheOlderPoint) {
     frame(1000);
     EXPECT_EQ(reports().size(), 1u);
     EXPECT_EQ(role->lostX, 1070);
+}
+
+TEST_F(MainRoleTest, ACancellableCastEndsAtTheFirstTouchOnly) {
+    role->goHome(true);
+    EXPECT_TRUE(role->isGoHomeIng());
+    EXPECT_EQ(role->getChildAt(0), role->goHomeCast());
+    EventManager::dispatchEvent(TouchStageEvent::STAGE_TOUCH_BEGIN, true);
+    EXPECT_FALSE(role->isGoHomeIng());
+    EXPECT_EQ(EventManager::dispatchEvent(TouchStageEvent::STAGE_TOUCH_BEGIN, true), 0);
+
+    role->goHome(false);
+    EventManager::dispatchEvent(TouchStageEvent::STAGE_TOUCH_BEGIN, true);
+    EXPECT_TRUE(role->isGoHomeIng());
+    // Asking for the own position keeps the cast; a new goal ends it.
+    role->searchPath(1000, 1000);
+    EXPECT_TRUE(role->isGoHomeIng());
+    role->searchPath(1100, 1000);
+    EXPECT_FALSE(role->isGoHomeIng());
+}
+
+TEST_F(MainRoleTest, AFinishedCastCarriesHomeOrGivesUpWithAMessage) {
+    std::vector<rt::Value> autoRun;
+    EventManager::addEventListener(MainRole::GO_HOME_AND_AUTO_RUN,
+                                   rt::listener([&](const rt::Value& v) { autoRun.push_back(v); }));
+    role->goHome(false);
+    role->goHomeEnd(true);
+    EXPECT_FALSE(role->isGoHomeIng());
+    EXPECT_TRUE(BigProgress::isShow());
+    bool asked = false;
+    for (const auto& f : sent(1)) asked = asked || (f.id == PackConfig::LOCATION && f.type == 100);
+    EXPECT_TRUE(asked);
+    EventManager::dispatchEvent(MapRoleData::MY_TP, true);
+    for (int i = 0; i < 100 && autoRun.empty(); ++i) frame(33);
+    ASSERT_EQ(autoRun.size(), 1u);
+    EXPECT_TRUE(autoRun[0].strictEquals(false));
+    EXPECT_FALSE(BigProgress::isShow());
+
+    // No placement: the loading screen goes after the time-out, with a word.
+    role->goHome(false);
+    role->goHomeEnd(true);
+    loop.advance(MainRole::GO_HOME_TIME_OUT + 1);
+    EXPECT_FALSE(BigProgress::isShow());
+    EXPECT_EQ(autoRun.size(), 1u);
+    Message::reset();
+}
+
+TEST_F(MainRoleTest, VipGlowFollowsTheLevelAndTheWarSideWins) {
+    VipData::lv = 3;
+    VipData::oldVipLv = 0;
+    EventManager::dispatchEvent(VipData::UPDATE, true);
+    EXPECT_EQ(role->aperture()->parent(), role.get());
+    VipData::lv = 0;
+    EventManager::dispatchEvent(VipData::UPDATE, true);
+    EXPECT_EQ(role->aperture()->parent(), nullptr);
+
+    MapData::changeState(MapData::GANG_FIGHT);
+    MapData::update(3000, 1000);
+    LeagueFightData::fightState = 2;
+    EventManager::dispatchEvent(MapRoleData::MY_TP, true);
+    EXPECT_NE(role->aperture()->waitingUrl().find("fangYuGuang.xml"), std::string::npos);
+    LeagueFightData::fightState = 0;
 }
 
 }  // namespace
