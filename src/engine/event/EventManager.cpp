@@ -3,9 +3,12 @@
 int EventManager::depth_ = 0;
 std::vector<EventChild*> EventManager::graveyard_;
 
+// Never destroyed: objects held in other statics (the player's role, the
+// scene) remove their listeners from their destructors at exit, which may run
+// after this function's statics would have gone.
 EventManager::TypeMap& EventManager::eventList() {
-    static TypeMap map;
-    return map;
+    static TypeMap* map = new TypeMap;
+    return *map;
 }
 
 EventType* EventManager::find(std::string_view type) {
@@ -137,7 +140,9 @@ void EventManager::gc() {
     }
 }
 
-bool EventManager::hasType(std::string_view type) { return find(type) != nullptr; }
+bool EventManager::hasType(std::string_view type) {
+    return find(type) != nullptr;
+}
 
 void EventManager::reset() {
     for (auto& [type, record] : eventList()) {

@@ -5,4 +5,6 @@
 class LeagueFightData {
 public:
     static inline bool isFight = false;
+    // The player's side: 0 none, 1 attacker, 2 defender.
+    static inline int fightState = 0;
 };

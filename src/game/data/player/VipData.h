@@ -13,4 +13,6 @@ public:
 
     // 0 (none) to 9.
     static inline int lv = 0;
+    // The level before the last update.
+    static inline int oldVipLv = 0;
 };

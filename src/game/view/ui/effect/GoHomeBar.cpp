@@ -38,8 +38,8 @@ void GoHomeBar::onShow(const rt::Value& frames) {
     if (!makeSkin() || !ViewManager::ALL_LAYER) return;
     if (auto txt = skin_->getChild<rt::TextField>("txt")) txt->setText(LanguageConfig::getMsg(TXT_GO_HOME));
     // Placed once, under the role where it stands when the cast starts.
-    if (MainRole::instance && MainRole::instance->sprite) {
-        const StageValue& role = MainRole::instance->sprite->stageValue;
+    if (MainRole::instance) {
+        const StageValue& role = MainRole::instance->stageValue;
         skin_->setX(static_cast<int>(role.x - width_ / 2));
         skin_->setY(role.y + height_ + GAP_BELOW_ROLE);
     }

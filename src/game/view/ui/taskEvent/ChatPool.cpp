@@ -25,9 +25,9 @@ void ChatPool::loadContent() {
 
 void ChatPool::addRole(const rt::XmlNode& node) {
     auto role = std::make_shared<BaseRole>();
-    role->setupRole(rt::Value(DecodeString::decode(node.attr("style"))).toInt(),
-                    rt::Value(DecodeString::decode(node.attr("weaponStyle"))).toInt());
-    role->setAction(node.attr("source"), static_cast<int>(node.attrNumber("dir")));
+    role->setInfo(rt::Value(DecodeString::decode(node.attr("style"))).toInt(),
+                  rt::Value(DecodeString::decode(node.attr("weaponStyle"))).toInt());
+    role->gotoAction(static_cast<int>(node.attrNumber("dir")), node.attr("source"));
     const int pos = static_cast<int>(node.attrNumber("pos"));
     // Seats 1 to 9 of side a, -1 to -9 of side b, as offsets from the centre
     // of the GPU stage; 0 and anything else stands at (0, 0).

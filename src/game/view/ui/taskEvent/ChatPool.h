@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/gpu/Sprite3D.h"
-#include "game/view/game/role/BaseRole.h"
+#include "game/view/game/active/BaseRole.h"
 #include "game/view/ui/taskEvent/BaseTaskEventPool.h"
 
 // The script pool of a drama chat (doId 7). When the script's root names a

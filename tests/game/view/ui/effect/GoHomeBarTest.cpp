@@ -27,9 +27,8 @@ protected:
 )");
         stage = worldStage();  // runs EffectManager::init, which starts the bar's listening
         MainRole::instance = std::make_shared<MainRole>();
-        MainRole::instance->sprite = std::make_shared<Sprite3D>();
-        MainRole::instance->sprite->stageValue.x = 300.5;
-        MainRole::instance->sprite->stageValue.y = 200;
+        MainRole::instance->stageValue.x = 300.5;
+        MainRole::instance->stageValue.y = 200;
     }
     void TearDown() override {
         GoHomeBar::reset();
@@ -54,7 +53,7 @@ TEST_F(GoHomeBarTest, ACastShowsTheBarUnderTheRoleFillsItAndRemovesItAtTheEnd) {
     EXPECT_DOUBLE_EQ(GoHomeBar::bar().getValue(), 0.25);  // one step at once
 
     // The role walks on; the bar stays where the cast began.
-    MainRole::instance->sprite->stageValue.x = 10;
+    MainRole::instance->stageValue.x = 10;
     frames(2);
     EXPECT_DOUBLE_EQ(GoHomeBar::bar().getValue(), 0.75);
     EXPECT_DOUBLE_EQ(skin->x(), 250);

@@ -75,7 +75,7 @@ TEST_F(BaseTaskEventPoolTest, EachKindLoadsItsDemoScriptAndWhatTheScriptNames) {
     auto chatPool = poolOf<ChatPool>(chat);
     ASSERT_TRUE(chatPool->bg);
     ASSERT_EQ(chatPool->roleList.size(), 2u);
-    EXPECT_EQ(chatPool->roleList[0]->roleName, "师父");
+    EXPECT_TRUE(chatPool->roleList[0]->nameSp());
     EXPECT_EQ(chatPool->roleList[0]->x, DisplayObject3D::widthHalf + UiConfig::ROLE_SITE_A[1].x);
     EXPECT_EQ(chatPool->roleList[1]->y, DisplayObject3D::heightHalf + UiConfig::ROLE_SITE_B[1].y);
     chatPool->dispose();

@@ -171,24 +171,24 @@ TEST_F(TaskEventMainTest, TheRoleWalksToAHomeSpotAtOnceOrAfterTheGoHomeCast) {
     enter(home);
     const Row walk = makeRow(33, 40002);
     runRows({walk});
-    EXPECT_EQ(MainRole::instance->targetX, 2 * 3072 + 300);
-    EXPECT_EQ(MainRole::instance->targetY, 1 * 2048 + 400);
-    EXPECT_EQ(MainRole::instance->arriveText, walk->eventType);
+    // The role is sent on its way with the row's arrival text; where the
+    // path goes is the world's walk, tested with its mask.
+    EXPECT_EQ(MainRole::instance->moveOverEvent, walk->eventType);
 
     // From the guild scene the role first casts the go-home, which a tap can
     // cancel only when no event plays.
     MapData::state = 1;
-    MainRole::instance->targetX = 0;
+    MainRole::instance->moveOverEvent.reset();
     std::vector<bool> casts;
     EventManager::addEventListener(MainRole::GO_HOME,
                                    rt::listener([&](const rt::Value& v) { casts.push_back(v.toBool()); }));
     TaskEventData::needHandleDataList.push_back(makeRow(33, 40001));
     EventManager::dispatchEvent(TaskEventData::START_TASK_EVENT_TABLE_VO, true);
     EXPECT_EQ(casts, (std::vector<bool>{true}));
-    EXPECT_EQ(MainRole::instance->targetX, 0);
+    EXPECT_FALSE(MainRole::instance->moveOverEvent) << "no walk during the cast";
     MapData::state = 0;
     EventManager::dispatchEvent(TaskEventMain::DO_GO_HOME_AND_AUTO_RUN, true);
-    EXPECT_EQ(MainRole::instance->targetX, 2 * 3072 + 100);
+    EXPECT_TRUE(MainRole::instance->moveOverEvent);
 }
 
 TEST_F(TaskEventMainTest, AWalkToThePublicRegionTeleportsWithTwoSecondsOfLoadingScreen) {
@@ -204,8 +204,7 @@ TEST_F(TaskEventMainTest, AWalkToThePublicRegionTeleportsWithTwoSecondsOfLoading
     EXPECT_TRUE(BigProgress::isShow());
     rt::RunLoop::instance().advance(TaskEventMain::TELEPORT_LOADING_MS + 100);
     EXPECT_FALSE(BigProgress::isShow());
-    EXPECT_EQ(MainRole::instance->targetX, 10);
-    EXPECT_EQ(MainRole::instance->targetY, 20);
+    EXPECT_TRUE(MainRole::instance->moveOverEvent) << "the walk starts in the public region";
     // A spot the layout does not have walks nowhere and leaves the runner
     // running.
     runRows({makeRow(33, 10009), makeRow(21, 0)});

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "engine/gpu/Sprite3D.h"
+
+// One 256 x 256 ground tile of the scene's mosaic. The map layer moves it to
+// a tile position and hands it the tile's picture; a position without a
+// picture leaves it empty.
+class MapView : public Sprite3D {
+public:
+    static constexpr int SIZE = 256;
+    // Tile pictures are compressed textures in the GPU texture container.
+    static constexpr const char* EXTENSION = ".atf";
+
+    // Places the tile at (ix, iy) and asks for the picture named by the map
+    // model ("2/40", "11/7"), or none. A picture the tile already shows or
+    // awaits is not asked for again.
+    void place(int ix, int iy, const std::string* picture);
+};
