@@ -391,7 +391,7 @@ void MainLogin::onLoginBack(const rt::Value& answer) {
 
 void MainLogin::onLoginComplete(const rt::Value& answer) {
     // Failures reach the player through the login answer instead.
-    if (!answer.isNull()) return;
+    if (answer.isString()) return;
     if (isCleaveing) {
         needHide = true;
         return;
@@ -616,13 +616,18 @@ void MainLogin::align() {
         acountManagerBtn->setX((w >> 1) - 120);
         acountManagerBtn->setY((h >> 1) - 70);
     }
+    // The backdrop's parts are drawn on the UI's design frame, their origin
+    // at its top left: centring the frame centres the backdrop, the clouds
+    // and the logo, which lies at the top of the frame's centre.
+    const double left = (w - UiConfig::UI_WIDTH) / 2.0;
+    const double top = (h - UiConfig::UI_HEIGHT) / 2.0;
     for (const auto& part : {bg3d, yun1, yun2, yun3}) {
         if (!part) continue;
-        part->x = w / 2.0;
-        part->y = h / 2.0;
+        part->x = left;
+        part->y = top;
     }
     if (logo) {
-        logo->x = w / 2.0;
-        logo->y = 10;
+        logo->x = left;
+        logo->y = 0;
     }
 }
