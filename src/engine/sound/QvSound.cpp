@@ -8,6 +8,7 @@
 #include "engine/manager/UiLoader.h"
 #include "engine/sound/SoundManager.h"
 #include "engine/ui/tweenStyle/QvTween.h"
+#include "runtime/audio/AudioDevice.h"
 #include "runtime/audio/Sound.h"
 #include "runtime/audio/SoundChannel.h"
 #include "runtime/display/Event.h"
@@ -66,6 +67,9 @@ std::string QvSound::fileName() const {
 }
 
 void QvSound::decode(std::span<const uint8_t> bytes) {
+    // A machine without sound output (headless, or the device refused) runs
+    // silent: nothing is wrong with the file.
+    if (!rt::AudioDevice::isOpen()) return;
     auto decoded = rt::Sound::decode(bytes);
     if (!decoded.ok()) {
         rt::log("QvSound", url_ + " does not decode: " + decoded.error());

@@ -144,6 +144,19 @@ void ServerManager::closeConnect() {
     resetReader();
 }
 
+void ServerManager::reset() {
+    Link& s = link();
+    if (s.socket) s.socket->close();
+    if (s.timer) s.timer->stop();
+    rt::Network::removeChangeListener(rt::listener(&ServerManager::onNetworkChange));
+    s.allPack.clear();
+    s.initialized = false;
+    s.reConnectNum = 0;
+    remoteAddress.clear();
+    remotePort = 0;
+    resetReader();
+}
+
 bool ServerManager::isConnected() {
     const Link& s = link();
     return s.initialized && s.socket->connected();

@@ -63,6 +63,9 @@ public:
     static void send(int packId, int type, const rt::ByteArray* byte = nullptr);
     static void send(int packId, int type, const rt::ByteArray& byte) { send(packId, type, &byte); }
     static void closeConnect();
+    // Closes the link and forgets the registry, as before the first init:
+    // connect does nothing until init runs again; for tests.
+    static void reset();
     static bool isConnected();
     static bool isWifi();
 

@@ -25,6 +25,7 @@
 #include "game/view/ui/fixed/FixedLayer.h"
 #include "game/view/ui/fixed/RightFrameManager.h"
 #include "game/view/ui/login/MainLogin.h"
+#include "game/view/ui/login/createRole/CreateRoleFrame.h"
 #include "game/view/ui/popup/PopupLayer.h"
 #include "game/view/ui/progress/BigProgress.h"
 #include "game/view/ui/progress/SmallLoading.h"

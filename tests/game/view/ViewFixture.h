@@ -19,6 +19,7 @@
 #include "game/Config.h"
 #include "game/data/login/LoginData.h"
 #include "game/manager/DataManager.h"
+#include "game/server/ServerManager.h"
 #include "game/view/GameLayer.h"
 #include "game/view/ViewManager.h"
 #include "game/view/system/SystemError.h"
@@ -133,6 +134,7 @@ protected:
         SystemError::reset();
         BaseTaskEventPool::loadingNum = 0;
         LoginData::reset();
+        ServerManager::reset();
         rt::ClassRegistry::instance().clear();
     }
     void writeSkin(const std::string& url, const std::string& text) {
@@ -146,6 +148,10 @@ protected:
         ViewManager::init();
         rt::RunLoop::instance().runUntil([] { return !UiLoader::isLoading(); });
         ASSERT_TRUE(UiLayer::instance->tipsLayer);
+        // The login screens began a road to a list server that is not there
+        // (the link is not set up); the model starts afresh, as after a
+        // server's answer.
+        LoginData::reset();
     }
     // The data barrier of a login, complete.
     // Every model the last login road registered reports as well.

@@ -164,7 +164,9 @@ TEST_F(ViewManagerTest, ReturnToTheLoginScreensTearsTheGameDown) {
     EXPECT_FALSE(ActiveLayer::childFrame);
     EXPECT_FALSE(ActiveLayer::instance->parent());
     EXPECT_FALSE(PopupLayer::isShowing(FrameB::cls()));
-    EXPECT_FALSE(SmallLoading::isShow());
+    // The game's busy indicators are gone; the one left is the new login
+    // screens' wait for the list server.
+    EXPECT_EQ(SmallLoading::count(), 1);
     EXPECT_EQ(platform->logouts, 1);
     EXPECT_FALSE(LoginData::isCanLogin);
     EXPECT_TRUE(MainLogin::isShow);
@@ -201,21 +203,23 @@ std::shared_ptr<NormalWarn> networkWarning() {
 TEST_F(ViewManagerTest, LostConnectionWarnsUntilTheLinkIsBack) {
     initViews();
     SmallLoading::show();
+    // With the login screens' own wait for the list server.
+    const int before = SmallLoading::count();
     EventManager::dispatchEvent("socket_error", true);
     auto warn = networkWarning();
     ASSERT_TRUE(warn);
     EXPECT_FALSE(warn->hasButton(warn->trueBtn));
     EXPECT_FALSE(warn->hasButton(warn->falseBtn));
-    EXPECT_FALSE(SmallLoading::isShow());
+    EXPECT_EQ(SmallLoading::count(), before - 1);
     EventManager::dispatchEvent("socket_error", true);  // its own reaction, busy indicator now off
     EXPECT_EQ(networkWarning(), warn) << "one warning for both errors";
     EventManager::dispatchEvent("socket_connected_success", true);
     EXPECT_FALSE(networkWarning());
-    EXPECT_EQ(SmallLoading::count(), 1);  // as before the first error
+    EXPECT_EQ(SmallLoading::count(), before);  // as before the first error
     EXPECT_EQ(SmallLoading::alpha(), 0.5);
     EXPECT_TRUE(SmallLoading::hasSpinner());
     EventManager::dispatchEvent("socket_connected_success", true);  // both reactions are gone
-    EXPECT_EQ(SmallLoading::count(), 1);
+    EXPECT_EQ(SmallLoading::count(), before);
 }
 
 TEST_F(ViewManagerTest, LostConnectionLeavesTheQuestionUpAndItsCallback) {

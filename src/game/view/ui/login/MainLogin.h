@@ -1,36 +1,139 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string_view>
 
-#include "engine/util/StandIn.h"
 #include "game/view/ui/active/IChildFrame.h"
-#include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/value/Object.h"
+#include "runtime/value/Value.h"
 
-// The login screens' controller, made by the UI root with itself as parent
-// and dropped by it when the login road ends. Until the login screens are
-// built it only keeps isShow, which the layer stack tests before a return to
-// the login screens: set when shown, cleared when the controller goes.
-// stand-in: subsystem 5 (login)
+class BeginLogin;
+class CreateRoleFrame;
+class LoginFrame;
+class QvSound;
+class QueueUpFrame;
+class RegFrame;
+class SelectRolesFrame;
+class ServerList;
+class ServerPost;
+class Sprite3D;
+class Sprite3DGroup;
+class Touch;
+class UpdatePassFrame;
+
+namespace rt {
+class DisplayObject;
+class DisplayObjectContainer;
+class MovieClip;
+}  // namespace rt
+
+// The controller of the login screens: the login skin over the animated GPU
+// backdrop, the login music, and one each of the road's panels (notice,
+// start block, login and registration forms, password form, server list,
+// queue, and the two role screens), each made on first need and kept. The
+// login model's hub events and the player's taps decide which panel shows;
+// "main_login_login_over" ends the road, after which the UI root drops the
+// controller.
+//
+// Answers of the road that arrive while the start animation plays wait for
+// its end; finishing wins over creating a role, creating over selecting.
 class MainLogin : public rt::Object, public IChildFrame {
 public:
+    static constexpr std::string_view LOGIN_OVER = "main_login_login_over";
+    static constexpr std::string_view LOGIN_SHOW = "main_login_login_show";
+    static constexpr std::string_view CLASS_NAME = "asset.ui.login.LoginMainMc";
+    static constexpr std::string_view GAME_START_CLEAVE_NAME = "asset.ui.login.GameStartCleaveMc";
+    static constexpr std::string_view DEL_BG = "MAIN_DEL_BG";
+    static constexpr int MAINTAIN_MSG = 1109;
+    static constexpr int CONNECTING_MSG = 1110;
+    static constexpr int VERSION_MSG = 1112;
+    static constexpr int FADE_MS = 400;
+    static constexpr int SDK_CLOSE_DELAY_MS = 200;
+
     static inline bool isShow = false;
 
-    explicit MainLogin(const std::shared_ptr<rt::DisplayObjectContainer>& parent) : parent_(parent) {
-        show();
-    }
-    ~MainLogin() override { isShow = false; }
+    explicit MainLogin(const std::shared_ptr<rt::DisplayObjectContainer>& parent);
+    ~MainLogin() override;
 
-    void show() override {
-        StandIn::reached("MainLogin");
-        isShow = true;
-    }
-    void hide() override {}
-    void align() override {}
+    void show() override;
+    void hide() override;
+    void align() override;
+    void dispose();
+
+    void showServerList(const rt::Value& flag = rt::Value());
+    void sdkClose(const rt::Value& flag = rt::Value());
+    void showServerPost(const rt::Value& flag = rt::Value());
 
     // The create-role screen while the player creates a role.
-    std::shared_ptr<IChildFrame> createFrame;
+    std::shared_ptr<CreateRoleFrame> createFrame;
+    std::shared_ptr<SelectRolesFrame> selectFrame;
+
+    std::shared_ptr<rt::DisplayObjectContainer> skin;
+    std::shared_ptr<BeginLogin> beginLogin;
+    std::shared_ptr<rt::DisplayObjectContainer> acountManagerBtn;
+    std::shared_ptr<ServerPost> serverPost;
+    std::shared_ptr<LoginFrame> loginFrame;
+    std::shared_ptr<RegFrame> regFrame;
+    std::shared_ptr<UpdatePassFrame> updatePassFrame;
+    std::shared_ptr<ServerList> serverList;
+    std::shared_ptr<QueueUpFrame> queueUpFrame;
+    std::shared_ptr<rt::MovieClip> cleaveMc;
+    std::shared_ptr<Touch> touch;
+
+    std::shared_ptr<Sprite3DGroup> bg3d, yun1, yun2, yun3, logo;
+    std::shared_ptr<QvSound> sound;
+
+    bool isCleaveing = false;
+    bool needHide = false;
+    bool needCreate = false;
+    bool needSelect = false;
+    bool dataOver = false;
 
 private:
+    static std::string skinUrl();
+
+    void buildBackdrop();
+    void onBgSetup(const rt::Value& payload);
+    void onSkin(const rt::Value& ok);
+    void onConnectToListServer(const rt::Value& payload);
+    void onPostOk();
+    void hideBtn();
+    void showBtn(const rt::Value& flag = rt::Value());
+    void startMusic();
+    void onUnZipOver(const rt::Value& payload);
+    void onClick(const rt::Value& target);
+    void startCleave();
+    void onCleaveFrame(const rt::Value& payload);
+    void onAccountSdk(const rt::Value& payload);
+    void onLoginBack(const rt::Value& answer);
+    void onLoginComplete(const rt::Value& answer);
+    void onStartCreate(const rt::Value& payload);
+    void onSelectStart(const rt::Value& payload);
+    void openCreate();
+    void openSelect();
+    void onBackCreate(const rt::Value& payload);
+    void onBackSelect(const rt::Value& payload);
+    void onQueueUp(const rt::Value& push);
+    void onHideQueueUp(const rt::Value& payload);
+    void onUpdatePass(const rt::Value& payload);
+    void onHideUpdatePass(const rt::Value& payload);
+    void onServerListClose(const rt::Value& payload);
+    void openLoginFrame();
+    void slideLoginFrameOut(std::function<void()> then = {});
+    void onLoginFrameBack(const rt::Value& payload);
+    void onGoReg(const rt::Value& payload);
+    void onRegBack(const rt::Value& payload);
+    void clearRegFrame();
+    void listenRoad(bool on);
+    void listenSdk(bool on, void (MainLogin::*handler)(const rt::Value&));
+    void hideLoading();
+    bool channelBuild() const;
+
     std::weak_ptr<rt::DisplayObjectContainer> parent_;
+    bool disposed_ = false;
+    // The busy indicators this controller still holds: the skin's load and
+    // the wait for the list server.
+    bool skinWait_ = false;
+    bool connecting_ = false;
 };

@@ -32,6 +32,9 @@ protected:
     void SetUp() override {
         ViewFixture::SetUp();
         stage = worldStage();
+        // The login screens of the start asked for the list server; the
+        // panels here begin their own road.
+        LoginData::reset();
         UiClasses::registerAll();
         auto loaded = rt::ClassRegistry::instance().load(TOVAN_SOURCE_DIR "/assets/ui/login.skn");
         ASSERT_TRUE(loaded) << loaded.error();
