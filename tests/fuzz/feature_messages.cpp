@@ -33,6 +33,7 @@
 #include "game/data/table/skill/MagicTable.h"
 #include "game/data/table/skill/StyleTable.h"
 #include "game/manager/DataManager.h"
+#include "game/manager/FeatureModels.h"
 #include "game/manager/TableManager.h"
 #include "game/server/PackConfig.h"
 #include "game/server/PackUtil.h"
@@ -69,7 +70,7 @@ void setUp() {
     StyleTable::init();
     ByTable::init();
     MagicTable::init();
-    DataManager::init();
+    DataManager::init(FeatureModels::models());
 }
 
 void deliver(uint8_t codec, int type, std::span<const uint8_t> bytes) {

@@ -131,7 +131,9 @@ TEST_F(MainTest, AnAndroidJoinThatYieldsNoArchiveIsNotRecordedAsDone) {
     rt::RunLoop::instance().advance(2500);
     rt::RunLoop::instance().runUntil([] { return UiLayer::instance != nullptr; });
 
-    EXPECT_EQ(seen, (std::vector<std::string>{"main_login_login_show", "MAIN_DEL_BG", "Main_UN_ZIP_OVER"}));
+    // The login screens announce their own showing once they are up.
+    EXPECT_EQ(seen, (std::vector<std::string>{"main_login_login_show", "MAIN_DEL_BG", "Main_UN_ZIP_OVER",
+                                              "main_login_login_show"}));
     EXPECT_TRUE(Main::needUn);
     EXPECT_TRUE(DataManager::readSharedObj(Main::UN_ASSET, true).isNull());
     EXPECT_FALSE(BigProgress::isShow());

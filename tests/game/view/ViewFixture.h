@@ -150,8 +150,9 @@ protected:
         ASSERT_TRUE(UiLayer::instance->tipsLayer);
         // The login screens began a road to a list server that is not there
         // (the link is not set up); the model starts afresh, as after a
-        // server's answer.
+        // server's answer, and the busy indicator of that road goes with it.
         LoginData::reset();
+        SmallLoading::hideAll();
     }
     // The data barrier of a login, complete.
     // Every model the last login road registered reports as well.

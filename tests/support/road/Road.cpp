@@ -20,6 +20,7 @@
 #include "game/view/ui/progress/BigProgress.h"
 #include "game/view/ui/progress/SmallLoading.h"
 #include "runtime/app/Application.h"
+#include "runtime/codec/Json.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/Stage.h"
 #include "runtime/io/FileSystem.h"
@@ -105,6 +106,7 @@ Road::Road() {
     });
 
     EXPECT_TRUE(server_.start());
+    serveDemoWorld();
     serveDemoUpdate();
 
     rt::ApplicationOptions options;
@@ -145,6 +147,25 @@ void Road::resetStatics() {
     Settings::setFile({});
     rt::ClassRegistry::instance().clear();
     TextureManager::reset();
+}
+
+// The demo world's list and game servers answer on the road's one server,
+// and the client's settings point the list server there.
+void Road::serveDemoWorld() {
+    auto demo = devserver::Scenario::load(fsys::path(TOVAN_SOURCE_DIR) / "tools/devserver/demo/demo.json");
+    EXPECT_TRUE(demo) << (demo ? "" : demo.error());
+    if (demo) {
+        scenario_.onConnect = demo.value().onConnect;
+        scenario_.rules = demo.value().rules;
+    }
+    auto installed = rt::fs::readAll(fsys::path(TOVAN_SOURCE_DIR) / "assets/settings.json");
+    auto settings = installed ? rt::Json::parse(installed.value()) : rt::Result<rt::Value>::failure("unread");
+    rt::Value values = settings ? settings.value() : rt::Value::object();
+    if (!values["AndroidConfig"].isObject()) values.set("AndroidConfig", rt::Value::object());
+    values["AndroidConfig"].set("listServerPorts", rt::Value::array({server_.tcpPort()}));
+    const fsys::path file = storage_ / "road-settings.json";
+    rt::fs::writeAtomic(file, bytesOf(rt::Json::stringify(values)));
+    Settings::setFile(file);
 }
 
 // The demo world's update: the version document names this install's

@@ -87,6 +87,7 @@ public:
 
 private:
     void resetStatics();
+    void serveDemoWorld();
     void serveDemoUpdate();
     void pump();
 

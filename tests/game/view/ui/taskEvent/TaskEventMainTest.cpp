@@ -46,9 +46,11 @@ protected:
 // The demo story from the first world entry: every pending row runs in turn,
 // one on-screen event at a time, and the plain actions between them at once.
 TEST_F(TaskEventMainTest, TheDemoStoryPlaysFromTheWorldEntryToTheTaskCompletion) {
+    // The login screens' own road starts with the views, so the demo
+    // world's server is connected after them.
+    initViews();
     connect();
     TaskEventMain::frames[10100] = FrameA::cls();
-    initViews();
     int overs = 0;
     EventManager::addEventListener(TaskEventMain::OVER, rt::listener([&](const rt::Value&) { ++overs; }));
     enterWorld();

@@ -109,6 +109,7 @@ protected:
         SkillTable::data.clear();
         SkillStyleData::dataTableIdKey.clear();
         SkillStyleData::noUseObj.clear();
+        if (!MyRegData::regVO) MyRegData::regVO = std::make_shared<RegVO>();
         MyRegData::regVO->buildingLvList.clear();
     }
     bool shown() const { return TipsManager::currentTips() == tips && tips->parent() != nullptr; }
