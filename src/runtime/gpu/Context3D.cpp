@@ -126,10 +126,12 @@ void Context3D::unbind(Handle3D& handle) {
     for (int i = 0; i < MAX_STREAMS; ++i) {
         if (streams_[i].buffer == &handle) {
             streams_[i] = Stream{};
-            updateStreamVertices();
             doSetVertexBufferAt(i, 0, 0, 0, VertexFormat::Float4);
         }
     }
+    // Once every stream of the handle is cleared: a buffer being destroyed
+    // may be bound to several, and is no longer a buffer to ask.
+    updateStreamVertices();
     if (program_ == &handle) {
         program_ = nullptr;
         doSetProgram(0);

@@ -219,6 +219,15 @@ TEST_F(RecordingContext3DTest, DrawsAreCheckedAgainstTheBuffers) {
     context->setVertexBufferAt(1, quad.get(), 0, VertexFormat::Float2);
     quad->dispose();
     EXPECT_TRUE(context->drawTriangles(*indices));
+
+    // A buffer bound to two streams and destroyed leaves both, and the count
+    // is taken again only once neither names it.
+    auto four = made(context->createVertexBuffer(4, 5));
+    context->setVertexBufferAt(1, four.get(), 0, VertexFormat::Float2);
+    context->setVertexBufferAt(2, four.get(), 2, VertexFormat::Float2);
+    EXPECT_THAT(context->drawTriangles(*indices).error(), HasSubstr("beyond the bound vertex buffers"));
+    four.reset();
+    EXPECT_TRUE(context->drawTriangles(*indices));
 }
 
 TEST_F(RecordingContext3DTest, ConstantsScissorAndBlendReachTheBackEnd) {

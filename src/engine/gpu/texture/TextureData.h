@@ -8,6 +8,7 @@
 #include "engine/gpu/texture/Frame.h"
 #include "runtime/codec/XmlNode.h"
 #include "runtime/gpu/Types3D.h"
+#include "runtime/loop/Listener.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
@@ -23,6 +24,8 @@ class AtlasXml;
 // One texture of the GPU tree: a GPU texture with its animation frames, an
 // optional click mask and a use count. TextureManager makes one per URL
 // asked for and prepares it; Sprite3D::setup2d makes one per drawn 2D object.
+// The record itself only counts its uses and draws a 2D object; fetching,
+// decoding, sharing and reloading are the manager's.
 //
 // Whoever shows a texture counts the use: useStart when it takes the record,
 // useEnd when it lets go. At 0 the texture's GPU memory goes to the cache's
@@ -69,29 +72,12 @@ public:
     bool isAsyncLoading() const { return isAsyncLoading_; }
 
 private:
+    // The record holds what its texture is; TextureManager loads, shares,
+    // reloads and releases it and reads and writes these fields.
     friend class TextureManager;
 
     std::shared_ptr<TextureData> shared();
     void setUrl(const std::string& url);
-    void loadXml();
-    void onXml(const rt::Value& answer);
-    void loadData();
-    void onDecode(const rt::Value& answer);
-    void decodeContainer(std::span<const uint8_t> bytes);
-    void decodeImage(std::span<const uint8_t> bytes);
-    void onUploaded();
-    void onCopyAsset(const rt::Value& owner);
-    void copyTexture(const std::shared_ptr<TextureData>& owner);
-    void parseAtlasXml();
-    void loadClick();
-    void onClickLoaded(const rt::Value& answer);
-    void onCopyClick(const rt::Value& mask);
-    void uploadBitmap();
-    void reLoad();
-    // Waits for the image's bytes again: its upload died with a lost context.
-    void requeue();
-    void resizeFrames();
-    void dropTexture();
 
     std::shared_ptr<rt::BitmapData> bitmap_;
     std::shared_ptr<const AtlasXml> atlas_;
@@ -114,4 +100,12 @@ private:
     bool canUse_ = false;
     bool drawn_ = false;
     bool inPool_ = false;
+    // The manager's callbacks for this record's loading steps, kept so that
+    // each can be removed again; empty until the step first waits.
+    rt::Callback onXml_;
+    rt::Callback onDecode_;
+    rt::Callback onCopyAsset_;
+    rt::Callback onClickLoaded_;
+    rt::Callback onCopyClick_;
+    rt::Task onUploaded_;
 };

@@ -10,13 +10,21 @@
 #include "engine/event/EventManager.h"
 #include "engine/gpu/DisplayObject3D.h"
 #include "engine/gpu/Qv3D.h"
+#include "engine/gpu/texture/AtlasXml.h"
 #include "engine/gpu/texture/TextureData.h"
+#include "engine/gpu/util/FrameSound.h"
 #include "engine/load/LoadManager.h"
+#include "engine/manager/PoolManager.h"
 #include "engine/system/Debug.h"
+#include "runtime/codec/Amf3.h"
+#include "runtime/display/BitmapData.h"
 #include "runtime/gpu/Context3D.h"
+#include "runtime/gpu/TextureContainer.h"
 #include "runtime/io/Log.h"
 #include "runtime/value/ByteArray.h"
+#include "runtime/zip/Png.h"
 
+using rt::gpu::TextureContainer;
 using rt::gpu::TextureFormat;
 
 namespace {
@@ -64,6 +72,25 @@ std::string eventName(std::string_view prefix, std::string_view url) {
     return std::string(prefix).append(url);
 }
 
+bool isPowerOfTwo(int v) {
+    return v > 0 && (v & (v - 1)) == 0;
+}
+
+// A mask is [width, height, bytes]; anything else is no mask at all.
+rt::Value readMask(const rt::Value& answer) {
+    const std::shared_ptr<rt::ByteArray> bytes = answer.sharedBytes();
+    if (!bytes) return rt::Value::null();
+    rt::ByteArray copy(bytes->view());
+    auto value = rt::Amf3::read(copy);
+    if (!value) return rt::Value::null();
+    const rt::Value& mask = value.value();
+    if (!mask.isArray() || mask.size() < 3 || !mask[0].isNumber() || !mask[1].isNumber() ||
+        !mask[2].isBytes()) {
+        return rt::Value::null();
+    }
+    return mask;
+}
+
 }  // namespace
 
 // --- Requests ---
@@ -81,10 +108,10 @@ void TextureManager::loadTextureData(std::string_view url) {
     if (!isSafeUrl(key)) return fail(*data, "outside the assets");
     s.loadingList.emplace(key, data);
     if (key.size() >= 4 && key.compare(key.size() - 4, 4, ".xml") == 0) {
-        data->loadXml();
+        loadXml(*data);
     } else {
         data->assetUrl_ = key;
-        data->loadData();
+        loadData(*data);
     }
 }
 
@@ -131,6 +158,298 @@ bool TextureManager::isSafeUrl(std::string_view url) {
         start = end + 1;
     }
     return true;
+}
+
+// --- The records' hub callbacks ---
+
+// A record's callback for one of its loading steps: made once, tied to the
+// record's life (skipped once it is gone, holding it while it runs) and kept
+// on the record, so the same callback can be removed again.
+const rt::Callback& TextureManager::callbackOf(TextureData& data, rt::Callback& slot,
+                                               void (*step)(TextureData&, const rt::Value&)) {
+    if (!slot) {
+        TextureData* record = &data;
+        slot = rt::listener(record, [record, step](const rt::Value& v) { step(*record, v); });
+    }
+    return slot;
+}
+
+const rt::Task& TextureManager::uploadedCallbackOf(TextureData& data) {
+    if (!data.onUploaded_) {
+        TextureData* record = &data;
+        data.onUploaded_ = rt::listener(record, [record] { onUploaded(*record); });
+    }
+    return data.onUploaded_;
+}
+
+// --- A record's description ---
+
+void TextureManager::loadXml(TextureData& data) {
+    EventManager::addEventListener(LoadManager::eventOf(data.fullUrl_),
+                                   callbackOf(data, data.onXml_, &TextureManager::onXml));
+    LoadManager::load(data.fullUrl_);
+}
+
+void TextureManager::onXml(TextureData& data, const rt::Value& answer) {
+    EventManager::removeEventListener(LoadManager::eventOf(data.fullUrl_),
+                                      callbackOf(data, data.onXml_, &TextureManager::onXml));
+    const rt::ByteArray* bytes = answer.asBytes();
+    if (!bytes) return fail(data, "description cannot be fetched");
+    auto atlas = AtlasXml::read(bytes->view());
+    if (!atlas) return fail(data, atlas.error());
+    data.atlas_ = std::make_shared<const AtlasXml>(std::move(atlas).value());
+    data.assetUrl_ = LoadManager::urlHandle(data.url_ + data.atlas_->imagePath);
+    if (!isSafeUrl(data.assetUrl_)) return fail(data, "image outside the assets");
+    // Kept: the answer to the image may come inside loadData and hand this
+    // record to callers that release it again.
+    std::shared_ptr<TextureData> keep = data.shared();
+    loadData(data);
+    if (data.atlas_->click.empty()) return;
+    data.clickUrl_ = data.url_ + data.atlas_->click;
+    data.clickRectRate_ = data.atlas_->clickRate;
+    if (isSafeUrl(data.clickUrl_)) loadClick(data);
+}
+
+// --- A record's image ---
+
+void TextureManager::loadData(TextureData& data) {
+    if (isAssetFailed(data.assetUrl_)) return fail(data, "image cannot be had");
+    if (auto owner = readyOwner(data.assetUrl_)) return copyTexture(data, owner);
+    if (isAssetLoading(data.assetUrl_)) {
+        EventManager::addEventListener(eventName(COPY_ASSET_EVENT, data.assetUrl_),
+                                       callbackOf(data, data.onCopyAsset_, &TextureManager::onCopyAsset));
+        return;
+    }
+    EventManager::addEventListener(eventName(TEXTURE_DECODE_EVENT, data.assetUrl_),
+                                   callbackOf(data, data.onDecode_, &TextureManager::onDecode));
+    toNeedLoadAsset(data.assetUrl_);
+}
+
+void TextureManager::onDecode(TextureData& data, const rt::Value& answer) {
+    EventManager::removeEventListener(eventName(TEXTURE_DECODE_EVENT, data.assetUrl_),
+                                      callbackOf(data, data.onDecode_, &TextureManager::onDecode));
+    const rt::ByteArray* bytes = answer.asBytes();
+    if (!bytes) return failAsset(data, "image cannot be fetched");
+    if (TextureContainer::hasSignature(bytes->view())) {
+        decodeContainer(data, bytes->view());
+    } else {
+        decodeImage(data, bytes->view());
+    }
+}
+
+void TextureManager::decodeContainer(TextureData& data, std::span<const uint8_t> bytes) {
+    if (bytes.size() < TextureContainer::HEADER_SIZE) return failAsset(data, "short container");
+    TextureFormat format;
+    switch (bytes[6]) {
+        case 0:
+        case 1:
+            format = TextureFormat::Bgra;
+            break;
+        case 2:
+        case 3:
+            format = TextureFormat::Compressed;
+            break;
+        case 4:
+        case 5:
+            format = TextureFormat::CompressedAlpha;
+            break;
+        default:
+            return failAsset(data, "invalid format " + std::to_string(bytes[6]) + " in " + data.assetUrl_);
+    }
+    if (bytes[7] > TextureContainer::MAX_LOG2_SIZE || bytes[8] > TextureContainer::MAX_LOG2_SIZE) {
+        return failAsset(data, "container larger than a texture can be");
+    }
+    const int width = 1 << bytes[7], height = 1 << bytes[8];
+    auto texture = getTexture(format, width, height);
+    if (!texture) return failAsset(data, "no GPU texture");
+    data.format_ = format;
+    data.textureWidth_ = width;
+    data.textureHeight_ = height;
+    if (!isAsync) {
+        if (auto status = texture->uploadCompressed(bytes); !status) {
+            return failAsset(data, status.error());
+        }
+        data.texture_ = std::move(texture);
+        onUploaded(data);
+        return;
+    }
+    data.isAsyncLoading_ = true;
+    if (auto status = texture->uploadCompressedAsync(bytes, uploadedCallbackOf(data)); !status) {
+        data.isAsyncLoading_ = false;
+        return failAsset(data, status.error());
+    }
+    data.texture_ = std::move(texture);
+}
+
+void TextureManager::decodeImage(TextureData& data, std::span<const uint8_t> bytes) {
+    const int limit = rt::gpu::Context3D::MAX_TEXTURE_SIZE;
+    auto image = rt::Png::decode(bytes, int64_t(limit) * limit);
+    if (!image) return failAsset(data, "image cannot be decoded: " + image.error());
+    const rt::Image& bitmap = image.value();
+    if (!isPowerOfTwo(bitmap.width) || !isPowerOfTwo(bitmap.height) || bitmap.width > limit ||
+        bitmap.height > limit) {
+        return failAsset(data, "image sides are not powers of two");
+    }
+    auto texture = getTexture(TextureFormat::Bgra, bitmap.width, bitmap.height);
+    if (!texture) return failAsset(data, "no GPU texture");
+    if (auto status = texture->uploadFromBgra(bitmap.bgra, bitmap.width, bitmap.height); !status) {
+        return failAsset(data, status.error());
+    }
+    data.format_ = TextureFormat::Bgra;
+    data.textureWidth_ = bitmap.width;
+    data.textureHeight_ = bitmap.height;
+    data.texture_ = std::move(texture);
+    // The decoded pixels go with `image`: a reload fetches the file again.
+    onUploaded(data);
+}
+
+void TextureManager::onUploaded(TextureData& data) {
+    data.isAsyncLoading_ = false;
+    parseAtlasXml(data);
+    std::shared_ptr<TextureData> keep = data.shared();
+    toTextureDataList(data.fullUrl_, data.assetUrl_, keep);
+    endStep();
+    data.canUse_ = true;
+}
+
+// --- Sharing an image with its owner ---
+
+void TextureManager::onCopyAsset(TextureData& data, const rt::Value& owner) {
+    EventManager::removeEventListener(eventName(COPY_ASSET_EVENT, data.assetUrl_),
+                                      callbackOf(data, data.onCopyAsset_, &TextureManager::onCopyAsset));
+    if (auto ready = owner.native<TextureData>()) return copyTexture(data, ready);
+    fail(data, "image cannot be had");
+}
+
+void TextureManager::copyTexture(TextureData& data, const std::shared_ptr<TextureData>& owner) {
+    EventManager::removeEventListener(eventName(COPY_ASSET_EVENT, data.assetUrl_),
+                                      callbackOf(data, data.onCopyAsset_, &TextureManager::onCopyAsset));
+    std::shared_ptr<TextureData> keep = data.shared();
+    if (owner.get() == &data) return fail(data, "image shared with itself");
+    if (data.parentData_ != owner) {
+        // Uses already counted move to the new owner, so its count stays
+        // the sum of every use of its image.
+        for (int i = 0; i < data.useNum_; ++i) owner->useStart();
+        std::shared_ptr<TextureData> old = std::exchange(data.parentData_, owner);
+        for (int i = 0; old && i < data.useNum_; ++i) old->useEnd();
+        owner->childs_.push_back(keep);
+    }
+    data.bitmap_ = owner->bitmap_;
+    data.textureWidth_ = owner->textureWidth_;
+    data.textureHeight_ = owner->textureHeight_;
+    data.format_ = owner->format_;
+    data.texture_ = owner->texture_;
+    parseAtlasXml(data);
+    toTextureDataListNoAsset(data.fullUrl_, keep);
+    data.canUse_ = true;
+}
+
+// --- Frames ---
+
+void TextureManager::parseAtlasXml(TextureData& data) {
+    if (!data.frames_.empty()) return resizeFrames(data);
+    const int sceneWidth = DisplayObject3D::width, sceneHeight = DisplayObject3D::height;
+    if (data.atlas_) {
+        data.frames_ = data.atlas_->frames(data.textureWidth_, data.textureHeight_, sceneWidth, sceneHeight,
+                                           [](const std::string& sound) { FrameSound::load(sound); });
+        return;
+    }
+    std::shared_ptr<Frame> frame = PoolManager::get<Frame>();
+    frame->setWholeImage(data.textureWidth_, data.textureHeight_, sceneWidth, sceneHeight);
+    data.frames_ = {std::move(frame)};
+}
+
+void TextureManager::resizeFrames(TextureData& data) {
+    const int sceneWidth = DisplayObject3D::width, sceneHeight = DisplayObject3D::height;
+    if (data.atlas_) {
+        AtlasXml::resizeFrames(data.frames_, data.textureWidth_, data.textureHeight_, sceneWidth,
+                               sceneHeight);
+    } else if (!data.frames_.empty()) {
+        data.frames_.front()->setWholeImage(data.textureWidth_, data.textureHeight_, sceneWidth, sceneHeight);
+    }
+}
+
+// --- Click masks ---
+
+void TextureManager::loadClick(TextureData& data) {
+    if (const rt::Value* mask = cachedClick(data.clickUrl_)) {
+        data.clickRect_ = *mask;
+        return;
+    }
+    if (LoadManager::isLoading(data.clickUrl_)) {
+        EventManager::addEventListener(eventName(COPY_CLICK_EVENT, data.clickUrl_),
+                                       callbackOf(data, data.onCopyClick_, &TextureManager::onCopyClick));
+        return;
+    }
+    EventManager::addEventListener(LoadManager::eventOf(data.clickUrl_),
+                                   callbackOf(data, data.onClickLoaded_, &TextureManager::onClickLoaded));
+    LoadManager::load(data.clickUrl_);
+}
+
+void TextureManager::onClickLoaded(TextureData& data, const rt::Value& answer) {
+    EventManager::removeEventListener(LoadManager::eventOf(data.clickUrl_),
+                                      callbackOf(data, data.onClickLoaded_, &TextureManager::onClickLoaded));
+    data.clickRect_ = readMask(answer);
+    toClickList(data.clickUrl_, data.clickRect_);
+}
+
+void TextureManager::onCopyClick(TextureData& data, const rt::Value& mask) {
+    EventManager::removeEventListener(eventName(COPY_CLICK_EVENT, data.clickUrl_),
+                                      callbackOf(data, data.onCopyClick_, &TextureManager::onCopyClick));
+    data.clickRect_ = mask.isArray() ? mask : rt::Value::null();
+}
+
+// --- Drawn textures ---
+
+void TextureManager::uploadBitmap(TextureData& data) {
+    if (!data.bitmap_ || data.bitmap_->empty()) return;
+    data.texture_ = getTexture(TextureFormat::Bgra, data.textureWidth_, data.textureHeight_);
+    if (!data.texture_) return;
+    // The bitmap keeps premultiplied colour; the renderer blends straight alpha.
+    const int count = data.bitmap_->width() * data.bitmap_->height();
+    std::vector<uint8_t> bgra(size_t(count) * 4);
+    const uint32_t* pixels = data.bitmap_->pixels();
+    for (int i = 0; i < count; ++i) {
+        const uint32_t p = rt::BitmapData::unpremultiply(pixels[i]);
+        uint8_t* out = bgra.data() + size_t(i) * 4;
+        out[0] = uint8_t(p), out[1] = uint8_t(p >> 8), out[2] = uint8_t(p >> 16), out[3] = uint8_t(p >> 24);
+    }
+    if (!data.texture_->uploadFromBgra(bgra, data.textureWidth_, data.textureHeight_)) {
+        data.texture_.reset();
+        return;
+    }
+    data.canUse_ = true;
+}
+
+// --- After a lost context ---
+
+void TextureManager::dropTexture(TextureData& data) {
+    data.canUse_ = false;
+    if (data.texture_ && data.isAsyncLoading_) {
+        data.texture_->cancelReady();
+        data.isAsyncLoading_ = false;
+        endStep();
+    }
+    data.texture_.reset();
+}
+
+void TextureManager::reLoad(TextureData& data) {
+    dropTexture(data);
+    if (data.parentData_) {
+        if (auto owner = readyOwner(data.assetUrl_)) return copyTexture(data, owner);
+        EventManager::addEventListener(eventName(COPY_ASSET_EVENT, data.assetUrl_),
+                                       callbackOf(data, data.onCopyAsset_, &TextureManager::onCopyAsset));
+        return;
+    }
+    if (data.bitmap_) return uploadBitmap(data);
+    if (!data.assetUrl_.empty()) requeue(data);
+}
+
+void TextureManager::requeue(TextureData& data) {
+    dropTexture(data);
+    EventManager::addEventListener(eventName(TEXTURE_DECODE_EVENT, data.assetUrl_),
+                                   callbackOf(data, data.onDecode_, &TextureManager::onDecode));
+    toNeedLoadAsset(data.assetUrl_);
 }
 
 // --- The pipeline: one fetch or one decode per display frame ---
@@ -341,20 +660,20 @@ void TextureManager::reLoadAll() {
     std::vector<std::shared_ptr<TextureData>> records;
     for (const auto& [url, data] : s.textureDataList) records.push_back(data);
     for (const auto& data : s.texture2dDict) records.push_back(data);
-    for (const auto& data : records) data->reLoad();
+    for (const auto& data : records) reLoad(*data);
     // Uploads under way died with the old context; their images go back in
     // the queue.
     records.clear();
     for (const auto& [url, data] : s.loadingList) {
         if (data->isAsyncLoading_) records.push_back(data);
     }
-    for (const auto& data : records) data->requeue();
+    for (const auto& data : records) requeue(*data);
 }
 
 void TextureManager::resize() {
     State& s = state();
-    for (const auto& [url, data] : s.textureDataList) data->resizeFrames();
-    for (const auto& data : s.texture2dDict) data->resizeFrames();
+    for (const auto& [url, data] : s.textureDataList) resizeFrames(*data);
+    for (const auto& data : s.texture2dDict) resizeFrames(*data);
 }
 
 void TextureManager::traceAllUse(int minimum, bool isAssetUrl, const std::vector<std::string>& gl) {

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "runtime/gpu/Types3D.h"
+#include "runtime/loop/Listener.h"
 #include "runtime/value/Value.h"
 
 namespace rt::gpu {
@@ -80,7 +83,7 @@ private:
     static void answer(std::string_view url, const std::shared_ptr<TextureData>& data);
     static void answerReady(const std::string& url, const std::shared_ptr<TextureData>& data);
 
-    // For the records' own steps.
+    // Registries and pools.
     static std::shared_ptr<TextureData> readyOwner(const std::string& assetUrl);
     static bool isAssetLoading(const std::string& assetUrl);
     static bool isAssetFailed(const std::string& assetUrl);
@@ -101,4 +104,29 @@ private:
     static void failAsset(TextureData& data, std::string_view why);
     // Inside the asset folders: relative, no backslash, no empty or ".." step.
     static bool isSafeUrl(std::string_view url);
+
+    // A record's loading steps, in the order of the pipeline.
+    static const rt::Callback& callbackOf(TextureData& data, rt::Callback& slot,
+                                          void (*step)(TextureData&, const rt::Value&));
+    static const rt::Task& uploadedCallbackOf(TextureData& data);
+    static void loadXml(TextureData& data);
+    static void onXml(TextureData& data, const rt::Value& answer);
+    static void loadData(TextureData& data);
+    static void onDecode(TextureData& data, const rt::Value& answer);
+    static void decodeContainer(TextureData& data, std::span<const uint8_t> bytes);
+    static void decodeImage(TextureData& data, std::span<const uint8_t> bytes);
+    static void onUploaded(TextureData& data);
+    static void onCopyAsset(TextureData& data, const rt::Value& owner);
+    static void copyTexture(TextureData& data, const std::shared_ptr<TextureData>& owner);
+    static void parseAtlasXml(TextureData& data);
+    static void resizeFrames(TextureData& data);
+    static void loadClick(TextureData& data);
+    static void onClickLoaded(TextureData& data, const rt::Value& answer);
+    static void onCopyClick(TextureData& data, const rt::Value& mask);
+    // Uploads a drawn record's bitmap to a new GPU texture.
+    static void uploadBitmap(TextureData& data);
+    static void dropTexture(TextureData& data);
+    static void reLoad(TextureData& data);
+    // Waits for the image's bytes again: its upload died with a lost context.
+    static void requeue(TextureData& data);
 };

@@ -7,6 +7,7 @@
 #include "TipsFixture.h"
 #include "engine/ui/TouchBtn.h"
 #include "engine/ui/message/Message.h"
+#include "engine/util/StandIn.h"
 #include "engine/util/TimeUtils.h"
 #include "game/LanguageConfig.h"
 #include "game/data/DataIdTo.h"
@@ -249,11 +250,14 @@ TEST_F(ItemTipsTest, SellingASingleItemAsksFirstFromQualityThree) {
 TEST_F(ItemTipsTest, TheItemStaysKnownAfterThePanelCloses) {
     itemRow(1, 1, 1, 1, true);
     auto item = stack(1, 5);
+    StandIn::reset();
     tips->show(item, 100, 100, ItemTips::BAG_FRAME);
     tap(BaseTips::sellBtn);
     EXPECT_FALSE(shown());
     EXPECT_TRUE(PopupLayer::isShowing(FrameClass::of<SellFrame>()));
     EXPECT_EQ(tips->itemVO, item);
+    // The sell popup is still empty, and says so once in the log.
+    EXPECT_TRUE(StandIn::wasReached("SellFrame"));
 }
 
 TEST_F(ItemTipsTest, SmithyButtonsSendTheShownGood) {

@@ -6,6 +6,7 @@
 #include "runtime/loop/RunLoop.h"
 
 MailMainFrame::MailMainFrame(const std::shared_ptr<rt::DisplayObjectContainer>& host) : parent(host) {
+    StandIn::reached("MailMainFrame");
     closeSoon();
 }
 

@@ -13,7 +13,11 @@
 // stand-in: subsystem 10 (bag and items)
 class SellFrame : public rt::Object, public IChildFrame {
 public:
-    explicit SellFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent) : parent_(parent) {}
+    // A new popup shows itself once its skin is in, which this one has not
+    // got: reaching it is making it.
+    explicit SellFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent) : parent_(parent) {
+        StandIn::reached("SellFrame");
+    }
 
     void show() override { StandIn::reached("SellFrame"); }
     void hide() override {}

@@ -13,7 +13,11 @@
 // stand-in: subsystem 10 (bag and items)
 class SourceItemFrame : public rt::Object, public IChildFrame {
 public:
-    explicit SourceItemFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent) : parent_(parent) {}
+    // A new popup shows itself once its skin is in, which this one has not
+    // got: reaching it is making it.
+    explicit SourceItemFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent) : parent_(parent) {
+        StandIn::reached("SourceItemFrame");
+    }
 
     void show() override { StandIn::reached("SourceItemFrame"); }
     void hide() override {}

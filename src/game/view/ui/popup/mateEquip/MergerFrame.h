@@ -13,7 +13,11 @@
 // stand-in: subsystem 13 (partner equipment and traits)
 class MergerFrame : public rt::Object, public IChildFrame {
 public:
-    explicit MergerFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent) : parent_(parent) {}
+    // A new popup shows itself once its skin is in, which this one has not
+    // got: reaching it is making it.
+    explicit MergerFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent) : parent_(parent) {
+        StandIn::reached("MergerFrame");
+    }
 
     void show() override { StandIn::reached("MergerFrame"); }
     void hide() override {}

@@ -13,7 +13,11 @@
 // stand-in: subsystem 13 (partner equipment and traits)
 class SelectMateFrame : public rt::Object, public IChildFrame {
 public:
-    explicit SelectMateFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent) : parent_(parent) {}
+    // A new popup shows itself once its skin is in, which this one has not
+    // got: reaching it is making it.
+    explicit SelectMateFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent) : parent_(parent) {
+        StandIn::reached("SelectMateFrame");
+    }
 
     void show() override { StandIn::reached("SelectMateFrame"); }
     void hide() override {}
