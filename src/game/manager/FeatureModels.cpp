@@ -11,6 +11,7 @@
 #include "game/data/move/MoveData.h"
 #include "game/data/player/AcuData.h"
 #include "game/data/player/AttrData.h"
+#include "game/data/player/ChargeData.h"
 #include "game/data/player/ChatData.h"
 #include "game/data/player/EquData.h"
 #include "game/data/player/FriendData.h"
@@ -94,7 +95,9 @@ void FeatureModels::init() {
     LearnData::init();
     TaskEventData::init();
     MusicData::init();
+    VipData::init();
     MailData::init();
+    ChargeData::init();
     RecruitData::init();
     PartnerData::init();
     SellerData::init();

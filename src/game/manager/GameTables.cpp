@@ -38,6 +38,8 @@
 #include "game/data/table/TraitTable.h"
 #include "game/data/table/TraitTypeTable.h"
 #include "game/data/table/UiHelpTable.h"
+#include "game/data/table/VipLvPrizeTable.h"
+#include "game/data/table/VipTable.h"
 #include "game/data/table/partner/MateBringupTable.h"
 #include "game/data/table/partner/MateLayerTable.h"
 #include "game/data/table/partner/MateRecruitNumTable.h"
@@ -117,6 +119,7 @@ constexpr TableInit TABLES[] = {
     {"LearnTable", &LearnTable::init},
     {"TaskEventTable", &TaskEventTable::init},
     {"RealmTable", &RealmTable::init},
+    {"VipTable", &VipTable::init},
     {"SellerTable", &SellerTable::init},
     {"MateEquipTable", &MateEquipTable::init},
     {"MateRecruitTable", &MateRecruitTable::init},
@@ -127,6 +130,7 @@ constexpr TableInit TABLES[] = {
     {"MateTypeTable", &MateTypeTable::init},
     {"FriendPointTable", &FriendPointTable::init},
     {"RegInfoTable", &RegInfoTable::init},
+    {"VipLvPrizeTable", &VipLvPrizeTable::init},
     {"ConsumerCreditTable", &ConsumerCreditTable::init},
     {"UiHelpTable", &UiHelpTable::init},
     {"TraitTable", &TraitTable::init},

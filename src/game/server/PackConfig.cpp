@@ -43,6 +43,7 @@
 #include "game/server/pack/TraitEquipPack.h"
 #include "game/server/pack/TraitPack.h"
 #include "game/server/pack/UiHelpPack.h"
+#include "game/server/pack/VipPack.h"
 #include "game/server/pack/WildPack.h"
 #include "game/server/pack/YunYingPack.h"
 
@@ -93,7 +94,7 @@ constexpr std::array<PackConfig::Entry, 71> ENTRIES{{
     {P::QUEUE, "QueuePack", nullptr},
     {P::ONLINE_PRIZE, "OnlinePrizePack", nullptr},
     {P::NOVICE, "NovicePack", &NovicePack::recvData},
-    {P::VIP, "VipPack", nullptr},
+    {P::VIP, "VipPack", &VipPack::recvData},
     {P::FUN_OPEN, "FunOpenPack", nullptr},
     {P::REALM, "RealmPack", &RealmPack::recvData},
     {P::PHARMACY, "PharmacyPack", &PharmacyPack::recvData},
