@@ -17,6 +17,7 @@
 #include "game/data/player/FriendData.h"
 #include "game/data/player/HerbalGardenData.h"
 #include "game/data/player/HotelData.h"
+#include "game/data/player/LeagueData.h"
 #include "game/data/player/LearnData.h"
 #include "game/data/player/LineupData.h"
 #include "game/data/player/MailData.h"
@@ -102,6 +103,7 @@ void FeatureModels::init() {
     PartnerData::init();
     SellerData::init();
     AttrData::init();
+    LeagueData::init();
     RankData::init();
     TraitData::init();
     MateLayerData::init();

@@ -19,6 +19,7 @@
 #include "game/server/pack/HotelPack.h"
 #include "game/server/pack/ItemPack.h"
 #include "game/server/pack/LayerPack.h"
+#include "game/server/pack/LeaguePack.h"
 #include "game/server/pack/LearnPack.h"
 #include "game/server/pack/LineupPack.h"
 #include "game/server/pack/LocationPack.h"
@@ -104,7 +105,7 @@ constexpr std::array<PackConfig::Entry, 71> ENTRIES{{
     {P::CD_KEY, "CdKeyPack", nullptr},
     {P::SELLER, "SellerPack", &SellerPack::recvData},
     {P::UI_HELP, "UiHelpPack", &UiHelpPack::recvData},
-    {P::LEAGUE, "LeaguePack", nullptr},
+    {P::LEAGUE, "LeaguePack", &LeaguePack::recvData},
     {P::LEAGUE_TASK, "LeagueDailyTaskPack", nullptr},
     {P::LEAGUE_SHOP, "LeagueShopPack", nullptr},
     {P::ESCORT, "EscortPack", nullptr},
