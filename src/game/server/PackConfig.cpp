@@ -6,6 +6,7 @@
 #include "game/server/pack/AttrPack.h"
 #include "game/server/pack/BuildingFightPack.h"
 #include "game/server/pack/BuildingPack.h"
+#include "game/server/pack/CdKeyPack.h"
 #include "game/server/pack/ChatPack.h"
 #include "game/server/pack/ConsumerCreditPack.h"
 #include "game/server/pack/CreatePack.h"
@@ -102,7 +103,7 @@ constexpr std::array<PackConfig::Entry, 71> ENTRIES{{
     {P::PVP, "PvpPack", nullptr},
     {P::ENERGE, "EnergePack", nullptr},
     {P::LETTER, "MailPack", &MailPack::recvData},
-    {P::CD_KEY, "CdKeyPack", nullptr},
+    {P::CD_KEY, "CdKeyPack", &CdKeyPack::recvData},
     {P::SELLER, "SellerPack", &SellerPack::recvData},
     {P::UI_HELP, "UiHelpPack", &UiHelpPack::recvData},
     {P::LEAGUE, "LeaguePack", &LeaguePack::recvData},
