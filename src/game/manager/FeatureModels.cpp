@@ -26,6 +26,7 @@
 #include "game/data/player/MateWillData.h"
 #include "game/data/player/MineData.h"
 #include "game/data/player/MyRegData.h"
+#include "game/data/player/OnlinePrizeData.h"
 #include "game/data/player/PartnerData.h"
 #include "game/data/player/PharmacyData.h"
 #include "game/data/player/PlayerData.h"
@@ -102,6 +103,7 @@ void FeatureModels::init() {
     RecruitData::init();
     PartnerData::init();
     SellerData::init();
+    OnlinePrizeData::init();
     AttrData::init();
     LeagueData::init();
     RankData::init();

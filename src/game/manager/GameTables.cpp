@@ -9,6 +9,7 @@
 #include "game/data/table/BuildingTable.h"
 #include "game/data/table/ConsumerCreditTable.h"
 #include "game/data/table/DailyTaskTable.h"
+#include "game/data/table/DayOnlinePrizeTable.h"
 #include "game/data/table/EquAddTable.h"
 #include "game/data/table/EquMakeTable.h"
 #include "game/data/table/EquQualityUpTable.h"
@@ -22,18 +23,21 @@
 #include "game/data/table/HotelRoleTable.h"
 #include "game/data/table/LearnTable.h"
 #include "game/data/table/LineupTable.h"
+#include "game/data/table/LvPrizeTable.h"
 #include "game/data/table/MainBuildingTable.h"
 #include "game/data/table/MakeDrugTable.h"
 #include "game/data/table/MapTable.h"
 #include "game/data/table/MateEquipAddTable.h"
 #include "game/data/table/MateEquipTable.h"
 #include "game/data/table/MineTable.h"
+#include "game/data/table/OnlinePrizeTable.h"
 #include "game/data/table/RealmTable.h"
 #include "game/data/table/RegInfoTable.h"
 #include "game/data/table/SellerTable.h"
 #include "game/data/table/SkillTable.h"
 #include "game/data/table/TaskEventTable.h"
 #include "game/data/table/TaskTable.h"
+#include "game/data/table/TimePrizeTable.h"
 #include "game/data/table/TraitGrooveTable.h"
 #include "game/data/table/TraitTable.h"
 #include "game/data/table/TraitTypeTable.h"
@@ -129,6 +133,10 @@ constexpr TableInit TABLES[] = {
     {"MateRelationTable", &MateRelationTable::init},
     {"MateTypeTable", &MateTypeTable::init},
     {"FriendPointTable", &FriendPointTable::init},
+    {"OnlinePrizeTable", &OnlinePrizeTable::init},
+    {"TimePrizeTable", &TimePrizeTable::init},
+    {"DayOnlinePrizeTable", &DayOnlinePrizeTable::init},
+    {"LvPrizeTable", &LvPrizeTable::init},
     {"RegInfoTable", &RegInfoTable::init},
     {"VipLvPrizeTable", &VipLvPrizeTable::init},
     {"ConsumerCreditTable", &ConsumerCreditTable::init},

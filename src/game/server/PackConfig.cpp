@@ -30,6 +30,7 @@
 #include "game/server/pack/MateEquipPack.h"
 #include "game/server/pack/MinePack.h"
 #include "game/server/pack/NovicePack.h"
+#include "game/server/pack/OnlinePrizePack.h"
 #include "game/server/pack/PartnerPack.h"
 #include "game/server/pack/PharmacyPack.h"
 #include "game/server/pack/RankPack.h"
@@ -94,7 +95,7 @@ constexpr std::array<PackConfig::Entry, 71> ENTRIES{{
     {P::RANK, "RankPack", &RankPack::recvData},
     {P::BUFF, "BuffPack", nullptr},
     {P::QUEUE, "QueuePack", nullptr},
-    {P::ONLINE_PRIZE, "OnlinePrizePack", nullptr},
+    {P::ONLINE_PRIZE, "OnlinePrizePack", &OnlinePrizePack::recvData},
     {P::NOVICE, "NovicePack", &NovicePack::recvData},
     {P::VIP, "VipPack", &VipPack::recvData},
     {P::FUN_OPEN, "FunOpenPack", nullptr},
