@@ -39,6 +39,7 @@
 #include "game/data/player/SkillStyleData.h"
 #include "game/data/player/TraitData.h"
 #include "game/data/player/VipData.h"
+#include "game/data/reward/AchieveData.h"
 #include "game/data/task/DailyTaskData.h"
 #include "game/data/task/TaskData.h"
 #include "game/data/task/TaskEventData.h"
@@ -106,6 +107,7 @@ void FeatureModels::init() {
     OnlinePrizeData::init();
     AttrData::init();
     LeagueData::init();
+    AchieveData::init();
     RankData::init();
     TraitData::init();
     MateLayerData::init();

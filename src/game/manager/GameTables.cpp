@@ -4,6 +4,7 @@
 
 #include "engine/system/QvConfig.h"
 #include "game/data/player/AttrTable.h"
+#include "game/data/table/AchieveTable.h"
 #include "game/data/table/AcuTable.h"
 #include "game/data/table/BuildingAttrTable.h"
 #include "game/data/table/BuildingTable.h"
@@ -139,6 +140,7 @@ constexpr TableInit TABLES[] = {
     {"LvPrizeTable", &LvPrizeTable::init},
     {"RegInfoTable", &RegInfoTable::init},
     {"VipLvPrizeTable", &VipLvPrizeTable::init},
+    {"AchieveTable", &AchieveTable::init},
     {"ConsumerCreditTable", &ConsumerCreditTable::init},
     {"UiHelpTable", &UiHelpTable::init},
     {"TraitTable", &TraitTable::init},

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "game/server/pack/AchievePack.h"
 #include "game/server/pack/AcuPack.h"
 #include "game/server/pack/AttrPack.h"
 #include "game/server/pack/BuildingFightPack.h"
@@ -111,7 +112,7 @@ constexpr std::array<PackConfig::Entry, 71> ENTRIES{{
     {P::LEAGUE_TASK, "LeagueDailyTaskPack", nullptr},
     {P::LEAGUE_SHOP, "LeagueShopPack", nullptr},
     {P::ESCORT, "EscortPack", nullptr},
-    {P::ACHIEVE, "AchievePack", nullptr},
+    {P::ACHIEVE, "AchievePack", &AchievePack::recvData},
     {P::LEAGUE_BUILDING, "LeagueBuildingPack", nullptr},
     {P::TICKET, "TicketPack", nullptr},
     {P::ANSWER, "AnswerPack", nullptr},
