@@ -11,11 +11,13 @@
 #include "game/data/move/MoveData.h"
 #include "game/data/player/AcuData.h"
 #include "game/data/player/AttrData.h"
+#include "game/data/player/ChargeData.h"
 #include "game/data/player/ChatData.h"
 #include "game/data/player/EquData.h"
 #include "game/data/player/FriendData.h"
 #include "game/data/player/HerbalGardenData.h"
 #include "game/data/player/HotelData.h"
+#include "game/data/player/LeagueData.h"
 #include "game/data/player/LearnData.h"
 #include "game/data/player/LineupData.h"
 #include "game/data/player/MailData.h"
@@ -24,6 +26,7 @@
 #include "game/data/player/MateWillData.h"
 #include "game/data/player/MineData.h"
 #include "game/data/player/MyRegData.h"
+#include "game/data/player/OnlinePrizeData.h"
 #include "game/data/player/PartnerData.h"
 #include "game/data/player/PharmacyData.h"
 #include "game/data/player/PlayerData.h"
@@ -36,6 +39,7 @@
 #include "game/data/player/SkillStyleData.h"
 #include "game/data/player/TraitData.h"
 #include "game/data/player/VipData.h"
+#include "game/data/reward/AchieveData.h"
 #include "game/data/task/DailyTaskData.h"
 #include "game/data/task/TaskData.h"
 #include "game/data/task/TaskEventData.h"
@@ -94,11 +98,16 @@ void FeatureModels::init() {
     LearnData::init();
     TaskEventData::init();
     MusicData::init();
+    VipData::init();
     MailData::init();
+    ChargeData::init();
     RecruitData::init();
     PartnerData::init();
     SellerData::init();
+    OnlinePrizeData::init();
     AttrData::init();
+    LeagueData::init();
+    AchieveData::init();
     RankData::init();
     TraitData::init();
     MateLayerData::init();

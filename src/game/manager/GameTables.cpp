@@ -4,11 +4,13 @@
 
 #include "engine/system/QvConfig.h"
 #include "game/data/player/AttrTable.h"
+#include "game/data/table/AchieveTable.h"
 #include "game/data/table/AcuTable.h"
 #include "game/data/table/BuildingAttrTable.h"
 #include "game/data/table/BuildingTable.h"
 #include "game/data/table/ConsumerCreditTable.h"
 #include "game/data/table/DailyTaskTable.h"
+#include "game/data/table/DayOnlinePrizeTable.h"
 #include "game/data/table/EquAddTable.h"
 #include "game/data/table/EquMakeTable.h"
 #include "game/data/table/EquQualityUpTable.h"
@@ -22,22 +24,27 @@
 #include "game/data/table/HotelRoleTable.h"
 #include "game/data/table/LearnTable.h"
 #include "game/data/table/LineupTable.h"
+#include "game/data/table/LvPrizeTable.h"
 #include "game/data/table/MainBuildingTable.h"
 #include "game/data/table/MakeDrugTable.h"
 #include "game/data/table/MapTable.h"
 #include "game/data/table/MateEquipAddTable.h"
 #include "game/data/table/MateEquipTable.h"
 #include "game/data/table/MineTable.h"
+#include "game/data/table/OnlinePrizeTable.h"
 #include "game/data/table/RealmTable.h"
 #include "game/data/table/RegInfoTable.h"
 #include "game/data/table/SellerTable.h"
 #include "game/data/table/SkillTable.h"
 #include "game/data/table/TaskEventTable.h"
 #include "game/data/table/TaskTable.h"
+#include "game/data/table/TimePrizeTable.h"
 #include "game/data/table/TraitGrooveTable.h"
 #include "game/data/table/TraitTable.h"
 #include "game/data/table/TraitTypeTable.h"
 #include "game/data/table/UiHelpTable.h"
+#include "game/data/table/VipLvPrizeTable.h"
+#include "game/data/table/VipTable.h"
 #include "game/data/table/partner/MateBringupTable.h"
 #include "game/data/table/partner/MateLayerTable.h"
 #include "game/data/table/partner/MateRecruitNumTable.h"
@@ -117,6 +124,7 @@ constexpr TableInit TABLES[] = {
     {"LearnTable", &LearnTable::init},
     {"TaskEventTable", &TaskEventTable::init},
     {"RealmTable", &RealmTable::init},
+    {"VipTable", &VipTable::init},
     {"SellerTable", &SellerTable::init},
     {"MateEquipTable", &MateEquipTable::init},
     {"MateRecruitTable", &MateRecruitTable::init},
@@ -126,7 +134,13 @@ constexpr TableInit TABLES[] = {
     {"MateRelationTable", &MateRelationTable::init},
     {"MateTypeTable", &MateTypeTable::init},
     {"FriendPointTable", &FriendPointTable::init},
+    {"OnlinePrizeTable", &OnlinePrizeTable::init},
+    {"TimePrizeTable", &TimePrizeTable::init},
+    {"DayOnlinePrizeTable", &DayOnlinePrizeTable::init},
+    {"LvPrizeTable", &LvPrizeTable::init},
     {"RegInfoTable", &RegInfoTable::init},
+    {"VipLvPrizeTable", &VipLvPrizeTable::init},
+    {"AchieveTable", &AchieveTable::init},
     {"ConsumerCreditTable", &ConsumerCreditTable::init},
     {"UiHelpTable", &UiHelpTable::init},
     {"TraitTable", &TraitTable::init},

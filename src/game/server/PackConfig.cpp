@@ -2,10 +2,12 @@
 
 #include <array>
 
+#include "game/server/pack/AchievePack.h"
 #include "game/server/pack/AcuPack.h"
 #include "game/server/pack/AttrPack.h"
 #include "game/server/pack/BuildingFightPack.h"
 #include "game/server/pack/BuildingPack.h"
+#include "game/server/pack/CdKeyPack.h"
 #include "game/server/pack/ChatPack.h"
 #include "game/server/pack/ConsumerCreditPack.h"
 #include "game/server/pack/CreatePack.h"
@@ -19,6 +21,7 @@
 #include "game/server/pack/HotelPack.h"
 #include "game/server/pack/ItemPack.h"
 #include "game/server/pack/LayerPack.h"
+#include "game/server/pack/LeaguePack.h"
 #include "game/server/pack/LearnPack.h"
 #include "game/server/pack/LineupPack.h"
 #include "game/server/pack/LocationPack.h"
@@ -28,6 +31,7 @@
 #include "game/server/pack/MateEquipPack.h"
 #include "game/server/pack/MinePack.h"
 #include "game/server/pack/NovicePack.h"
+#include "game/server/pack/OnlinePrizePack.h"
 #include "game/server/pack/PartnerPack.h"
 #include "game/server/pack/PharmacyPack.h"
 #include "game/server/pack/RankPack.h"
@@ -43,6 +47,7 @@
 #include "game/server/pack/TraitEquipPack.h"
 #include "game/server/pack/TraitPack.h"
 #include "game/server/pack/UiHelpPack.h"
+#include "game/server/pack/VipPack.h"
 #include "game/server/pack/WildPack.h"
 #include "game/server/pack/YunYingPack.h"
 
@@ -91,23 +96,23 @@ constexpr std::array<PackConfig::Entry, 71> ENTRIES{{
     {P::RANK, "RankPack", &RankPack::recvData},
     {P::BUFF, "BuffPack", nullptr},
     {P::QUEUE, "QueuePack", nullptr},
-    {P::ONLINE_PRIZE, "OnlinePrizePack", nullptr},
+    {P::ONLINE_PRIZE, "OnlinePrizePack", &OnlinePrizePack::recvData},
     {P::NOVICE, "NovicePack", &NovicePack::recvData},
-    {P::VIP, "VipPack", nullptr},
+    {P::VIP, "VipPack", &VipPack::recvData},
     {P::FUN_OPEN, "FunOpenPack", nullptr},
     {P::REALM, "RealmPack", &RealmPack::recvData},
     {P::PHARMACY, "PharmacyPack", &PharmacyPack::recvData},
     {P::PVP, "PvpPack", nullptr},
     {P::ENERGE, "EnergePack", nullptr},
     {P::LETTER, "MailPack", &MailPack::recvData},
-    {P::CD_KEY, "CdKeyPack", nullptr},
+    {P::CD_KEY, "CdKeyPack", &CdKeyPack::recvData},
     {P::SELLER, "SellerPack", &SellerPack::recvData},
     {P::UI_HELP, "UiHelpPack", &UiHelpPack::recvData},
-    {P::LEAGUE, "LeaguePack", nullptr},
+    {P::LEAGUE, "LeaguePack", &LeaguePack::recvData},
     {P::LEAGUE_TASK, "LeagueDailyTaskPack", nullptr},
     {P::LEAGUE_SHOP, "LeagueShopPack", nullptr},
     {P::ESCORT, "EscortPack", nullptr},
-    {P::ACHIEVE, "AchievePack", nullptr},
+    {P::ACHIEVE, "AchievePack", &AchievePack::recvData},
     {P::LEAGUE_BUILDING, "LeagueBuildingPack", nullptr},
     {P::TICKET, "TicketPack", nullptr},
     {P::ANSWER, "AnswerPack", nullptr},

@@ -154,10 +154,10 @@ void Road::resetStatics() {
 void Road::serveDemoWorld() {
     auto demo = devserver::Scenario::load(fsys::path(TOVAN_SOURCE_DIR) / "tools/devserver/demo/demo.json");
     EXPECT_TRUE(demo) << (demo ? "" : demo.error());
-    if (demo) {
-        scenario_.onConnect = demo.value().onConnect;
-        scenario_.rules = demo.value().rules;
-    }
+    // The road's one server stands first for the list server, which pushes
+    // nothing on a connection; the game server's pushes belong to a role's
+    // login and would reach the login screens before their tables.
+    if (demo) scenario_.rules = demo.value().rules;
     auto installed = rt::fs::readAll(fsys::path(TOVAN_SOURCE_DIR) / "assets/settings.json");
     auto settings = installed ? rt::Json::parse(installed.value()) : rt::Result<rt::Value>::failure("unread");
     rt::Value values = settings ? settings.value() : rt::Value::object();

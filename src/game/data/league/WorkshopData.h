@@ -8,4 +8,7 @@
 class WorkshopData {
 public:
     static inline std::unordered_map<int, int> workshopLogData;
+
+    // Forgets the plots, when the guild is lost.
+    static void delData() { workshopLogData.clear(); }
 };

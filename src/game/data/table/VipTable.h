@@ -1,29 +1,45 @@
 #pragma once
 
+#include <map>
 #include <memory>
-#include <unordered_map>
+#include <string_view>
 
 #include "game/data/table/tableVO/VipTableVO.h"
+#include "runtime/value/Value.h"
 
-// The VIP table by VIP level, 0 and up. An allowance at level v is row 0's
-// value at level 0 and row v's plus row 0's above it. So far only the map;
-// its versioned fetch comes with the VIP screens.
-// stand-in: subsystem 19 (rewards, VIP and recharge)
+// "vip_table" by VIP level, 0 to 9. The allowance rule every feature reads:
+// at level 0 a field is row 0's value alone; above 0 it is row L's plus row
+// 0's. A level without a row adds nothing.
 class VipTable {
 public:
-    static inline std::unordered_map<int, std::shared_ptr<VipTableVO>> data;
+    static constexpr std::string_view SHARED_OBJ_KEY = "vip_table";
+    static constexpr int COLUMNS = 36;
+
+    static inline std::map<int, std::shared_ptr<VipTableVO>> data;
+
+    static void init();
+    static void onTable(const rt::Value& table);
+
+    // The row of lv, or null.
+    static const VipTableVO* row(int lv);
+    // A field's allowance at VIP level lv by the rule above.
+    template <typename T>
+    static T allowance(T VipTableVO::*field, int lv) {
+        const VipTableVO* base = row(0);
+        T sum = base ? base->*field : T{};
+        if (lv > 0) {
+            if (const VipTableVO* own = row(lv)) sum += own->*field;
+        }
+        return sum;
+    }
+    // The gilding bonus in whole percent: each row's ratio is cut to a whole
+    // percentage before the two are added.
+    static int qualityUpPercent(int lv);
 
     // The lowest level above 0 that opens the sixth inn seat; 0 for none.
-    static int getOpenSeatVipLv() { return lowestWith(&VipTableVO::vipCustomer); }
+    static int getOpenSeatVipLv();
     // The same for the sixth stove.
-    static int getOpenPanIconVipLv() { return lowestWith(&VipTableVO::vipCooker); }
-
-private:
-    static int lowestWith(int VipTableVO::*field) {
-        int lowest = 0;
-        for (const auto& [lv, row] : data) {
-            if (lv > 0 && row && (*row).*field != 0 && (lowest == 0 || lv < lowest)) lowest = lv;
-        }
-        return lowest;
-    }
+    static int getOpenPanIconVipLv();
+    // The lowest level, row 0 included, with the supreme wash; 0 for none.
+    static int getOpenEspecialLevel();
 };

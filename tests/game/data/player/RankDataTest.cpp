@@ -6,6 +6,7 @@
 #include "engine/util/TimeUtils.h"
 #include "game/data/player/LeagueData.h"
 #include "game/server/PackConfig.h"
+#include "game/server/pack/LeaguePack.h"
 #include "game/server/pack/PackLink.h"
 #include "game/server/pack/RankPack.h"
 #include "runtime/codec/Json.h"
@@ -99,16 +100,23 @@ TEST_F(RankDataTest, RepliesRefillTheListAndCapTheStrengthPlaceOnly) {
 }
 
 TEST_F(RankDataTest, TheGuildListIsBuiltFromTheGuildModel) {
+    rt::Value role = row(1, 7)[3];
+    rt::Value guilds = rt::Value::array();
     for (int id = 1; id <= 60; ++id) {
-        auto vo = std::make_shared<LeagueVO>();
-        vo->leagueId = id;
-        vo->leagueStrength = id == 60 ? 30 : id;  // guild 60 ties with guild 30
-        LeagueData::leagueListData.push_back(vo);
+        const int strength = id == 60 ? 30 : id;  // guild 60 ties with guild 30
+        guilds.push(rt::Value::array({id, "盟", 1,    0,    1,  0,  strength, 0, 0, 0, 0,
+                                      0,  0,    role, role, "", "", 0,        0, 0, 0, rt::Value::array()}));
     }
+    // Each fetch is answered by the server's guild list.
+    auto answer = [&] {
+        rt::ByteArray bytes(rt::Json::stringify(guilds));
+        LeaguePack::recvData(LeaguePack::GET_LEAGUE_LIST, bytes);
+    };
     auto self = std::make_shared<LeagueVO>();
     self->leagueId = 30;
     LeagueData::selfLeagueVO = self;
     RankData::getGeRank();
+    answer();
     ASSERT_EQ(RankData::geRank->size(), 50u);
     EXPECT_EQ((*RankData::geRank)[0]->leagueVO->leagueId, 59);
     // Equal strengths: the higher id first.
@@ -117,10 +125,12 @@ TEST_F(RankDataTest, TheGuildListIsBuiltFromTheGuildModel) {
     self->leagueId = 5;  // place 56
     RankData::init();
     RankData::getGeRank();
+    answer();
     EXPECT_EQ(RankData::myGeRank, 0);
     LeagueData::selfLeagueVO.reset();
     RankData::init();
     RankData::getGeRank();
+    answer();
     EXPECT_EQ(RankData::myGeRank, 0);
 }
 

@@ -39,6 +39,14 @@ const Codec CODECS[] = {
     {PackConfig::REALM, "pack_realm_recv", {2}, {100}},
     {PackConfig::PHARMACY, "pack_pharmacy_recv", {2, 3}, {100}},
     {PackConfig::SELLER, "pack_seller_recv", {1, 5, 6}, {100}},
+    {PackConfig::LEAGUE,
+     "pack_league_recv",
+     {1, 2, 3, 4, 5, 6, 7, 8, 9, 20, 21, 22, 23, 24, 25, 26, 27, 30, 32, 400},
+     {100, 101, 102}},
+    {PackConfig::ACHIEVE, "pack_achieve_recv", {1, 2, 3, 4, 5, 6}, {100, 101}},
+    {PackConfig::CD_KEY, "pack_cd_key_recv", {1}, {}},
+    {PackConfig::ONLINE_PRIZE, "pack_online_prize_recv", {1, 2, 3, 4, 1000, 1001}, {100, 101, 102}},
+    {PackConfig::VIP, "pack_vip_recv", {0, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 1004}, {100, 101, 102, 103}},
 };
 
 class FeatureCodecsTest : public packtest::PackLinkTest {

@@ -1,12 +1,18 @@
 #pragma once
 
-// One row of the level prize table "lv_prize_table". So far the columns
-// that decide whether the prize may be claimed now; its name and prizes come
-// with the reward screens.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/data/vo/PrizeVO.h"
+
+// One row of the level prize table "lv_prize_table".
 class LvPrizeTableVO {
 public:
     // The level needed.
     int lv = 0;
     // Whole days after the level prizes' start time from which it opens.
     int startTime = 0;
+    std::vector<std::shared_ptr<PrizeVO>> data;
+    std::string name;
 };

@@ -1,0 +1,36 @@
+#include "game/data/table/AchieveTable.h"
+
+#include "game/data/table/PrizeText.h"
+#include "game/data/table/ServerTableLoader.h"
+#include "game/data/table/TableRows.h"
+#include "game/manager/TableManager.h"
+#include "game/server/pack/AchievePack.h"
+
+void AchieveTable::init() {
+    ServerTableLoader::load(SHARED_OBJ_KEY, &AchieveTable::onTable, &AchievePack::getTargetTable,
+                            AchievePack::eventOf(AchievePack::RECV_TARGET_TABLE), false);
+}
+
+void AchieveTable::onTable(const rt::Value& table) {
+    data.clear();
+    TableRows::forEach(table, SHARED_OBJ_KEY, [](const rt::Value& r) {
+        if (!TableRows::numbers(r, 11, {1, 3, 8}) || !TableRows::ids(r, {9})) return false;
+        const auto prizes = PrizeText::parse(TableRows::text(r[8]));
+        if (prizes.size() != 1) return false;
+        auto vo = std::make_shared<AchieveTableVO>();
+        vo->id = r[0].toInt();
+        vo->lv = TableRows::text(r[1]);
+        vo->preTask = r[2].toInt();
+        vo->txt = TableRows::text(r[3]);
+        vo->classId = r[4].toInt();
+        vo->type = r[5].toInt();
+        vo->targetId = r[6].toInt();
+        vo->num = r[7].toInt();
+        vo->drop = prizes[0];
+        vo->needItem = r[9].toInt();
+        vo->link = r[10].toInt();
+        data[vo->id] = std::move(vo);
+        return true;
+    });
+    TableManager::completeNumAdd("achieveTable");
+}

@@ -1,0 +1,28 @@
+#include "game/data/table/DayOnlinePrizeTable.h"
+
+#include "game/data/table/PrizeText.h"
+#include "game/data/table/ServerTableLoader.h"
+#include "game/data/table/TableRows.h"
+#include "game/manager/TableManager.h"
+#include "game/server/pack/OnlinePrizePack.h"
+
+void DayOnlinePrizeTable::init() {
+    ServerTableLoader::load(SHARED_OBJ_KEY, &DayOnlinePrizeTable::onTable,
+                            &OnlinePrizePack::getDayOnlinePrizeTable,
+                            OnlinePrizePack::eventOf(OnlinePrizePack::GET_DAY_ONLINE_PRIZE_TABLE), false);
+}
+
+void DayOnlinePrizeTable::onTable(const rt::Value& table) {
+    data.clear();
+    TableRows::forEach(table, SHARED_OBJ_KEY, [](const rt::Value& r) {
+        if (!TableRows::numbers(r, 4, {2, 3})) return false;
+        auto vo = std::make_shared<DayOnlinePrizeTableVO>();
+        vo->id = r[0].toInt();
+        vo->totalTime = r[1].toInt();
+        vo->data = PrizeText::parse(TableRows::text(r[2]));
+        vo->name = TableRows::text(r[3]);
+        data.push_back(std::move(vo));
+        return true;
+    });
+    TableManager::completeNumAdd("dayOnlinePrizeTable");
+}

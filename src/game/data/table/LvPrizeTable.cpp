@@ -1,0 +1,28 @@
+#include "game/data/table/LvPrizeTable.h"
+
+#include "game/data/table/PrizeText.h"
+#include "game/data/table/ServerTableLoader.h"
+#include "game/data/table/TableRows.h"
+#include "game/manager/TableManager.h"
+#include "game/server/pack/AttrPack.h"
+
+void LvPrizeTable::init() {
+    ServerTableLoader::load(SHARED_OBJ_KEY, &LvPrizeTable::onTable, &AttrPack::getLvPrizeTable,
+                            std::string(AttrPack::RECV_EVENT) + std::to_string(AttrPack::GET_LV_PRIZE_TABLE),
+                            false);
+}
+
+void LvPrizeTable::onTable(const rt::Value& table) {
+    data.clear();
+    TableRows::forEach(table, SHARED_OBJ_KEY, [](const rt::Value& r) {
+        if (!TableRows::numbers(r, 4, {2, 3})) return false;
+        auto vo = std::make_shared<LvPrizeTableVO>();
+        vo->lv = r[0].toInt();
+        vo->startTime = r[1].toInt();
+        vo->data = PrizeText::parse(TableRows::text(r[2]));
+        vo->name = TableRows::text(r[3]);
+        data.push_back(std::move(vo));
+        return true;
+    });
+    TableManager::completeNumAdd("lvPrizeTable");
+}

@@ -1,0 +1,27 @@
+#include "game/data/table/OnlinePrizeTable.h"
+
+#include "game/data/table/PrizeText.h"
+#include "game/data/table/ServerTableLoader.h"
+#include "game/data/table/TableRows.h"
+#include "game/manager/TableManager.h"
+#include "game/server/pack/OnlinePrizePack.h"
+
+void OnlinePrizeTable::init() {
+    ServerTableLoader::load(SHARED_OBJ_KEY, &OnlinePrizeTable::onTable, &OnlinePrizePack::getTable,
+                            OnlinePrizePack::eventOf(OnlinePrizePack::GET_TABLE), false);
+}
+
+void OnlinePrizeTable::onTable(const rt::Value& table) {
+    data.clear();
+    TableRows::forEach(table, SHARED_OBJ_KEY, [](const rt::Value& r) {
+        if (!TableRows::numbers(r, 4, {1, 2, 3})) return false;
+        auto vo = std::make_shared<OnlinePrizeTableVO>();
+        vo->lv = r[0].toInt();
+        vo->prize_1 = PrizeText::parse(TableRows::text(r[1]));
+        vo->prize_2 = PrizeText::parse(TableRows::text(r[2]));
+        vo->prize_3 = PrizeText::parse(TableRows::text(r[3]));
+        data[vo->lv] = std::move(vo);
+        return true;
+    });
+    TableManager::completeNumAdd("OnlinePrizeTable");
+}

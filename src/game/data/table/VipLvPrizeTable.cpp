@@ -1,0 +1,47 @@
+#include "game/data/table/VipLvPrizeTable.h"
+
+#include "game/data/table/ServerTableLoader.h"
+#include "game/data/table/TableRows.h"
+#include "game/manager/TableManager.h"
+#include "game/server/pack/VipPack.h"
+
+namespace {
+
+bool isPrize(const rt::Value& v) {
+    return TableRows::numbers(v, 3);
+}
+
+std::shared_ptr<PrizeVO> prizeOf(const rt::Value& v) {
+    return std::make_shared<PrizeVO>(v[0].toInt(), v[1].toInt(), v[2].toInt());
+}
+
+}  // namespace
+
+void VipLvPrizeTable::init() {
+    ServerTableLoader::load(SHARED_OBJ_KEY, &VipLvPrizeTable::onTable, &VipPack::getPrizeTable,
+                            VipPack::eventOf(VipPack::GET_PRIZE_TABLE), false);
+}
+
+void VipLvPrizeTable::onTable(const rt::Value& table) {
+    data.clear();
+    TableRows::forEach(table, SHARED_OBJ_KEY, [](const rt::Value& r) {
+        if (!r.isArray() || r.size() < 4 || !r[0].isNumber() || !r[3].isNumber()) return false;
+        if (!isPrize(r[1]) || !isPrize(r[2])) return false;
+        auto vo = std::make_shared<VipLvPrizeTableVO>();
+        vo->lv = r[0].toInt();
+        vo->dropFree = prizeOf(r[1]);
+        vo->dropCollect = prizeOf(r[2]);
+        vo->cost = r[3].toInt();
+        data[vo->lv] = std::move(vo);
+        return true;
+    });
+    TableManager::completeNumAdd("VipLvPrizeTable");
+}
+
+std::shared_ptr<PrizeVO> VipLvPrizeTable::getVipPrize(int lv, int type) {
+    auto it = data.find(lv);
+    if (it == data.end() || !it->second) return nullptr;
+    if (type == 0) return it->second->dropFree;
+    if (type == 1) return it->second->dropCollect;
+    return nullptr;
+}
