@@ -15,6 +15,7 @@
 #include "game/data/table/EquSuccinctTable.h"
 #include "game/data/table/EquTable.h"
 #include "game/data/table/FarmerTable.h"
+#include "game/data/table/FightTable.h"
 #include "game/data/table/FriendPointTable.h"
 #include "game/data/table/GemLvUpTable.h"
 #include "game/data/table/HerbalGardenTable.h"
@@ -104,6 +105,7 @@ constexpr TableInit TABLES[] = {
     {"ByTable", &ByTable::init},
     {"MagicTable", &MagicTable::init},
     {"DailyTaskTable", &DailyTaskTable::init},
+    {"FightTable", &FightTable::init},
     {"MineTable", &MineTable::init},
     {"GemLvUpTable", &GemLvUpTable::init},
     {"MakeDrugTable", &MakeDrugTable::init},

@@ -14,6 +14,7 @@
 #include "game/server/pack/EquPack.h"
 #include "game/server/pack/ErrorPack.h"
 #include "game/server/pack/FightAttrPack.h"
+#include "game/server/pack/FightPack.h"
 #include "game/server/pack/FriendPack.h"
 #include "game/server/pack/HerbalGardenPack.h"
 #include "game/server/pack/HotelPack.h"
@@ -74,7 +75,7 @@ constexpr std::array<PackConfig::Entry, 71> ENTRIES{{
     {P::FIGHT_ATTR, "FightAttrPack", &FightAttrPack::recvData},
     {P::SKILL, "SkillPack", &SkillPack::recvData},
     {P::TASK, "TaskPack", &TaskPack::recvData},
-    {P::FIGHT, "FightPack", nullptr},
+    {P::FIGHT, "FightPack", &FightPack::recvData},
     {P::FRIEND, "FriendPack", &FriendPack::recvData},
     {P::DROP, "DropPack", nullptr},
     {P::LOOK, "LookPack", nullptr},
