@@ -9,6 +9,7 @@
 #include "game/data/table/BuildingTable.h"
 #include "game/data/table/ConsumerCreditTable.h"
 #include "game/data/table/DailyTaskTable.h"
+#include "game/data/table/DropTable.h"
 #include "game/data/table/EquAddTable.h"
 #include "game/data/table/EquMakeTable.h"
 #include "game/data/table/EquQualityUpTable.h"
@@ -136,6 +137,7 @@ constexpr TableInit TABLES[] = {
     {"TraitTypeTable", &TraitTypeTable::init},
     {"MateLayerTable", &MateLayerTable::init},
     {"MateEquipAddTable", &MateEquipAddTable::init},
+    {"DropTable", &DropTable::init},
 };
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "game/server/pack/CreatePack.h"
 #include "game/server/pack/DailyTaskPack.h"
 #include "game/server/pack/DebugPack.h"
+#include "game/server/pack/DropPack.h"
 #include "game/server/pack/EquPack.h"
 #include "game/server/pack/ErrorPack.h"
 #include "game/server/pack/FightAttrPack.h"
@@ -77,7 +78,7 @@ constexpr std::array<PackConfig::Entry, 71> ENTRIES{{
     {P::TASK, "TaskPack", &TaskPack::recvData},
     {P::FIGHT, "FightPack", &FightPack::recvData},
     {P::FRIEND, "FriendPack", &FriendPack::recvData},
-    {P::DROP, "DropPack", nullptr},
+    {P::DROP, "DropPack", &DropPack::recvData},
     {P::LOOK, "LookPack", nullptr},
     {P::CREATE, "CreatePack", &CreatePack::recvData},
     {P::INSTANCE, "InstancePack", nullptr},
