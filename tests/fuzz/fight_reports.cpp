@@ -1,7 +1,7 @@
 // The fight codec and the fight model on whatever the server sends: fight
 // starts, round reports, real-time starts, dice replies and stored replays,
-// in any order. Nothing may crash, a stored report sits at its own round,
-// and every role sits in the slot of its own seat and team.
+// in any order, and the fight and drop tables' rows. Nothing may crash, a stored report sits at its own
+// round, and every role sits in the slot of its own seat and team.
 //
 // Input: messages of [u8 kind][u16 n][n bytes of JSON text]; the last
 // message takes what is left.
@@ -12,6 +12,9 @@
 
 #include "engine/event/EventManager.h"
 #include "game/data/fight/FightData.h"
+#include "game/data/table/DropTable.h"
+#include "game/data/table/FightTable.h"
+#include "game/manager/TableManager.h"
 #include "game/server/PackUtil.h"
 #include "game/server/ReplyWait.h"
 #include "game/server/pack/FightPack.h"
@@ -33,8 +36,10 @@ void setUp() {
     rt::RunLoop::instance().reset(rt::RunLoop::Driver::Virtual);
     ReplyWait::reset();
     EventManager::reset();
+    TableManager::reset();
     FightData::reset();
     FightData::init();
+    DropTable::data.clear();
 }
 
 void check(const FightInfo& info) {
@@ -51,7 +56,7 @@ void check(const FightInfo& info) {
 }
 
 void feed(uint8_t kind, rt::ByteArray& payload) {
-    const size_t which = kind % (std::size(TYPES) + 2);
+    const size_t which = kind % (std::size(TYPES) + 4);
     if (which < std::size(TYPES)) {
         if (TYPES[which] == FightPack::DICE) FightData::dice(kind >> 4);
         FightPack::recvData(TYPES[which], payload);
@@ -62,6 +67,10 @@ void feed(uint8_t kind, rt::ByteArray& payload) {
     if (which == std::size(TYPES)) {
         FightData::setAutoFight(value.value());
         FightData::dice();
+    } else if (which == std::size(TYPES) + 2) {
+        DropTable::addRows(value.value());
+    } else if (which == std::size(TYPES) + 3) {
+        FightTable::onTable(value.value());
     } else {
         FightData::setAllAutoFight(value.value(), [](std::shared_ptr<FightInfo> info) {
             if (info) check(*info);
