@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "devserver/Scenario.h"
 #include "engine/event/EventManager.h"
 #include "game/data/fight/FightData.h"
 #include "game/data/fight/FightForms.h"
@@ -203,6 +204,26 @@ TEST_F(FightMainTest, TheAverageHarmIsTruncated) {
     sendReport(report(3, 1, {}));
     settle();
     EXPECT_EQ(FightMain::harmArray, (std::array<int, 2>{1000, 333}));
+}
+
+// The demo world's fight: the start answers 1014/2, one throw brings the
+// round that ends it, and the end goes back to the server.
+TEST_F(FightMainTest, TheDemoWorldsFightPlaysFromStartToResult) {
+    auto scenario = devserver::Scenario::load(TOVAN_SOURCE_DIR "/tools/devserver/demo/demo.json");
+    ASSERT_TRUE(scenario) << scenario.error();
+    server.setScenario(std::move(scenario.value()));
+    FightData::startPveFight(101);
+    ASSERT_TRUE(loop.runUntil([] { return FightData::fightInfo != nullptr; }));
+    settle();
+    EXPECT_EQ(heard, std::vector<std::string>{"fight_main_fight_load_over"});
+    EXPECT_EQ(FightData::fightInfo->bossBaseVO, FightData::fightInfo->teamB[5]);
+    FightData::dice();
+    ASSERT_TRUE(loop.runUntil([] { return FightData::fightInfo->report(1) != nullptr; }));
+    settle();
+    EXPECT_EQ(heard.back(), "over 1");
+    EXPECT_EQ(FightMain::atkCountPerRound, 4u);
+    EXPECT_EQ(FightData::fightInfo->report(1)->dropObj.size(), 2u);
+    EXPECT_EQ(requests().back(), "3 ");
 }
 
 }  // namespace
