@@ -4,6 +4,7 @@
 
 #include "engine/system/QvConfig.h"
 #include "game/data/building/BuildingData.h"
+#include "game/data/fight/FightData.h"
 #include "game/data/login/LoginData.h"
 #include "game/data/map/MapData.h"
 #include "game/data/map/MapRoleData.h"
@@ -81,6 +82,7 @@ void FeatureModels::init() {
     DailyTaskData::init();
     TaskData::init();
     ChatData::init();
+    FightData::init();
     BuildingData::init();
     EquData::init();
     LineupData::init();

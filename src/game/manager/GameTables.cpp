@@ -11,12 +11,14 @@
 #include "game/data/table/ConsumerCreditTable.h"
 #include "game/data/table/DailyTaskTable.h"
 #include "game/data/table/DayOnlinePrizeTable.h"
+#include "game/data/table/DropTable.h"
 #include "game/data/table/EquAddTable.h"
 #include "game/data/table/EquMakeTable.h"
 #include "game/data/table/EquQualityUpTable.h"
 #include "game/data/table/EquSuccinctTable.h"
 #include "game/data/table/EquTable.h"
 #include "game/data/table/FarmerTable.h"
+#include "game/data/table/FightTable.h"
 #include "game/data/table/FriendPointTable.h"
 #include "game/data/table/GemLvUpTable.h"
 #include "game/data/table/HerbalGardenTable.h"
@@ -111,6 +113,7 @@ constexpr TableInit TABLES[] = {
     {"ByTable", &ByTable::init},
     {"MagicTable", &MagicTable::init},
     {"DailyTaskTable", &DailyTaskTable::init},
+    {"FightTable", &FightTable::init},
     {"MineTable", &MineTable::init},
     {"GemLvUpTable", &GemLvUpTable::init},
     {"MakeDrugTable", &MakeDrugTable::init},
@@ -148,6 +151,7 @@ constexpr TableInit TABLES[] = {
     {"TraitTypeTable", &TraitTypeTable::init},
     {"MateLayerTable", &MateLayerTable::init},
     {"MateEquipAddTable", &MateEquipAddTable::init},
+    {"DropTable", &DropTable::init},
 };
 
 }  // namespace

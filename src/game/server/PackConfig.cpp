@@ -13,9 +13,11 @@
 #include "game/server/pack/CreatePack.h"
 #include "game/server/pack/DailyTaskPack.h"
 #include "game/server/pack/DebugPack.h"
+#include "game/server/pack/DropPack.h"
 #include "game/server/pack/EquPack.h"
 #include "game/server/pack/ErrorPack.h"
 #include "game/server/pack/FightAttrPack.h"
+#include "game/server/pack/FightPack.h"
 #include "game/server/pack/FriendPack.h"
 #include "game/server/pack/HerbalGardenPack.h"
 #include "game/server/pack/HotelPack.h"
@@ -79,9 +81,9 @@ constexpr std::array<PackConfig::Entry, 71> ENTRIES{{
     {P::FIGHT_ATTR, "FightAttrPack", &FightAttrPack::recvData},
     {P::SKILL, "SkillPack", &SkillPack::recvData},
     {P::TASK, "TaskPack", &TaskPack::recvData},
-    {P::FIGHT, "FightPack", nullptr},
+    {P::FIGHT, "FightPack", &FightPack::recvData},
     {P::FRIEND, "FriendPack", &FriendPack::recvData},
-    {P::DROP, "DropPack", nullptr},
+    {P::DROP, "DropPack", &DropPack::recvData},
     {P::LOOK, "LookPack", nullptr},
     {P::CREATE, "CreatePack", &CreatePack::recvData},
     {P::INSTANCE, "InstancePack", nullptr},

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/data/fight/FightData.h"
 #include "game/data/player/ChatData.h"
 #include "game/data/player/EquData.h"
 #include "game/data/player/HerbalGardenData.h"
@@ -42,6 +43,7 @@ namespace {
 //   48 WorldBossData::reviveRmb         49 WorldBossData::fireReviveRmb
 // for instance {27, &QueueData::GOLD}. Every setting not marked double is an int.
 const std::vector<ConsumerCreditTable::PriceSetting> PRICE_SETTINGS = {
+    {1, &FightData::ANY_DICE_SPEND},
     {6, &ChatData::HORN_SPEND},
     {7, &ChatData::WORLD_SPEND},
     {8, &DailyTaskData::REFRESH_COST},

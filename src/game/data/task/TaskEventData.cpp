@@ -8,9 +8,9 @@
 #include "game/data/fight/FightData.h"
 #include "game/data/instance/InstanceData.h"
 #include "game/data/league/LeagueDailyTaskData.h"
-#include "game/data/player/PartnerData.h"
 #include "game/data/player/AttrData.h"
 #include "game/data/player/ItemData.h"
+#include "game/data/player/PartnerData.h"
 #include "game/data/player/PlayerData.h"
 #include "game/data/table/TaskEventTable.h"
 #include "game/data/task/DailyTaskData.h"
@@ -234,15 +234,15 @@ void TaskEventData::onInstanceOver(const rt::Value&) {
 }
 
 void TaskEventData::onFightOver(const rt::Value& result) {
-    if (result.toInt() == FIGHT_WON) fire(FIGHT_OVER_WIN, FightData::fightId);
+    if (result.toInt() == FIGHT_WON) fire(FIGHT_OVER_WIN, FightData::currentFightId());
 }
 
 void TaskEventData::onFightLoadOver(const rt::Value&) {
-    fire(FIGHT_START, FightData::fightId);
+    fire(FIGHT_START, FightData::currentFightId());
 }
 
 void TaskEventData::onFightRoundOver(const rt::Value&) {
-    fire(FIGHT_ROUND_OVER, FightData::fightId);
+    fire(FIGHT_ROUND_OVER, FightData::currentFightId());
 }
 
 void TaskEventData::onOpenUi(const rt::Value& code) {
@@ -279,9 +279,8 @@ void TaskEventData::chooseEvent(const rt::Value& outcome) {
 }
 
 void TaskEventData::choosePartner(int type) {
-    PartnerData::chooseMyPartner(type + 1, [](int partnerId) {
-        EventManager::dispatchEvent(CHOOSE_BACK_SHOW_CARD, partnerId);
-    });
+    PartnerData::chooseMyPartner(
+        type + 1, [](int partnerId) { EventManager::dispatchEvent(CHOOSE_BACK_SHOW_CARD, partnerId); });
 }
 
 void TaskEventData::openOrClose() {

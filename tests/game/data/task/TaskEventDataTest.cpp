@@ -66,7 +66,8 @@ TEST_F(TaskEventDataTest, ConditionsOfEveryTypeDecideWhetherAFiredRowIsPending) 
     for (const Case& c : cases) csv += std::string("1001,8,5,21,0") + c.pairs + "\r\n";
     TaskEventTable::parse(csv);
     TaskEventData::onAddTask(1001, false);
-    FightData::fightId = 5;
+    FightData::fightInfo = std::make_shared<FightInfo>();
+    FightData::fightInfo->fightId = 5;
     EventManager::dispatchEvent(FightData::FIGHT_OVER, 2);  // lost: fires nothing
     EXPECT_TRUE(pending().empty());
     EventManager::dispatchEvent(FightData::FIGHT_OVER, 1);

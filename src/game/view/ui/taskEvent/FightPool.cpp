@@ -45,7 +45,7 @@ void FightPool::onFight(const std::string& url, const rt::Value& bytes, std::fun
         return;
     }
     FightData::setAllAutoFight(list, [this, url, next = std::move(next)](std::shared_ptr<FightInfo> info) {
-        fightObj[url] = std::move(info);
+        if (info) fightObj[url] = std::move(info);
         next();
     });
 }

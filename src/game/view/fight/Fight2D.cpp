@@ -1,0 +1,22 @@
+#include "game/view/fight/Fight2D.h"
+
+#include "engine/event/EventManager.h"
+#include "game/data/fight/FightData.h"
+#include "game/view/fight/FightMain.h"
+
+void Fight2D::showPoint(bool) {
+    if (!isBegin_) return;
+    pointTimer_ = std::make_unique<rt::Timer>(POINT_DELAY_MS, 1);
+    pointTimer_->addEventListener(rt::Timer::TIMER_COMPLETE,
+                                  rt::listener([] { EventManager::dispatchEvent(FightMain::ATK, false); }));
+    pointTimer_->start();
+}
+
+void Fight2D::roundEnd(const RoundReportVO&) {
+    auto info = FightData::fightInfo;
+    if (!info) return;
+    FightData::dice();
+    // A replay that plays itself starts its next round here; the others
+    // announce their report.
+    if (info->type == FightData::ALL_AUTO) showPoint(false);
+}

@@ -1,0 +1,229 @@
+#include "game/view/fight/FightMain.h"
+
+#include <string>
+#include <vector>
+
+#include "devserver/Scenario.h"
+#include "engine/event/EventManager.h"
+#include "game/data/fight/FightData.h"
+#include "game/data/fight/FightForms.h"
+#include "game/data/player/ModelLink.h"
+#include "game/server/pack/FightPack.h"
+#include "game/view/ViewManager.h"
+
+namespace {
+
+using namespace fightforms;
+
+// The controller over the real model and link: the server's starts and
+// reports are handed to the model as the codec announces them, requests
+// are read off the scripted server's log, time is virtual.
+class FightMainTest : public modeltest::ModelLinkTest {
+protected:
+    void SetUp() override {
+        ModelLinkTest::SetUp();
+        FightData::reset();
+        FightData::init();
+        FightMain::reset();
+        FightMain::fight2D = std::make_shared<Fight2D>();
+        FightMain::fight3D = std::make_shared<Fight3D>();
+        FightMain::init();
+        for (std::string_view event : {FightMain::FIGHT_LOAD_OVER, FightMain::FIGHT_ROUND_OVER}) {
+            EventManager::addEventListener(
+                event,
+                rt::listener([this, e = std::string(event)](const rt::Value&) { heard.push_back(e); }));
+        }
+        EventManager::addEventListener(FightMain::FIGHT_OVER, rt::listener([this](const rt::Value& result) {
+                                           heard.push_back("over " + result.toString());
+                                       }));
+    }
+    void TearDown() override {
+        FightMain::reset();
+        FightMain::fight2D.reset();
+        FightMain::fight3D.reset();
+        FightData::reset();
+        ViewManager::reset();
+        ModelLinkTest::TearDown();
+    }
+    void startFight(rt::Value teamA, rt::Value teamB, int fightId = 101) {
+        EventManager::dispatchEvent(FightPack::eventOf(FightPack::FIGHT_START),
+                                    start(0, 1, fightId, teamA, teamB));
+    }
+    void twoOnTwo() {
+        startFight(rt::Value::array({role("a", 1), role("a", 2)}),
+                   rt::Value::array({role("b", 1), role("b", 2)}));
+        settle();
+    }
+    void sendReport(const std::string& text) {
+        EventManager::dispatchEvent(FightPack::eventOf(FightPack::REPORT), json(text));
+    }
+    // Turns the loop past the face's 500 ms.
+    void settle() {
+        loop.runUntil([] { return false; }, 20);
+        loop.advance(600);
+        loop.runUntil([] { return false; }, 20);
+    }
+    std::vector<std::string> requests() {
+        std::vector<std::string> out;
+        for (size_t n = 1; n <= requestCount(); ++n) out.push_back(request(n));
+        return out;
+    }
+
+    std::vector<std::string> heard;
+};
+
+TEST_F(FightMainTest, LoadOverComesAfterEveryStartListenerAndPlacesTheRoles) {
+    // A feature's own listener, added after the controller's, marks the
+    // fight as the world boss does.
+    EventManager::addEventListener(FightData::FIGHT_START, rt::listener([](const rt::Value&) {
+                                       FightData::fightInfo->type = FightData::BOSS;
+                                   }));
+    int typeAtLoadOver = 0;
+    EventManager::addEventListener(FightMain::FIGHT_LOAD_OVER, rt::listener([&](const rt::Value&) {
+                                       typeAtLoadOver = FightData::fightInfo->type;
+                                   }));
+    startFight(rt::Value::array({role("a", 3)}), rt::Value::array({role("b", 9)}));
+    EXPECT_TRUE(FightMain::isFightIng);
+    EXPECT_TRUE(heard.empty());
+    EXPECT_EQ(ViewManager::list().front(), LayerEntry(ViewManager::FIGHT_LAYER));
+    EXPECT_FALSE(FightMain::fight3D->visible);
+    settle();
+    EXPECT_EQ(heard, std::vector<std::string>{"fight_main_fight_load_over"});
+    EXPECT_EQ(typeAtLoadOver, FightData::BOSS);
+    EXPECT_TRUE(FightMain::fight3D->visible && FightMain::fight3D->shown);
+    EXPECT_EQ(FightMain::getRole("a", 3)->actionKey, "a3");
+    EXPECT_EQ(FightMain::getRole("b", 9)->fightRoleBaseVo, FightData::fightInfo->teamB[9]);
+    EXPECT_TRUE(FightMain::getRole("a", 1)->isClear);
+}
+
+TEST_F(FightMainTest, RoundsPlayInReportOrderToTheResult) {
+    twoOnTwo();
+    sendReport(report(1, 0, {"a1>b1", "b2>a2"}));
+    EXPECT_EQ(requests().size(), 0u);
+    settle();
+    // Both attacks played, the round ended and the next throw went out.
+    EXPECT_EQ(FightMain::atkCountPerRound, 2u);
+    EXPECT_TRUE(ActionList::actionRoleList.empty());
+    EXPECT_EQ(requests(), std::vector<std::string>{"10 0"});
+    sendReport(report(2, 0, {}));
+    settle();
+    sendReport(report(3, 0, {}));
+    settle();
+    FightMain::harmValue = 1000;
+    sendReport(report(4, 2, {"b1>a1"}));
+    settle();
+    EXPECT_EQ(heard.back(), "over 2");
+    EXPECT_EQ(FightMain::harmArray, (std::array<int, 2>{1000, 250}));
+    EXPECT_FALSE(FightMain::isFightIng);
+    EXPECT_EQ(requests().back(), "3 ");
+    // A late finish does not end the fight a second time.
+    EventManager::dispatchEvent(FightMain::ATK, true);
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "over 2"), 1);
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "fight_main_fight_round_over"), 3);
+}
+
+TEST_F(FightMainTest, AnAttackWaitsForItsBusyRolesAndTheRoundForTheRegistry) {
+    twoOnTwo();
+    FightRole* b1 = FightMain::getRole("b", 1);
+    ActionList::actionRoleList["b1"] = b1;
+    sendReport(report(1, 0, {"a1>b1", "a2>b2"}));
+    settle();
+    // The first attack's target is busy, so nothing starts, in order.
+    EXPECT_EQ(FightMain::atkCountPerRound, 0u);
+    EXPECT_EQ(requests().size(), 0u);
+    ActionList::actionRoleList.erase("b1");
+    EventManager::dispatchEvent(FightMain::ATK, true);
+    EXPECT_EQ(FightMain::atkCountPerRound, 2u);
+    EXPECT_EQ(requests(), std::vector<std::string>{"10 0"});
+}
+
+TEST_F(FightMainTest, IsEnableAtkRegistersTheAttackerAndItsTargets) {
+    twoOnTwo();
+    FightRole* a1 = FightMain::getRole("a", 1);
+    FightRole* b1 = FightMain::getRole("b", 1);
+    FightRole* b2 = FightMain::getRole("b", 2);
+    // b2 blocks the registry's release, so the first attack stays on record.
+    ActionList::actionRoleList["b2"] = b2;
+    sendReport(report(1, 0, {"a1>b1", "a2>b2"}));
+    settle();
+    EXPECT_EQ(FightMain::atkCountPerRound, 1u);
+    // Its chain ended at once: both of its roles left the registry.
+    EXPECT_FALSE(ActionList::actionRoleList.contains("a1"));
+    EXPECT_FALSE(ActionList::actionRoleList.contains("b1"));
+    EXPECT_FALSE(a1->busyInfo.isAtk);
+    EXPECT_EQ(b1->busyInfo.atk, nullptr);
+}
+
+TEST_F(FightMainTest, ClosingMidRoundOrANewStartLeavesNothingBehind) {
+    twoOnTwo();
+    ActionList::actionRoleList["b1"] = FightMain::getRole("b", 1);
+    sendReport(report(1, 0, {"a1>b1"}));
+    // A new fight over the open one closes it first.
+    startFight(rt::Value::array({role("a", 1)}), rt::Value::array({role("b", 1)}), 102);
+    EXPECT_TRUE(ActionList::actionRoleList.empty());
+    settle();
+    sendReport(report(1, 0, {"a1>b1"}));
+    settle();
+    EXPECT_EQ(FightMain::atkCountPerRound, 1u);
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "fight_main_fight_load_over"), 2);
+
+    // Closed before its load-over: the load-over never comes.
+    startFight(rt::Value::array({role("a", 1)}), rt::Value::array(), 103);
+    ViewManager::close(ViewManager::FIGHT_LAYER);
+    settle();
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "fight_main_fight_load_over"), 2);
+    EXPECT_FALSE(FightMain::isFightIng);
+    EXPECT_TRUE(FightMain::getRole("a", 1)->isClear);
+    // No listener of the closed fight is left.
+    sendReport(report(2, 0, {"a1>b1"}));
+    settle();
+    EXPECT_EQ(FightMain::atkCountPerRound, 1u);
+}
+
+TEST_F(FightMainTest, ForcedAndSilentEnds) {
+    FightMain::forceOver(0);
+    EXPECT_EQ(requestCount(), 0u);
+    twoOnTwo();
+    FightMain::forceOver(0);
+    FightMain::forceOver(0);
+    EXPECT_EQ(heard.back(), "over 0");
+    EXPECT_EQ(requests(), std::vector<std::string>{"3 "});
+    heard.clear();
+    FightMain::autoOver(1);
+    EXPECT_TRUE(heard.empty());
+    EXPECT_EQ(requests().size(), 2u);
+}
+
+TEST_F(FightMainTest, TheAverageHarmIsTruncated) {
+    twoOnTwo();
+    for (int round = 1; round <= 2; ++round) {
+        sendReport(report(round, 0, {}));
+        settle();
+    }
+    FightMain::harmValue = 1000;
+    sendReport(report(3, 1, {}));
+    settle();
+    EXPECT_EQ(FightMain::harmArray, (std::array<int, 2>{1000, 333}));
+}
+
+// The demo world's fight: the start answers 1014/2, one throw brings the
+// round that ends it, and the end goes back to the server.
+TEST_F(FightMainTest, TheDemoWorldsFightPlaysFromStartToResult) {
+    auto scenario = devserver::Scenario::load(TOVAN_SOURCE_DIR "/tools/devserver/demo/demo.json");
+    ASSERT_TRUE(scenario) << scenario.error();
+    server.setScenario(std::move(scenario.value()));
+    FightData::startPveFight(101);
+    ASSERT_TRUE(loop.runUntil([] { return FightData::fightInfo != nullptr; }));
+    settle();
+    EXPECT_EQ(heard, std::vector<std::string>{"fight_main_fight_load_over"});
+    EXPECT_EQ(FightData::fightInfo->bossBaseVO, FightData::fightInfo->teamB[5]);
+    FightData::dice();
+    ASSERT_TRUE(loop.runUntil([] { return FightData::fightInfo->report(1) != nullptr; }));
+    settle();
+    EXPECT_EQ(heard.back(), "over 1");
+    EXPECT_EQ(FightMain::atkCountPerRound, 4u);
+    EXPECT_EQ(FightData::fightInfo->report(1)->dropObj.size(), 2u);
+    EXPECT_EQ(requests().back(), "3 ");
+}
+
+}  // namespace
