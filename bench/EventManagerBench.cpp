@@ -20,7 +20,9 @@ namespace {
 constexpr int CALLBACKS = 150;
 int sink = 0;
 
-void work(const rt::Value& v) { sink += v.isBool() ? 1 : 2; }
+void work(const rt::Value& v) {
+    sink += v.isBool() ? 1 : 2;
+}
 
 struct Walker : rt::Object {
     void onFrame(const rt::Value& v) { work(v); }

@@ -174,7 +174,8 @@ public:
         ConsoleReporter::Finalize();
         std::printf("\nValue parse speed as a fraction of simdjson DOM parse:\n");
         for (const Payload& p : payloads()) {
-            double ratio = speedRatio(std::string("ParseValue/") + p.name, std::string("SimdjsonDom/") + p.name);
+            double ratio =
+                speedRatio(std::string("ParseValue/") + p.name, std::string("SimdjsonDom/") + p.name);
             if (ratio > 0) std::printf("  %-16s %5.2f  (%zu bytes)\n", p.name, ratio, p.text.size());
         }
     }

@@ -13,7 +13,8 @@ void APKUpdateInterface::getDeviceID() {
     call(ANE_GETDEVICEID, {1});
 }
 
-void APKUpdateInterface::pushMessage(const std::string& title, const std::string& message, const std::string& time) {
+void APKUpdateInterface::pushMessage(const std::string& title, const std::string& message,
+                                     const std::string& time) {
     call(ANE_PUSHMSG, {title, message, time});
 }
 
@@ -22,4 +23,6 @@ void APKUpdateInterface::servicePushInit(bool debug, bool byAccount, const std::
     call(ANE_PUSHSERVICE, {debug, byAccount, account, key, icon});
 }
 
-void APKUpdateInterface::serviceStopPush() { call(ANE_PUSHSTOPSERVICE); }
+void APKUpdateInterface::serviceStopPush() {
+    call(ANE_PUSHSTOPSERVICE);
+}

@@ -29,9 +29,10 @@ std::string joined(const std::vector<rt::Value>& args) {
 TEST(HelperInterfacesTest, EachOperationSendsItsFunctionAndArguments) {
     using E = std::shared_ptr<rt::native::Extension>;
     const Case cases[] = {
-        {"register without account", [](const E& e) { XingeInterface(e).registerPush(); }, "ane_pushService", "1"},
-        {"register with account", [](const E& e) { XingeInterface(e).registerPush("acc"); }, "ane_pushService",
-         "2|acc"},
+        {"register without account", [](const E& e) { XingeInterface(e).registerPush(); }, "ane_pushService",
+         "1"},
+        {"register with account", [](const E& e) { XingeInterface(e).registerPush("acc"); },
+         "ane_pushService", "2|acc"},
         {"unregister", [](const E& e) { XingeInterface(e).unregisterPush(); }, "ane_pushService", "3"},
         {"debug", [](const E& e) { XingeInterface(e).enableDebug(true); }, "ane_pushService", "6|true"},
         {"token", [](const E& e) { XingeInterface(e).getToken(); }, "ane_pushService", "11"},
@@ -40,10 +41,10 @@ TEST(HelperInterfacesTest, EachOperationSendsItsFunctionAndArguments) {
         {"ios notification",
          [](const E& e) { IosPushInterface(e).localNotification("b", 60, 2, "go", "k", "v"); }, "ane_deal",
          "7|b|60|2|go|k|v"},
-        {"local push", [](const E& e) { APKUpdateInterface(e).pushMessage("t", "m", "12:00"); }, "ane_pushLocal",
-         "t|m|12:00"},
-        {"push service", [](const E& e) { APKUpdateInterface(e).servicePushInit(false, true); }, "ane_pushService",
-         "false|true|device|key|images/icon.png"},
+        {"local push", [](const E& e) { APKUpdateInterface(e).pushMessage("t", "m", "12:00"); },
+         "ane_pushLocal", "t|m|12:00"},
+        {"push service", [](const E& e) { APKUpdateInterface(e).servicePushInit(false, true); },
+         "ane_pushService", "false|true|device|key|images/icon.png"},
         {"stop push", [](const E& e) { APKUpdateInterface(e).serviceStopPush(); }, "ane_pushStopService", ""},
         {"trace", [](const E& e) { TraceInterface(e).Trace("n", "m"); }, "ane_trace", "n|m"},
     };

@@ -25,7 +25,8 @@ void checkMask(const rt::Value& mask) {
     if (mask.size() == 0) return;
     const rt::ByteArray* bytes = mask[2].asBytes();
     if (!bytes || mask[0].toInt() < 1 || mask[1].toInt() < 1) __builtin_trap();
-    if (static_cast<int64_t>(bytes->length()) * 8 < int64_t{mask[0].toInt()} * mask[1].toInt()) __builtin_trap();
+    if (static_cast<int64_t>(bytes->length()) * 8 < int64_t{mask[0].toInt()} * mask[1].toInt())
+        __builtin_trap();
 }
 
 rt::Value owner(int sect) {
@@ -39,8 +40,16 @@ rt::Value owner(int sect) {
     return arr;
 }
 
-constexpr int32_t POINTS[][2] = {{0, 0},       {4, 4},         {-1, -1},     {3071, 2047}, {3072, 2048},
-                                 {6143, 2047}, {-8, 2056},     {100, 1523},  {1535, 100},  {2147483000, 7},
+constexpr int32_t POINTS[][2] = {{0, 0},
+                                 {4, 4},
+                                 {-1, -1},
+                                 {3071, 2047},
+                                 {3072, 2048},
+                                 {6143, 2047},
+                                 {-8, 2056},
+                                 {100, 1523},
+                                 {1535, 100},
+                                 {2147483000, 7},
                                  {-2147483000, -2147483000}};
 
 }  // namespace
@@ -67,8 +76,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     MapData::init();
     BuildingData::init();
     for (int sect = 0; sect <= 6; ++sect) {
-        auto reg = RegVO::serverDataToVO(
-            rt::Value::array({9, sect, 1, rt::Value::array(), rt::Value::array({0, 0, false, 0}), owner(sect)}));
+        auto reg = RegVO::serverDataToVO(rt::Value::array(
+            {9, sect, 1, rt::Value::array(), rt::Value::array({0, 0, false, 0}), owner(sect)}));
         RegData::setReg(reg);
         BuildingData::writeBuildingVoObj(reg);
     }

@@ -27,7 +27,9 @@ void QvEventDispatcher::dispatchEvent(std::string_view type, const rt::Value& pa
     }
 }
 
-void QvEventDispatcher::dispose() { eventList_.clear(); }
+void QvEventDispatcher::dispose() {
+    eventList_.clear();
+}
 
 bool QvEventDispatcher::hasListeners(std::string_view type) const {
     auto it = eventList_.find(type);

@@ -36,7 +36,9 @@ void LanguageManager::init(std::string_view uiFolder) {
     LoadManager::load(s.path);
 }
 
-const rt::Value& LanguageManager::data() { return state().data; }
+const rt::Value& LanguageManager::data() {
+    return state().data;
+}
 
 std::string LanguageManager::tip(int key) {
     const rt::Value& text = state().data[std::to_string(key)];
@@ -46,7 +48,8 @@ std::string LanguageManager::tip(int key) {
 void LanguageManager::reset() {
     State& s = state();
     if (!s.path.empty()) {
-        EventManager::removeEventListener(LoadManager::eventOf(s.path), rt::listener(&LanguageManager::onLoaded));
+        EventManager::removeEventListener(LoadManager::eventOf(s.path),
+                                          rt::listener(&LanguageManager::onLoaded));
     }
     s = State{};
 }

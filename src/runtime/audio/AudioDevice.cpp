@@ -134,8 +134,12 @@ bool AudioDevice::dispatchCompletions() {
     return true;
 }
 
-bool AudioDevice::isOpen() { return state().open; }
-AudioDevice::Backend AudioDevice::backend() { return state().backend; }
+bool AudioDevice::isOpen() {
+    return state().open;
+}
+AudioDevice::Backend AudioDevice::backend() {
+    return state().backend;
+}
 
 void AudioDevice::setMasterVolume(double volume) {
     DeviceState& s = state();
@@ -145,12 +149,15 @@ void AudioDevice::setMasterVolume(double volume) {
     }
 }
 
-double AudioDevice::masterVolume() { return state().master; }
+double AudioDevice::masterVolume() {
+    return state().master;
+}
 
 int AudioDevice::activeChannels() {
     collectFinished();
     const auto& slots = state().slots;
-    return static_cast<int>(std::count_if(slots.begin(), slots.end(), [](const auto& c) { return c != nullptr; }));
+    return static_cast<int>(
+        std::count_if(slots.begin(), slots.end(), [](const auto& c) { return c != nullptr; }));
 }
 
 double AudioDevice::bytesToMs(size_t bytes) {
@@ -163,8 +170,8 @@ size_t AudioDevice::msToBytes(double ms) {
     return static_cast<size_t>(ms * s.frequency / 1000.0) * s.frameBytes;
 }
 
-std::shared_ptr<SoundChannel> AudioDevice::start(std::shared_ptr<Mix_Chunk> chunk, double lengthMs, double startMs,
-                                                 int loops, double volume) {
+std::shared_ptr<SoundChannel> AudioDevice::start(std::shared_ptr<Mix_Chunk> chunk, double lengthMs,
+                                                 double startMs, int loops, double volume) {
     DeviceState& s = state();
     if (!s.open || !chunk || loops < 1) return nullptr;
     collectFinished();
@@ -188,12 +195,12 @@ std::shared_ptr<SoundChannel> AudioDevice::start(std::shared_ptr<Mix_Chunk> chun
         double total = std::max(0.0, lengthMs - startMs) * loops;
         std::weak_ptr<SoundChannel> weak = channel;
         channel->dummyEnd_ = RunLoop::instance().schedule(total, listener([weak, slot] {
-            auto c = weak.lock();
-            DeviceState& st = state();
-            if (!c || st.slots[slot] != c) return;
-            st.slots[slot].reset();
-            c->finish();
-        }));
+                                                              auto c = weak.lock();
+                                                              DeviceState& st = state();
+                                                              if (!c || st.slots[slot] != c) return;
+                                                              st.slots[slot].reset();
+                                                              c->finish();
+                                                          }));
     }
     s.slots[slot] = channel;
     applyVolume(*channel);

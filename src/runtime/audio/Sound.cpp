@@ -34,7 +34,8 @@ std::shared_ptr<SoundChannel> Sound::play(double startMs, int loops, double volu
         // A view into the decoded samples from the start position on; it keeps
         // the whole sound alive and frees only its own header.
         size_t offset = AudioDevice::msToBytes(startMs);
-        Mix_Chunk* view = Mix_QuickLoad_RAW(chunk_->abuf + offset, chunk_->alen - static_cast<Uint32>(offset));
+        Mix_Chunk* view =
+            Mix_QuickLoad_RAW(chunk_->abuf + offset, chunk_->alen - static_cast<Uint32>(offset));
         if (!view) return nullptr;
         std::shared_ptr<Mix_Chunk> whole = chunk_;
         part = std::shared_ptr<Mix_Chunk>(view, [whole](Mix_Chunk* c) { Mix_FreeChunk(c); });

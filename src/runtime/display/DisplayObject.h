@@ -189,7 +189,7 @@ private:
     std::optional<Rectangle> scrollRect_;
     uint64_t version_ = 0;
     uint64_t placementChanges_ = 0;  // own version steps that only moved or recoloured it
-    uint64_t dirtyMark_ = 0;  // the stage's render round in which it last noted this object
+    uint64_t dirtyMark_ = 0;         // the stage's render round in which it last noted this object
 };
 
 }  // namespace rt

@@ -173,7 +173,8 @@ void SkinPartReader::readText(const SkinAttributes& a, SkinChildDef& child) {
 std::vector<std::pair<int, int>> SkinPartReader::readFrames(const SkinAttributes& a) {
     std::string frameList = a.text("frames");
     auto bad = [&]() {
-        a.fail("\"frames\" names frames as \"2\", \"1-3\" or \"1,4-5\", from 1 to 1000: \"" + frameList + "\"");
+        a.fail("\"frames\" names frames as \"2\", \"1-3\" or \"1,4-5\", from 1 to 1000: \"" + frameList +
+               "\"");
     };
     auto number = [&](std::string_view s) {
         int n = 0;

@@ -122,5 +122,3 @@ double FontSetup::syntheticBoldAdvance(const std::string& family, double size) {
 }
 
 }  // namespace rt
-
-

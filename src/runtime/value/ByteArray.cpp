@@ -47,11 +47,21 @@ void ByteArray::writeUnsigned(uint64_t v, int width) {
     }
 }
 
-uint8_t ByteArray::readU8() { return static_cast<uint8_t>(readUnsigned(1)); }
-uint16_t ByteArray::readU16() { return static_cast<uint16_t>(readUnsigned(2)); }
-uint32_t ByteArray::readU32() { return static_cast<uint32_t>(readUnsigned(4)); }
-float ByteArray::readF32() { return std::bit_cast<float>(static_cast<uint32_t>(readUnsigned(4))); }
-double ByteArray::readF64() { return std::bit_cast<double>(readUnsigned(8)); }
+uint8_t ByteArray::readU8() {
+    return static_cast<uint8_t>(readUnsigned(1));
+}
+uint16_t ByteArray::readU16() {
+    return static_cast<uint16_t>(readUnsigned(2));
+}
+uint32_t ByteArray::readU32() {
+    return static_cast<uint32_t>(readUnsigned(4));
+}
+float ByteArray::readF32() {
+    return std::bit_cast<float>(static_cast<uint32_t>(readUnsigned(4)));
+}
+double ByteArray::readF64() {
+    return std::bit_cast<double>(readUnsigned(8));
+}
 
 std::string ByteArray::readUTFBytes(size_t n) {
     if (!need(n)) return {};
@@ -89,11 +99,21 @@ bool ByteArray::readBytes(ByteArray& dest, size_t offset, size_t n) {
     return true;
 }
 
-void ByteArray::writeU8(uint8_t v) { writeUnsigned(v, 1); }
-void ByteArray::writeU16(uint16_t v) { writeUnsigned(v, 2); }
-void ByteArray::writeU32(uint32_t v) { writeUnsigned(v, 4); }
-void ByteArray::writeF32(float v) { writeUnsigned(std::bit_cast<uint32_t>(v), 4); }
-void ByteArray::writeF64(double v) { writeUnsigned(std::bit_cast<uint64_t>(v), 8); }
+void ByteArray::writeU8(uint8_t v) {
+    writeUnsigned(v, 1);
+}
+void ByteArray::writeU16(uint16_t v) {
+    writeUnsigned(v, 2);
+}
+void ByteArray::writeU32(uint32_t v) {
+    writeUnsigned(v, 4);
+}
+void ByteArray::writeF32(float v) {
+    writeUnsigned(std::bit_cast<uint32_t>(v), 4);
+}
+void ByteArray::writeF64(double v) {
+    writeUnsigned(std::bit_cast<uint64_t>(v), 8);
+}
 
 bool ByteArray::writeUTF(std::string_view text) {
     if (text.size() > std::numeric_limits<uint16_t>::max()) return false;

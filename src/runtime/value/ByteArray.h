@@ -83,7 +83,8 @@ public:
     uint8_t* data() { return bytes_.data(); }
     std::span<const uint8_t> view() const { return bytes_; }
     std::span<const uint8_t> remaining() const {
-        return std::span<const uint8_t>(bytes_).subspan(position_ < bytes_.size() ? position_ : bytes_.size());
+        return std::span<const uint8_t>(bytes_).subspan(position_ < bytes_.size() ? position_
+                                                                                  : bytes_.size());
     }
     std::string_view text() const { return {reinterpret_cast<const char*>(bytes_.data()), bytes_.size()}; }
     std::vector<uint8_t>& vector() { return bytes_; }

@@ -15,10 +15,10 @@ size_t whitespaceLength(std::string_view s, size_t i) {
     unsigned char c = static_cast<unsigned char>(s[i]);
     if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f') return 1;
     static constexpr std::string_view wide[] = {
-        "\xC2\xA0",      "\xEF\xBB\xBF", "\xE1\x9A\x80", "\xE2\x80\x80", "\xE2\x80\x81", "\xE2\x80\x82",
-        "\xE2\x80\x83", "\xE2\x80\x84", "\xE2\x80\x85", "\xE2\x80\x86", "\xE2\x80\x87", "\xE2\x80\x88",
-        "\xE2\x80\x89", "\xE2\x80\x8A", "\xE2\x80\xA8", "\xE2\x80\xA9", "\xE2\x80\xAF", "\xE2\x81\x9F",
-        "\xE3\x80\x80"};
+        "\xC2\xA0",     "\xEF\xBB\xBF", "\xE1\x9A\x80", "\xE2\x80\x80", "\xE2\x80\x81",
+        "\xE2\x80\x82", "\xE2\x80\x83", "\xE2\x80\x84", "\xE2\x80\x85", "\xE2\x80\x86",
+        "\xE2\x80\x87", "\xE2\x80\x88", "\xE2\x80\x89", "\xE2\x80\x8A", "\xE2\x80\xA8",
+        "\xE2\x80\xA9", "\xE2\x80\xAF", "\xE2\x81\x9F", "\xE3\x80\x80"};
     for (std::string_view w : wide) {
         if (s.substr(i, w.size()) == w) return w.size();
     }
@@ -44,7 +44,9 @@ std::string_view trim(std::string_view s) {
     return s.substr(begin, end - begin);
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // True when s is a StrDecimalLiteral without its sign: digits with an optional
 // fraction, or a fraction alone, then an optional exponent.
@@ -71,10 +73,14 @@ double hexToNumber(std::string_view digits) {
     double value = 0;
     for (char c : digits) {
         int d;
-        if (c >= '0' && c <= '9') d = c - '0';
-        else if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
-        else if (c >= 'A' && c <= 'F') d = c - 'A' + 10;
-        else return std::numeric_limits<double>::quiet_NaN();
+        if (c >= '0' && c <= '9')
+            d = c - '0';
+        else if (c >= 'a' && c <= 'f')
+            d = c - 'a' + 10;
+        else if (c >= 'A' && c <= 'F')
+            d = c - 'A' + 10;
+        else
+            return std::numeric_limits<double>::quiet_NaN();
         value = value * 16 + d;
     }
     return value;
@@ -127,7 +133,9 @@ uint32_t numberToUint32(double value) {
     return static_cast<uint32_t>(m);
 }
 
-int32_t numberToInt32(double value) { return static_cast<int32_t>(numberToUint32(value)); }
+int32_t numberToInt32(double value) {
+    return static_cast<int32_t>(numberToUint32(value));
+}
 
 void appendNumber(std::string& out, double value) {
     if (std::isnan(value)) {

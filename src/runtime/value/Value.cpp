@@ -57,10 +57,18 @@ void Value::setShared(Kind kind, std::shared_ptr<void> body) noexcept {
     }
 }
 
-Value::Value(std::shared_ptr<ValueArray> array) { setShared(Kind::Array, std::move(array)); }
-Value::Value(std::shared_ptr<ValueObject> object) { setShared(Kind::Object, std::move(object)); }
-Value::Value(std::shared_ptr<ByteArray> bytes) { setShared(Kind::Bytes, std::move(bytes)); }
-Value::Value(std::shared_ptr<Object> native) { setShared(Kind::Native, std::move(native)); }
+Value::Value(std::shared_ptr<ValueArray> array) {
+    setShared(Kind::Array, std::move(array));
+}
+Value::Value(std::shared_ptr<ValueObject> object) {
+    setShared(Kind::Object, std::move(object));
+}
+Value::Value(std::shared_ptr<ByteArray> bytes) {
+    setShared(Kind::Bytes, std::move(bytes));
+}
+Value::Value(std::shared_ptr<Object> native) {
+    setShared(Kind::Native, std::move(native));
+}
 
 Value Value::array(std::initializer_list<Value> items) {
     auto a = ValueArray::make();
@@ -74,7 +82,9 @@ Value Value::object(std::initializer_list<std::pair<std::string_view, Value>> fi
     return Value(std::move(o));
 }
 
-Value Value::bytes() { return Value(std::make_shared<ByteArray>()); }
+Value Value::bytes() {
+    return Value(std::make_shared<ByteArray>());
+}
 
 const Value& Value::undefined() {
     static const Value none;
@@ -89,40 +99,60 @@ bool Value::isInt() const {
 
 double Value::toNumber() const {
     switch (type()) {
-        case Type::Undefined: return std::nan("");
-        case Type::Null: return 0;
-        case Type::Boolean: return plain_.boolean ? 1 : 0;
-        case Type::Number: return plain_.number;
-        case Type::String: return stringToNumber(stringView());
-        case Type::Array: return stringToNumber(toString());
-        default: return std::nan("");
+        case Type::Undefined:
+            return std::nan("");
+        case Type::Null:
+            return 0;
+        case Type::Boolean:
+            return plain_.boolean ? 1 : 0;
+        case Type::Number:
+            return plain_.number;
+        case Type::String:
+            return stringToNumber(stringView());
+        case Type::Array:
+            return stringToNumber(toString());
+        default:
+            return std::nan("");
     }
 }
 
-int32_t Value::toInt() const { return isNumber() ? numberToInt32(plain_.number) : numberToInt32(toNumber()); }
-uint32_t Value::toUint() const { return numberToUint32(toNumber()); }
+int32_t Value::toInt() const {
+    return isNumber() ? numberToInt32(plain_.number) : numberToInt32(toNumber());
+}
+uint32_t Value::toUint() const {
+    return numberToUint32(toNumber());
+}
 
 bool Value::toBool() const {
     switch (type()) {
         case Type::Undefined:
-        case Type::Null: return false;
-        case Type::Boolean: return plain_.boolean;
+        case Type::Null:
+            return false;
+        case Type::Boolean:
+            return plain_.boolean;
         case Type::Number: {
             double d = plain_.number;
             return d != 0 && !std::isnan(d);
         }
-        case Type::String: return !stringView().empty();
-        default: return true;
+        case Type::String:
+            return !stringView().empty();
+        default:
+            return true;
     }
 }
 
 std::string Value::toString() const {
     switch (type()) {
-        case Type::Undefined: return "undefined";
-        case Type::Null: return "null";
-        case Type::Boolean: return plain_.boolean ? "true" : "false";
-        case Type::Number: return numberToString(plain_.number);
-        case Type::String: return std::string(stringView());
+        case Type::Undefined:
+            return "undefined";
+        case Type::Null:
+            return "null";
+        case Type::Boolean:
+            return plain_.boolean ? "true" : "false";
+        case Type::Number:
+            return numberToString(plain_.number);
+        case Type::String:
+            return std::string(stringView());
         case Type::Array: {
             // Array.prototype.toString: elements joined by commas, holes and
             // null/undefined as nothing. Cycles print as empty, not forever.
@@ -142,7 +172,8 @@ std::string Value::toString() const {
             const ByteArray& b = *body<ByteArray>();
             return std::string(reinterpret_cast<const char*>(b.data()), b.length());
         }
-        default: return "[object Object]";
+        default:
+            return "[object Object]";
     }
 }
 
@@ -167,7 +198,9 @@ const Value& Value::operator[](std::string_view key) const {
     return body<ValueObject>()->get(key);
 }
 
-bool Value::has(std::string_view key) const { return isObject() && body<ValueObject>()->has(key); }
+bool Value::has(std::string_view key) const {
+    return isObject() && body<ValueObject>()->has(key);
+}
 
 size_t Value::size() const {
     if (isArray()) return body<ValueArray>()->size();
@@ -187,9 +220,15 @@ void Value::push(Value value) const {
     if (isArray()) body<ValueArray>()->push(std::move(value));
 }
 
-ValueArray* Value::asArray() const { return isArray() ? body<ValueArray>() : nullptr; }
-ValueObject* Value::asObject() const { return isObject() ? body<ValueObject>() : nullptr; }
-ByteArray* Value::asBytes() const { return isBytes() ? body<ByteArray>() : nullptr; }
+ValueArray* Value::asArray() const {
+    return isArray() ? body<ValueArray>() : nullptr;
+}
+ValueObject* Value::asObject() const {
+    return isObject() ? body<ValueObject>() : nullptr;
+}
+ByteArray* Value::asBytes() const {
+    return isBytes() ? body<ByteArray>() : nullptr;
+}
 std::shared_ptr<ByteArray> Value::sharedBytes() const {
     return isBytes() ? std::static_pointer_cast<ByteArray>(shared_) : nullptr;
 }
@@ -201,19 +240,26 @@ bool Value::strictEquals(const Value& other) const {
     if (type() != other.type()) return false;
     switch (type()) {
         case Type::Undefined:
-        case Type::Null: return true;
-        case Type::Boolean: return plain_.boolean == other.plain_.boolean;
-        case Type::Number: return plain_.number == other.plain_.number;
-        case Type::String: return stringView() == other.stringView();
+        case Type::Null:
+            return true;
+        case Type::Boolean:
+            return plain_.boolean == other.plain_.boolean;
+        case Type::Number:
+            return plain_.number == other.plain_.number;
+        case Type::String:
+            return stringView() == other.stringView();
         case Type::Array:
         case Type::Object:
         case Type::Bytes:
-        case Type::Native: return shared_ == other.shared_;
+        case Type::Native:
+            return shared_ == other.shared_;
     }
     return false;
 }
 
-bool Value::deepEquals(const Value& other) const { return deepEqualsAt(other, 0); }
+bool Value::deepEquals(const Value& other) const {
+    return deepEqualsAt(other, 0);
+}
 
 // Values read from outside can be cyclic; past this depth two values count as
 // different rather than being compared forever.
@@ -248,7 +294,8 @@ bool Value::deepEqualsAt(const Value& other, int depth) const {
             const ByteArray& b = *other.body<ByteArray>();
             return a.vector() == b.vector();
         }
-        default: return strictEquals(other);
+        default:
+            return strictEquals(other);
     }
 }
 
@@ -323,7 +370,9 @@ void ValueObject::set(std::string_view key, Value value) {
     append(key, std::move(value));
 }
 
-void ValueObject::append(std::string_view key, Value value) { emplace(key, std::move(value)); }
+void ValueObject::append(std::string_view key, Value value) {
+    emplace(key, std::move(value));
+}
 
 bool ValueObject::remove(std::string_view key) {
     size_t i = indexOf(key);

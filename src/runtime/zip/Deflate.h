@@ -17,8 +17,8 @@ public:
     // Inflates a raw stream. Output beyond maxOutput is an error, never an
     // allocation. In strict mode the stream must end exactly at the end of the
     // input; otherwise bytes after the stream's end are ignored.
-    static Result<std::vector<uint8_t>> inflate(std::span<const uint8_t> input, size_t maxOutput = DEFAULT_CAP,
-                                                bool strict = false);
+    static Result<std::vector<uint8_t>> inflate(std::span<const uint8_t> input,
+                                                size_t maxOutput = DEFAULT_CAP, bool strict = false);
     static std::vector<uint8_t> deflate(std::span<const uint8_t> input, int level = 6);
 };
 

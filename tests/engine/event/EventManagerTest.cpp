@@ -25,8 +25,12 @@ public:
         });
         return callbacks.emplace(name, callback).first->second;
     }
-    void add(const std::string& name, const char* type = "t") { EventManager::addEventListener(type, cb(name)); }
-    void remove(const std::string& name, const char* type = "t") { EventManager::removeEventListener(type, cb(name)); }
+    void add(const std::string& name, const char* type = "t") {
+        EventManager::addEventListener(type, cb(name));
+    }
+    void remove(const std::string& name, const char* type = "t") {
+        EventManager::removeEventListener(type, cb(name));
+    }
 
     std::map<std::string, rt::Callback> callbacks;
     std::map<std::string, std::function<void()>> scripts;
@@ -64,16 +68,19 @@ TEST_F(EventManagerTest, PayloadIsPassedUntouched) {
 struct MutationCase {
     const char* name;
     std::function<void(EventManagerTest&)> arrange;  // registers A, B, C and scripts
-    const char* first;                  // log of the first dispatch
+    const char* first;                               // log of the first dispatch
     int count;
     const char* second;  // log of the next dispatch alone
 };
 
 TEST_F(EventManagerTest, MutationsDuringDispatch) {
     const MutationCase cases[] = {
-        {"adds D to its own type", [](EventManagerTest& h) { h.scripts["B"] = [&h] { h.add("D"); }; }, "ABC", 3, "ABCD"},
-        {"removes itself", [](EventManagerTest& h) { h.scripts["B"] = [&h] { h.remove("B"); }; }, "ABC", 3, "AC"},
-        {"removes a later one", [](EventManagerTest& h) { h.scripts["A"] = [&h] { h.remove("B"); }; }, "AC", 2, "AC"},
+        {"adds D to its own type", [](EventManagerTest& h) { h.scripts["B"] = [&h] { h.add("D"); }; }, "ABC",
+         3, "ABCD"},
+        {"removes itself", [](EventManagerTest& h) { h.scripts["B"] = [&h] { h.remove("B"); }; }, "ABC", 3,
+         "AC"},
+        {"removes a later one", [](EventManagerTest& h) { h.scripts["A"] = [&h] { h.remove("B"); }; }, "AC",
+         2, "AC"},
         {"removes itself then the next",
          [](EventManagerTest& h) {
              h.scripts["A"] = [&h] {
@@ -82,7 +89,8 @@ TEST_F(EventManagerTest, MutationsDuringDispatch) {
              };
          },
          "AC", 2, "C"},
-        {"removes an earlier one", [](EventManagerTest& h) { h.scripts["C"] = [&h] { h.remove("A"); }; }, "ABC", 3, "BC"},
+        {"removes an earlier one", [](EventManagerTest& h) { h.scripts["C"] = [&h] { h.remove("A"); }; },
+         "ABC", 3, "BC"},
         {"removes everything then gc",
          [](EventManagerTest& h) {
              h.scripts["A"] = [&h] {

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "support/GlDriverLeaks.h"
 #include "SpriteTestSupport.h"
 #include "runtime/gpu/GlContext3D.h"
 #include "runtime/gpu/OffscreenGl.h"
+#include "support/GlDriverLeaks.h"
 
 // The sprite renderer on real GL ES (llvmpipe on SDL's offscreen driver in
 // CI): a small scene of plain, mirrored, tinted and turned sprites from a

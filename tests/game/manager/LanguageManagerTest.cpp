@@ -61,8 +61,8 @@ TEST_F(LanguageManagerTest, ReadsTheInflatedMapAndAnnouncesItOnce) {
 
 TEST_F(LanguageManagerTest, AMissingOrBrokenFileStillCompletesWithNoTips) {
     const std::vector<std::vector<uint8_t>> broken = {
-        {},                                        // missing: nothing written
-        {0x01, 0x02, 0x03},                        // not deflate
+        {},                                                            // missing: nothing written
+        {0x01, 0x02, 0x03},                                            // not deflate
         rt::Deflate::deflate(std::vector<uint8_t>{0x0A, 0x7F, 0x7F}),  // deflate of bad AMF3
         rt::Deflate::deflate(std::vector<uint8_t>{0x06, 0x03, 'x'}),   // a string, not a map
     };

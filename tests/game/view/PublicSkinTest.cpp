@@ -19,6 +19,7 @@
 #include "game/view/ui/PublicAsset.h"
 #include "game/view/ui/UiLayer.h"
 #include "game/view/ui/progress/SmallLoading.h"
+#include "game/view/ui/tips/DialogFixture.h"
 #include "game/view/ui/tips/NormalWarn.h"
 #include "game/view/ui/tips/TipsLayer.h"
 #include "game/view/ui/tips/TipsManager.h"
@@ -31,7 +32,6 @@
 #include "runtime/text/FontSetup.h"
 #include "runtime/text/TextField.h"
 #include "support/Snapshot.h"
-#include "game/view/ui/tips/DialogFixture.h"
 
 namespace {
 

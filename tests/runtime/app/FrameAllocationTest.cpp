@@ -8,10 +8,10 @@
 #include <cstdlib>
 #include <new>
 
-#include "support/GlDriverLeaks.h"
 #include "runtime/app/Application.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Stage.h"
+#include "support/GlDriverLeaks.h"
 
 #include "support/AllocationCounter.h"
 

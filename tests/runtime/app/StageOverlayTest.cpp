@@ -7,9 +7,9 @@
 #include <memory>
 #include <vector>
 
-#include "support/GlDriverLeaks.h"
 #include "GlPixels.h"
 #include "runtime/gpu/OffscreenGl.h"
+#include "support/GlDriverLeaks.h"
 
 // The 2D layer drawn over a cleared framebuffer on real GL ES 3 (llvmpipe on
 // SDL's offscreen driver), read back and compared with the blend computed

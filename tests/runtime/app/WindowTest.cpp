@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "support/GlDriverLeaks.h"
 #include "GlPixels.h"
 #include "runtime/loop/RunLoop.h"
+#include "support/GlDriverLeaks.h"
 
 // The window on SDL's offscreen driver: the GPU scene drawn through the GPU
 // context, the 2D layer over it, one swap; and a lost context.

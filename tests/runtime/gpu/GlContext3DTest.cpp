@@ -8,11 +8,11 @@
 #include <cmath>
 #include <vector>
 
-#include "support/GlDriverLeaks.h"
 #include "DxtBlocks.h"
 #include "runtime/gpu/OffscreenGl.h"
 #include "runtime/gpu/TextureContainer.h"
 #include "runtime/loop/RunLoop.h"
+#include "support/GlDriverLeaks.h"
 
 // Real drawing on GL ES 3 (Mesa's llvmpipe on SDL's offscreen driver in CI):
 // textured quads in every format, plain, tinted and blended, read back and

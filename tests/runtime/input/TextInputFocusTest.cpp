@@ -87,7 +87,8 @@ TEST_F(TextInputFocusTest, AForcedKeyboardShowsOncePerFieldVisit) {
     EXPECT_THAT(log, IsEmpty());  // no field has the focus yet
     stage->setFocus(name.get());
     EXPECT_EQ(focus->softKeyboardRect(), Rectangle(0, 384, 960, 256));
-    EXPECT_EQ(stage->softKeyboardRect(), focus->softKeyboardRect()) << "the stage says what the keyboard covers";
+    EXPECT_EQ(stage->softKeyboardRect(), focus->softKeyboardRect())
+        << "the stage says what the keyboard covers";
     stage->setFocus(password.get());  // from field to field the keyboard stays up
     stage->setFocus(button.get());
     stage->setFocus(password.get());

@@ -48,7 +48,10 @@ TEST(ByteArrayTest, TextsWithAndWithoutLength) {
     EXPECT_FALSE(b.writeUTF(std::string(70000, 'x')));
 
     // A length that claims more than is there is a failure, not a short read.
-    ByteArray lying(std::string_view("\x00\x09" "abc", 5));
+    ByteArray lying(
+        std::string_view("\x00\x09"
+                         "abc",
+                         5));
     EXPECT_EQ(lying.readUTF(), "");
     EXPECT_TRUE(lying.failed());
     EXPECT_EQ(lying.position(), 0u);

@@ -18,9 +18,23 @@ TEST(ValueTest, TextToNumber) {
         const char* text;
         double expected;
     } cases[] = {
-        {" 12 ", 12},    {"0x1A", 26},   {"0X1a", 26},  {"", 0},        {"   ", 0},        {"1e3", 1000},
-        {"-2.5", -2.5},  {"+7", 7},      {".5", 0.5},   {"5.", 5},      {"\t\n42\r", 42},  {"1e400", INFINITY},
-        {"-Infinity", -INFINITY},        {"\xE3\x80\x80" "3", 3},         {"1e-400", 0},
+        {" 12 ", 12},
+        {"0x1A", 26},
+        {"0X1a", 26},
+        {"", 0},
+        {"   ", 0},
+        {"1e3", 1000},
+        {"-2.5", -2.5},
+        {"+7", 7},
+        {".5", 0.5},
+        {"5.", 5},
+        {"\t\n42\r", 42},
+        {"1e400", INFINITY},
+        {"-Infinity", -INFINITY},
+        {"\xE3\x80\x80"
+         "3",
+         3},
+        {"1e-400", 0},
     };
     for (const auto& c : cases) EXPECT_EQ(stringToNumber(c.text), c.expected) << '"' << c.text << '"';
     for (const char* bad : {"abc", "12px", "0x", "0xG", "1e", "-0x10", ".", "e5", "1 2", "infinity"}) {
@@ -33,8 +47,8 @@ TEST(ValueTest, ToInt32Wraps) {
         double in;
         int32_t out;
     } cases[] = {
-        {4294967297.0, 1},     {-1.5, -1},         {1.9, 1},   {2147483648.0, -2147483648},
-        {-2147483649.0, 2147483647}, {NAN, 0},     {INFINITY, 0}, {-0.0, 0}, {1e20, 1661992960},
+        {4294967297.0, 1}, {-1.5, -1},    {1.9, 1},  {2147483648.0, -2147483648}, {-2147483649.0, 2147483647},
+        {NAN, 0},          {INFINITY, 0}, {-0.0, 0}, {1e20, 1661992960},
     };
     for (const auto& c : cases) EXPECT_EQ(Value(c.in).toInt(), c.out) << c.in;
     EXPECT_EQ(Value(-1).toUint(), 4294967295u);
@@ -57,11 +71,23 @@ TEST(ValueTest, NumberToText) {
         double in;
         const char* out;
     } cases[] = {
-        {0.1 + 0.2, "0.30000000000000004"}, {1e21, "1e+21"}, {123456789012.0, "123456789012"},
-        {-0.0, "0"},   {1.0 / 3, "0.3333333333333333"},     {1.5, "1.5"},   {-42, "-42"},
-        {1e-7, "1e-7"}, {1.5e-7, "1.5e-7"}, {0.000001, "0.000001"}, {1e20, "100000000000000000000"},
-        {123e18, "123000000000000000000"}, {2.5e25, "2.5e+25"}, {NAN, "NaN"}, {-INFINITY, "-Infinity"},
-        {9007199254740993.0, "9007199254740992"}, {5e-324, "5e-324"},
+        {0.1 + 0.2, "0.30000000000000004"},
+        {1e21, "1e+21"},
+        {123456789012.0, "123456789012"},
+        {-0.0, "0"},
+        {1.0 / 3, "0.3333333333333333"},
+        {1.5, "1.5"},
+        {-42, "-42"},
+        {1e-7, "1e-7"},
+        {1.5e-7, "1.5e-7"},
+        {0.000001, "0.000001"},
+        {1e20, "100000000000000000000"},
+        {123e18, "123000000000000000000"},
+        {2.5e25, "2.5e+25"},
+        {NAN, "NaN"},
+        {-INFINITY, "-Infinity"},
+        {9007199254740993.0, "9007199254740992"},
+        {5e-324, "5e-324"},
     };
     for (const auto& c : cases) EXPECT_EQ(Value(c.in).toString(), c.out);
 }
@@ -159,7 +185,8 @@ TEST(ValueTest, DeepEqualityEndsOnCycles) {
     EXPECT_FALSE(a.deepEquals(b));
     a.asArray()->items.clear();  // break the cycles so nothing leaks
     b.asArray()->items.clear();
-    EXPECT_TRUE(Value("a long text of more than fifteen bytes").deepEquals(Value("a long text of more than fifteen bytes")));
+    EXPECT_TRUE(Value("a long text of more than fifteen bytes")
+                    .deepEquals(Value("a long text of more than fifteen bytes")));
     EXPECT_TRUE(Value("short") == Value(std::string("short")));
     EXPECT_EQ(Value("exactly15bytes!").stringView(), "exactly15bytes!");
     EXPECT_EQ(Value("sixteen bytes!!!").toString(), "sixteen bytes!!!");

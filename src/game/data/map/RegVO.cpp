@@ -2,9 +2,9 @@
 
 #include "engine/event/EventManager.h"
 #include "game/LanguageConfig.h"
-#include "game/data/task/TaskData.h"
 #include "game/data/system/System.h"
 #include "game/data/table/MapTable.h"
+#include "game/data/task/TaskData.h"
 #include "game/server/pack/RegPack.h"
 #include "runtime/io/Log.h"
 

@@ -13,10 +13,10 @@
 #include "game/data/map/RegData.h"
 #include "game/data/map/RegVO.h"
 #include "game/data/player/MyRegData.h"
-#include "game/data/task/TaskData.h"
 #include "game/data/system/System.h"
 #include "game/data/table/BuildingTable.h"
 #include "game/data/table/MapTable.h"
+#include "game/data/task/TaskData.h"
 #include "runtime/value/ByteArray.h"
 #include "runtime/value/Value.h"
 

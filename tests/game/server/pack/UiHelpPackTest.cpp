@@ -5,8 +5,8 @@
 
 namespace {
 
-using packtest::Heard;
 using packtest::Bytes;
+using packtest::Heard;
 using packtest::join;
 using packtest::text;
 

@@ -32,8 +32,9 @@ TEST_F(BaseRoleTest, FacingsPickTheirSetAndMirror) {
         const char* url;
         double scale;
     } cases[] = {
-        {3, "asset/role/1001/run_1.xml", -1}, {1, "asset/role/1001/run_1.xml", 1},  {4, "asset/role/1001/run_6.xml", -1},
-        {6, "asset/role/1001/run_6.xml", 1},  {7, "asset/role/1001/run_9.xml", -1}, {8, "asset/role/1001/run_8.xml", 1},
+        {3, "asset/role/1001/run_1.xml", -1}, {1, "asset/role/1001/run_1.xml", 1},
+        {4, "asset/role/1001/run_6.xml", -1}, {6, "asset/role/1001/run_6.xml", 1},
+        {7, "asset/role/1001/run_9.xml", -1}, {8, "asset/role/1001/run_8.xml", 1},
     };
     for (const auto& c : cases) {
         role->gotoAction(c.dir, BaseRole::RUN);
