@@ -10,6 +10,7 @@
 #include "engine/ui/tweenStyle/QvTween.h"
 #include "game/data/login/LoginData.h"
 #include "game/view/ui/UiConfig.h"
+#include "game/view/ui/login/PanelSlide.h"
 #include "game/view/ui/progress/SmallLoading.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/Stage.h"
@@ -48,11 +49,7 @@ void LoginFrame::show() {
     host->addChild(skin);
     touch->start();
     isShowing_ = true;
-    QvTween::del(skin);
-    skin->setX((StageManager::width >> 1) + 300);
-    skin->setY(0);
-    skin->setAlpha(0);
-    QvTween::to(skin, SLIDE_MS, {{"x", 0}, {"alpha", 1}});
+    PanelSlide::in(skin, SLIDE_MS);
     // The password is this process's own, typed earlier; it goes only into
     // the masked field, and is empty after a restart.
     if (nameTxt) {
@@ -75,9 +72,7 @@ void LoginFrame::hide() {
         return;
     }
     if (rt::Stage* stage = skin->stage()) stage->setFocus(nullptr);
-    QvTween::del(skin);
-    const double to = std::floor((-300.0 - StageManager::width) / 2);
-    QvTween::to(skin, SLIDE_MS, {{"x", to}, {"alpha", 0}}, rt::listener(this, &LoginFrame::onSlidOut));
+    PanelSlide::out(skin, SLIDE_MS, rt::listener(this, &LoginFrame::onSlidOut));
 }
 
 void LoginFrame::onSlidOut(const rt::Value&) {

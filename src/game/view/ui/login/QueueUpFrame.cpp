@@ -11,6 +11,7 @@
 #include "game/data/login/LoginReplyWait.h"
 #include "game/server/pack/LoginPack.h"
 #include "game/view/ui/UiConfig.h"
+#include "game/view/ui/login/PanelSlide.h"
 #include "game/view/ui/progress/SmallLoading.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/skin/ClassRegistry.h"
@@ -52,22 +53,16 @@ void QueueUpFrame::show() {
     if (!host || !skin) return;
     host->addChild(skin);
     touch->start();
-    QvTween::del(skin);
-    skin->setX((StageManager::width >> 1) + 300);
-    skin->setY(0);
-    skin->setAlpha(0);
-    QvTween::to(skin, SLIDE_MS, {{"x", 0}, {"alpha", 1}});
+    PanelSlide::in(skin, SLIDE_MS);
 }
 
 void QueueUpFrame::hide() {
     iFlag = 0;
     if (touch) touch->stop();
     if (!skin || !skin->parent()) return;
-    QvTween::del(skin);
-    const double to = std::floor((-300.0 - StageManager::width) / 2);
-    QvTween::to(skin, SLIDE_MS, {{"x", to}, {"alpha", 0}}, rt::listener(this, [this](const rt::Value&) {
-                    if (iFlag == 0 && skin->parent()) skin->parent()->removeChild(skin.get());
-                }));
+    PanelSlide::out(skin, SLIDE_MS, rt::listener(this, [this](const rt::Value&) {
+                        if (iFlag == 0 && skin->parent()) skin->parent()->removeChild(skin.get());
+                    }));
 }
 
 std::string QueueUpFrame::queueText(int waiting, int position, std::optional<int> seconds) {

@@ -11,6 +11,7 @@
 #include "engine/ui/tweenStyle/QvTween.h"
 #include "game/data/login/LoginData.h"
 #include "game/view/ui/login/AccountForm.h"
+#include "game/view/ui/login/PanelSlide.h"
 #include "game/view/ui/progress/SmallLoading.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/Event.h"
@@ -67,11 +68,7 @@ void RegFrame::show() {
     touch->start();
     reset();
     isShowing_ = true;
-    QvTween::del(skin);
-    skin->setX((StageManager::width >> 1) + 300);
-    skin->setY(0);
-    skin->setAlpha(0);
-    QvTween::to(skin, SLIDE_MS, {{"x", 0}, {"alpha", 1}});
+    PanelSlide::in(skin, SLIDE_MS);
     watch(true);
 }
 
@@ -96,11 +93,10 @@ void RegFrame::takeDown(bool slide) {
         skin->parent()->removeChild(skin.get());
         return;
     }
-    const double to = std::floor((-300.0 - StageManager::width) / 2);
-    QvTween::to(skin, SLIDE_MS, {{"x", to}, {"alpha", 0}}, rt::listener(this, [this](const rt::Value&) {
-                    // A show during the slide has put the form back.
-                    if (!isShowing_ && skin->parent()) skin->parent()->removeChild(skin.get());
-                }));
+    PanelSlide::out(skin, SLIDE_MS, rt::listener(this, [this](const rt::Value&) {
+                        // A show during the slide has put the form back.
+                        if (!isShowing_ && skin->parent()) skin->parent()->removeChild(skin.get());
+                    }));
 }
 
 // Empty inputs and marks, idle hints, the button greyed.

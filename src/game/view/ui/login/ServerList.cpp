@@ -9,6 +9,7 @@
 #include "engine/ui/list/TouchList.h"
 #include "engine/ui/tweenStyle/QvTween.h"
 #include "game/data/login/LoginData.h"
+#include "game/view/ui/login/PanelSlide.h"
 #include "game/view/ui/login/ServerTile.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/skin/ClassRegistry.h"
@@ -48,11 +49,7 @@ void ServerList::show() {
     host->addChild(skin);
     touch->start();
     isShowing_ = true;
-    QvTween::del(skin);
-    skin->setX((StageManager::width >> 1) + 300);
-    skin->setY(0);
-    skin->setAlpha(0);
-    QvTween::to(skin, SLIDE_MS, {{"x", 0}, {"alpha", 1}});
+    PanelSlide::in(skin, SLIDE_MS);
     rt::Value servers = rt::Value::array();
     for (const auto& server : LoginData::serverList) servers.asArray()->push(rt::Value(server));
     list->update(servers, 0);
@@ -62,11 +59,9 @@ void ServerList::hide() {
     if (touch) touch->stop();
     isShowing_ = false;
     if (!skin || !skin->parent()) return;
-    QvTween::del(skin);
-    const double to = std::floor((-300.0 - StageManager::width) / 2);
-    QvTween::to(skin, SLIDE_MS, {{"x", to}, {"alpha", 0}}, rt::listener(this, [this](const rt::Value&) {
-                    if (!isShowing_ && skin->parent()) skin->parent()->removeChild(skin.get());
-                }));
+    PanelSlide::out(skin, SLIDE_MS, rt::listener(this, [this](const rt::Value&) {
+                        if (!isShowing_ && skin->parent()) skin->parent()->removeChild(skin.get());
+                    }));
 }
 
 void ServerList::clear() {

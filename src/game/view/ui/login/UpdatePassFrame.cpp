@@ -12,6 +12,7 @@
 #include "game/LanguageConfig.h"
 #include "game/data/login/LoginData.h"
 #include "game/view/ui/login/AccountForm.h"
+#include "game/view/ui/login/PanelSlide.h"
 #include "game/view/ui/progress/SmallLoading.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/Event.h"
@@ -70,11 +71,7 @@ void UpdatePassFrame::show() {
     reset(false);
     if (nameTxt) nameTxt->setText(LoginData::name);
     isShowing_ = true;
-    QvTween::del(skin);
-    skin->setX((StageManager::width >> 1) + 300);
-    skin->setY(0);
-    skin->setAlpha(0);
-    QvTween::to(skin, SLIDE_MS, {{"x", 0}, {"alpha", 1}});
+    PanelSlide::in(skin, SLIDE_MS);
     watch(true);
 }
 
@@ -100,10 +97,9 @@ void UpdatePassFrame::takeDown(bool slide) {
         skin->parent()->removeChild(skin.get());
         return;
     }
-    const double to = std::floor((-300.0 - StageManager::width) / 2);
-    QvTween::to(skin, SLIDE_MS, {{"x", to}, {"alpha", 0}}, rt::listener(this, [this](const rt::Value&) {
-                    if (!isShowing_ && skin->parent()) skin->parent()->removeChild(skin.get());
-                }));
+    PanelSlide::out(skin, SLIDE_MS, rt::listener(this, [this](const rt::Value&) {
+                        if (!isShowing_ && skin->parent()) skin->parent()->removeChild(skin.get());
+                    }));
 }
 
 // The inputs emptied (the account too after a refusal), both marks
