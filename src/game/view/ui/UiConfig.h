@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/view/fight/FightConfig.h"
 #include "runtime/display/ColorMatrixFilter.h"
 #include "runtime/display/DropShadowFilter.h"
 #include "runtime/display/Point.h"
@@ -87,27 +88,11 @@ public:
     static inline std::string SELECT_BOSS_ICON_URL = "asset/roleImage/selectBossSwf/";
 
     // Fight seats 1 to 9 of the nine-cell formation around the scene centre;
-    // index 0 is no seat.
-    static inline const std::array<rt::Point, 10> ROLE_SITE_A = {{{0, 0},
-                                                                  {-97, 45},
-                                                                  {-206, 45},
-                                                                  {-315, 45},
-                                                                  {-137, 136},
-                                                                  {-246, 136},
-                                                                  {-355, 136},
-                                                                  {-177, 227},
-                                                                  {-286, 227},
-                                                                  {-395, 227}}};
-    static inline const std::array<rt::Point, 10> ROLE_SITE_B = {{{0, 0},
-                                                                  {97, 45},
-                                                                  {206, 45},
-                                                                  {315, 45},
-                                                                  {137, 136},
-                                                                  {246, 136},
-                                                                  {355, 136},
-                                                                  {177, 227},
-                                                                  {286, 227},
-                                                                  {395, 227}}};
+    // index 0 is no seat. The fight scene's own tables, shared with the
+    // screens that stage roles on the same seats.
+    static constexpr const FightConfig::SiteTable& ROLE_SITE_A = FightConfig::ROLE_SITE_A;
+    static constexpr const FightConfig::SiteTable& ROLE_SITE_B = FightConfig::ROLE_SITE_B;
+
     // Boss cards by position -1 to 6.
     static inline const std::map<int, rt::Point> BOSSFRAME_CARD_POS = {
         {-1, {-270, -22}}, {0, {-260, -12}}, {1, {-250, -2}}, {2, {-81, -2}},
