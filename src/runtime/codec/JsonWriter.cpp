@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include "runtime/value/Conversions.h"
 #include "runtime/value/ValueArray.h"
@@ -34,6 +35,69 @@ constexpr char HEX[] = "0123456789abcdef";
 
 constexpr double POWERS_OF_TEN[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6};
 
+// "00" to "99", for writing digits two at a time.
+constexpr std::array<char, 200> DIGIT_PAIRS = [] {
+    std::array<char, 200> table{};
+    for (int i = 0; i < 100; ++i) {
+        table[2 * i] = char('0' + i / 10);
+        table[2 * i + 1] = char('0' + i % 10);
+    }
+    return table;
+}();
+
+int decimalLength(uint64_t n) {
+    int length = 1;
+    for (;;) {
+        if (n < 10) return length;
+        if (n < 100) return length + 1;
+        if (n < 1000) return length + 2;
+        if (n < 10000) return length + 3;
+        n /= 10000;
+        length += 4;
+    }
+}
+
+// The decimal digits of n at at, which has room for twenty; the end of them.
+// Ids, counts and money are most of the numbers written, so this runs for
+// nearly every field: the length is found first, then the digits are written
+// from the end two at a time, with only divisions by constants.
+inline char* writeDigits(char* at, uint64_t n) {
+    char* end = at + decimalLength(n);
+    char* p = end;
+    while (n >= 100) {
+        const auto pair = static_cast<size_t>(n % 100) * 2;
+        n /= 100;
+        *--p = DIGIT_PAIRS[pair + 1];
+        *--p = DIGIT_PAIRS[pair];
+    }
+    if (n >= 10) {
+        *--p = DIGIT_PAIRS[n * 2 + 1];
+        *--p = DIGIT_PAIRS[n * 2];
+    } else {
+        *--p = char('0' + n);
+    }
+    return end;
+}
+
+// The whole part and the p decimals of k / 10^p, with divisions by constants
+// only (a division by a variable is one of the slowest instructions there is).
+std::pair<uint64_t, uint64_t> splitDecimals(uint64_t k, int p) {
+    switch (p) {
+        case 1:
+            return {k / 10, k % 10};
+        case 2:
+            return {k / 100, k % 100};
+        case 3:
+            return {k / 1000, k % 1000};
+        case 4:
+            return {k / 10000, k % 10000};
+        case 5:
+            return {k / 100000, k % 100000};
+        default:
+            return {k / 1000000, k % 1000000};
+    }
+}
+
 // A fraction with at most six decimals (a price of 12.5, a rate of 0.37),
 // written as its shortest round-trip text, into at; the end of the text, or
 // null when number needs more decimals or is too large for the test below.
@@ -42,21 +106,22 @@ constexpr double POWERS_OF_TEN[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6};
 // k / 10^p gives number, both being correctly rounded; the smallest such p
 // gives the fewest digits. Below 2^50 for k, a double's neighbours lie less
 // than a tenth of 10^-p apart, so no other decimal of p places reads back as
-// well and the text is the one std::to_chars would choose.
+// well and the text is the one std::to_chars would choose. For the same
+// reason any whole number next to the scaled value serves as k: the test
+// fails for both neighbours unless the scaled value is within a rounding of
+// one of them, so a plain round half up does.
 char* writeShortFraction(char* at, double number) {
     constexpr double LIMIT = 1125899906842624.0;  // 2^50
     const double magnitude = std::fabs(number);
     for (int p = 1; p <= 6; ++p) {
         const double scaled = magnitude * POWERS_OF_TEN[p];
         if (scaled >= LIMIT) return nullptr;
-        const double k = std::nearbyint(scaled);
-        if (k / POWERS_OF_TEN[p] != magnitude) continue;
-        auto digits = static_cast<uint64_t>(k);
-        const auto unit = static_cast<uint64_t>(POWERS_OF_TEN[p]);
+        const auto digits = static_cast<uint64_t>(scaled + 0.5);
+        if (static_cast<double>(digits) / POWERS_OF_TEN[p] != magnitude) continue;
+        auto [whole, fraction] = splitDecimals(digits, p);
         if (number < 0) *at++ = '-';
-        at = std::to_chars(at, at + 20, digits / unit).ptr;
+        at = writeDigits(at, whole);
         *at++ = '.';
-        uint64_t fraction = digits % unit;
         for (int i = p - 1; i >= 0; --i) {
             at[i] = char('0' + fraction % 10);
             fraction /= 10;
@@ -89,6 +154,15 @@ const char* findEscape(const char* p, const char* end) {
     }
     while (p != end && ESCAPES[static_cast<unsigned char>(*p)] == 0) ++p;
     return p;
+}
+
+// Starts loading the fields of a container value into the cache.
+void prefetchBody(const Value& value) {
+    if (const ValueObject* object = value.asObject()) {
+        __builtin_prefetch(object->entries().data());
+    } else if (const ValueArray* array = value.asArray()) {
+        __builtin_prefetch(array->items.data());
+    }
 }
 
 }  // namespace
@@ -132,7 +206,9 @@ void JsonWriter::grow(size_t bytes) {
     end_ = out_.data() + out_.size();
 }
 
-void JsonWriter::writeValue(const Value& value) {
+// Inlined into the loops of arrays and objects, so a scalar element costs no
+// call; only containers recurse.
+[[gnu::always_inline]] inline void JsonWriter::writeValue(const Value& value) {
     switch (value.type()) {
         case Value::Type::Undefined:
         case Value::Type::Null:
@@ -164,27 +240,34 @@ void JsonWriter::writeValue(const Value& value) {
     }
 }
 
-void JsonWriter::writeNumber(double number) {
+[[gnu::always_inline]] inline void JsonWriter::writeNumber(double number) {
     char* at = room(SCALAR_ROOM);
     constexpr double SAFE = 9007199254740991.0;
+    // Whole numbers (ids, counts, money) are most of what messages carry,
+    // and below 2^53 their text is plain decimal digits.
     if (number >= -SAFE && number <= SAFE) {
-        // Whole numbers (ids, counts, money) are most of what messages carry,
-        // and below 2^53 their text is plain decimal digits.
         auto whole = static_cast<int64_t>(number);
-        if (static_cast<double>(whole) == number) {
-            cursor_ = std::to_chars(at, at + SCALAR_ROOM, whole).ptr;
+        if (static_cast<double>(whole) == number) [[likely]] {
+            if (whole < 0) *at++ = '-';
+            cursor_ =
+                writeDigits(at, whole < 0 ? 0 - static_cast<uint64_t>(whole) : static_cast<uint64_t>(whole));
             return;
         }
-        // A fraction from 1e-6 up is written by the runtime in fixed notation
-        // with the fewest digits that read back, which is what to_chars gives.
-        if (std::fabs(number) >= 1e-6) {
-            if (char* end = writeShortFraction(at, number)) {
-                cursor_ = end;
-                return;
-            }
-            cursor_ = std::to_chars(at, at + SCALAR_ROOM, number, std::chars_format::fixed).ptr;
+    }
+    writeFraction(at, number);
+}
+
+[[gnu::noinline]] void JsonWriter::writeFraction(char* at, double number) {
+    constexpr double SAFE = 9007199254740991.0;
+    // A fraction from 1e-6 up is written by the runtime in fixed notation
+    // with the fewest digits that read back, which is what to_chars gives.
+    if (std::fabs(number) >= 1e-6 && std::fabs(number) <= SAFE) {
+        if (char* end = writeShortFraction(at, number)) {
+            cursor_ = end;
             return;
         }
+        cursor_ = std::to_chars(at, at + SCALAR_ROOM, number, std::chars_format::fixed).ptr;
+        return;
     }
     if (!std::isfinite(number)) {
         put("null");
@@ -234,11 +317,14 @@ void JsonWriter::writeArray(const ValueArray& array) {
         return;
     }
     put('[');
-    bool first = true;
-    for (const Value& item : array.items) {
-        if (!first) put(',');
-        first = false;
-        writeValue(item);
+    const ValueArray::Items& items = array.items;
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (i != 0) put(',');
+        // The rows of a table are bodies spread over the heap: asking for the
+        // next row's fields while this one is written hides most of the
+        // cache misses of walking them.
+        if (i + 1 < items.size()) prefetchBody(items[i + 1]);
+        writeValue(items[i]);
     }
     put(']');
     leave();

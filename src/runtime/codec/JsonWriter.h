@@ -44,6 +44,8 @@ private:
     void finish();
     void writeValue(const Value& value);
     void writeNumber(double number);
+    // What is not a whole number below 2^53, at the cursor at.
+    void writeFraction(char* at, double number);
     void writeString(std::string_view text);
     void writeArray(const ValueArray& array);
     void writeObject(const ValueObject& object);

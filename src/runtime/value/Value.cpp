@@ -97,7 +97,7 @@ bool Value::isInt() const {
     return d >= -2147483648.0 && d <= 2147483647.0 && d == std::trunc(d);
 }
 
-double Value::toNumber() const {
+double Value::convertToNumber() const {
     switch (type()) {
         case Type::Undefined:
             return std::nan("");
@@ -123,7 +123,7 @@ uint32_t Value::toUint() const {
     return numberToUint32(toNumber());
 }
 
-bool Value::toBool() const {
+bool Value::convertToBool() const {
     switch (type()) {
         case Type::Undefined:
         case Type::Null:
@@ -177,8 +177,7 @@ std::string Value::toString() const {
     }
 }
 
-std::string_view Value::stringView() const {
-    if (kind_ == Kind::SmallString) return {plain_.small.bytes, plain_.small.size};
+std::string_view Value::longStringView() const {
     if (kind_ == Kind::String) return longText(shared_.get());
     return {};
 }
@@ -220,12 +219,6 @@ void Value::push(Value value) const {
     if (isArray()) body<ValueArray>()->push(std::move(value));
 }
 
-ValueArray* Value::asArray() const {
-    return isArray() ? body<ValueArray>() : nullptr;
-}
-ValueObject* Value::asObject() const {
-    return isObject() ? body<ValueObject>() : nullptr;
-}
 ByteArray* Value::asBytes() const {
     return isBytes() ? body<ByteArray>() : nullptr;
 }

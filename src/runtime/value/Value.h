@@ -88,13 +88,18 @@ public:
     // A whole number that fits an int32, the form most message fields take.
     bool isInt() const;
 
-    double toNumber() const;
+    // A number and an inline text are read here, without a call: writers
+    // and table readers read them for every field.
+    double toNumber() const { return kind_ == Kind::Number ? plain_.number : convertToNumber(); }
     int32_t toInt() const;
     uint32_t toUint() const;
-    bool toBool() const;
+    bool toBool() const { return kind_ == Kind::Boolean ? plain_.boolean : convertToBool(); }
     std::string toString() const;
     // The string's own text without a copy; empty for anything else.
-    std::string_view stringView() const;
+    std::string_view stringView() const {
+        if (kind_ == Kind::SmallString) return {plain_.small.bytes, plain_.small.size};
+        return longStringView();
+    }
 
     // Elements of an array, fields of an object; undefined for anything missing.
     const Value& operator[](size_t index) const;
@@ -110,8 +115,8 @@ public:
     void set(std::string_view key, Value value) const;
     void push(Value value) const;
 
-    ValueArray* asArray() const;
-    ValueObject* asObject() const;
+    ValueArray* asArray() const { return kind_ == Kind::Array ? body<ValueArray>() : nullptr; }
+    ValueObject* asObject() const { return kind_ == Kind::Object ? body<ValueObject>() : nullptr; }
     ByteArray* asBytes() const;
     std::shared_ptr<ByteArray> sharedBytes() const;
     std::shared_ptr<Object> sharedNative() const;
@@ -135,6 +140,9 @@ public:
 
 private:
     bool deepEqualsAt(const Value& other, int depth) const;
+    double convertToNumber() const;
+    bool convertToBool() const;
+    std::string_view longStringView() const;
 
     // What the value holds: the types in their order, with a shared text body
     // as String and one more kind for the texts kept inline.

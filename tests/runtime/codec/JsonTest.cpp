@@ -128,6 +128,17 @@ TEST(JsonTest, FractionsAreWrittenAsTheirShortestText) {
     }
 }
 
+// Whole numbers are written digit pair by digit pair: every length, both
+// signs and the edges of each length must come out as plain decimal.
+TEST(JsonTest, WholeNumbersAreWrittenInPlainDigits) {
+    for (int64_t power = 1; power <= 1000000000000000ll; power *= 10) {
+        for (int64_t number : {power - 1, power, power + 1, 7 * power, -power, -(power - 1)}) {
+            ASSERT_EQ(Json::stringify(Value(number)), std::to_string(number)) << number;
+        }
+    }
+    EXPECT_EQ(Json::stringify(Value(9007199254740991.0)), "9007199254740991");
+}
+
 TEST(JsonTest, StringifyToAppendsToTheBuffer) {
     std::string out = "len:";
     Json::stringifyTo(out, Value::array({1, "a"}));
