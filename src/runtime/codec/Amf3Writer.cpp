@@ -124,7 +124,8 @@ void Amf3Writer::writeValue(const Value& value, int depth) {
 }
 
 void Amf3Writer::writeArray(const ValueArray& array, int depth) {
-    if (!objects_.contains(&array) && tooDeep(array.size(), depth)) return;
+    // Only past the depth bound does it matter whether this is a reference.
+    if (depth >= Amf3Reader::MAX_DEPTH && !objects_.contains(&array) && tooDeep(array.size(), depth)) return;
     out_.push_back(amf3::ARRAY);
     if (writeReference(&array)) return;
     writeU29(static_cast<uint32_t>(array.size()) << 1 | 1);
@@ -133,7 +134,8 @@ void Amf3Writer::writeArray(const ValueArray& array, int depth) {
 }
 
 void Amf3Writer::writeObject(const ValueObject& object, int depth) {
-    if (!objects_.contains(&object) && tooDeep(object.size(), depth)) return;
+    if (depth >= Amf3Reader::MAX_DEPTH && !objects_.contains(&object) && tooDeep(object.size(), depth))
+        return;
     out_.push_back(amf3::OBJECT);
     if (writeReference(&object)) return;
 

@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "runtime/value/SmallPool.h"
 #include "runtime/value/Value.h"
 
 namespace rt {
@@ -48,10 +49,15 @@ private:
     void writeBytes(const ByteArray& bytes);
 
     std::vector<uint8_t>& out_;
+    // A table gets an entry for every text and container written, so its
+    // nodes come from the value pool rather than one general allocation each.
+    template <typename Key>
+    using Table = std::unordered_map<Key, uint32_t, std::hash<Key>, std::equal_to<Key>,
+                                     PoolAllocator<std::pair<const Key, uint32_t>>>;
     // Views into the value being written, which outlives the writer's use.
-    std::unordered_map<std::string_view, uint32_t> strings_;
-    std::unordered_map<std::string_view, uint32_t> traits_;
-    std::unordered_map<const void*, uint32_t> objects_;
+    Table<std::string_view> strings_;
+    Table<std::string_view> traits_;
+    Table<const void*> objects_;
     bool complete_ = true;
 };
 

@@ -155,6 +155,8 @@ std::vector<std::pair<std::string, std::vector<uint8_t>>> LocalStore::changedVal
     for (auto& [key, entry] : entries_) {
         if (!entry.loaded || !entry.mayChange) continue;
         std::vector<uint8_t> bytes;
+        // A changed value is mostly the size it was, so its bytes grow once.
+        bytes.reserve(entry.written.size());
         if (!Amf3Writer(bytes).write(entry.value) && !entry.lossyReported) {
             entry.lossyReported = true;
             log("store", "value of \"" + key + "\" holds parts AMF3 cannot keep; they are stored as null");
