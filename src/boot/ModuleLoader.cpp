@@ -32,7 +32,9 @@ ModuleLoader::Opener& opener() {
 // A sealed anonymous file holding exactly the checked bytes.
 rt::Result<int> sealedCopy(const ModuleFile& module) {
     int fd = memfd_create(module.path.filename().c_str(), MFD_CLOEXEC | MFD_ALLOW_SEALING);
-    if (fd < 0) return rt::Result<int>::failure("memfd_create: " + std::system_category().message(errno));
+    if (fd < 0)
+        return rt::Result<int>::failure(rt::ErrorKind::Io,
+                                        "memfd_create: " + std::system_category().message(errno));
     size_t done = 0;
     while (done < module.bytes.size()) {
         ssize_t n = ::write(fd, module.bytes.data() + done, module.bytes.size() - done);
@@ -40,14 +42,14 @@ rt::Result<int> sealedCopy(const ModuleFile& module) {
         if (n <= 0) {
             std::string reason = std::system_category().message(errno);
             ::close(fd);
-            return rt::Result<int>::failure("cannot copy module: " + reason);
+            return rt::Result<int>::failure(rt::ErrorKind::Io, "cannot copy module: " + reason);
         }
         done += static_cast<size_t>(n);
     }
     if (fcntl(fd, F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE | F_SEAL_SEAL) != 0) {
         std::string reason = std::system_category().message(errno);
         ::close(fd);
-        return rt::Result<int>::failure("cannot seal module copy: " + reason);
+        return rt::Result<int>::failure(rt::ErrorKind::Io, "cannot seal module copy: " + reason);
     }
     return rt::Result<int>::success(fd);
 }
@@ -73,31 +75,32 @@ void ModuleLoader::setOpener(Opener o) {
     opener() = std::move(o);
 }
 
-rt::Result<ModuleFile> ModuleLoader::fromStorage(std::string_view baseName) {
+rt::Result<std::optional<ModuleFile>> ModuleLoader::fromStorage(std::string_view baseName) {
+    using Out = rt::Result<std::optional<ModuleFile>>;
     auto file = rt::fs::within(rt::Folders::storage(), fileName(baseName).string());
-    if (!file || !rt::fs::exists(file.value())) return rt::Result<ModuleFile>::failure("");
+    if (!file || !rt::fs::exists(file.value())) return Out::success(std::nullopt);
     auto bytes = rt::fs::readAll(file.value());
-    if (!bytes) return rt::Result<ModuleFile>::failure("unreadable: " + bytes.error());
+    if (!bytes) return Out::failure(bytes.kind(), "unreadable: " + bytes.error());
     fsys::path sigFile = file.value();
     sigFile += std::string(ModuleSignature::SIGNATURE_SUFFIX);
     auto signatureFile = rt::fs::readAll(sigFile);
-    if (!signatureFile) return rt::Result<ModuleFile>::failure("no signature");
+    if (!signatureFile) return Out::failure(signatureFile.kind(), "no signature");
     auto signature = ModuleSignature::parseFile(signatureFile.value());
-    if (!signature) return rt::Result<ModuleFile>::failure(signature.error());
+    if (!signature) return Out::failure(signature);
     auto key = ModuleSignature::readPublicKey(installFolder() / ModuleSignature::PUBLIC_KEY_FILE);
-    if (!key) return rt::Result<ModuleFile>::failure(key.error());
+    if (!key) return Out::failure(key);
     const std::string name = fileName(baseName).string();
     if (!ModuleSignature::verify(name, bytes.value(), signature.value(), key.value())) {
-        return rt::Result<ModuleFile>::failure("signature does not verify");
+        return Out::failure(rt::ErrorKind::Malformed, "signature does not verify");
     }
     // A validly signed old release must not come back in place of a newer
     // installed one.
     const uint64_t installed = installedVersion(baseName);
     if (signature.value().version < installed) {
-        return rt::Result<ModuleFile>::failure("version " + std::to_string(signature.value().version) +
-                                               " is older than the installed " + std::to_string(installed));
+        return Out::failure("version " + std::to_string(signature.value().version) +
+                            " is older than the installed " + std::to_string(installed));
     }
-    return rt::Result<ModuleFile>::success({file.value(), true, std::move(bytes).value()});
+    return Out::success(ModuleFile{file.value(), true, std::move(bytes).value()});
 }
 
 uint64_t ModuleLoader::installedVersion(std::string_view baseName) {
@@ -111,28 +114,28 @@ uint64_t ModuleLoader::installedVersion(std::string_view baseName) {
 
 rt::Result<ModuleFile> ModuleLoader::find(std::string_view baseName) {
     auto stored = fromStorage(baseName);
-    if (stored) return stored;
-    if (!stored.error().empty()) {
+    if (stored && stored.value()) return rt::Result<ModuleFile>::success(std::move(*stored.value()));
+    if (!stored) {
         rt::log("module",
                 "refused " + fileName(baseName).string() + " of the storage folder: " + stored.error());
     }
     fsys::path installed = installFolder() / fileName(baseName);
     if (!rt::fs::size(installed)) {
-        return rt::Result<ModuleFile>::failure("no module " + fileName(baseName).string() + " in " +
-                                               installFolder().string());
+        return rt::Result<ModuleFile>::failure(rt::ErrorKind::Io, "no module " + fileName(baseName).string() +
+                                                                      " in " + installFolder().string());
     }
     return rt::Result<ModuleFile>::success({installed, false, {}});
 }
 
 rt::Result<ModuleLoader::Root> ModuleLoader::load(std::string_view baseName) {
     auto module = find(baseName);
-    if (!module) return rt::Result<Root>::failure(module.error());
+    if (!module) return rt::Result<Root>::failure(module);
     return opener() ? opener()(module.value()) : openAndStart(module.value());
 }
 
 rt::Result<ModuleLoader::Root> ModuleLoader::openAndStart(const ModuleFile& module) {
     auto handle = open(module);
-    if (!handle) return rt::Result<Root>::failure(handle.error());
+    if (!handle) return rt::Result<Root>::failure(handle);
     return startModule(handle.value());
 }
 
@@ -144,7 +147,7 @@ rt::Result<void*> ModuleLoader::open(const ModuleFile& module) {
         return rt::Result<void*>::success(handle);
     }
     auto fd = sealedCopy(module);
-    if (!fd) return rt::Result<void*>::failure(fd.error());
+    if (!fd) return rt::Result<void*>::failure(fd);
     std::string path = "/proc/self/fd/" + std::to_string(fd.value());
     void* handle = dlopen(path.c_str(), flags);
     std::string reason = handle ? "" : dlerror();
@@ -158,7 +161,9 @@ rt::Result<ModuleLoader::Root> ModuleLoader::startModule(void* handle) {
     // dlsym on the module's own handle finds its own entry first, though
     // every module exports one under the same name.
     auto entry = reinterpret_cast<TovanModuleEntry>(dlsym(handle, TOVAN_MODULE_ENTRY));
-    if (!entry) return rt::Result<Root>::failure(std::string("no entry ") + TOVAN_MODULE_ENTRY);
+    if (!entry)
+        return rt::Result<Root>::failure(rt::ErrorKind::Malformed,
+                                         std::string("no entry ") + TOVAN_MODULE_ENTRY);
     Root root;
     entry(&root);
     if (!root) return rt::Result<Root>::failure("the module made no document object");

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "boot/ModuleFile.h"
@@ -60,7 +61,9 @@ public:
 
 private:
     static std::filesystem::path fileName(std::string_view baseName);
-    static rt::Result<ModuleFile> fromStorage(std::string_view baseName);
+    // Nothing when storage holds no such module; a failure when it holds one
+    // that is refused.
+    static rt::Result<std::optional<ModuleFile>> fromStorage(std::string_view baseName);
     static uint64_t installedVersion(std::string_view baseName);
     static rt::Result<Root> openAndStart(const ModuleFile& module);
 };

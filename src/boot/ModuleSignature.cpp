@@ -17,14 +17,16 @@ rt::Result<ModuleSignature::PublicKey> ModuleSignature::parsePublicKey(std::stri
     constexpr std::string_view space = " \t\r\n";
     size_t begin = text.find_first_not_of(space);
     size_t end = text.find_last_not_of(space);
-    if (begin == std::string_view::npos) return rt::Result<PublicKey>::failure("empty module key");
+    if (begin == std::string_view::npos)
+        return rt::Result<PublicKey>::failure(rt::ErrorKind::Malformed, "empty module key");
     text = text.substr(begin, end - begin + 1);
     PublicKey key{};
     size_t length = 0;
     if (text.size() != KEY_BYTES * 2 ||
         sodium_hex2bin(key.data(), key.size(), text.data(), text.size(), nullptr, &length, nullptr) != 0 ||
         length != KEY_BYTES) {
-        return rt::Result<PublicKey>::failure("module key is not 64 hexadecimal digits");
+        return rt::Result<PublicKey>::failure(rt::ErrorKind::Malformed,
+                                              "module key is not 64 hexadecimal digits");
     }
     return rt::Result<PublicKey>::success(key);
 }
@@ -39,7 +41,7 @@ std::string ModuleSignature::keyText(std::span<const uint8_t, KEY_BYTES> key) {
 rt::Result<ModuleSignature::Signed> ModuleSignature::parseFile(std::span<const uint8_t> file) {
     using Out = rt::Result<Signed>;
     if (file.size() != FILE_BYTES || !std::equal(STAMP.begin(), STAMP.end(), file.begin())) {
-        return Out::failure("not a module signature file");
+        return Out::failure(rt::ErrorKind::Malformed, "not a module signature file");
     }
     Signed out;
     for (size_t i = 0; i < 8; ++i) out.version = (out.version << 8) | file[STAMP.size() + i];

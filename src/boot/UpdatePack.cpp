@@ -38,17 +38,18 @@ std::string tooLong(const std::filesystem::path& file) {
 
 rt::Result<UpdatePack> UpdatePack::read(std::span<const uint8_t> inflated,
                                         const std::filesystem::path& folder) {
-    if (inflated.size() < 4) return Fail::failure("pack shorter than its index length");
+    if (inflated.size() < 4)
+        return Fail::failure(rt::ErrorKind::Truncated, "pack shorter than its index length");
     size_t tail = inflated.size() - 4;
     uint64_t indexLength = (uint64_t{inflated[tail]} << 24) | (uint64_t{inflated[tail + 1]} << 16) |
                            (uint64_t{inflated[tail + 2]} << 8) | uint64_t{inflated[tail + 3]};
-    if (indexLength > tail) return Fail::failure("index length beyond the pack");
+    if (indexLength > tail) return Fail::failure(rt::ErrorKind::Truncated, "index length beyond the pack");
     uint64_t bodiesEnd = tail - indexLength;
     rt::ByteArray index(inflated.subspan(bodiesEnd, indexLength));
     auto decoded = rt::Amf3::read(index);
-    if (!decoded) return Fail::failure("index: " + decoded.error());
+    if (!decoded) return Fail::failure(decoded.kind(), "index: " + decoded.error());
     const rt::ValueObject* entries = decoded.value().asObject();
-    if (!entries) return Fail::failure("index is not an object");
+    if (!entries) return Fail::failure(rt::ErrorKind::Malformed, "index is not an object");
 
     UpdatePack pack;
     for (const auto& [name, value] : entries->entries()) {
@@ -59,15 +60,15 @@ rt::Result<UpdatePack> UpdatePack::read(std::span<const uint8_t> inflated,
         Member m;
         if (!value.isArray() || value.size() != 2 || !wholeNumber(value[0], m.offset) ||
             !wholeNumber(value[1], m.length)) {
-            return Fail::failure("entry " + name + " is not [offset, length]");
+            return Fail::failure(rt::ErrorKind::Malformed, "entry " + name + " is not [offset, length]");
         }
         if (m.offset > bodiesEnd || m.length > bodiesEnd - m.offset) {
-            return Fail::failure("entry " + name + " lies outside the bodies");
+            return Fail::failure(rt::ErrorKind::Malformed, "entry " + name + " lies outside the bodies");
         }
         auto file = rt::fs::within(folder, name);
-        if (!file) return Fail::failure("entry " + name + " leaves the folder");
+        if (!file) return Fail::failure(rt::ErrorKind::Malformed, "entry " + name + " leaves the folder");
         if (std::string why = tooLong(file.value()); !why.empty())
-            return Fail::failure("entry " + name + " " + why);
+            return Fail::failure(rt::ErrorKind::OverCap, "entry " + name + " " + why);
         m.path = name;
         m.file = std::move(file).value();
         pack.members_.push_back(std::move(m));
@@ -82,7 +83,8 @@ rt::Result<UpdatePack> UpdatePack::read(std::span<const uint8_t> inflated,
     }
     for (const Member& m : pack.members_) {
         if (folders.count(m.file))
-            return Fail::failure("entry " + m.path + " is also the folder of another entry");
+            return Fail::failure(rt::ErrorKind::Malformed,
+                                 "entry " + m.path + " is also the folder of another entry");
     }
     pack.folder_ = folder;
     return rt::Result<UpdatePack>::success(std::move(pack));
@@ -92,14 +94,16 @@ rt::Result<UpdatePack> UpdatePack::read(std::span<const uint8_t> inflated,
 rt::Result<bool> UpdatePack::checkOnDisk(const Member& m) const {
     using Out = rt::Result<bool>;
     std::error_code ec;
-    if (std::filesystem::is_directory(m.file, ec)) return Out::failure(m.path + " is a folder on disk");
+    if (std::filesystem::is_directory(m.file, ec))
+        return Out::failure(rt::ErrorKind::Io, m.path + " is a folder on disk");
     for (auto up = m.file.parent_path(); up != folder_ && up.has_relative_path(); up = up.parent_path()) {
         const auto status = std::filesystem::status(up, ec);
         if (std::filesystem::exists(status) && !std::filesystem::is_directory(status)) {
-            return Out::failure(m.path + " needs a folder where a file is");
+            return Out::failure(rt::ErrorKind::Io, m.path + " needs a folder where a file is");
         }
     }
-    if (!rt::fs::resolvesWithin(folder_, m.file)) return Out::failure(m.path + " leads out of the folder");
+    if (!rt::fs::resolvesWithin(folder_, m.file))
+        return Out::failure(rt::ErrorKind::Io, m.path + " leads out of the folder");
     return Out::success(true);
 }
 
@@ -108,13 +112,15 @@ rt::Result<bool> UpdatePack::unpack(std::span<const uint8_t> inflated) const {
         if (m.offset + m.length > inflated.size())
             return rt::Result<bool>::failure("not the pack that was read");
         auto fits = checkOnDisk(m);
-        if (!fits) return rt::Result<bool>::failure("cannot write " + fits.error());
+        if (!fits) return rt::Result<bool>::failure(fits.kind(), "cannot write " + fits.error());
     }
     for (const Member& m : members_) {
         if (m.offset + m.length > inflated.size())
             return rt::Result<bool>::failure("not the pack that was read");
         auto written = rt::fs::writeAtomic(m.file, inflated.subspan(m.offset, m.length));
-        if (!written) return rt::Result<bool>::failure("cannot write " + m.path + ": " + written.error());
+        if (!written)
+            return rt::Result<bool>::failure(written.kind(),
+                                             "cannot write " + m.path + ": " + written.error());
     }
     return rt::Result<bool>::success(true);
 }

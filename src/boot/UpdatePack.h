@@ -23,7 +23,9 @@
 // every member against the disk before it writes the first (a file where a
 // member needs a folder, a folder where it needs a file, a folder link that
 // leads out of the folder), so a bad pack leaves nothing behind; only a write
-// that fails on its own (a full disk) can stop it half-way.
+// that fails on its own (a full disk) can stop it half-way. A refusal of
+// read() is Truncated or Malformed for the pack's bytes and OverCap for a path
+// too long; one of unpack() is Io, for what the disk holds or refused.
 //
 //     auto pack = UpdatePack::read(inflated, rt::Folders::storage());
 //     if (!pack || !pack.value().unpack(inflated)) return stop();

@@ -133,8 +133,10 @@ TEST_F(ModuleLoaderTest, AStoredModuleRunsOnlyWithAValidSignature) {
 }
 
 TEST_F(ModuleLoaderTest, WithoutAnyModuleThereIsNothingToStart) {
-    EXPECT_FALSE(ModuleLoader::find("main"));
-    EXPECT_FALSE(ModuleLoader::load("main"));
+    auto found = ModuleLoader::find("main");
+    ASSERT_FALSE(found);
+    EXPECT_EQ(found.kind(), rt::ErrorKind::Io);
+    EXPECT_EQ(ModuleLoader::load("main").kind(), rt::ErrorKind::Io);
     EXPECT_TRUE(logged.empty());  // no stored module, nothing refused
 }
 

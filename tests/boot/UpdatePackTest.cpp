@@ -65,34 +65,48 @@ TEST_F(UpdatePackTest, APackWithAnyBadEntryIsRefusedWhole) {
     struct Case {
         const char* what;
         Bytes inflated;
+        rt::ErrorKind kind;
     } cases[] = {
-        {"a path that climbs out", inflatedPack({{"ok.txt", "fine"}, {"../x", "escape"}})},
-        {"a path that climbs out deeper", inflatedPack({{"ok.txt", "fine"}, {"ui/../../x", "escape"}})},
-        {"an absolute path", inflatedPack({{"ok.txt", "fine"}, {"/tmp/x", "escape"}})},
-        {"a backslash", inflatedPack({{"ok.txt", "fine"}, {"ui\\x", "escape"}})},
-        {"a path that names the folder itself", inflatedPack({{"ok.txt", "fine"}, {"ui/..", "escape"}})},
+        {"a path that climbs out", inflatedPack({{"ok.txt", "fine"}, {"../x", "escape"}}),
+         rt::ErrorKind::Malformed},
+        {"a path that climbs out deeper", inflatedPack({{"ok.txt", "fine"}, {"ui/../../x", "escape"}}),
+         rt::ErrorKind::Malformed},
+        {"an absolute path", inflatedPack({{"ok.txt", "fine"}, {"/tmp/x", "escape"}}),
+         rt::ErrorKind::Malformed},
+        {"a backslash", inflatedPack({{"ok.txt", "fine"}, {"ui\\x", "escape"}}), rt::ErrorKind::Malformed},
+        {"a path that names the folder itself", inflatedPack({{"ok.txt", "fine"}, {"ui/..", "escape"}}),
+         rt::ErrorKind::Malformed},
         {"a member past the bodies",
-         withIndex(rt::Value::object({{"ok.txt", pair(0, 2)}, {"b", pair(8, 3)}}))},
+         withIndex(rt::Value::object({{"ok.txt", pair(0, 2)}, {"b", pair(8, 3)}})), rt::ErrorKind::Malformed},
         {"an offset past the bodies",
-         withIndex(rt::Value::object({{"ok.txt", pair(0, 2)}, {"b", pair(11, 0)}}))},
-        {"a negative length", withIndex(rt::Value::object({{"ok.txt", pair(0, 2)}, {"b", pair(0, -1)}}))},
-        {"a fractional offset", withIndex(rt::Value::object({{"ok.txt", pair(0, 2)}, {"b", pair(0.5, 1)}}))},
-        {"an entry that is no pair", withIndex(rt::Value::object({{"ok.txt", pair(0, 2)}, {"b", "0,1"}}))},
-        {"a pair of three", withIndex(rt::Value::object({{"ok.txt", rt::Value::array({0, 1, 2})}}))},
-        {"an index that is no object", withIndex(rt::Value::array({1, 2}))},
-        {"an index length beyond the pack", Bytes{0, 0, 0, 0, 0, 0, 0, 9}},
-        {"no index length", Bytes{0, 0, 1}},
-        {"an index that is no AMF3", Bytes{0xff, 0xff, 0xff, 0, 0, 0, 3}},
-        {"a name of 300 bytes", inflatedPack({{"ok.txt", "fine"}, {"ui/" + std::string(300, 'n'), "long"}})},
+         withIndex(rt::Value::object({{"ok.txt", pair(0, 2)}, {"b", pair(11, 0)}})),
+         rt::ErrorKind::Malformed},
+        {"a negative length", withIndex(rt::Value::object({{"ok.txt", pair(0, 2)}, {"b", pair(0, -1)}})),
+         rt::ErrorKind::Malformed},
+        {"a fractional offset", withIndex(rt::Value::object({{"ok.txt", pair(0, 2)}, {"b", pair(0.5, 1)}})),
+         rt::ErrorKind::Malformed},
+        {"an entry that is no pair", withIndex(rt::Value::object({{"ok.txt", pair(0, 2)}, {"b", "0,1"}})),
+         rt::ErrorKind::Malformed},
+        {"a pair of three", withIndex(rt::Value::object({{"ok.txt", rt::Value::array({0, 1, 2})}})),
+         rt::ErrorKind::Malformed},
+        {"an index that is no object", withIndex(rt::Value::array({1, 2})), rt::ErrorKind::Malformed},
+        {"an index length beyond the pack", Bytes{0, 0, 0, 0, 0, 0, 0, 9}, rt::ErrorKind::Truncated},
+        {"no index length", Bytes{0, 0, 1}, rt::ErrorKind::Truncated},
+        {"an index that is no AMF3", Bytes{0xff, 0xff, 0xff, 0, 0, 0, 3}, rt::ErrorKind::Malformed},
+        {"a name of 300 bytes", inflatedPack({{"ok.txt", "fine"}, {"ui/" + std::string(300, 'n'), "long"}}),
+         rt::ErrorKind::OverCap},
         {"a folder name of 300 bytes",
-         inflatedPack({{"ok.txt", "fine"}, {std::string(300, 'd') + "/x", "long"}})},
-        {"a member under another member", inflatedPack({{"ui", "a file"}, {"ui/a.xml", "<a/>"}})},
-        {"a member under another, spelt apart", inflatedPack({{"ui/./x/b", "1"}, {"ui/x", "a file"}})},
+         inflatedPack({{"ok.txt", "fine"}, {std::string(300, 'd') + "/x", "long"}}), rt::ErrorKind::OverCap},
+        {"a member under another member", inflatedPack({{"ui", "a file"}, {"ui/a.xml", "<a/>"}}),
+         rt::ErrorKind::Malformed},
+        {"a member under another, spelt apart", inflatedPack({{"ui/./x/b", "1"}, {"ui/x", "a file"}}),
+         rt::ErrorKind::Malformed},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         auto pack = UpdatePack::read(c.inflated, dir / "storage");
-        EXPECT_FALSE(pack);
+        ASSERT_FALSE(pack);
+        EXPECT_EQ(pack.kind(), c.kind) << pack.error();
     }
     EXPECT_FALSE(fsys::exists(dir / "storage"));
     EXPECT_FALSE(fsys::exists(dir / "x"));
@@ -134,7 +148,8 @@ TEST_F(UpdatePackTest, APackTheDiskCannotTakeWritesNothing) {
         auto pack = UpdatePack::read(inflated, dir / "storage");
         ASSERT_TRUE(pack) << pack.error();
         auto unpacked = pack.value().unpack(inflated);
-        EXPECT_FALSE(unpacked);
+        ASSERT_FALSE(unpacked);
+        EXPECT_EQ(unpacked.kind(), rt::ErrorKind::Io);
         EXPECT_NE(unpacked.error().find(c.member), std::string::npos) << unpacked.error();
         EXPECT_EQ(stored("first"), "<none>");
         EXPECT_FALSE(fsys::exists(dir / "outside/a.xml"));

@@ -80,7 +80,10 @@ Result<Value> LocalStore::read(std::string_view key) {
     auto it = entries_.find(key);
     if (it == entries_.end()) return Result<Value>::success(Value());
     if (!it->second.loaded) {
-        if (!load(it)) return Result<Value>::failure("value of \"" + std::string(key) + "\" cannot be read");
+        if (auto loaded = load(it); !loaded) {
+            return Result<Value>::failure(loaded.kind(),
+                                          "value of \"" + std::string(key) + "\" cannot be read");
+        }
         it = entries_.find(key);
         if (it == entries_.end()) return Result<Value>::success(Value());
     }
@@ -94,9 +97,10 @@ bool LocalStore::has(std::string_view key) const {
     return entries_.find(key) != entries_.end();
 }
 
-bool LocalStore::load(Entries::iterator it) {
+Result<bool> LocalStore::load(Entries::iterator it) {
     Entry& entry = it->second;
-    auto row = db_ ? db_->read(it->first) : Result<std::optional<std::vector<uint8_t>>>::failure("no file");
+    auto row = db_ ? db_->read(it->first)
+                   : Result<std::optional<std::vector<uint8_t>>>::failure(ErrorKind::Io, "no file");
     if (!row) {
         // The file may give the value again once the disk recovers, so the row
         // is kept: the entry stays unread and nothing flushes over it.
@@ -105,11 +109,11 @@ bool LocalStore::load(Entries::iterator it) {
                 "value of \"" + it->first + "\" cannot be read (" + row.error() + "); left in the file");
         }
         entry.readFailureReported = true;
-        return false;
+        return Result<bool>::failure(row);
     }
     if (!row.value()) {
         entries_.erase(it);
-        return true;
+        return Result<bool>::success(true);
     }
     std::vector<uint8_t>& bytes = *row.value();
     Result<Value> value = Amf3Reader(bytes).read();
@@ -120,12 +124,12 @@ bool LocalStore::load(Entries::iterator it) {
             "value of \"" + it->first + "\" cannot be decoded (" + value.error() + "); treated as absent");
         if (entry.inFile) removed_.insert(it->first);
         entries_.erase(it);
-        return true;
+        return Result<bool>::success(true);
     }
     entry.value = std::move(value).value();
     entry.written = std::move(bytes);
     entry.loaded = true;
-    return true;
+    return Result<bool>::success(true);
 }
 
 void LocalStore::set(std::string_view key, Value value) {

@@ -86,9 +86,10 @@ private:
     };
     using Entries = std::map<std::string, Entry, std::less<>>;
 
-    // False when the file failed to give the value; an entry whose value
-    // does not decode, or whose row is gone, is erased.
-    bool load(Entries::iterator it);
+    // A failure (with the file's kind of it) when the file failed to give the
+    // value; an entry whose value does not decode, or whose row is gone, is
+    // erased.
+    Result<bool> load(Entries::iterator it);
     // The writes a flush must make: values that may have changed, re-encoded,
     // whose bytes differ from the row's.
     std::vector<std::pair<std::string, std::vector<uint8_t>>> changedValues();

@@ -67,6 +67,21 @@ void keepOwnerOnly(const std::filesystem::path& file) {
     }
 }
 
+// What a failed statement means for the caller: damage in the file, a value
+// too large for it, or (the rest) the disk, a lock or the system refusing.
+ErrorKind kindOf(int rc) {
+    switch (rc & 0xFF) {
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+        case SQLITE_FORMAT:
+            return ErrorKind::Malformed;
+        case SQLITE_TOOBIG:
+            return ErrorKind::OverCap;
+        default:
+            return ErrorKind::Io;
+    }
+}
+
 }  // namespace
 
 std::unique_ptr<StoreDatabase> StoreDatabase::open(const std::filesystem::path& file) {
@@ -200,8 +215,12 @@ bool StoreDatabase::run(sqlite3_stmt* statement) {
     return rc == SQLITE_DONE;
 }
 
+ErrorKind StoreDatabase::errorKind() const {
+    return db_ ? kindOf(sqlite3_errcode(db_)) : ErrorKind::Io;
+}
+
 Result<bool> StoreDatabase::failure(const char* what) {
-    return Result<bool>::failure(std::string(what) + ": " + message());
+    return Result<bool>::failure(errorKind(), std::string(what) + ": " + message());
 }
 
 Result<std::vector<std::string>> StoreDatabase::keys() {
@@ -212,7 +231,8 @@ Result<std::vector<std::string>> StoreDatabase::keys() {
         out.emplace_back(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(selectKeys_, 0)));
     }
     sqlite3_reset(selectKeys_);
-    if (rc != SQLITE_DONE) return Result<std::vector<std::string>>::failure("keys: " + message());
+    if (rc != SQLITE_DONE)
+        return Result<std::vector<std::string>>::failure(errorKind(), "keys: " + message());
     return Result<std::vector<std::string>>::success(std::move(out));
 }
 
@@ -226,7 +246,7 @@ Result<std::optional<StoreDatabase::Bytes>> StoreDatabase::read(std::string_view
         size_t n = static_cast<size_t>(sqlite3_column_bytes(selectValue_, 0));
         out = Out::success(blob ? Bytes(blob, blob + n) : Bytes());
     } else if (rc != SQLITE_DONE) {
-        out = Out::failure("read: " + message());
+        out = Out::failure(errorKind(), "read: " + message());
     }
     sqlite3_reset(selectValue_);
     sqlite3_clear_bindings(selectValue_);

@@ -57,6 +57,8 @@ private:
     bool intact();
     std::vector<Write> scanRows();
     std::string message() const;
+    // The kind of the last failure on the connection.
+    ErrorKind errorKind() const;
     bool run(sqlite3_stmt* statement);
     Result<bool> failure(const char* what);
 

@@ -29,6 +29,20 @@ const char* describe(lzma_ret rc) {
     }
 }
 
+ErrorKind kindOf(lzma_ret rc) {
+    switch (rc) {
+        case LZMA_MEMLIMIT_ERROR:
+        case LZMA_MEM_ERROR:
+            return ErrorKind::OverCap;
+        case LZMA_FORMAT_ERROR:
+        case LZMA_OPTIONS_ERROR:
+        case LZMA_DATA_ERROR:
+            return ErrorKind::Malformed;
+        default:
+            return ErrorKind::Failed;
+    }
+}
+
 }  // namespace
 
 struct LzmaDecoder::Stream {
@@ -39,16 +53,20 @@ struct LzmaDecoder::Stream {
 LzmaDecoder::LzmaDecoder(size_t maxOutput, uint64_t memoryLimit)
     : stream_(std::make_unique<Stream>()), maxOutput_(maxOutput) {
     const lzma_ret rc = lzma_alone_decoder(&stream_->strm, memoryLimit);
-    if (rc != LZMA_OK) error_ = describe(rc);
+    if (rc != LZMA_OK) {
+        error_ = describe(rc);
+        errorKind_ = kindOf(rc);
+    }
 }
 
 LzmaDecoder::~LzmaDecoder() = default;
 LzmaDecoder::LzmaDecoder(LzmaDecoder&&) noexcept = default;
 LzmaDecoder& LzmaDecoder::operator=(LzmaDecoder&&) noexcept = default;
 
-Result<bool> LzmaDecoder::fail(std::string error) {
+Result<bool> LzmaDecoder::fail(ErrorKind kind, std::string error) {
     error_ = std::move(error);
-    return Result<bool>::failure(error_);
+    errorKind_ = kind;
+    return Result<bool>::failure(errorKind_, error_);
 }
 
 Result<bool> LzmaDecoder::feed(std::span<const uint8_t> input, std::vector<uint8_t>& out, bool last) {
@@ -62,9 +80,11 @@ Result<bool> LzmaDecoder::feed(std::span<const uint8_t> input, std::vector<uint8
 }
 
 Result<bool> LzmaDecoder::feed(std::span<const uint8_t> input, const Sink& out, bool last) {
-    if (!error_.empty()) return Result<bool>::failure(error_);
-    if (!stream_) return fail("lzma decoder was moved from");
-    if (done_) return input.empty() ? Result<bool>::success(true) : fail("data after end of lzma stream");
+    if (!error_.empty()) return Result<bool>::failure(errorKind_, error_);
+    if (!stream_) return fail(ErrorKind::Failed, "lzma decoder was moved from");
+    if (done_)
+        return input.empty() ? Result<bool>::success(true)
+                             : fail(ErrorKind::Malformed, "data after end of lzma stream");
 
     // liblzma (5.4) loses track of an end marker that follows a declared size
     // when the marker's bytes come in two calls, and then calls the stream
@@ -87,13 +107,14 @@ Result<bool> LzmaDecoder::feed(std::span<const uint8_t> input, const Sink& out, 
         const auto r = run(std::span(pending_).first(fromPending), out, last && fromInput == 0);
         if (!r.ok()) return r;
         if (r.value() && (fromPending < pending_.size() || !input.empty())) {
-            return fail("data after end of lzma stream");
+            return fail(ErrorKind::Malformed, "data after end of lzma stream");
         }
     }
     if (!done_ && fromInput > 0) {
         const auto r = run(input.first(fromInput), out, last);
         if (!r.ok()) return r;
-        if (r.value() && fromInput < input.size()) return fail("data after end of lzma stream");
+        if (r.value() && fromInput < input.size())
+            return fail(ErrorKind::Malformed, "data after end of lzma stream");
     }
     pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(fromPending));
     pending_.insert(pending_.end(), input.begin() + static_cast<std::ptrdiff_t>(fromInput), input.end());
@@ -131,26 +152,26 @@ Result<bool> LzmaDecoder::run(std::span<const uint8_t> input, const Sink& sink, 
             filled_ -= static_cast<size_t>(produced_ - maxOutput_);
             produced_ = maxOutput_;
             flush(sink);
-            return fail("lzma output exceeds cap");
+            return fail(ErrorKind::OverCap, "lzma output exceeds cap");
         }
-        if (filled_ == CHUNK && !flush(sink)) return fail("lzma output refused");
+        if (filled_ == CHUNK && !flush(sink)) return fail(ErrorKind::Failed, "lzma output refused");
         if (rc == LZMA_STREAM_END) {
-            if (!flush(sink)) return fail("lzma output refused");
+            if (!flush(sink)) return fail(ErrorKind::Failed, "lzma output refused");
             done_ = true;
             // The decoder stops at the declared size; data left over means
             // the header lied about it.
-            if (s.avail_in > 0) return fail("data after end of lzma stream");
+            if (s.avail_in > 0) return fail(ErrorKind::Malformed, "data after end of lzma stream");
             return Result<bool>::success(true);
         }
         if (rc != LZMA_OK && rc != LZMA_BUF_ERROR) {
             flush(sink);
-            return fail(describe(rc));
+            return fail(kindOf(rc), describe(rc));
         }
         // LZMA_BUF_ERROR is liblzma's word for a second call that could not
         // move: it wants input we do not have.
         if ((s.avail_in == 0 && !outOfRoom) || rc == LZMA_BUF_ERROR) {
-            if (!flush(sink)) return fail("lzma output refused");
-            if (finish) return fail("truncated lzma stream");
+            if (!flush(sink)) return fail(ErrorKind::Failed, "lzma output refused");
+            if (finish) return fail(ErrorKind::Truncated, "truncated lzma stream");
             return Result<bool>::success(false);
         }
     }
@@ -161,7 +182,7 @@ Result<std::vector<uint8_t>> LzmaDecoder::decode(std::span<const uint8_t> input,
     LzmaDecoder decoder(maxOutput, memoryLimit);
     std::vector<uint8_t> out;
     const auto r = decoder.feed(input, out, true);
-    if (!r.ok()) return Result<std::vector<uint8_t>>::failure(r.error());
+    if (!r.ok()) return Result<std::vector<uint8_t>>::failure(r);
     return Result<std::vector<uint8_t>>::success(std::move(out));
 }
 

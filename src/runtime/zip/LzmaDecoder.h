@@ -22,6 +22,9 @@ namespace rt {
 // never used to reserve memory: output grows with what the data yields and
 // stops at the cap, and the dictionary that the header asks for is bounded by
 // the memory limit. Once a feed has failed, every later feed fails the same way.
+// Failures carry their kind: Malformed for data that is not a valid stream (or
+// goes on after its end), Truncated for one cut short, OverCap for output past
+// the cap or a dictionary past the memory limit.
 //
 //     LzmaDecoder decoder;
 //     std::vector<uint8_t> out;
@@ -61,7 +64,7 @@ private:
 
     Result<bool> run(std::span<const uint8_t> input, const Sink& sink, bool finish);
     bool flush(const Sink& sink);
-    Result<bool> fail(std::string error);
+    Result<bool> fail(ErrorKind kind, std::string error);
 
     std::unique_ptr<Stream> stream_;
     size_t maxOutput_;
@@ -72,6 +75,7 @@ private:
     uint64_t produced_ = 0;
     bool done_ = false;
     std::string error_;
+    ErrorKind errorKind_ = ErrorKind::Failed;
 };
 
 }  // namespace rt

@@ -221,7 +221,8 @@ TEST_F(LocalStoreTest, AValueTheDiskFailsToGiveIsKeptInTheFile) {
     auto failed = store->read("big");
     FaultyVfs::failReads = false;
     EXPECT_GT(FaultyVfs::failedReads, 0);
-    EXPECT_FALSE(failed.ok());
+    ASSERT_FALSE(failed.ok());
+    EXPECT_EQ(failed.kind(), ErrorKind::Io);
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_NE(reports[0].find("\"big\""), std::string::npos);
     EXPECT_TRUE(store->has("big"));

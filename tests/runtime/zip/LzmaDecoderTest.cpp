@@ -159,6 +159,7 @@ TEST(LzmaDecoderTest, TruncatedInputFailsOnceDeclaredFinished) {
             const auto whole = LzmaDecoder::decode(head);
             ASSERT_FALSE(whole.ok()) << "cut at " << cut;
             EXPECT_EQ(whole.error(), "truncated lzma stream") << "cut at " << cut;
+            EXPECT_EQ(whole.kind(), ErrorKind::Truncated) << "cut at " << cut;
 
             LzmaDecoder decoder;
             std::vector<uint8_t> out;
@@ -178,8 +179,10 @@ TEST(LzmaDecoderTest, OutputCapIsInclusive) {
     const auto over = LzmaDecoder::decode(packed, data.size() - 1);
     ASSERT_FALSE(over.ok());
     EXPECT_EQ(over.error(), "lzma output exceeds cap");
+    EXPECT_EQ(over.kind(), ErrorKind::OverCap);
     const auto chunked = decodeInChunks(packed, 4096, true, data.size() - 1);
     ASSERT_FALSE(chunked.result.ok());
+    EXPECT_EQ(chunked.result.kind(), ErrorKind::OverCap);
     EXPECT_EQ(chunked.out.size(), data.size() - 1);
 }
 
@@ -199,6 +202,7 @@ TEST(LzmaDecoderTest, HugeClaimsAreNotAllocated) {
     const auto dict = LzmaDecoder::decode(bomb);
     ASSERT_FALSE(dict.ok());
     EXPECT_EQ(dict.error(), "lzma dictionary exceeds memory limit");
+    EXPECT_EQ(dict.kind(), ErrorKind::OverCap);
 }
 
 TEST(LzmaDecoderTest, FailuresAndTheEndAreSticky) {
@@ -208,6 +212,7 @@ TEST(LzmaDecoderTest, FailuresAndTheEndAreSticky) {
     const auto trailing = LzmaDecoder::decode(packed);
     ASSERT_FALSE(trailing.ok());
     EXPECT_EQ(trailing.error(), "data after end of lzma stream");
+    EXPECT_EQ(trailing.kind(), ErrorKind::Malformed);
 
     packed.pop_back();
     LzmaDecoder decoder;
@@ -217,12 +222,14 @@ TEST(LzmaDecoderTest, FailuresAndTheEndAreSticky) {
     EXPECT_EQ(decoder.produced(), 3u);
     EXPECT_TRUE(decoder.feed({}, out, true).value());
     EXPECT_FALSE(decoder.feed(data, out).ok());
-    EXPECT_FALSE(decoder.feed({}, out).ok());
+    // A repeated failure keeps the first one's kind.
+    EXPECT_EQ(decoder.feed({}, out).kind(), ErrorKind::Malformed);
     EXPECT_EQ(out, data);
 
     std::vector<uint8_t> garbage(64, 0xE1);
     const auto props = LzmaDecoder::decode(garbage);
-    EXPECT_FALSE(props.ok());
+    ASSERT_FALSE(props.ok());
+    EXPECT_EQ(props.kind(), ErrorKind::Malformed);
 }
 
 }  // namespace
