@@ -30,7 +30,7 @@ void report(const rt::gpu::Status& status, std::string_view what) {
 template <typename T>
 std::shared_ptr<T> made(rt::Result<std::shared_ptr<T>> result, std::string_view what) {
     if (!result) {
-        report(rt::gpu::Status::failure(result.error()), what);
+        report(rt::gpu::Status::failure(result), what);
         return nullptr;
     }
     return std::move(result).value();

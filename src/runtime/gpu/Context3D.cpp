@@ -88,7 +88,7 @@ void Context3D::dispose() {
 
 Status Context3D::notReady() const {
     if (disposed_) return Status::failure("GPU context disposed");
-    if (!ready_) return Status::failure("no GPU context");
+    if (!ready_) return Status::failure(ErrorKind::Io, "no GPU context");
     return {};
 }
 
@@ -153,43 +153,43 @@ Status Context3D::configureBackBuffer(int width, int height, int antiAlias, bool
 
 Result<std::shared_ptr<VertexBuffer3D>> Context3D::createVertexBuffer(int numVertices, int data32PerVertex) {
     using R = Result<std::shared_ptr<VertexBuffer3D>>;
-    if (Status s = checkReady(); !s) return R::failure(s.error());
+    if (Status s = checkReady(); !s) return R::failure(s.kind(), s.error());
     if (numVertices < 1 || numVertices > MAX_VERTICES) return R::failure("vertex count out of range");
     if (data32PerVertex < 1 || data32PerVertex > MAX_DATA32_PER_VERTEX) {
         return R::failure("values per vertex out of range");
     }
     Result<uint32_t> name = doCreateVertexBuffer(numVertices, data32PerVertex);
-    if (!name) return R::failure(name.error());
+    if (!name) return R::failure(name);
     return R::success(adopt(new VertexBuffer3D(*this, name.value(), numVertices, data32PerVertex)));
 }
 
 Result<std::shared_ptr<IndexBuffer3D>> Context3D::createIndexBuffer(int numIndices) {
     using R = Result<std::shared_ptr<IndexBuffer3D>>;
-    if (Status s = checkReady(); !s) return R::failure(s.error());
+    if (Status s = checkReady(); !s) return R::failure(s.kind(), s.error());
     if (numIndices < 1 || numIndices > MAX_INDICES) return R::failure("index count out of range");
     Result<uint32_t> name = doCreateIndexBuffer(numIndices);
-    if (!name) return R::failure(name.error());
+    if (!name) return R::failure(name);
     return R::success(adopt(new IndexBuffer3D(*this, name.value(), numIndices)));
 }
 
 Result<std::shared_ptr<Program3D>> Context3D::createProgram() {
     using R = Result<std::shared_ptr<Program3D>>;
-    if (Status s = checkReady(); !s) return R::failure(s.error());
+    if (Status s = checkReady(); !s) return R::failure(s.kind(), s.error());
     Result<uint32_t> name = doCreateProgram();
-    if (!name) return R::failure(name.error());
+    if (!name) return R::failure(name);
     return R::success(adopt(new Program3D(*this, name.value())));
 }
 
 Result<std::shared_ptr<Texture>> Context3D::createTexture(int width, int height, TextureFormat format) {
     using R = Result<std::shared_ptr<Texture>>;
-    if (Status s = checkReady(); !s) return R::failure(s.error());
+    if (Status s = checkReady(); !s) return R::failure(s.kind(), s.error());
     int limit = std::min(maxTextureSize_, MAX_TEXTURE_SIZE);
     if (!powerOfTwo(width) || !powerOfTwo(height) || width > limit || height > limit) {
         return R::failure("texture sides must be powers of two up to " + std::to_string(limit) + ", not " +
                           sizeText(width, height));
     }
     Result<uint32_t> name = doCreateTexture(width, height, format);
-    if (!name) return R::failure(name.error());
+    if (!name) return R::failure(name);
     return R::success(adopt(new Texture(*this, name.value(), width, height, format)));
 }
 
@@ -336,7 +336,8 @@ Status Context3D::uploadVertices(VertexBuffer3D& buffer, std::span<const uint8_t
     }
     const size_t vertexBytes = size_t(buffer.data32PerVertex()) * 4;
     const size_t bytes = size_t(numVertices) * vertexBytes;
-    if (data.size() < bytes) return Status::failure("vertex upload has less data than it writes");
+    if (data.size() < bytes)
+        return Status::failure(ErrorKind::Truncated, "vertex upload has less data than it writes");
     if (bytes > 0) doUploadVertices(buffer.native_, size_t(startVertex) * vertexBytes, data.first(bytes));
     return {};
 }
@@ -362,21 +363,23 @@ Status Context3D::uploadBgra(Texture& texture, std::span<const uint8_t> bgra, in
                                sizeText(texture.width(), texture.height()));
     }
     if (bgra.size() != size_t(width) * size_t(height) * 4)
-        return Status::failure("texel data has the wrong length");
+        return Status::failure(ErrorKind::Malformed, "texel data has the wrong length");
     return doUploadBgra(texture.native_, width, height, bgra);
 }
 
 Status Context3D::uploadCompressed(Texture& texture, std::span<const uint8_t> bytes) {
     Result<TextureContainer> container = TextureContainer::read(bytes);
-    if (!container) return Status::failure(container.error());
+    if (!container) return Status::failure(container);
     const TextureContainer& c = container.value();
     if (c.format() != texture.format()) {
-        return Status::failure("container holds " + std::string(formatName(c.format())) +
-                               " data, the texture is " + std::string(formatName(texture.format())));
+        return Status::failure(ErrorKind::Malformed,
+                               "container holds " + std::string(formatName(c.format())) +
+                                   " data, the texture is " + std::string(formatName(texture.format())));
     }
     if (c.width() != texture.width() || c.height() != texture.height()) {
-        return Status::failure("container is " + sizeText(c.width(), c.height()) + ", the texture is " +
-                               sizeText(texture.width(), texture.height()));
+        return Status::failure(ErrorKind::Malformed, "container is " + sizeText(c.width(), c.height()) +
+                                                         ", the texture is " +
+                                                         sizeText(texture.width(), texture.height()));
     }
     return doUploadCompressed(texture.native_, c);
 }

@@ -54,7 +54,7 @@ Status errorStatus(const char* what) {
     drainErrors();
     char text[80];
     std::snprintf(text, sizeof text, "GL error 0x%04x %s", unsigned(error), what);
-    return Status::failure(text);
+    return Status::failure(error == GL_OUT_OF_MEMORY ? ErrorKind::OverCap : ErrorKind::Failed, text);
 }
 
 // Swaps the red and blue bytes of every texel, BGRA <-> RGBA.
@@ -192,7 +192,7 @@ Result<uint32_t> GlContext3D::doCreateVertexBuffer(int numVertices, int data32Pe
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(numVertices) * data32PerVertex * 4, nullptr, GL_DYNAMIC_DRAW);
     if (Status s = errorStatus("creating a vertex buffer"); !s) {
         glDeleteBuffers(1, &buffer);
-        return Result<uint32_t>::failure(s.error());
+        return Result<uint32_t>::failure(s.kind(), s.error());
     }
     return Result<uint32_t>::success(buffer);
 }
@@ -210,7 +210,7 @@ Result<uint32_t> GlContext3D::doCreateIndexBuffer(int numIndices) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(numIndices) * 2, nullptr, GL_STATIC_DRAW);
     if (Status s = errorStatus("creating an index buffer"); !s) {
         glDeleteBuffers(1, &buffer);
-        return Result<uint32_t>::failure(s.error());
+        return Result<uint32_t>::failure(s.kind(), s.error());
     }
     return Result<uint32_t>::success(buffer);
 }

@@ -11,7 +11,8 @@ Status IndexBuffer3D::uploadFromVector(std::span<const uint16_t> data, int start
     if (startOffset < 0 || count < 0 || startOffset > numIndices() || count > numIndices() - startOffset) {
         return Status::failure("index upload out of range");
     }
-    if (data.size() < size_t(count)) return Status::failure("index upload has fewer indices than it writes");
+    if (data.size() < size_t(count))
+        return Status::failure(ErrorKind::Truncated, "index upload has fewer indices than it writes");
     Status status = context()->uploadIndices(*this, data.first(size_t(count)), startOffset);
     if (!status) return status;
     std::copy_n(data.begin(), count, indices_.begin() + startOffset);

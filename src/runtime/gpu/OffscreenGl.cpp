@@ -30,8 +30,8 @@ Result<std::shared_ptr<OffscreenGl>> OffscreenGl::create(int width, int height) 
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
     gl->window_ = SDL_CreateWindow("offscreen", 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-    if (!gl->window_) return R::failure(std::string("no offscreen window: ") + SDL_GetError());
-    if (Status s = gl->createContext(); !s) return R::failure(s.error());
+    if (!gl->window_) return R::failure(ErrorKind::Io, std::string("no offscreen window: ") + SDL_GetError());
+    if (Status s = gl->createContext(); !s) return R::failure(s.kind(), s.error());
     return R::success(gl);
 }
 
@@ -51,7 +51,7 @@ void OffscreenGl::dropContext() {
 Status OffscreenGl::createContext() {
     if (context_) return {};
     SDL_GLContext context = SDL_GL_CreateContext(window_);
-    if (!context) return Status::failure(std::string("no GL ES 3 context: ") + SDL_GetError());
+    if (!context) return Status::failure(ErrorKind::Io, std::string("no GL ES 3 context: ") + SDL_GetError());
     context_ = context;
     SDL_GL_MakeCurrent(window_, context);
     return {};

@@ -39,8 +39,10 @@ size_t TextureContainer::levelSize(TextureFormat format, int width, int height) 
 
 Result<TextureContainer> TextureContainer::read(std::span<const uint8_t> bytes) {
     using R = Result<TextureContainer>;
-    if (!hasSignature(bytes)) return R::failure("not a texture container: wrong signature");
-    if (bytes.size() < HEADER_SIZE) return R::failure("texture container truncated: header incomplete");
+    if (!hasSignature(bytes))
+        return R::failure(ErrorKind::Malformed, "not a texture container: wrong signature");
+    if (bytes.size() < HEADER_SIZE)
+        return R::failure(ErrorKind::Truncated, "texture container truncated: header incomplete");
 
     TextureContainer c;
     c.formatCode_ = bytes[6];
@@ -58,36 +60,40 @@ Result<TextureContainer> TextureContainer::read(std::span<const uint8_t> bytes) 
             c.format_ = TextureFormat::CompressedAlpha;
             break;
         default:
-            return R::failure("invalid texture format " + std::to_string(c.formatCode_));
+            return R::failure(ErrorKind::Malformed,
+                              "invalid texture format " + std::to_string(c.formatCode_));
     }
     if (bytes[7] > MAX_LOG2_SIZE || bytes[8] > MAX_LOG2_SIZE) {
-        return R::failure("texture size out of range: 2^" + std::to_string(bytes[7]) + " x 2^" +
-                          std::to_string(bytes[8]));
+        return R::failure(ErrorKind::OverCap, "texture size out of range: 2^" + std::to_string(bytes[7]) +
+                                                  " x 2^" + std::to_string(bytes[8]));
     }
     c.width_ = 1 << bytes[7];
     c.height_ = 1 << bytes[8];
     c.levelCount_ = bytes[9];
-    if (c.levelCount_ < 1) return R::failure("texture container holds no level");
+    if (c.levelCount_ < 1) return R::failure(ErrorKind::Malformed, "texture container holds no level");
 
     size_t at = HEADER_SIZE;
     for (int level = 0; level < c.levelCount_; ++level) {
         if (bytes.size() - at < 4) {
-            return R::failure("texture container truncated: level " + std::to_string(level) + " missing");
+            return R::failure(ErrorKind::Truncated,
+                              "texture container truncated: level " + std::to_string(level) + " missing");
         }
         size_t length = readU32(bytes.data() + at);
         at += 4;
         if (bytes.size() - at < length) {
-            return R::failure("texture container truncated: level " + std::to_string(level) + " needs " +
-                              std::to_string(length) + " bytes, " + std::to_string(bytes.size() - at) +
-                              " left");
+            return R::failure(ErrorKind::Truncated, "texture container truncated: level " +
+                                                        std::to_string(level) + " needs " +
+                                                        std::to_string(length) + " bytes, " +
+                                                        std::to_string(bytes.size() - at) + " left");
         }
         if (level == 0) {
             size_t expected = levelSize(c.format_, c.width_, c.height_);
             if (length != expected) {
-                return R::failure("texture container level 0 holds " + std::to_string(length) + " bytes, a " +
-                                  std::to_string(c.width_) + "x" + std::to_string(c.height_) + " " +
-                                  std::string(formatName(c.format_)) + " texture needs " +
-                                  std::to_string(expected));
+                return R::failure(ErrorKind::Malformed,
+                                  "texture container level 0 holds " + std::to_string(length) + " bytes, a " +
+                                      std::to_string(c.width_) + "x" + std::to_string(c.height_) + " " +
+                                      std::string(formatName(c.format_)) + " texture needs " +
+                                      std::to_string(expected));
             }
             c.level0_ = bytes.subspan(at, length);
         }

@@ -138,17 +138,22 @@ TEST_F(RecordingContext3DTest, RefusedCallsReachNoBackEnd) {
         const char* name;
         Status status;
         const char* error;
+        // What the caller got wrong is a plain failure; bad data has its kind.
+        ErrorKind kind = ErrorKind::Failed;
     } cases[] = {
         {"anti-aliasing", context->configureBackBuffer(64, 32, 4), "anti-aliasing"},
         {"depth buffer", context->configureBackBuffer(64, 32, 0, true), "depth"},
         {"back buffer too big", context->configureBackBuffer(9000, 32), "out of range"},
         {"texels for a compressed texture", texture->uploadFromBgra(texels, 16, 16), "container"},
         {"texels of another size", bgraTexture->uploadFromBgra(texels, 8, 32), "8x32"},
-        {"texels too few", bgraTexture->uploadFromBgra(std::span(texels).first(100), 16, 16), "length"},
-        {"container of another format", texture->uploadCompressed(dxt5), "compressedAlpha"},
-        {"container of another size", texture->uploadCompressed(dxt1Small), "8x16"},
-        {"container with a bad format code", texture->uploadCompressed(badCode), "invalid texture format 6"},
-        {"not a container", texture->uploadCompressed(texels), "signature"},
+        {"texels too few", bgraTexture->uploadFromBgra(std::span(texels).first(100), 16, 16), "length",
+         ErrorKind::Malformed},
+        {"container of another format", texture->uploadCompressed(dxt5), "compressedAlpha",
+         ErrorKind::Malformed},
+        {"container of another size", texture->uploadCompressed(dxt1Small), "8x16", ErrorKind::Malformed},
+        {"container with a bad format code", texture->uploadCompressed(badCode), "invalid texture format 6",
+         ErrorKind::Malformed},
+        {"not a container", texture->uploadCompressed(texels), "signature", ErrorKind::Malformed},
         {"sampler 8", context->setTextureAt(8, texture.get()), "sampler"},
         {"texture of another context", context->setTextureAt(0, foreign.get()), "another context"},
         {"vertex register 128",
@@ -165,13 +170,15 @@ TEST_F(RecordingContext3DTest, RefusedCallsReachNoBackEnd) {
         {"negative scissor", context->setScissorRectangle(ScissorRect{0, 0, -1, 5}), "negative"},
         {"draw without a program", context->drawTriangles(*indices), "program"},
         {"vertex buffer out of range", buffer->uploadFromVector(floats, 2, 3), "range"},
-        {"vertex data too short", buffer->uploadFromVector(std::span(floats).first(9), 0, 2), "less data"},
+        {"vertex data too short", buffer->uploadFromVector(std::span(floats).first(9), 0, 2), "less data",
+         ErrorKind::Truncated},
         {"index data out of range", indices->uploadFromVector(std::vector<uint16_t>(6), 4, 3), "range"},
         {"empty program", program->upload("", "void main() {}"), "empty"},
     };
     for (const Case& c : cases) {
         EXPECT_FALSE(c.status) << c.name;
         EXPECT_THAT(c.status.error(), HasSubstr(c.error)) << c.name;
+        EXPECT_EQ(c.status.kind(), c.kind) << c.name;
     }
     EXPECT_THAT(context->calls(), IsEmpty());
 

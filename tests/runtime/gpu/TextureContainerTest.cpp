@@ -52,28 +52,31 @@ TEST(TextureContainerTest, RefusesMalformedContainers) {
         const char* name;
         std::vector<uint8_t> bytes;
         const char* error;
+        ErrorKind kind;
     } cases[] = {
-        {"wrong signature", wrongSignature, "signature"},
-        {"empty", {}, "signature"},
-        {"header cut short", {0x41, 0x54, 0x46, 0, 0, 0, 4, 2}, "header"},
-        {"format code 6", container(6, 2, 2, {16}), "invalid texture format 6"},
-        {"format code 255", container(255, 2, 2, {16}), "invalid texture format 255"},
-        {"width beyond 2048", container(0, 12, 0, {4}), "out of range"},
-        {"height beyond 2048", container(2, 0, 200, {8}), "out of range"},
-        {"no level", container(4, 2, 2, {}), "no level"},
-        {"level length cut short", container(4, 2, 2, {16}, 17), "missing"},
-        {"level data cut short", container(4, 2, 2, {16}, 1), "truncated"},
-        {"level 0 too short for its size", container(4, 3, 2, {16}), "needs 32"},
-        {"level 0 too long for its size", container(2, 2, 2, {16}), "needs 8"},
-        {"later level cut short", container(4, 3, 2, {32, 16}, 4), "level 1"},
+        {"wrong signature", wrongSignature, "signature", ErrorKind::Malformed},
+        {"empty", {}, "signature", ErrorKind::Malformed},
+        {"header cut short", {0x41, 0x54, 0x46, 0, 0, 0, 4, 2}, "header", ErrorKind::Truncated},
+        {"format code 6", container(6, 2, 2, {16}), "invalid texture format 6", ErrorKind::Malformed},
+        {"format code 255", container(255, 2, 2, {16}), "invalid texture format 255", ErrorKind::Malformed},
+        {"width beyond 2048", container(0, 12, 0, {4}), "out of range", ErrorKind::OverCap},
+        {"height beyond 2048", container(2, 0, 200, {8}), "out of range", ErrorKind::OverCap},
+        {"no level", container(4, 2, 2, {}), "no level", ErrorKind::Malformed},
+        {"level length cut short", container(4, 2, 2, {16}, 17), "missing", ErrorKind::Truncated},
+        {"level data cut short", container(4, 2, 2, {16}, 1), "truncated", ErrorKind::Truncated},
+        {"level 0 too short for its size", container(4, 3, 2, {16}), "needs 32", ErrorKind::Malformed},
+        {"level 0 too long for its size", container(2, 2, 2, {16}), "needs 8", ErrorKind::Malformed},
+        {"later level cut short", container(4, 3, 2, {32, 16}, 4), "level 1", ErrorKind::Truncated},
         {"huge stated length",
          {0x41, 0x54, 0x46, 0, 0, 0, 0, 0, 0, 1, 0xFF, 0xFF, 0xFF, 0xFF, 1, 2, 3, 4},
-         "truncated"},
+         "truncated",
+         ErrorKind::Truncated},
     };
     for (const Case& c : cases) {
         Result<TextureContainer> read = TextureContainer::read(c.bytes);
         EXPECT_FALSE(read) << c.name;
         EXPECT_THAT(read.error(), HasSubstr(c.error)) << c.name;
+        EXPECT_EQ(read.kind(), c.kind) << c.name;
     }
 }
 
