@@ -47,6 +47,9 @@
 #include "game/data/table/UiHelpTable.h"
 #include "game/data/table/VipLvPrizeTable.h"
 #include "game/data/table/VipTable.h"
+#include "game/data/table/league/LeagueJobTable.h"
+#include "game/data/table/league/LeagueMemberTable.h"
+#include "game/data/table/league/LeagueTable.h"
 #include "game/data/table/partner/MateBringupTable.h"
 #include "game/data/table/partner/MateLayerTable.h"
 #include "game/data/table/partner/MateRecruitNumTable.h"
@@ -142,6 +145,9 @@ constexpr TableInit TABLES[] = {
     {"DayOnlinePrizeTable", &DayOnlinePrizeTable::init},
     {"LvPrizeTable", &LvPrizeTable::init},
     {"RegInfoTable", &RegInfoTable::init},
+    {"LeagueTable", &LeagueTable::init},
+    {"LeagueJobTable", &LeagueJobTable::init},
+    {"LeagueMemberTable", &LeagueMemberTable::init},
     {"VipLvPrizeTable", &VipLvPrizeTable::init},
     {"AchieveTable", &AchieveTable::init},
     {"ConsumerCreditTable", &ConsumerCreditTable::init},
