@@ -5,6 +5,8 @@
 #include "engine/system/QvConfig.h"
 #include "game/data/building/BuildingData.h"
 #include "game/data/fight/FightData.h"
+#include "game/data/league/LeagueAvoidWarData.h"
+#include "game/data/league/LeagueFightData.h"
 #include "game/data/login/LoginData.h"
 #include "game/data/map/MapData.h"
 #include "game/data/map/MapRoleData.h"
@@ -110,6 +112,8 @@ void FeatureModels::init() {
     AttrData::init();
     LeagueData::init();
     AchieveData::init();
+    LeagueFightData::init();
+    LeagueAvoidWarData::init();
     RankData::init();
     TraitData::init();
     MateLayerData::init();

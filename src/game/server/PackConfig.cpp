@@ -23,6 +23,8 @@
 #include "game/server/pack/HotelPack.h"
 #include "game/server/pack/ItemPack.h"
 #include "game/server/pack/LayerPack.h"
+#include "game/server/pack/LeagueAvoidWarPack.h"
+#include "game/server/pack/LeagueFightPack.h"
 #include "game/server/pack/LeaguePack.h"
 #include "game/server/pack/LearnPack.h"
 #include "game/server/pack/LineupPack.h"
@@ -123,8 +125,8 @@ constexpr std::array<PackConfig::Entry, 71> ENTRIES{{
     {P::PARTNER, "PartnerPack", &PartnerPack::recvData},
     {P::RECRUIT, "RecruitPack", &RecruitPack::recvData},
     {P::BUILDING_FIGHT, "BuildingFightPack", &BuildingFightPack::recvData},
-    {P::LEAGUE_FIGHT, "LeagueFightPack", nullptr},
-    {P::LEAGUE_AVOID_WAR, "LeagueAvoidWarPack", nullptr},
+    {P::LEAGUE_FIGHT, "LeagueFightPack", &LeagueFightPack::recvData},
+    {P::LEAGUE_AVOID_WAR, "LeagueAvoidWarPack", &LeagueAvoidWarPack::recvData},
     {P::MATE_TRAIT_BAG, "TraitBagPack", &TraitBagPack::recvData},
     {P::MATE_TRAIT_EQUIP, "TraitEquipPack", &TraitEquipPack::recvData},
     {P::MATE_LAYER, "LayerPack", &LayerPack::recvData},
