@@ -5,6 +5,7 @@
 #include "engine/system/QvConfig.h"
 #include "game/data/building/BuildingData.h"
 #include "game/data/fight/FightData.h"
+#include "game/data/instance/InstanceData.h"
 #include "game/data/league/LeagueAvoidWarData.h"
 #include "game/data/league/LeagueFightData.h"
 #include "game/data/login/LoginData.h"
@@ -94,6 +95,7 @@ void FeatureModels::init() {
     SkillByData::init();
     SkillMagicData::init();
     FriendData::init();
+    InstanceData::init();
     MyRegData::init();
     MineData::init();
     PharmacyData::init();

@@ -24,6 +24,7 @@
 #include "game/data/table/HerbalGardenTable.h"
 #include "game/data/table/HotelFoodTable.h"
 #include "game/data/table/HotelRoleTable.h"
+#include "game/data/table/InstanceTable.h"
 #include "game/data/table/LearnTable.h"
 #include "game/data/table/LineupTable.h"
 #include "game/data/table/LvPrizeTable.h"
@@ -116,6 +117,7 @@ constexpr TableInit TABLES[] = {
     {"ByTable", &ByTable::init},
     {"MagicTable", &MagicTable::init},
     {"DailyTaskTable", &DailyTaskTable::init},
+    {"InstanceTable", &InstanceTable::init},
     {"FightTable", &FightTable::init},
     {"MineTable", &MineTable::init},
     {"GemLvUpTable", &GemLvUpTable::init},

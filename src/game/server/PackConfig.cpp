@@ -21,6 +21,7 @@
 #include "game/server/pack/FriendPack.h"
 #include "game/server/pack/HerbalGardenPack.h"
 #include "game/server/pack/HotelPack.h"
+#include "game/server/pack/InstancePack.h"
 #include "game/server/pack/ItemPack.h"
 #include "game/server/pack/LayerPack.h"
 #include "game/server/pack/LeagueAvoidWarPack.h"
@@ -88,7 +89,7 @@ constexpr std::array<PackConfig::Entry, 71> ENTRIES{{
     {P::DROP, "DropPack", &DropPack::recvData},
     {P::LOOK, "LookPack", nullptr},
     {P::CREATE, "CreatePack", &CreatePack::recvData},
-    {P::INSTANCE, "InstancePack", nullptr},
+    {P::INSTANCE, "InstancePack", &InstancePack::recvData},
     {P::REG, "RegPack", &RegPack::recvData},
     {P::WILD, "WildPack", &WildPack::recvData},
     {P::BAG, "BagPack", nullptr},

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/data/fight/FightData.h"
+#include "game/data/instance/InstanceData.h"
 #include "game/data/player/ChatData.h"
 #include "game/data/player/EquData.h"
 #include "game/data/player/HerbalGardenData.h"
@@ -56,6 +57,7 @@ const std::vector<ConsumerCreditTable::PriceSetting> PRICE_SETTINGS = {
     {15, &PartnerData::SPEND_WASH_SKILL},
     {16, &PartnerData::SPECIAL_WASH},
     {17, &PartnerData::ESPECIAL_WASH},
+    {19, &InstanceData::LOTTERY_RMB},
     {20, &EquData::DEL_STRENGTHEN_CD},
     {20, &MateEquipData::DEL_STRENGTHEN_CD},
     {21, &EquData::DEL_WASH_CD},
