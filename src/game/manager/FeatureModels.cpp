@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/system/QvConfig.h"
+#include "game/data/arena/ArenaData.h"
 #include "game/data/building/BuildingData.h"
 #include "game/data/fight/FightData.h"
 #include "game/data/instance/InstanceData.h"
@@ -83,6 +84,7 @@ void FeatureModels::init() {
     MoveData::init();
     PlayerData::init();
     DailyTaskData::init();
+    ArenaData::init();
     TaskData::init();
     ChatData::init();
     FightData::init();

@@ -4,6 +4,7 @@
 
 #include "game/server/pack/AchievePack.h"
 #include "game/server/pack/AcuPack.h"
+#include "game/server/pack/ArenaPack.h"
 #include "game/server/pack/AttrPack.h"
 #include "game/server/pack/BuildingFightPack.h"
 #include "game/server/pack/BuildingPack.h"
@@ -80,7 +81,7 @@ constexpr std::array<PackConfig::Entry, 71> ENTRIES{{
     {P::LINEUP, "LineupPack", &LineupPack::recvData},
     {P::ITEM, "ItemPack", &ItemPack::recvData},
     {P::DAILY_TASK, "DailyTaskPack", &DailyTaskPack::recvData},
-    {P::TEAM_RANK, "ArenaPack", nullptr},
+    {P::TEAM_RANK, "ArenaPack", &ArenaPack::recvData},
     {P::FIGHT_ATTR, "FightAttrPack", &FightAttrPack::recvData},
     {P::SKILL, "SkillPack", &SkillPack::recvData},
     {P::TASK, "TaskPack", &TaskPack::recvData},

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/data/arena/ArenaData.h"
 #include "game/data/fight/FightData.h"
 #include "game/data/instance/InstanceData.h"
 #include "game/data/player/ChatData.h"
@@ -45,6 +46,7 @@ namespace {
 // for instance {27, &QueueData::GOLD}. Every setting not marked double is an int.
 const std::vector<ConsumerCreditTable::PriceSetting> PRICE_SETTINGS = {
     {1, &FightData::ANY_DICE_SPEND},
+    {5, &ArenaData::BUY_NUM_SPEND},
     {6, &ChatData::HORN_SPEND},
     {7, &ChatData::WORLD_SPEND},
     {8, &DailyTaskData::REFRESH_COST},
