@@ -5,6 +5,7 @@
 #include "engine/system/QvConfig.h"
 #include "game/data/arena/ArenaData.h"
 #include "game/data/building/BuildingData.h"
+#include "game/data/escort/EscortData.h"
 #include "game/data/fight/FightData.h"
 #include "game/data/instance/InstanceData.h"
 #include "game/data/league/LeagueAvoidWarData.h"
@@ -115,6 +116,7 @@ void FeatureModels::init() {
     OnlinePrizeData::init();
     AttrData::init();
     LeagueData::init();
+    EscortData::init();
     AchieveData::init();
     LeagueFightData::init();
     LeagueAvoidWarData::init();

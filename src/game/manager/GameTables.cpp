@@ -48,6 +48,9 @@
 #include "game/data/table/UiHelpTable.h"
 #include "game/data/table/VipLvPrizeTable.h"
 #include "game/data/table/VipTable.h"
+#include "game/data/table/escort/EscortCaseItemTable.h"
+#include "game/data/table/escort/EscortLandmineEventTable.h"
+#include "game/data/table/escort/EscortRewardTable.h"
 #include "game/data/table/league/LeagueJobTable.h"
 #include "game/data/table/league/LeagueMemberTable.h"
 #include "game/data/table/league/LeagueTable.h"
@@ -150,6 +153,9 @@ constexpr TableInit TABLES[] = {
     {"LeagueTable", &LeagueTable::init},
     {"LeagueJobTable", &LeagueJobTable::init},
     {"LeagueMemberTable", &LeagueMemberTable::init},
+    {"EscortRewardTable", &EscortRewardTable::init},
+    {"EscortCaseItemTable", &EscortCaseItemTable::init},
+    {"EscortLandmineEventTable", &EscortLandmineEventTable::init},
     {"VipLvPrizeTable", &VipLvPrizeTable::init},
     {"AchieveTable", &AchieveTable::init},
     {"ConsumerCreditTable", &ConsumerCreditTable::init},

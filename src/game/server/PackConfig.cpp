@@ -17,6 +17,7 @@
 #include "game/server/pack/DropPack.h"
 #include "game/server/pack/EquPack.h"
 #include "game/server/pack/ErrorPack.h"
+#include "game/server/pack/EscortPack.h"
 #include "game/server/pack/FightAttrPack.h"
 #include "game/server/pack/FightPack.h"
 #include "game/server/pack/FriendPack.h"
@@ -117,7 +118,7 @@ constexpr std::array<PackConfig::Entry, 71> ENTRIES{{
     {P::LEAGUE, "LeaguePack", &LeaguePack::recvData},
     {P::LEAGUE_TASK, "LeagueDailyTaskPack", nullptr},
     {P::LEAGUE_SHOP, "LeagueShopPack", nullptr},
-    {P::ESCORT, "EscortPack", nullptr},
+    {P::ESCORT, "EscortPack", &EscortPack::recvData},
     {P::ACHIEVE, "AchievePack", &AchievePack::recvData},
     {P::LEAGUE_BUILDING, "LeagueBuildingPack", nullptr},
     {P::TICKET, "TicketPack", nullptr},
