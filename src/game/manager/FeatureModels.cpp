@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/system/QvConfig.h"
+#include "game/data/answer/AnswerData.h"
 #include "game/data/arena/ArenaData.h"
 #include "game/data/building/BuildingData.h"
 #include "game/data/escort/EscortData.h"
@@ -118,6 +119,7 @@ void FeatureModels::init() {
     LeagueData::init();
     EscortData::init();
     AchieveData::init();
+    AnswerData::init();
     LeagueFightData::init();
     LeagueAvoidWarData::init();
     RankData::init();

@@ -48,6 +48,8 @@
 #include "game/data/table/UiHelpTable.h"
 #include "game/data/table/VipLvPrizeTable.h"
 #include "game/data/table/VipTable.h"
+#include "game/data/table/answer/AnswerRewardTable.h"
+#include "game/data/table/answer/AnswerTable.h"
 #include "game/data/table/escort/EscortCaseItemTable.h"
 #include "game/data/table/escort/EscortLandmineEventTable.h"
 #include "game/data/table/escort/EscortRewardTable.h"
@@ -158,6 +160,8 @@ constexpr TableInit TABLES[] = {
     {"EscortLandmineEventTable", &EscortLandmineEventTable::init},
     {"VipLvPrizeTable", &VipLvPrizeTable::init},
     {"AchieveTable", &AchieveTable::init},
+    {"AnswerTable", &AnswerTable::init},
+    {"AnswerRewardTable", &AnswerRewardTable::init},
     {"ConsumerCreditTable", &ConsumerCreditTable::init},
     {"UiHelpTable", &UiHelpTable::init},
     {"TraitTable", &TraitTable::init},

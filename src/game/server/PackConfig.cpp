@@ -4,6 +4,7 @@
 
 #include "game/server/pack/AchievePack.h"
 #include "game/server/pack/AcuPack.h"
+#include "game/server/pack/AnswerPack.h"
 #include "game/server/pack/ArenaPack.h"
 #include "game/server/pack/AttrPack.h"
 #include "game/server/pack/BuildingFightPack.h"
@@ -122,7 +123,7 @@ constexpr std::array<PackConfig::Entry, 71> ENTRIES{{
     {P::ACHIEVE, "AchievePack", &AchievePack::recvData},
     {P::LEAGUE_BUILDING, "LeagueBuildingPack", nullptr},
     {P::TICKET, "TicketPack", nullptr},
-    {P::ANSWER, "AnswerPack", nullptr},
+    {P::ANSWER, "AnswerPack", &AnswerPack::recvData},
     {P::CONSUMER_CREDIT, "ConsumerCreditPack", &ConsumerCreditPack::recvData},
     {P::MATE_TRAIT, "TraitPack", &TraitPack::recvData},
     {P::PARTNER, "PartnerPack", &PartnerPack::recvData},
