@@ -50,6 +50,7 @@
 #include "game/data/task/DailyTaskData.h"
 #include "game/data/task/TaskData.h"
 #include "game/data/task/TaskEventData.h"
+#include "game/data/ticket/TicketData.h"
 #include "game/view/ui/popup/systemFrame/musicFrame/MusicData.h"
 
 DataManager::Models FeatureModels::models() {
@@ -119,6 +120,7 @@ void FeatureModels::init() {
     LeagueData::init();
     EscortData::init();
     AchieveData::init();
+    TicketData::init();
     AnswerData::init();
     LeagueFightData::init();
     LeagueAvoidWarData::init();

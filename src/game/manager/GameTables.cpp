@@ -41,6 +41,7 @@
 #include "game/data/table/SkillTable.h"
 #include "game/data/table/TaskEventTable.h"
 #include "game/data/table/TaskTable.h"
+#include "game/data/table/TicketTable.h"
 #include "game/data/table/TimePrizeTable.h"
 #include "game/data/table/TraitGrooveTable.h"
 #include "game/data/table/TraitTable.h"
@@ -162,6 +163,7 @@ constexpr TableInit TABLES[] = {
     {"AchieveTable", &AchieveTable::init},
     {"AnswerTable", &AnswerTable::init},
     {"AnswerRewardTable", &AnswerRewardTable::init},
+    {"TicketTable", &TicketTable::init},
     {"ConsumerCreditTable", &ConsumerCreditTable::init},
     {"UiHelpTable", &UiHelpTable::init},
     {"TraitTable", &TraitTable::init},

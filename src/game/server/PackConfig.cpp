@@ -51,6 +51,7 @@
 #include "game/server/pack/SkillPack.h"
 #include "game/server/pack/SystemPack.h"
 #include "game/server/pack/TaskPack.h"
+#include "game/server/pack/TicketPack.h"
 #include "game/server/pack/TraitBagPack.h"
 #include "game/server/pack/TraitEquipPack.h"
 #include "game/server/pack/TraitPack.h"
@@ -122,7 +123,7 @@ constexpr std::array<PackConfig::Entry, 71> ENTRIES{{
     {P::ESCORT, "EscortPack", &EscortPack::recvData},
     {P::ACHIEVE, "AchievePack", &AchievePack::recvData},
     {P::LEAGUE_BUILDING, "LeagueBuildingPack", nullptr},
-    {P::TICKET, "TicketPack", nullptr},
+    {P::TICKET, "TicketPack", &TicketPack::recvData},
     {P::ANSWER, "AnswerPack", &AnswerPack::recvData},
     {P::CONSUMER_CREDIT, "ConsumerCreditPack", &ConsumerCreditPack::recvData},
     {P::MATE_TRAIT, "TraitPack", &TraitPack::recvData},
