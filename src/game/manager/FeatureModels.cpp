@@ -47,6 +47,8 @@
 #include "game/data/player/TraitData.h"
 #include "game/data/player/VipData.h"
 #include "game/data/reward/AchieveData.h"
+#include "game/data/reward/CornucopiaData.h"
+#include "game/data/reward/RechargePrizeData.h"
 #include "game/data/task/DailyTaskData.h"
 #include "game/data/task/TaskData.h"
 #include "game/data/task/TaskEventData.h"
@@ -120,6 +122,7 @@ void FeatureModels::init() {
     LeagueData::init();
     EscortData::init();
     AchieveData::init();
+    RechargePrizeData::init();
     TicketData::init();
     AnswerData::init();
     LeagueFightData::init();
@@ -129,6 +132,7 @@ void FeatureModels::init() {
     MateLayerData::init();
     MateWillData::init();
     MateEquipData::init();
+    if (QvConfig::fonts == QvConfig::SIMPLIFIED) CornucopiaData::init();
 }
 
 void FeatureModels::tellWhoIsPlaying() {

@@ -9,6 +9,7 @@
 #include "game/data/table/BuildingAttrTable.h"
 #include "game/data/table/BuildingTable.h"
 #include "game/data/table/ConsumerCreditTable.h"
+#include "game/data/table/CornucopiaTable.h"
 #include "game/data/table/DailyTaskTable.h"
 #include "game/data/table/DayOnlinePrizeTable.h"
 #include "game/data/table/DropTable.h"
@@ -36,6 +37,7 @@
 #include "game/data/table/MineTable.h"
 #include "game/data/table/OnlinePrizeTable.h"
 #include "game/data/table/RealmTable.h"
+#include "game/data/table/RechargPrizeTable.h"
 #include "game/data/table/RegInfoTable.h"
 #include "game/data/table/SellerTable.h"
 #include "game/data/table/SkillTable.h"
@@ -160,6 +162,7 @@ constexpr TableInit TABLES[] = {
     {"EscortCaseItemTable", &EscortCaseItemTable::init},
     {"EscortLandmineEventTable", &EscortLandmineEventTable::init},
     {"VipLvPrizeTable", &VipLvPrizeTable::init},
+    {"RechargPrizeTable", &RechargPrizeTable::init},
     {"AchieveTable", &AchieveTable::init},
     {"AnswerTable", &AnswerTable::init},
     {"AnswerRewardTable", &AnswerRewardTable::init},
@@ -171,6 +174,7 @@ constexpr TableInit TABLES[] = {
     {"TraitTypeTable", &TraitTypeTable::init},
     {"MateLayerTable", &MateLayerTable::init},
     {"MateEquipAddTable", &MateEquipAddTable::init},
+    {"CornucopiaTable", &CornucopiaTable::init, true},
     {"DropTable", &DropTable::init},
 };
 
