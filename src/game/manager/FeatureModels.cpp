@@ -49,6 +49,7 @@
 #include "game/data/reward/AchieveData.h"
 #include "game/data/reward/CornucopiaData.h"
 #include "game/data/reward/RechargePrizeData.h"
+#include "game/data/signIn/SignInData.h"
 #include "game/data/task/DailyTaskData.h"
 #include "game/data/task/TaskData.h"
 #include "game/data/task/TaskEventData.h"
@@ -107,6 +108,7 @@ void FeatureModels::init() {
     MineData::init();
     PharmacyData::init();
     HerbalGardenData::init();
+    SignInData::init();
     HotelData::init();
     LearnData::init();
     TaskEventData::init();

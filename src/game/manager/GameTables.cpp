@@ -66,6 +66,9 @@
 #include "game/data/table/partner/MateRecruitTable.h"
 #include "game/data/table/partner/MateRelationTable.h"
 #include "game/data/table/partner/MateTypeTable.h"
+#include "game/data/table/signIn/LoginActivityTable.h"
+#include "game/data/table/signIn/LoginContinuousTable.h"
+#include "game/data/table/signIn/SignInTable.h"
 #include "game/data/table/skill/ByTable.h"
 #include "game/data/table/skill/MagicTable.h"
 #include "game/data/table/skill/StyleTable.h"
@@ -134,6 +137,8 @@ constexpr TableInit TABLES[] = {
     {"HerbalGardenTable", &HerbalGardenTable::init},
     {"FarmerTable", &FarmerTable::init},
     {"MainBuildingTable", &MainBuildingTable::init},
+    {"LoginActivityTable", &LoginActivityTable::init},
+    {"LoginContinuousTable", &LoginContinuousTable::init},
     {"EquSuccinctTable", &EquSuccinctTable::init},
     {"HotelFoodTable", &HotelFoodTable::init},
     {"HotelRoleTable", &HotelRoleTable::init},
@@ -175,6 +180,7 @@ constexpr TableInit TABLES[] = {
     {"MateLayerTable", &MateLayerTable::init},
     {"MateEquipAddTable", &MateEquipAddTable::init},
     {"CornucopiaTable", &CornucopiaTable::init, true},
+    {"SignInTable", &SignInTable::init},
     {"DropTable", &DropTable::init},
 };
 

@@ -34,6 +34,7 @@
 #include "game/server/pack/LineupPack.h"
 #include "game/server/pack/LocationPack.h"
 #include "game/server/pack/LoginPack.h"
+#include "game/server/pack/LoginRewardPack.h"
 #include "game/server/pack/MailPack.h"
 #include "game/server/pack/MapPack.h"
 #include "game/server/pack/MateEquipPack.h"
@@ -99,7 +100,7 @@ constexpr std::array<PackConfig::Entry, 71> ENTRIES{{
     {P::BAG, "BagPack", nullptr},
     {P::MINE, "MinePack", &MinePack::recvData},
     {P::HERBAL_GARDEN, "HerbalGardenPack", &HerbalGardenPack::recvData},
-    {P::LOGIN_REWARD, "LoginRewardPack", nullptr},
+    {P::LOGIN_REWARD, "LoginRewardPack", &LoginRewardPack::recvData},
     {P::HOTEL, "HotelPack", &HotelPack::recvData},
     {P::LEARN, "LearnPack", &LearnPack::recvData},
     {P::RANK, "RankPack", &RankPack::recvData},
