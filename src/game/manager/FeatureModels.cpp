@@ -6,6 +6,7 @@
 #include "game/data/answer/AnswerData.h"
 #include "game/data/arena/ArenaData.h"
 #include "game/data/building/BuildingData.h"
+#include "game/data/energe/EnergeData.h"
 #include "game/data/escort/EscortData.h"
 #include "game/data/fight/FightData.h"
 #include "game/data/instance/InstanceData.h"
@@ -112,6 +113,7 @@ void FeatureModels::init() {
     HotelData::init();
     LearnData::init();
     TaskEventData::init();
+    EnergeData::init();
     MusicData::init();
     VipData::init();
     MailData::init();

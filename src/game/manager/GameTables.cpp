@@ -53,6 +53,8 @@
 #include "game/data/table/VipTable.h"
 #include "game/data/table/answer/AnswerRewardTable.h"
 #include "game/data/table/answer/AnswerTable.h"
+#include "game/data/table/energe/EnergeRewTable.h"
+#include "game/data/table/energe/EnergeTaskTable.h"
 #include "game/data/table/escort/EscortCaseItemTable.h"
 #include "game/data/table/escort/EscortLandmineEventTable.h"
 #include "game/data/table/escort/EscortRewardTable.h"
@@ -145,6 +147,8 @@ constexpr TableInit TABLES[] = {
     {"LearnTable", &LearnTable::init},
     {"TaskEventTable", &TaskEventTable::init},
     {"RealmTable", &RealmTable::init},
+    {"EnergeTaskTable", &EnergeTaskTable::init},
+    {"EnergeRewTable", &EnergeRewTable::init},
     {"VipTable", &VipTable::init},
     {"SellerTable", &SellerTable::init},
     {"MateEquipTable", &MateEquipTable::init},

@@ -16,6 +16,7 @@
 #include "game/server/pack/DailyTaskPack.h"
 #include "game/server/pack/DebugPack.h"
 #include "game/server/pack/DropPack.h"
+#include "game/server/pack/EnergePack.h"
 #include "game/server/pack/EquPack.h"
 #include "game/server/pack/ErrorPack.h"
 #include "game/server/pack/EscortPack.h"
@@ -113,7 +114,7 @@ constexpr std::array<PackConfig::Entry, 71> ENTRIES{{
     {P::REALM, "RealmPack", &RealmPack::recvData},
     {P::PHARMACY, "PharmacyPack", &PharmacyPack::recvData},
     {P::PVP, "PvpPack", nullptr},
-    {P::ENERGE, "EnergePack", nullptr},
+    {P::ENERGE, "EnergePack", &EnergePack::recvData},
     {P::LETTER, "MailPack", &MailPack::recvData},
     {P::CD_KEY, "CdKeyPack", &CdKeyPack::recvData},
     {P::SELLER, "SellerPack", &SellerPack::recvData},

@@ -45,6 +45,7 @@ const Codec CODECS[] = {
      {100, 101, 102}},
     {PackConfig::ACHIEVE, "pack_achieve_recv", {1, 2, 3, 4, 5, 6}, {100, 101}},
     {PackConfig::CD_KEY, "pack_cd_key_recv", {1}, {}},
+    {PackConfig::ENERGE, "pack_energe_recv", {1, 2, 3}, {100, 101}},
     {PackConfig::LOGIN_REWARD, "pack_login_reward_recv", {1, 2, 3}, {100, 101}},
     {PackConfig::TICKET, "pack_ticket_recv", {0, 3, 4, 5, 6, 7}, {1}},
     {PackConfig::ANSWER, "pack_answer_recv", {1, 2, 4, 5, 8}, {100, 101}},
