@@ -28,6 +28,7 @@
 #include "game/data/table/InstanceTable.h"
 #include "game/data/table/LearnTable.h"
 #include "game/data/table/LineupTable.h"
+#include "game/data/table/LinkTable.h"
 #include "game/data/table/LvPrizeTable.h"
 #include "game/data/table/MainBuildingTable.h"
 #include "game/data/table/MakeDrugTable.h"
@@ -173,6 +174,7 @@ constexpr TableInit TABLES[] = {
     {"VipLvPrizeTable", &VipLvPrizeTable::init},
     {"RechargPrizeTable", &RechargPrizeTable::init},
     {"AchieveTable", &AchieveTable::init},
+    {"LinkTable", &LinkTable::init},
     {"AnswerTable", &AnswerTable::init},
     {"AnswerRewardTable", &AnswerRewardTable::init},
     {"TicketTable", &TicketTable::init},
