@@ -3,11 +3,14 @@
 #include <string_view>
 
 #include "engine/system/QvConfig.h"
+#include "game/data/league/LeagueDailyTaskTable.h"
 #include "game/data/player/AttrTable.h"
 #include "game/data/table/AchieveTable.h"
 #include "game/data/table/AcuTable.h"
+#include "game/data/table/BossFunctionTable.h"
 #include "game/data/table/BuildingAttrTable.h"
 #include "game/data/table/BuildingTable.h"
+#include "game/data/table/BuyVitTbale.h"
 #include "game/data/table/ConsumerCreditTable.h"
 #include "game/data/table/CornucopiaTable.h"
 #include "game/data/table/DailyTaskTable.h"
@@ -59,6 +62,8 @@
 #include "game/data/table/escort/EscortCaseItemTable.h"
 #include "game/data/table/escort/EscortLandmineEventTable.h"
 #include "game/data/table/escort/EscortRewardTable.h"
+#include "game/data/table/league/LeagueAnimalTable.h"
+#include "game/data/table/league/LeagueBuildingTable.h"
 #include "game/data/table/league/LeagueJobTable.h"
 #include "game/data/table/league/LeagueMemberTable.h"
 #include "game/data/table/league/LeagueTable.h"
@@ -151,6 +156,7 @@ constexpr TableInit TABLES[] = {
     {"EnergeTaskTable", &EnergeTaskTable::init},
     {"EnergeRewTable", &EnergeRewTable::init},
     {"VipTable", &VipTable::init},
+    {"BuyVitTbale", &BuyVitTbale::init},
     {"SellerTable", &SellerTable::init},
     {"MateEquipTable", &MateEquipTable::init},
     {"MateRecruitTable", &MateRecruitTable::init},
@@ -168,9 +174,12 @@ constexpr TableInit TABLES[] = {
     {"LeagueTable", &LeagueTable::init},
     {"LeagueJobTable", &LeagueJobTable::init},
     {"LeagueMemberTable", &LeagueMemberTable::init},
+    {"LeagueDailyTaskTable", &LeagueDailyTaskTable::init},
     {"EscortRewardTable", &EscortRewardTable::init},
     {"EscortCaseItemTable", &EscortCaseItemTable::init},
     {"EscortLandmineEventTable", &EscortLandmineEventTable::init},
+    {"LeagueAnimalTable", &LeagueAnimalTable::init},
+    {"LeagueBuildingTable", &LeagueBuildingTable::init},
     {"VipLvPrizeTable", &VipLvPrizeTable::init},
     {"RechargPrizeTable", &RechargPrizeTable::init},
     {"AchieveTable", &AchieveTable::init},
@@ -185,6 +194,7 @@ constexpr TableInit TABLES[] = {
     {"TraitTypeTable", &TraitTypeTable::init},
     {"MateLayerTable", &MateLayerTable::init},
     {"MateEquipAddTable", &MateEquipAddTable::init},
+    {"BossFunctionTable", &BossFunctionTable::init},
     {"CornucopiaTable", &CornucopiaTable::init, true},
     {"SignInTable", &SignInTable::init},
     {"DropTable", &DropTable::init},

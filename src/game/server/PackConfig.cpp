@@ -29,6 +29,7 @@
 #include "game/server/pack/ItemPack.h"
 #include "game/server/pack/LayerPack.h"
 #include "game/server/pack/LeagueAvoidWarPack.h"
+#include "game/server/pack/LeagueBuildingPack.h"
 #include "game/server/pack/LeagueFightPack.h"
 #include "game/server/pack/LeaguePack.h"
 #include "game/server/pack/LearnPack.h"
@@ -60,6 +61,7 @@
 #include "game/server/pack/UiHelpPack.h"
 #include "game/server/pack/VipPack.h"
 #include "game/server/pack/WildPack.h"
+#include "game/server/pack/WorldBossPack.h"
 #include "game/server/pack/YunYingPack.h"
 
 namespace {
@@ -124,7 +126,7 @@ constexpr std::array<PackConfig::Entry, 71> ENTRIES{{
     {P::LEAGUE_SHOP, "LeagueShopPack", nullptr},
     {P::ESCORT, "EscortPack", &EscortPack::recvData},
     {P::ACHIEVE, "AchievePack", &AchievePack::recvData},
-    {P::LEAGUE_BUILDING, "LeagueBuildingPack", nullptr},
+    {P::LEAGUE_BUILDING, "LeagueBuildingPack", &LeagueBuildingPack::recvData},
     {P::TICKET, "TicketPack", &TicketPack::recvData},
     {P::ANSWER, "AnswerPack", &AnswerPack::recvData},
     {P::CONSUMER_CREDIT, "ConsumerCreditPack", &ConsumerCreditPack::recvData},
@@ -139,7 +141,7 @@ constexpr std::array<PackConfig::Entry, 71> ENTRIES{{
     {P::MATE_LAYER, "LayerPack", &LayerPack::recvData},
     {P::MATE_EQUIP, "MateEquipPack", &MateEquipPack::recvData},
     {P::PVP_ROLE, "PvpRolePack", nullptr},
-    {P::WORLD_BOSS, "WorldBossPack", nullptr},
+    {P::WORLD_BOSS, "WorldBossPack", &WorldBossPack::recvData},
     {P::SOURCE, "ResourcePack", &ResourcePack::recvData},
 }};
 
