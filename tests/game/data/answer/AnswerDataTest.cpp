@@ -54,8 +54,12 @@ protected:
         TimeUtils::setServerTime(now * 1000);
         push(AnswerPack::LOAD_ANSWER, rt::Value::array({open, T1, t2, T3, T4}));
     }
-    // Moves the server clock and the loop to seconds.
-    void runTo(double seconds) { loop.advance(seconds * 1000 - TimeUtils::getTime() + 3000); }
+    // Moves the server clock to seconds, then runs the loop's one-second
+    // ticks for a few seconds: what fell due on the way runs then.
+    void runTo(double seconds) {
+        if (seconds * 1000 - TimeUtils::getTime() > 10'000) TimeUtils::setServerTime(seconds * 1000 - 1000);
+        loop.advance(seconds * 1000 - TimeUtils::getTime() + 3000);
+    }
     // Made after the set-up has emptied the hub.
     std::unique_ptr<Heard> heard;
 };
