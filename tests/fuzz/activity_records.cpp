@@ -14,6 +14,7 @@
 
 #include "engine/event/EventManager.h"
 #include "engine/manager/TimeManager.h"
+#include "engine/util/TimeUtils.h"
 #include "game/data/answer/AnswerData.h"
 #include "game/data/arena/ArenaData.h"
 #include "game/data/energe/EnergeData.h"
@@ -188,8 +189,10 @@ void deliver(uint8_t codec, uint8_t index, std::span<const uint8_t> bytes) {
 }
 
 void check() {
-    // The timers armed by the last message run, a day at a time.
-    rt::RunLoop::instance().advance(3600'000);
+    // The timers armed by the last message that fall due within the hour
+    // run: the server clock jumps, then the one-second tick runs.
+    TimeUtils::setServerTime(TimeUtils::getTime() + 3600'000);
+    rt::RunLoop::instance().advance(2000);
     for (size_t i = 1; i < ArenaData::rankListDataVect.size(); ++i) {
         if (ArenaData::rankListDataVect[i - 1]->teamRank > ArenaData::rankListDataVect[i]->teamRank)
             __builtin_trap();
