@@ -3,8 +3,15 @@
 #include <string>
 
 #include "engine/system/QvConfig.h"
+#include "game/data/answer/AnswerData.h"
+#include "game/data/arena/ArenaData.h"
 #include "game/data/building/BuildingData.h"
+#include "game/data/energe/EnergeData.h"
+#include "game/data/escort/EscortData.h"
 #include "game/data/fight/FightData.h"
+#include "game/data/instance/InstanceData.h"
+#include "game/data/league/LeagueAvoidWarData.h"
+#include "game/data/league/LeagueFightData.h"
 #include "game/data/login/LoginData.h"
 #include "game/data/map/MapData.h"
 #include "game/data/map/MapRoleData.h"
@@ -41,9 +48,13 @@
 #include "game/data/player/TraitData.h"
 #include "game/data/player/VipData.h"
 #include "game/data/reward/AchieveData.h"
+#include "game/data/reward/CornucopiaData.h"
+#include "game/data/reward/RechargePrizeData.h"
+#include "game/data/signIn/SignInData.h"
 #include "game/data/task/DailyTaskData.h"
 #include "game/data/task/TaskData.h"
 #include "game/data/task/TaskEventData.h"
+#include "game/data/ticket/TicketData.h"
 #include "game/view/ui/popup/systemFrame/musicFrame/MusicData.h"
 
 DataManager::Models FeatureModels::models() {
@@ -80,6 +91,7 @@ void FeatureModels::init() {
     MoveData::init();
     PlayerData::init();
     DailyTaskData::init();
+    ArenaData::init();
     TaskData::init();
     ChatData::init();
     FightData::init();
@@ -92,13 +104,16 @@ void FeatureModels::init() {
     SkillByData::init();
     SkillMagicData::init();
     FriendData::init();
+    InstanceData::init();
     MyRegData::init();
     MineData::init();
     PharmacyData::init();
     HerbalGardenData::init();
+    SignInData::init();
     HotelData::init();
     LearnData::init();
     TaskEventData::init();
+    EnergeData::init();
     MusicData::init();
     VipData::init();
     MailData::init();
@@ -109,12 +124,19 @@ void FeatureModels::init() {
     OnlinePrizeData::init();
     AttrData::init();
     LeagueData::init();
+    EscortData::init();
     AchieveData::init();
+    RechargePrizeData::init();
+    TicketData::init();
+    AnswerData::init();
+    LeagueFightData::init();
+    LeagueAvoidWarData::init();
     RankData::init();
     TraitData::init();
     MateLayerData::init();
     MateWillData::init();
     MateEquipData::init();
+    if (QvConfig::fonts == QvConfig::SIMPLIFIED) CornucopiaData::init();
 }
 
 void FeatureModels::tellWhoIsPlaying() {

@@ -3,12 +3,16 @@
 #include <string_view>
 
 #include "engine/system/QvConfig.h"
+#include "game/data/league/LeagueDailyTaskTable.h"
 #include "game/data/player/AttrTable.h"
 #include "game/data/table/AchieveTable.h"
 #include "game/data/table/AcuTable.h"
+#include "game/data/table/BossFunctionTable.h"
 #include "game/data/table/BuildingAttrTable.h"
 #include "game/data/table/BuildingTable.h"
+#include "game/data/table/BuyVitTbale.h"
 #include "game/data/table/ConsumerCreditTable.h"
+#include "game/data/table/CornucopiaTable.h"
 #include "game/data/table/DailyTaskTable.h"
 #include "game/data/table/DayOnlinePrizeTable.h"
 #include "game/data/table/DropTable.h"
@@ -24,8 +28,10 @@
 #include "game/data/table/HerbalGardenTable.h"
 #include "game/data/table/HotelFoodTable.h"
 #include "game/data/table/HotelRoleTable.h"
+#include "game/data/table/InstanceTable.h"
 #include "game/data/table/LearnTable.h"
 #include "game/data/table/LineupTable.h"
+#include "game/data/table/LinkTable.h"
 #include "game/data/table/LvPrizeTable.h"
 #include "game/data/table/MainBuildingTable.h"
 #include "game/data/table/MakeDrugTable.h"
@@ -35,11 +41,13 @@
 #include "game/data/table/MineTable.h"
 #include "game/data/table/OnlinePrizeTable.h"
 #include "game/data/table/RealmTable.h"
+#include "game/data/table/RechargPrizeTable.h"
 #include "game/data/table/RegInfoTable.h"
 #include "game/data/table/SellerTable.h"
 #include "game/data/table/SkillTable.h"
 #include "game/data/table/TaskEventTable.h"
 #include "game/data/table/TaskTable.h"
+#include "game/data/table/TicketTable.h"
 #include "game/data/table/TimePrizeTable.h"
 #include "game/data/table/TraitGrooveTable.h"
 #include "game/data/table/TraitTable.h"
@@ -47,6 +55,18 @@
 #include "game/data/table/UiHelpTable.h"
 #include "game/data/table/VipLvPrizeTable.h"
 #include "game/data/table/VipTable.h"
+#include "game/data/table/answer/AnswerRewardTable.h"
+#include "game/data/table/answer/AnswerTable.h"
+#include "game/data/table/energe/EnergeRewTable.h"
+#include "game/data/table/energe/EnergeTaskTable.h"
+#include "game/data/table/escort/EscortCaseItemTable.h"
+#include "game/data/table/escort/EscortLandmineEventTable.h"
+#include "game/data/table/escort/EscortRewardTable.h"
+#include "game/data/table/league/LeagueAnimalTable.h"
+#include "game/data/table/league/LeagueBuildingTable.h"
+#include "game/data/table/league/LeagueJobTable.h"
+#include "game/data/table/league/LeagueMemberTable.h"
+#include "game/data/table/league/LeagueTable.h"
 #include "game/data/table/partner/MateBringupTable.h"
 #include "game/data/table/partner/MateLayerTable.h"
 #include "game/data/table/partner/MateRecruitNumTable.h"
@@ -54,6 +74,9 @@
 #include "game/data/table/partner/MateRecruitTable.h"
 #include "game/data/table/partner/MateRelationTable.h"
 #include "game/data/table/partner/MateTypeTable.h"
+#include "game/data/table/signIn/LoginActivityTable.h"
+#include "game/data/table/signIn/LoginContinuousTable.h"
+#include "game/data/table/signIn/SignInTable.h"
 #include "game/data/table/skill/ByTable.h"
 #include "game/data/table/skill/MagicTable.h"
 #include "game/data/table/skill/StyleTable.h"
@@ -113,6 +136,7 @@ constexpr TableInit TABLES[] = {
     {"ByTable", &ByTable::init},
     {"MagicTable", &MagicTable::init},
     {"DailyTaskTable", &DailyTaskTable::init},
+    {"InstanceTable", &InstanceTable::init},
     {"FightTable", &FightTable::init},
     {"MineTable", &MineTable::init},
     {"GemLvUpTable", &GemLvUpTable::init},
@@ -121,13 +145,18 @@ constexpr TableInit TABLES[] = {
     {"HerbalGardenTable", &HerbalGardenTable::init},
     {"FarmerTable", &FarmerTable::init},
     {"MainBuildingTable", &MainBuildingTable::init},
+    {"LoginActivityTable", &LoginActivityTable::init},
+    {"LoginContinuousTable", &LoginContinuousTable::init},
     {"EquSuccinctTable", &EquSuccinctTable::init},
     {"HotelFoodTable", &HotelFoodTable::init},
     {"HotelRoleTable", &HotelRoleTable::init},
     {"LearnTable", &LearnTable::init},
     {"TaskEventTable", &TaskEventTable::init},
     {"RealmTable", &RealmTable::init},
+    {"EnergeTaskTable", &EnergeTaskTable::init},
+    {"EnergeRewTable", &EnergeRewTable::init},
     {"VipTable", &VipTable::init},
+    {"BuyVitTbale", &BuyVitTbale::init},
     {"SellerTable", &SellerTable::init},
     {"MateEquipTable", &MateEquipTable::init},
     {"MateRecruitTable", &MateRecruitTable::init},
@@ -142,8 +171,22 @@ constexpr TableInit TABLES[] = {
     {"DayOnlinePrizeTable", &DayOnlinePrizeTable::init},
     {"LvPrizeTable", &LvPrizeTable::init},
     {"RegInfoTable", &RegInfoTable::init},
+    {"LeagueTable", &LeagueTable::init},
+    {"LeagueJobTable", &LeagueJobTable::init},
+    {"LeagueMemberTable", &LeagueMemberTable::init},
+    {"LeagueDailyTaskTable", &LeagueDailyTaskTable::init},
+    {"EscortRewardTable", &EscortRewardTable::init},
+    {"EscortCaseItemTable", &EscortCaseItemTable::init},
+    {"EscortLandmineEventTable", &EscortLandmineEventTable::init},
+    {"LeagueAnimalTable", &LeagueAnimalTable::init},
+    {"LeagueBuildingTable", &LeagueBuildingTable::init},
     {"VipLvPrizeTable", &VipLvPrizeTable::init},
+    {"RechargPrizeTable", &RechargPrizeTable::init},
     {"AchieveTable", &AchieveTable::init},
+    {"LinkTable", &LinkTable::init},
+    {"AnswerTable", &AnswerTable::init},
+    {"AnswerRewardTable", &AnswerRewardTable::init},
+    {"TicketTable", &TicketTable::init},
     {"ConsumerCreditTable", &ConsumerCreditTable::init},
     {"UiHelpTable", &UiHelpTable::init},
     {"TraitTable", &TraitTable::init},
@@ -151,6 +194,9 @@ constexpr TableInit TABLES[] = {
     {"TraitTypeTable", &TraitTypeTable::init},
     {"MateLayerTable", &MateLayerTable::init},
     {"MateEquipAddTable", &MateEquipAddTable::init},
+    {"BossFunctionTable", &BossFunctionTable::init},
+    {"CornucopiaTable", &CornucopiaTable::init, true},
+    {"SignInTable", &SignInTable::init},
     {"DropTable", &DropTable::init},
 };
 

@@ -4,6 +4,8 @@
 
 #include "game/server/pack/AchievePack.h"
 #include "game/server/pack/AcuPack.h"
+#include "game/server/pack/AnswerPack.h"
+#include "game/server/pack/ArenaPack.h"
 #include "game/server/pack/AttrPack.h"
 #include "game/server/pack/BuildingFightPack.h"
 #include "game/server/pack/BuildingPack.h"
@@ -14,20 +16,27 @@
 #include "game/server/pack/DailyTaskPack.h"
 #include "game/server/pack/DebugPack.h"
 #include "game/server/pack/DropPack.h"
+#include "game/server/pack/EnergePack.h"
 #include "game/server/pack/EquPack.h"
 #include "game/server/pack/ErrorPack.h"
+#include "game/server/pack/EscortPack.h"
 #include "game/server/pack/FightAttrPack.h"
 #include "game/server/pack/FightPack.h"
 #include "game/server/pack/FriendPack.h"
 #include "game/server/pack/HerbalGardenPack.h"
 #include "game/server/pack/HotelPack.h"
+#include "game/server/pack/InstancePack.h"
 #include "game/server/pack/ItemPack.h"
 #include "game/server/pack/LayerPack.h"
+#include "game/server/pack/LeagueAvoidWarPack.h"
+#include "game/server/pack/LeagueBuildingPack.h"
+#include "game/server/pack/LeagueFightPack.h"
 #include "game/server/pack/LeaguePack.h"
 #include "game/server/pack/LearnPack.h"
 #include "game/server/pack/LineupPack.h"
 #include "game/server/pack/LocationPack.h"
 #include "game/server/pack/LoginPack.h"
+#include "game/server/pack/LoginRewardPack.h"
 #include "game/server/pack/MailPack.h"
 #include "game/server/pack/MapPack.h"
 #include "game/server/pack/MateEquipPack.h"
@@ -45,12 +54,14 @@
 #include "game/server/pack/SkillPack.h"
 #include "game/server/pack/SystemPack.h"
 #include "game/server/pack/TaskPack.h"
+#include "game/server/pack/TicketPack.h"
 #include "game/server/pack/TraitBagPack.h"
 #include "game/server/pack/TraitEquipPack.h"
 #include "game/server/pack/TraitPack.h"
 #include "game/server/pack/UiHelpPack.h"
 #include "game/server/pack/VipPack.h"
 #include "game/server/pack/WildPack.h"
+#include "game/server/pack/WorldBossPack.h"
 #include "game/server/pack/YunYingPack.h"
 
 namespace {
@@ -77,7 +88,7 @@ constexpr std::array<PackConfig::Entry, 71> ENTRIES{{
     {P::LINEUP, "LineupPack", &LineupPack::recvData},
     {P::ITEM, "ItemPack", &ItemPack::recvData},
     {P::DAILY_TASK, "DailyTaskPack", &DailyTaskPack::recvData},
-    {P::TEAM_RANK, "ArenaPack", nullptr},
+    {P::TEAM_RANK, "ArenaPack", &ArenaPack::recvData},
     {P::FIGHT_ATTR, "FightAttrPack", &FightAttrPack::recvData},
     {P::SKILL, "SkillPack", &SkillPack::recvData},
     {P::TASK, "TaskPack", &TaskPack::recvData},
@@ -86,13 +97,13 @@ constexpr std::array<PackConfig::Entry, 71> ENTRIES{{
     {P::DROP, "DropPack", &DropPack::recvData},
     {P::LOOK, "LookPack", nullptr},
     {P::CREATE, "CreatePack", &CreatePack::recvData},
-    {P::INSTANCE, "InstancePack", nullptr},
+    {P::INSTANCE, "InstancePack", &InstancePack::recvData},
     {P::REG, "RegPack", &RegPack::recvData},
     {P::WILD, "WildPack", &WildPack::recvData},
     {P::BAG, "BagPack", nullptr},
     {P::MINE, "MinePack", &MinePack::recvData},
     {P::HERBAL_GARDEN, "HerbalGardenPack", &HerbalGardenPack::recvData},
-    {P::LOGIN_REWARD, "LoginRewardPack", nullptr},
+    {P::LOGIN_REWARD, "LoginRewardPack", &LoginRewardPack::recvData},
     {P::HOTEL, "HotelPack", &HotelPack::recvData},
     {P::LEARN, "LearnPack", &LearnPack::recvData},
     {P::RANK, "RankPack", &RankPack::recvData},
@@ -105,7 +116,7 @@ constexpr std::array<PackConfig::Entry, 71> ENTRIES{{
     {P::REALM, "RealmPack", &RealmPack::recvData},
     {P::PHARMACY, "PharmacyPack", &PharmacyPack::recvData},
     {P::PVP, "PvpPack", nullptr},
-    {P::ENERGE, "EnergePack", nullptr},
+    {P::ENERGE, "EnergePack", &EnergePack::recvData},
     {P::LETTER, "MailPack", &MailPack::recvData},
     {P::CD_KEY, "CdKeyPack", &CdKeyPack::recvData},
     {P::SELLER, "SellerPack", &SellerPack::recvData},
@@ -113,24 +124,24 @@ constexpr std::array<PackConfig::Entry, 71> ENTRIES{{
     {P::LEAGUE, "LeaguePack", &LeaguePack::recvData},
     {P::LEAGUE_TASK, "LeagueDailyTaskPack", nullptr},
     {P::LEAGUE_SHOP, "LeagueShopPack", nullptr},
-    {P::ESCORT, "EscortPack", nullptr},
+    {P::ESCORT, "EscortPack", &EscortPack::recvData},
     {P::ACHIEVE, "AchievePack", &AchievePack::recvData},
-    {P::LEAGUE_BUILDING, "LeagueBuildingPack", nullptr},
-    {P::TICKET, "TicketPack", nullptr},
-    {P::ANSWER, "AnswerPack", nullptr},
+    {P::LEAGUE_BUILDING, "LeagueBuildingPack", &LeagueBuildingPack::recvData},
+    {P::TICKET, "TicketPack", &TicketPack::recvData},
+    {P::ANSWER, "AnswerPack", &AnswerPack::recvData},
     {P::CONSUMER_CREDIT, "ConsumerCreditPack", &ConsumerCreditPack::recvData},
     {P::MATE_TRAIT, "TraitPack", &TraitPack::recvData},
     {P::PARTNER, "PartnerPack", &PartnerPack::recvData},
     {P::RECRUIT, "RecruitPack", &RecruitPack::recvData},
     {P::BUILDING_FIGHT, "BuildingFightPack", &BuildingFightPack::recvData},
-    {P::LEAGUE_FIGHT, "LeagueFightPack", nullptr},
-    {P::LEAGUE_AVOID_WAR, "LeagueAvoidWarPack", nullptr},
+    {P::LEAGUE_FIGHT, "LeagueFightPack", &LeagueFightPack::recvData},
+    {P::LEAGUE_AVOID_WAR, "LeagueAvoidWarPack", &LeagueAvoidWarPack::recvData},
     {P::MATE_TRAIT_BAG, "TraitBagPack", &TraitBagPack::recvData},
     {P::MATE_TRAIT_EQUIP, "TraitEquipPack", &TraitEquipPack::recvData},
     {P::MATE_LAYER, "LayerPack", &LayerPack::recvData},
     {P::MATE_EQUIP, "MateEquipPack", &MateEquipPack::recvData},
     {P::PVP_ROLE, "PvpRolePack", nullptr},
-    {P::WORLD_BOSS, "WorldBossPack", nullptr},
+    {P::WORLD_BOSS, "WorldBossPack", &WorldBossPack::recvData},
     {P::SOURCE, "ResourcePack", &ResourcePack::recvData},
 }};
 

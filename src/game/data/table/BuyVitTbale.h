@@ -1,15 +1,20 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <unordered_map>
 
 #include "game/data/table/tableVO/BuyVitTableVO.h"
+#include "runtime/value/Value.h"
 
-// The vitality price table by purchase ordinal within the day (1 for the
-// first purchase). So far only the map; its versioned fetch comes with the
-// bag.
-// stand-in: subsystem 19 (rewards, VIP and recharge)
+// "buy_vit_table": the vitality price by purchase ordinal within the day (1
+// for the first purchase), rows [ordinal, rmb].
 class BuyVitTbale {
 public:
+    static constexpr std::string_view SHARED_OBJ_KEY = "buy_vit_table";
+
     static inline std::unordered_map<int, std::shared_ptr<BuyVitTableVO>> data;
+
+    static void init();
+    static void onComplete(const rt::Value& table);
 };

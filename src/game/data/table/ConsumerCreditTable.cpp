@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "game/data/arena/ArenaData.h"
 #include "game/data/fight/FightData.h"
+#include "game/data/instance/InstanceData.h"
 #include "game/data/player/ChatData.h"
 #include "game/data/player/EquData.h"
 #include "game/data/player/HerbalGardenData.h"
@@ -44,6 +46,7 @@ namespace {
 // for instance {27, &QueueData::GOLD}. Every setting not marked double is an int.
 const std::vector<ConsumerCreditTable::PriceSetting> PRICE_SETTINGS = {
     {1, &FightData::ANY_DICE_SPEND},
+    {5, &ArenaData::BUY_NUM_SPEND},
     {6, &ChatData::HORN_SPEND},
     {7, &ChatData::WORLD_SPEND},
     {8, &DailyTaskData::REFRESH_COST},
@@ -56,6 +59,7 @@ const std::vector<ConsumerCreditTable::PriceSetting> PRICE_SETTINGS = {
     {15, &PartnerData::SPEND_WASH_SKILL},
     {16, &PartnerData::SPECIAL_WASH},
     {17, &PartnerData::ESPECIAL_WASH},
+    {19, &InstanceData::LOTTERY_RMB},
     {20, &EquData::DEL_STRENGTHEN_CD},
     {20, &MateEquipData::DEL_STRENGTHEN_CD},
     {21, &EquData::DEL_WASH_CD},

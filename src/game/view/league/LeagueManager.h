@@ -1,9 +1,18 @@
 #pragma once
 
-// The guild's reactions outside its screens (guild-war challenges); they
-// come with the league.
-// stand-in: subsystem 17 (league)
+#include <string_view>
+
+#include "runtime/value/Value.h"
+
+// The guild's reactions outside its screens: any screen challenges a guild
+// by dispatching "leagueChallenge" with the target guild id, and the result
+// comes back as a toast.
 class LeagueManager {
 public:
-    static void init() {}
+    static constexpr std::string_view CHALLENGE = "leagueChallenge";
+
+    static void init();
+
+private:
+    static void onChallenge(const rt::Value& leagueId);
 };

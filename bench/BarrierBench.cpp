@@ -1,0 +1,280 @@
+// The start-up barrier of one login as the client lives it, without the
+// socket: every static table's reply (the demo world's rows, grown to a
+// realistic size by repeating each table's rows under new ids) decoded,
+// cached in the local store and built into its table, then every model's
+// first messages of the demo world through the codec registry, until
+// "init_data_complete". Beside it, the raw cost of inflating and parsing the
+// same table texts with nothing around them; the table replies' speed as a
+// fraction of that is printed after the table of results.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "devserver/Scenario.h"
+#include "engine/event/EventManager.h"
+#include "engine/manager/TimeManager.h"
+#include "game/data/login/LoginData.h"
+#include "game/data/table/ServerTableLoader.h"
+#include "game/manager/DataManager.h"
+#include "game/manager/FeatureModels.h"
+#include "game/manager/GameTables.h"
+#include "game/manager/TableManager.h"
+#include "game/server/PackConfig.h"
+#include "game/server/PackUtil.h"
+#include "game/server/ReplyWait.h"
+#include "runtime/codec/Json.h"
+#include "runtime/io/FileTempFolder.h"
+#include "runtime/io/Folders.h"
+#include "runtime/io/Log.h"
+#include "runtime/loop/RunLoop.h"
+#include "runtime/value/ByteArray.h"
+#include "runtime/zip/Deflate.h"
+#include "support/MedianReporter.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Rows a table is grown to, about what the shipped tables hold.
+constexpr size_t ROWS = 400;
+
+struct Frame {
+    int id;
+    int type;
+    std::vector<uint8_t> payload;
+};
+
+struct World {
+    std::vector<Frame> tables;                   // static table replies: flag, version, JSON
+    std::vector<Frame> firsts;                   // the models' first messages
+    std::vector<std::vector<uint8_t>> deflated;  // each table's JSON, as the store keeps it
+    size_t tableBytes = 0;
+};
+
+std::string readText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+rt::Value readJson(const fs::path& path) {
+    auto v = rt::Json::parse(readText(path));
+    return v ? v.value() : rt::Value();
+}
+
+std::vector<uint8_t> bytesOf(const std::string& s) {
+    return {s.begin(), s.end()};
+}
+
+std::vector<uint8_t> hexBytes(const std::string& hex) {
+    std::vector<uint8_t> out;
+    for (size_t i = 0; i + 1 < hex.size(); i += 2)
+        out.push_back(uint8_t(std::stoi(hex.substr(i, 2), nullptr, 16)));
+    return out;
+}
+
+// Repeats a table's rows under new first-column ids, up to ROWS rows.
+rt::Value grown(const rt::Value& rows) {
+    if (!rows.isArray() || rows.size() == 0 || !rows[0].isArray() || !rows[0][0].isNumber()) return rows;
+    rt::Value out = rt::Value::array();
+    for (size_t i = 0; out.size() < ROWS; ++i) {
+        const size_t round = i / rows.size();
+        rt::Value row = rt::Json::parse(rt::Json::stringify(rows[i % rows.size()])).value();
+        if (round > 0) row.set(0, row[0].toNumber() + 100000.0 * double(round));
+        out.push(row);
+    }
+    return out;
+}
+
+// The frames of a scenario file and its includes, in order: the table
+// replies (their rows grown where they are JSON), the role's first
+// messages.
+void addScenario(World& w, const fs::path& file, const devserver::Scenario& scenario) {
+    // Which replies are tables and which are first messages is read from
+    // the files; the bytes come from the scenario the server would send.
+    std::set<std::pair<int, int>> tables, jsonTables;
+    std::function<void(const fs::path&)> walk = [&](const fs::path& f) {
+        const rt::Value s = readJson(f);
+        for (size_t i = 0; i < s["include"].size(); ++i) walk(f.parent_path() / s["include"][i].toString());
+        for (size_t i = 0; i < s["rules"].size(); ++i) {
+            const rt::Value& replies = s["rules"][i]["reply"];
+            for (size_t r = 0; r < replies.size(); ++r) {
+                const rt::Value& reply = replies[r];
+                if (!reply["parts"].isArray()) continue;
+                const std::pair<int, int> key{reply["id"].toInt(), reply["type"].toInt()};
+                tables.insert(key);
+                if (reply["parts"][2].has("json")) jsonTables.insert(key);
+            }
+        }
+    };
+    walk(file);
+    std::set<std::pair<int, int>> seen;
+    for (const auto& rule : scenario.rules) {
+        for (const auto& f : rule.reply) {
+            const std::pair<int, int> key{f.id, f.type};
+            if (!tables.count(key) || !seen.insert(key).second) continue;
+            std::vector<uint8_t> payload = f.payload;
+            if (jsonTables.count(key) && payload.size() > 17) {
+                auto rows = rt::Json::parse(std::span<const uint8_t>(payload).subspan(17));
+                if (rows) {
+                    const std::string json = rt::Json::stringify(grown(rows.value()));
+                    payload.resize(17);
+                    payload.insert(payload.end(), json.begin(), json.end());
+                    w.deflated.push_back(rt::Deflate::deflate(bytesOf(json)));
+                    w.tableBytes += json.size();
+                }
+            }
+            w.tables.push_back({f.id, f.type, std::move(payload)});
+        }
+    }
+    auto first = [&](const devserver::Scenario::Frame& f) {
+        std::vector<uint8_t> payload = f.payload;
+        if (f.deflate) payload = rt::Deflate::inflate(payload, 64u << 20, true).value();
+        w.firsts.push_back({f.id, f.type, std::move(payload)});
+    };
+    for (const auto& f : scenario.onConnect) first(f);
+    // The role's own records: the reply to choosing the demo role.
+    for (const auto& rule : scenario.rules) {
+        if (rule.id != 3 || !rule.type || *rule.type != 6) continue;
+        for (const auto& f : rule.reply) first(f);
+        break;
+    }
+}
+
+const World& world() {
+    static const World w = [] {
+        World out;
+        const fs::path file = fs::path(TOVAN_SOURCE_DIR) / "tools/devserver/demo/demo.json";
+        auto scenario = devserver::Scenario::load(file);
+        if (scenario) addScenario(out, file, scenario.value());
+        return out;
+    }();
+    return w;
+}
+
+const PackConfig::PackMap& packs() {
+    static const PackConfig::PackMap map = PackConfig::getAllPackClass();
+    return map;
+}
+
+void deliver(const Frame& f) {
+    auto codec = packs().find(f.id);
+    if (codec == packs().end()) return;
+    rt::ByteArray payload(f.payload);
+    codec->second(f.type, payload);
+}
+
+// An empty store, ready as after the first start-up's seeding, so every
+// table is fetched and cached afresh.
+void prepareStore() {
+    DataManager::clearSharedObj();
+    DataManager::writeSharedObj(DataManager::INIT_KEY, true, true);
+    DataManager::loadLocalData();
+    rt::RunLoop::instance().runUntil([] { return DataManager::isLoadLocalOver(); });
+}
+
+// One login's barrier from an empty store.
+void Barrier(benchmark::State& state) {
+    rt::FileTempFolder dir;
+    rt::Folders::setStorage(dir.path() / "storage");
+    const World& w = world();
+    bool complete = false;
+    for (auto _ : state) {
+        state.PauseTiming();
+        rt::RunLoop::instance().reset(rt::RunLoop::Driver::Virtual);
+        EventManager::reset();
+        ReplyWait::reset();
+        TableManager::reset();
+        DataManager::reset();
+        prepareStore();
+        LoginData::uid = 900001;
+        complete = false;
+        EventManager::addEventListener(DataManager::INIT_DATA_COMPLETE,
+                                       rt::listener([&](const rt::Value&) { complete = true; }));
+        state.ResumeTiming();
+        TableManager::init(nullptr, &GameTables::init);
+        for (const Frame& f : w.tables) deliver(f);
+        DataManager::init(FeatureModels::models());
+        for (const Frame& f : w.firsts) deliver(f);
+        // Reports that wait for a turn of the loop.
+        rt::RunLoop::instance().runUntil([&] { return complete; }, 10);
+        benchmark::DoNotOptimize(complete);
+    }
+    // What the demo world brought in: the tables counted towards the 72 the
+    // start-up waits for, and the models' reports against their number.
+    state.counters["tables"] = double(TableManager::completeNum());
+    state.counters["reports"] = double(DataManager::currentInitDataNum());
+    state.counters["models"] = double(DataManager::initDataNum());
+    state.counters["complete"] = complete && TableManager::isComplete() ? 1 : 0;
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * w.tableBytes));
+}
+
+// The table replies alone: decoded, stored and built.
+void TableReplies(benchmark::State& state) {
+    rt::FileTempFolder dir;
+    rt::Folders::setStorage(dir.path() / "storage");
+    const World& w = world();
+    for (auto _ : state) {
+        state.PauseTiming();
+        EventManager::reset();
+        TableManager::reset();
+        DataManager::reset();
+        prepareStore();
+        state.ResumeTiming();
+        TableManager::init(nullptr, &GameTables::init);
+        for (const Frame& f : w.tables) deliver(f);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * w.tableBytes));
+}
+
+// The same tables inflated from their stored form and parsed, nothing more.
+void RawInflateParse(benchmark::State& state) {
+    const World& w = world();
+    size_t elements = 0;
+    for (auto _ : state) {
+        for (const auto& packed : w.deflated) {
+            auto text = rt::Deflate::inflate(packed, 64u << 20, true);
+            auto value = rt::Json::parse(text.value());
+            if (value) elements += value.value().size();
+        }
+    }
+    benchmark::DoNotOptimize(elements);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * w.tableBytes));
+}
+
+BENCHMARK(Barrier)->Unit(benchmark::kMillisecond);
+BENCHMARK(TableReplies)->Unit(benchmark::kMillisecond);
+BENCHMARK(RawInflateParse)->Unit(benchmark::kMillisecond);
+
+class RatioReporter : public MedianReporter {
+public:
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        std::printf(
+            "\nTable replies' speed as a fraction of inflate + parse alone (%zu tables, %zu bytes):\n",
+            world().tables.size(), world().tableBytes);
+        const double ratio = speedRatio("TableReplies", "RawInflateParse");
+        if (ratio > 0) std::printf("  %5.2f\n", ratio);
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    rt::setLogSink([](std::string_view, std::string_view) {});
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,59 @@
+#include "game/data/signIn/SignInData.h"
+
+#include <utility>
+
+#include "engine/event/EventManager.h"
+#include "engine/util/TimeUtils.h"
+#include "game/data/table/TableRows.h"
+#include "game/manager/DataManager.h"
+#include "game/server/ReplyWait.h"
+#include "game/server/pack/LoginRewardPack.h"
+#include "runtime/io/Log.h"
+
+void SignInData::init() {
+    isInit_ = false;
+    dateList.clear();
+    DataManager::addReceiveInitData();
+    EventManager::addEventListener(LoginRewardPack::eventOf(LoginRewardPack::GET_INFO),
+                                   rt::listener(&SignInData::onInfo));
+}
+
+void SignInData::onInfo(const rt::Value& arr) {
+    if (!arr[0].isArray() || !arr[1].isNumber() || !arr[2].isNumber()) {
+        rt::log("data", "SignInData dropped a sign-in state of another form");
+    } else {
+        for (size_t i = 0; i < arr[0].size(); ++i) {
+            const rt::Value& date = arr[0][i];
+            if (!TableRows::numbers(date, 3)) continue;
+            dateList[date[0].toInt()][date[1].toInt()].insert(date[2].toInt());
+        }
+        continuousSign = arr[1].toInt();
+        signTime_ = arr[2].toNumber();
+        hasSignTime_ = true;
+    }
+    // Counted even when dropped, so the login goes on.
+    if (!isInit_) {
+        isInit_ = true;
+        DataManager::receiveInitData("LoginRewardData");
+    }
+    EventManager::dispatchEvent(UPDATE_EVENT, true);
+}
+
+bool SignInData::isToday() {
+    return !hasSignTime_ || !TimeUtils::isPass24(signTime_);
+}
+
+void SignInData::sign(std::function<void()> callBack) {
+    if (callBack)
+        ReplyWait::once(LoginRewardPack::eventOf(LoginRewardPack::SIGN),
+                        [callBack = std::move(callBack)](const rt::Value&) { callBack(); });
+    LoginRewardPack::sign();
+}
+
+int SignInData::getTargetNum(const std::vector<std::shared_ptr<SignInTableVO>>& list) {
+    int best = -1;
+    for (const auto& vo : list) {
+        if (vo->cumulative > continuousSign && (best == -1 || vo->cumulative < best)) best = vo->cumulative;
+    }
+    return best;
+}

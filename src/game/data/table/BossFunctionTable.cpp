@@ -1,0 +1,25 @@
+#include "game/data/table/BossFunctionTable.h"
+
+#include "game/data/table/ServerTableLoader.h"
+#include "game/data/table/TableRows.h"
+#include "game/manager/TableManager.h"
+#include "game/server/pack/WorldBossPack.h"
+
+void BossFunctionTable::init() {
+    ServerTableLoader::load(SHARED_OBJ_KEY, &BossFunctionTable::onComplete, &WorldBossPack::getFunctionTable,
+                            WorldBossPack::eventOf(WorldBossPack::FUNCTION_TABLE), false);
+}
+
+void BossFunctionTable::onComplete(const rt::Value& table) {
+    data.clear();
+    TableRows::forEach(table, SHARED_OBJ_KEY, [](const rt::Value& r) {
+        if (!TableRows::numbers(r, 3)) return false;
+        auto vo = std::make_shared<BossFunctionTableVO>();
+        vo->lv = r[0].toInt();
+        vo->manaRmb = r[1].toInt();
+        vo->chainRmb = r[2].toInt();
+        data[vo->lv] = std::move(vo);
+        return true;
+    });
+    TableManager::completeNumAdd("BossFunctionTable");
+}

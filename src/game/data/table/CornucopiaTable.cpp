@@ -1,0 +1,30 @@
+#include "game/data/table/CornucopiaTable.h"
+
+#include "game/data/table/ServerTableLoader.h"
+#include "game/data/table/TableRows.h"
+#include "game/manager/TableManager.h"
+#include "game/server/pack/VipPack.h"
+
+void CornucopiaTable::init() {
+    ServerTableLoader::load(SHARED_OBJ_KEY, &CornucopiaTable::onComplete, &VipPack::getCornucopiaTable,
+                            VipPack::eventOf(VipPack::GET_CORNUCOPIA_TABLE), false);
+}
+
+void CornucopiaTable::onComplete(const rt::Value& table) {
+    data.clear();
+    TableRows::forEach(table, SHARED_OBJ_KEY, [](const rt::Value& r) {
+        if (!TableRows::numbers(r, 3)) return false;
+        auto vo = std::make_shared<CornucopiaTableVO>();
+        vo->id = r[0].toInt();
+        vo->cardCost = r[1].toInt();
+        vo->dayGet = r[2].toInt();
+        data[vo->id] = std::move(vo);
+        return true;
+    });
+    TableManager::completeNumAdd("CornucopiaTable");
+}
+
+int CornucopiaTable::getCardNumById(int id) {
+    auto it = data.find(id);
+    return it == data.end() ? 0 : it->second->cardCost;
+}

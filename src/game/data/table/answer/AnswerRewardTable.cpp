@@ -1,0 +1,27 @@
+#include "game/data/table/answer/AnswerRewardTable.h"
+
+#include "game/data/table/ServerTableLoader.h"
+#include "game/data/table/TableRows.h"
+#include "game/manager/TableManager.h"
+#include "game/server/pack/AnswerPack.h"
+
+void AnswerRewardTable::init() {
+    ServerTableLoader::load(SHARED_OBJ_KEY, &AnswerRewardTable::onComplete, &AnswerPack::getAnswerRewardTable,
+                            AnswerPack::eventOf(AnswerPack::ANSWER_REWARD_TABLE), false);
+}
+
+void AnswerRewardTable::onComplete(const rt::Value& table) {
+    data.clear();
+    TableRows::forEach(table, SHARED_OBJ_KEY, [](const rt::Value& r) {
+        if (!TableRows::numbers(r, 5)) return false;
+        auto vo = std::make_shared<AnswerRewardTableVO>();
+        vo->lv = r[0].toInt();
+        vo->totalNum = r[1].toInt();
+        vo->errorNum = r[2].toInt();
+        vo->totalExp = r[3].toInt();
+        vo->time = r[4].toInt();
+        data[vo->lv] = std::move(vo);
+        return true;
+    });
+    TableManager::completeNumAdd("answerRewardTable");
+}

@@ -1,0 +1,25 @@
+#include "game/data/table/league/LeagueAnimalTable.h"
+
+#include "game/data/table/ServerTableLoader.h"
+#include "game/data/table/TableRows.h"
+#include "game/manager/TableManager.h"
+#include "game/server/pack/LeagueBuildingPack.h"
+
+void LeagueAnimalTable::init() {
+    ServerTableLoader::load(SHARED_OBJ_KEY, &LeagueAnimalTable::onComplete,
+                            &LeagueBuildingPack::getAnimalTable,
+                            LeagueBuildingPack::eventOf(LeagueBuildingPack::ANIMAL_TABLE), false);
+}
+
+void LeagueAnimalTable::onComplete(const rt::Value& table) {
+    data.clear();
+    TableRows::forEach(table, SHARED_OBJ_KEY, [](const rt::Value& r) {
+        if (!TableRows::numbers(r, 6)) return false;
+        auto vo = std::make_shared<LeagueAnimalTableVO>();
+        int* const fields[] = {&vo->type, &vo->lv, &vo->exp, &vo->fee, &vo->npcId, &vo->fightId};
+        for (int i = 0; i < 6; ++i) *fields[i] = r[i].toInt();
+        data[vo->type][vo->lv] = std::move(vo);
+        return true;
+    });
+    TableManager::completeNumAdd("leagueAnimalTable");
+}

@@ -1,0 +1,25 @@
+#include "game/data/table/league/LeagueBuildingTable.h"
+
+#include "game/data/table/ServerTableLoader.h"
+#include "game/data/table/TableRows.h"
+#include "game/manager/TableManager.h"
+#include "game/server/pack/LeagueBuildingPack.h"
+
+void LeagueBuildingTable::init() {
+    ServerTableLoader::load(SHARED_OBJ_KEY, &LeagueBuildingTable::onComplete,
+                            &LeagueBuildingPack::getBuildingTable,
+                            LeagueBuildingPack::eventOf(LeagueBuildingPack::BUILDING_TABLE), false);
+}
+
+void LeagueBuildingTable::onComplete(const rt::Value& table) {
+    data.clear();
+    TableRows::forEach(table, SHARED_OBJ_KEY, [](const rt::Value& r) {
+        if (!TableRows::numbers(r, 5)) return false;
+        auto vo = std::make_shared<LeagueBuildingTableVO>();
+        int* const fields[] = {&vo->type, &vo->lv, &vo->price, &vo->time, &vo->fee};
+        for (int i = 0; i < 5; ++i) *fields[i] = r[i].toInt();
+        data[vo->type][vo->lv] = std::move(vo);
+        return true;
+    });
+    TableManager::completeNumAdd("leagueBuildingTable");
+}

@@ -1,0 +1,26 @@
+#include "game/server/pack/LeagueBuildingPack.h"
+
+#include "game/server/PackConfig.h"
+#include "game/server/PackUtil.h"
+#include "game/server/ServerManager.h"
+#include "runtime/io/Log.h"
+#include "runtime/value/Value.h"
+
+std::string LeagueBuildingPack::eventOf(int type) {
+    return std::string(RECV_EVENT) + std::to_string(type);
+}
+
+void LeagueBuildingPack::getBuildingTable(const rt::ByteArray* version) {
+    ServerManager::send(PackConfig::LEAGUE_BUILDING, BUILDING_TABLE, version);
+}
+
+void LeagueBuildingPack::getAnimalTable(const rt::ByteArray* version) {
+    ServerManager::send(PackConfig::LEAGUE_BUILDING, ANIMAL_TABLE, version);
+}
+
+void LeagueBuildingPack::recvData(int type, rt::ByteArray& payload) {
+    if (!PackUtil::dispatchReply(RECV_EVENT, type, payload, {BUILDING_TABLE, ANIMAL_TABLE, WORKSHOP_TABLE})) {
+        rt::log("pack",
+                "LeagueBuildingPack dropped type " + std::to_string(type) + ": payload does not decode");
+    }
+}
