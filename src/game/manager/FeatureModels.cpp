@@ -40,6 +40,7 @@
 #include "game/data/player/SkillStyleData.h"
 #include "game/data/player/TraitData.h"
 #include "game/data/player/VipData.h"
+#include "game/data/player/funOpenData/FunOpenData.h"
 #include "game/data/reward/AchieveData.h"
 #include "game/data/task/DailyTaskData.h"
 #include "game/data/task/TaskData.h"
@@ -99,6 +100,7 @@ void FeatureModels::init() {
     HotelData::init();
     LearnData::init();
     TaskEventData::init();
+    FunOpenData::init();
     MusicData::init();
     VipData::init();
     MailData::init();

@@ -19,6 +19,7 @@
 #include "game/server/pack/FightAttrPack.h"
 #include "game/server/pack/FightPack.h"
 #include "game/server/pack/FriendPack.h"
+#include "game/server/pack/FunOpenPack.h"
 #include "game/server/pack/HerbalGardenPack.h"
 #include "game/server/pack/HotelPack.h"
 #include "game/server/pack/ItemPack.h"
@@ -101,7 +102,7 @@ constexpr std::array<PackConfig::Entry, 71> ENTRIES{{
     {P::ONLINE_PRIZE, "OnlinePrizePack", &OnlinePrizePack::recvData},
     {P::NOVICE, "NovicePack", &NovicePack::recvData},
     {P::VIP, "VipPack", &VipPack::recvData},
-    {P::FUN_OPEN, "FunOpenPack", nullptr},
+    {P::FUN_OPEN, "FunOpenPack", &FunOpenPack::recvData},
     {P::REALM, "RealmPack", &RealmPack::recvData},
     {P::PHARMACY, "PharmacyPack", &PharmacyPack::recvData},
     {P::PVP, "PvpPack", nullptr},
