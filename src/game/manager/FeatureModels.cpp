@@ -31,6 +31,7 @@
 #include "game/data/player/PartnerData.h"
 #include "game/data/player/PharmacyData.h"
 #include "game/data/player/PlayerData.h"
+#include "game/data/player/QueueData.h"
 #include "game/data/player/RankData.h"
 #include "game/data/player/RealmData.h"
 #include "game/data/player/RecruitData.h"
@@ -99,6 +100,7 @@ void FeatureModels::init() {
     HerbalGardenData::init();
     HotelData::init();
     LearnData::init();
+    QueueData::init();
     TaskEventData::init();
     FunOpenData::init();
     MusicData::init();

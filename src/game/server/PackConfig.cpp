@@ -37,6 +37,7 @@
 #include "game/server/pack/OnlinePrizePack.h"
 #include "game/server/pack/PartnerPack.h"
 #include "game/server/pack/PharmacyPack.h"
+#include "game/server/pack/QueuePack.h"
 #include "game/server/pack/RankPack.h"
 #include "game/server/pack/RealmPack.h"
 #include "game/server/pack/RecruitPack.h"
@@ -98,7 +99,7 @@ constexpr std::array<PackConfig::Entry, 71> ENTRIES{{
     {P::LEARN, "LearnPack", &LearnPack::recvData},
     {P::RANK, "RankPack", &RankPack::recvData},
     {P::BUFF, "BuffPack", nullptr},
-    {P::QUEUE, "QueuePack", nullptr},
+    {P::QUEUE, "QueuePack", &QueuePack::recvData},
     {P::ONLINE_PRIZE, "OnlinePrizePack", &OnlinePrizePack::recvData},
     {P::NOVICE, "NovicePack", &NovicePack::recvData},
     {P::VIP, "VipPack", &VipPack::recvData},
