@@ -1,0 +1,52 @@
+#include "game/view/ui/fixed/FixedLayer.h"
+
+#include "game/data/map/MapData.h"
+#include "game/view/ui/fixed/mainBar/MainBar.h"
+#include "game/view/ui/fixed/rightFrameManager/RightFrameManager.h"
+
+FixedLayer::FixedLayer() {
+    setName("fixedLayer");
+    setMouseEnabled(false);
+    // The pieces, bottom to top in the order they are made.
+    mainBar = MainBar::instance = std::make_shared<MainBar>(*this);
+    // The notice sources may raise buttons at once, so the pieces that show
+    // them exist first.
+    RightFrameManager::init();
+}
+
+FixedLayer::~FixedLayer() {
+    if (MainBar::instance == mainBar) MainBar::instance.reset();
+}
+
+std::shared_ptr<rt::DisplayObjectContainer> FixedLayer::self() {
+    return std::dynamic_pointer_cast<rt::DisplayObjectContainer>(shared_from_this());
+}
+
+void FixedLayer::start() {
+    if (MapData::state == MapData::BOSS) {
+        mainBar->start(self(), MainBar::MODE_BOSS);
+    } else if (MapData::isGangFight()) {
+        mainBar->start(self(), MainBar::MODE_LEAGUE_WAR);
+    } else {
+        mainBar->start(self(), MainBar::MODE_FIXED);
+    }
+    state = OPEN;
+}
+
+void FixedLayer::stop() {
+    if (parent()) mainBar->stop();
+    state = CLOSE;
+}
+
+void FixedLayer::align() {
+    mainBar->align();
+}
+
+void FixedLayer::outFromLeagueWar() {
+    mainBar->start(self(), MainBar::MODE_FIXED);
+}
+
+void FixedLayer::clearEqu() {
+    for (int i = numChildren() - 1; i >= 0; --i)
+        if (getChildAt(i)->name() == "equ") removeChildAt(i);
+}
