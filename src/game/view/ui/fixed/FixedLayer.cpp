@@ -1,6 +1,7 @@
 #include "game/view/ui/fixed/FixedLayer.h"
 
 #include "game/data/map/MapData.h"
+#include "game/view/ui/fixed/direction/Direction.h"
 #include "game/view/ui/fixed/mainBar/MainBar.h"
 #include "game/view/ui/fixed/rightFrameManager/RightFrameManager.h"
 
@@ -9,6 +10,7 @@ FixedLayer::FixedLayer() {
     setMouseEnabled(false);
     // The pieces, bottom to top in the order they are made.
     mainBar = MainBar::instance = std::make_shared<MainBar>(*this);
+    direction = std::make_shared<Direction>(*this);
     // The notice sources may raise buttons at once, so the pieces that show
     // them exist first.
     RightFrameManager::init();
@@ -30,16 +32,21 @@ void FixedLayer::start() {
     } else {
         mainBar->start(self(), MainBar::MODE_FIXED);
     }
+    direction->start();
     state = OPEN;
 }
 
 void FixedLayer::stop() {
-    if (parent()) mainBar->stop();
+    if (parent()) {
+        mainBar->stop();
+        direction->stop();
+    }
     state = CLOSE;
 }
 
 void FixedLayer::align() {
     mainBar->align();
+    direction->align();
 }
 
 void FixedLayer::outFromLeagueWar() {

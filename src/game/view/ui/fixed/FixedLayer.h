@@ -4,6 +4,7 @@
 
 #include "runtime/display/Sprite.h"
 
+class Direction;
 class MainBar;
 
 // The heads-up display over the world: one container that owns every piece
@@ -36,6 +37,7 @@ public:
     int state = 0;
 
     std::shared_ptr<MainBar> mainBar;
+    std::shared_ptr<Direction> direction;
 
 private:
     std::shared_ptr<rt::DisplayObjectContainer> self();
