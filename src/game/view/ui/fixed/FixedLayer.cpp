@@ -2,6 +2,8 @@
 
 #include "game/data/map/MapData.h"
 #include "game/view/ui/fixed/direction/Direction.h"
+#include "game/view/ui/fixed/expBar/ExpBar.h"
+#include "game/view/ui/fixed/headFrame/HeadFrame.h"
 #include "game/view/ui/fixed/mainBar/MainBar.h"
 #include "game/view/ui/fixed/rightFrameManager/RightFrameManager.h"
 
@@ -10,6 +12,8 @@ FixedLayer::FixedLayer() {
     setMouseEnabled(false);
     // The pieces, bottom to top in the order they are made.
     mainBar = MainBar::instance = std::make_shared<MainBar>(*this);
+    expBar = ExpBar::instance = std::make_shared<ExpBar>(*this);
+    headFrame = std::make_shared<HeadFrame>(*this);
     direction = std::make_shared<Direction>(*this);
     // The notice sources may raise buttons at once, so the pieces that show
     // them exist first.
@@ -18,6 +22,7 @@ FixedLayer::FixedLayer() {
 
 FixedLayer::~FixedLayer() {
     if (MainBar::instance == mainBar) MainBar::instance.reset();
+    if (ExpBar::instance == expBar) ExpBar::instance.reset();
 }
 
 std::shared_ptr<rt::DisplayObjectContainer> FixedLayer::self() {
@@ -33,6 +38,8 @@ void FixedLayer::start() {
         mainBar->start(self(), MainBar::MODE_FIXED);
     }
     direction->start();
+    headFrame->show();
+    expBar->start(self());
     state = OPEN;
 }
 
@@ -40,12 +47,15 @@ void FixedLayer::stop() {
     if (parent()) {
         mainBar->stop();
         direction->stop();
+        headFrame->hide();
     }
     state = CLOSE;
 }
 
 void FixedLayer::align() {
     mainBar->align();
+    expBar->align();
+    headFrame->align();
     direction->align();
 }
 

@@ -5,6 +5,8 @@
 #include "runtime/display/Sprite.h"
 
 class Direction;
+class ExpBar;
+class HeadFrame;
 class MainBar;
 
 // The heads-up display over the world: one container that owns every piece
@@ -37,6 +39,8 @@ public:
     int state = 0;
 
     std::shared_ptr<MainBar> mainBar;
+    std::shared_ptr<ExpBar> expBar;
+    std::shared_ptr<HeadFrame> headFrame;
     std::shared_ptr<Direction> direction;
 
 private:
