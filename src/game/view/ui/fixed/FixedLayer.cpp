@@ -1,6 +1,7 @@
 #include "game/view/ui/fixed/FixedLayer.h"
 
 #include "game/data/map/MapData.h"
+#include "game/view/ui/fixed/desktopBtn/DesktopBtn.h"
 #include "game/view/ui/fixed/direction/Direction.h"
 #include "game/view/ui/fixed/expBar/ExpBar.h"
 #include "game/view/ui/fixed/headFrame/HeadFrame.h"
@@ -15,6 +16,7 @@ FixedLayer::FixedLayer() {
     expBar = ExpBar::instance = std::make_shared<ExpBar>(*this);
     headFrame = std::make_shared<HeadFrame>(*this);
     direction = std::make_shared<Direction>(*this);
+    desktopBtn = std::make_shared<DesktopBtn>(*this);
     // The notice sources may raise buttons at once, so the pieces that show
     // them exist first.
     RightFrameManager::init();
@@ -32,10 +34,13 @@ std::shared_ptr<rt::DisplayObjectContainer> FixedLayer::self() {
 void FixedLayer::start() {
     if (MapData::state == MapData::BOSS) {
         mainBar->start(self(), MainBar::MODE_BOSS);
+        desktopBtn->hide();
     } else if (MapData::isGangFight()) {
         mainBar->start(self(), MainBar::MODE_LEAGUE_WAR);
+        desktopBtn->hide();
     } else {
         mainBar->start(self(), MainBar::MODE_FIXED);
+        desktopBtn->show();
     }
     direction->start();
     headFrame->show();
@@ -48,6 +53,7 @@ void FixedLayer::stop() {
         mainBar->stop();
         direction->stop();
         headFrame->hide();
+        desktopBtn->hide();
     }
     state = CLOSE;
 }
@@ -57,10 +63,12 @@ void FixedLayer::align() {
     expBar->align();
     headFrame->align();
     direction->align();
+    desktopBtn->align();
 }
 
 void FixedLayer::outFromLeagueWar() {
     mainBar->start(self(), MainBar::MODE_FIXED);
+    desktopBtn->show();
 }
 
 void FixedLayer::clearEqu() {

@@ -4,6 +4,7 @@
 
 #include "runtime/display/Sprite.h"
 
+class DesktopBtn;
 class Direction;
 class ExpBar;
 class HeadFrame;
@@ -42,6 +43,7 @@ public:
     std::shared_ptr<ExpBar> expBar;
     std::shared_ptr<HeadFrame> headFrame;
     std::shared_ptr<Direction> direction;
+    std::shared_ptr<DesktopBtn> desktopBtn;
 
 private:
     std::shared_ptr<rt::DisplayObjectContainer> self();
