@@ -6,6 +6,7 @@
 #include "game/view/ui/fixed/expBar/ExpBar.h"
 #include "game/view/ui/fixed/headFrame/HeadFrame.h"
 #include "game/view/ui/fixed/mainBar/MainBar.h"
+#include "game/view/ui/fixed/map/SmallMap.h"
 #include "game/view/ui/fixed/rightFrameManager/RightFrameManager.h"
 
 FixedLayer::FixedLayer() {
@@ -15,6 +16,7 @@ FixedLayer::FixedLayer() {
     mainBar = MainBar::instance = std::make_shared<MainBar>(*this);
     expBar = ExpBar::instance = std::make_shared<ExpBar>(*this);
     headFrame = std::make_shared<HeadFrame>(*this);
+    smallMap = std::make_shared<SmallMap>(*this);
     direction = std::make_shared<Direction>(*this);
     desktopBtn = std::make_shared<DesktopBtn>(*this);
     // The notice sources may raise buttons at once, so the pieces that show
@@ -45,6 +47,7 @@ void FixedLayer::start() {
     direction->start();
     headFrame->show();
     expBar->start(self());
+    smallMap->show();
     state = OPEN;
 }
 
@@ -52,6 +55,7 @@ void FixedLayer::stop() {
     if (parent()) {
         mainBar->stop();
         direction->stop();
+        smallMap->hide();
         headFrame->hide();
         desktopBtn->hide();
     }
@@ -62,6 +66,7 @@ void FixedLayer::align() {
     mainBar->align();
     expBar->align();
     headFrame->align();
+    smallMap->align();
     direction->align();
     desktopBtn->align();
 }

@@ -9,6 +9,7 @@ class Direction;
 class ExpBar;
 class HeadFrame;
 class MainBar;
+class SmallMap;
 
 // The heads-up display over the world: one container that owns every piece
 // of the display, builds them once in a fixed order, starts and stops them
@@ -42,6 +43,7 @@ public:
     std::shared_ptr<MainBar> mainBar;
     std::shared_ptr<ExpBar> expBar;
     std::shared_ptr<HeadFrame> headFrame;
+    std::shared_ptr<SmallMap> smallMap;
     std::shared_ptr<Direction> direction;
     std::shared_ptr<DesktopBtn> desktopBtn;
 
