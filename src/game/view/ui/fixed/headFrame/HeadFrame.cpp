@@ -175,8 +175,10 @@ void HeadFrame::onClick(const rt::Value& target) {
 
 void HeadFrame::showTips() {
     if (!vitBer_ || !vitTips_) return;
+    // The bar's own origin is its left edge: its drawn bounds move as the
+    // inner bar slides.
     const rt::Rectangle box = vitBer_->getBounds(skin_.get());
-    rt::Point p = skin_->localToGlobal({box.x + TIP_OFFSET, box.y + box.height + TIP_OFFSET});
+    rt::Point p = skin_->localToGlobal({vitBer_->x() + TIP_OFFSET, box.y + box.height + TIP_OFFSET});
     const auto& root = ViewManager::ALL_LAYER;
     if (root && root->scaleX() != 0) p.x /= root->scaleX();
     if (root && root->scaleY() != 0) p.y /= root->scaleY();

@@ -22,6 +22,8 @@
 #include "game/data/table/VipTable.h"
 #include "game/server/pack/AttrPack.h"
 #include "game/view/ui/fixed/FixedLayer.h"
+#include "game/view/ui/fixed/headFrame/VitTips.h"
+#include "game/view/ui/tips/TipsManager.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/text/TextField.h"
 
@@ -174,6 +176,23 @@ TEST_F(HeadFrameTest, AReplyThatNeverComesEndsTheWaitWithAMessage) {
     // A late reply changes nothing on the screen.
     reply("[0]");
     EXPECT_EQ(lastToast(), LanguageConfig::getMsg(1111));
+}
+
+TEST_F(HeadFrameTest, ATapOnEitherBarShowsTheVitalityTipUnderTheVitalityBar) {
+    // The HP bar at skin (104, 14), 160 x 18; the vitality bar 24 px lower.
+    tapOn(*stage, 184, 23);
+    ASSERT_EQ(TipsManager::currentTips(), frame->vitTips());
+    EXPECT_EQ(frame->vitTips()->x(), 104 + 10);
+    EXPECT_NEAR(frame->vitTips()->y(), 38 + 18 + 10, 1);  // the track's stroke counts
+    EXPECT_EQ(frame->vitTips()->buyBtn()->parent(), frame->vitTips().get());
+
+    // The tip's buy button runs the same checks: a full bar only toasts.
+    PlayerData::setVit(PlayerData::maxVit());
+    rt::Point at = frame->vitTips()->buyBtn()->localToGlobal({5, 5});
+    frames(40);
+    tapOn(*stage, at.x, at.y);
+    EXPECT_EQ(lastToast(), LanguageConfig::getMsg(1094));
+    EXPECT_FALSE(NormalWarn::isShowing());
 }
 
 }  // namespace
