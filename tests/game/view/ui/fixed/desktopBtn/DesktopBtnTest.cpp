@@ -11,7 +11,9 @@
 #include <string>
 
 #include "../../../ViewFixture.h"
+#include "engine/manager/TimeManager.h"
 #include "engine/system/QvConfig.h"
+#include "engine/util/TimeUtils.h"
 #include "game/data/map/MapData.h"
 #include "game/data/player/OnlinePrizeData.h"
 #include "game/data/player/VipData.h"
@@ -20,6 +22,7 @@
 #include "game/data/reward/CornucopiaData.h"
 #include "game/view/ui/fixed/FixedLayer.h"
 #include "runtime/display/MovieClip.h"
+#include "runtime/text/TextField.h"
 
 namespace {
 
@@ -144,6 +147,28 @@ TEST_F(DesktopBtnTest, TheBattlefieldAndTheBossMapShowNoButtons) {
         layer->start();
         EXPECT_TRUE(desk->skin()->parent()) << scene;
     }
+}
+
+TEST_F(DesktopBtnTest, TheOnlinePrizeCountsDownEachSecondAndThenShowsReady) {
+    open({40104});
+    TimeUtils::setServerTime(1700000000000);
+    OnlinePrizeData::ONLINE_TIME = {1700000000 + 300, 0, 0};
+    OnlinePrizeData::currPrizeId = 1;
+    desk->show();
+    auto btn = desk->skin()->getChild<rt::DisplayObjectContainer>("onlineRewardBtn");
+    auto timeMc = btn->getChild<rt::MovieClip>("timeMc");
+    ASSERT_TRUE(timeMc);
+    auto txt = [&] { return timeMc->getChild<rt::TextField>("txt")->text(); };
+    EXPECT_EQ(state("onlineRewardBtn"), "in");
+    EXPECT_EQ(txt(), "00:05:00");
+    rt::RunLoop::instance().advance(1000);
+    TimeUtils::setServerTime(1700000001000);
+    EventManager::dispatchEvent(TimeManager::TIME_UPDATE, true);
+    EXPECT_EQ(txt(), "00:04:59");
+    TimeUtils::setServerTime(1700000300000);
+    EventManager::dispatchEvent(TimeManager::TIME_UPDATE, true);
+    EXPECT_EQ(timeMc->currentFrame(), 2);
+    OnlinePrizeData::ONLINE_TIME.clear();
 }
 
 }  // namespace
