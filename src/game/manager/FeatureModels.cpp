@@ -38,6 +38,7 @@
 #include "game/data/player/PartnerData.h"
 #include "game/data/player/PharmacyData.h"
 #include "game/data/player/PlayerData.h"
+#include "game/data/player/QueueData.h"
 #include "game/data/player/RankData.h"
 #include "game/data/player/RealmData.h"
 #include "game/data/player/RecruitData.h"
@@ -47,6 +48,7 @@
 #include "game/data/player/SkillStyleData.h"
 #include "game/data/player/TraitData.h"
 #include "game/data/player/VipData.h"
+#include "game/data/player/funOpenData/FunOpenData.h"
 #include "game/data/reward/AchieveData.h"
 #include "game/data/reward/CornucopiaData.h"
 #include "game/data/reward/RechargePrizeData.h"
@@ -112,7 +114,9 @@ void FeatureModels::init() {
     SignInData::init();
     HotelData::init();
     LearnData::init();
+    QueueData::init();
     TaskEventData::init();
+    FunOpenData::init();
     EnergeData::init();
     MusicData::init();
     VipData::init();

@@ -23,6 +23,7 @@
 #include "game/server/pack/FightAttrPack.h"
 #include "game/server/pack/FightPack.h"
 #include "game/server/pack/FriendPack.h"
+#include "game/server/pack/FunOpenPack.h"
 #include "game/server/pack/HerbalGardenPack.h"
 #include "game/server/pack/HotelPack.h"
 #include "game/server/pack/InstancePack.h"
@@ -45,6 +46,7 @@
 #include "game/server/pack/OnlinePrizePack.h"
 #include "game/server/pack/PartnerPack.h"
 #include "game/server/pack/PharmacyPack.h"
+#include "game/server/pack/QueuePack.h"
 #include "game/server/pack/RankPack.h"
 #include "game/server/pack/RealmPack.h"
 #include "game/server/pack/RecruitPack.h"
@@ -108,11 +110,11 @@ constexpr std::array<PackConfig::Entry, 71> ENTRIES{{
     {P::LEARN, "LearnPack", &LearnPack::recvData},
     {P::RANK, "RankPack", &RankPack::recvData},
     {P::BUFF, "BuffPack", nullptr},
-    {P::QUEUE, "QueuePack", nullptr},
+    {P::QUEUE, "QueuePack", &QueuePack::recvData},
     {P::ONLINE_PRIZE, "OnlinePrizePack", &OnlinePrizePack::recvData},
     {P::NOVICE, "NovicePack", &NovicePack::recvData},
     {P::VIP, "VipPack", &VipPack::recvData},
-    {P::FUN_OPEN, "FunOpenPack", nullptr},
+    {P::FUN_OPEN, "FunOpenPack", &FunOpenPack::recvData},
     {P::REALM, "RealmPack", &RealmPack::recvData},
     {P::PHARMACY, "PharmacyPack", &PharmacyPack::recvData},
     {P::PVP, "PvpPack", nullptr},

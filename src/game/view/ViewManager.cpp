@@ -23,7 +23,7 @@
 #include "game/view/ui/active/ActiveLayer.h"
 #include "game/view/ui/effect/EffectManager.h"
 #include "game/view/ui/fixed/FixedLayer.h"
-#include "game/view/ui/fixed/RightFrameManager.h"
+#include "game/view/ui/fixed/rightFrameManager/RightFrameManager.h"
 #include "game/view/ui/login/MainLogin.h"
 #include "game/view/ui/login/createRole/CreateRoleFrame.h"
 #include "game/view/ui/popup/PopupLayer.h"

@@ -13,6 +13,7 @@
 #include "game/data/player/LearnData.h"
 #include "game/data/player/MateEquipData.h"
 #include "game/data/player/PartnerData.h"
+#include "game/data/player/QueueData.h"
 #include "game/data/player/TraitData.h"
 #include "game/data/table/ServerTableLoader.h"
 #include "game/data/task/DailyTaskData.h"
@@ -65,6 +66,7 @@ const std::vector<ConsumerCreditTable::PriceSetting> PRICE_SETTINGS = {
     {21, &EquData::DEL_WASH_CD},
     {22, &HerbalGardenData::GOLD},
     {23, &HotelData::RIGHT_NOW_SPEND_TIME},
+    {27, &QueueData::GOLD},
     {34, &EquData::RMB_SUCCINCT},
     {35, &EquData::BIG_RMB_SUCCINCT},
     {39, &TraitData::OPEN_BAG_BASE_COST},

@@ -48,7 +48,7 @@ protected:
     }
     void TearDown() override {
         BuildingAttrTable::data.clear();
-        QueueData::canBuild = true;
+        QueueData::buldingList.clear();
         SellerData::sellerTime.clear();
         System::isShowBussinessMan = false;
         MyRegData::regVO = std::make_shared<RegVO>();
@@ -104,7 +104,9 @@ TEST_F(MyRegDataTest, LevelUpChecksRunQueueLevelsThenSilver) {
         {2, true, 21, msg(199)},  {3, true, 21, std::nullopt}, {4, true, 40, msg(199)},
     };
     for (const Case& c : cases) {
-        QueueData::canBuild = c.queueFree;
+        auto queue = std::make_shared<BuildingQueueVO>();
+        queue->isCan = c.queueFree;
+        QueueData::buldingList = {queue};
         PlayerData::setLv(c.roleLv);
         EXPECT_EQ(MyRegData::testUpLv(c.type), c.answer) << c.type;
     }

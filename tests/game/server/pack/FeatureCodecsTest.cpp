@@ -54,6 +54,8 @@ const Codec CODECS[] = {
     {PackConfig::LEAGUE_FIGHT, "pack_league_fight_recv", {1, 2, 3, 4, 5, 6}, {}},
     {PackConfig::LEAGUE_AVOID_WAR, "pack_league_avoid_war_recv", {1, 2, 3, 4}, {}},
     {PackConfig::ONLINE_PRIZE, "pack_online_prize_recv", {1, 2, 3, 4, 1000, 1001}, {100, 101, 102}},
+    {PackConfig::FUN_OPEN, "pack_fun_open_recv", {1, 2}, {}},
+    {PackConfig::QUEUE, "pack_queue_recv", {1, 2, 3}, {}},
     {PackConfig::VIP, "pack_vip_recv", {0, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 1004}, {100, 101, 102, 103}},
 };
 

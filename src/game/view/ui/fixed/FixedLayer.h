@@ -1,29 +1,52 @@
 #pragma once
 
+#include <memory>
+
 #include "runtime/display/Sprite.h"
 
-// The heads-up display over the world. The UI root makes it once and starts
-// it whenever the world (or the world boss) comes to the front. Its main bar,
-// head frame and the rest come with the heads-up display itself; this keeps
-// the state the layer stack drives.
-// stand-in: subsystem 7 (heads-up display)
+class DesktopBtn;
+class Direction;
+class ExpBar;
+class HeadFrame;
+class MainBar;
+class SmallMap;
+
+// The heads-up display over the world: one container that owns every piece
+// of the display, builds them once in a fixed order, starts and stops them
+// when the world comes to the front or leaves it, picks the main bar's mode
+// by the kind of scene and passes size changes on.
+//
+// The UI root makes it once, with the world's first start-up, and calls
+// start before it shows it with the world (layer 2) or the world boss
+// (layer 8), stop when another layer replaces them. InfoEvent reads `state`
+// to know whether its popups may show now. The layer takes no taps itself;
+// its pieces do.
 class FixedLayer : public rt::Sprite {
 public:
     static constexpr int OPEN = 1;
     static constexpr int CLOSE = 2;
 
-    FixedLayer() { setName("fixedLayer"); }
+    FixedLayer();
+    ~FixedLayer() override;
 
-    void start() { state = OPEN; }
-    void stop() { state = CLOSE; }
-    void align() {}
-    // Leaves the guild-war mode of the main bar and its neighbours.
-    void outFromLeagueWar() {}
+    void start();
+    void stop();
+    void align();
+    // The role was sent home from the guild battlefield.
+    void outFromLeagueWar();
     // Takes off the equipment cards the reward display leaves here.
-    void clearEqu() {
-        for (int i = numChildren() - 1; i >= 0; --i)
-            if (getChildAt(i)->name() == "equ") removeChildAt(i);
-    }
+    void clearEqu();
 
+    // 0 until the first start, then OPEN or CLOSE.
     int state = 0;
+
+    std::shared_ptr<MainBar> mainBar;
+    std::shared_ptr<ExpBar> expBar;
+    std::shared_ptr<HeadFrame> headFrame;
+    std::shared_ptr<SmallMap> smallMap;
+    std::shared_ptr<Direction> direction;
+    std::shared_ptr<DesktopBtn> desktopBtn;
+
+private:
+    std::shared_ptr<rt::DisplayObjectContainer> self();
 };

@@ -1,0 +1,82 @@
+#include "game/view/ui/fixed/FixedLayer.h"
+
+#include "game/data/map/MapData.h"
+#include "game/view/ui/fixed/desktopBtn/DesktopBtn.h"
+#include "game/view/ui/fixed/direction/Direction.h"
+#include "game/view/ui/fixed/expBar/ExpBar.h"
+#include "game/view/ui/fixed/headFrame/HeadFrame.h"
+#include "game/view/ui/fixed/mainBar/MainBar.h"
+#include "game/view/ui/fixed/map/SmallMap.h"
+#include "game/view/ui/fixed/rightFrameManager/RightFrameManager.h"
+
+FixedLayer::FixedLayer() {
+    setName("fixedLayer");
+    setMouseEnabled(false);
+    // The pieces, bottom to top in the order they are made.
+    mainBar = MainBar::instance = std::make_shared<MainBar>(*this);
+    expBar = ExpBar::instance = std::make_shared<ExpBar>(*this);
+    headFrame = std::make_shared<HeadFrame>(*this);
+    smallMap = std::make_shared<SmallMap>(*this);
+    direction = std::make_shared<Direction>(*this);
+    desktopBtn = std::make_shared<DesktopBtn>(*this);
+    // The notice sources may raise buttons at once, so the pieces that show
+    // them exist first.
+    RightFrameManager::init();
+}
+
+FixedLayer::~FixedLayer() {
+    if (MainBar::instance == mainBar) MainBar::instance.reset();
+    if (ExpBar::instance == expBar) ExpBar::instance.reset();
+}
+
+std::shared_ptr<rt::DisplayObjectContainer> FixedLayer::self() {
+    return std::dynamic_pointer_cast<rt::DisplayObjectContainer>(shared_from_this());
+}
+
+void FixedLayer::start() {
+    if (MapData::state == MapData::BOSS) {
+        mainBar->start(self(), MainBar::MODE_BOSS);
+        desktopBtn->hide();
+    } else if (MapData::isGangFight()) {
+        mainBar->start(self(), MainBar::MODE_LEAGUE_WAR);
+        desktopBtn->hide();
+    } else {
+        mainBar->start(self(), MainBar::MODE_FIXED);
+        desktopBtn->show();
+    }
+    direction->start();
+    headFrame->show();
+    expBar->start(self());
+    smallMap->show();
+    state = OPEN;
+}
+
+void FixedLayer::stop() {
+    if (parent()) {
+        mainBar->stop();
+        direction->stop();
+        smallMap->hide();
+        headFrame->hide();
+        desktopBtn->hide();
+    }
+    state = CLOSE;
+}
+
+void FixedLayer::align() {
+    mainBar->align();
+    expBar->align();
+    headFrame->align();
+    smallMap->align();
+    direction->align();
+    desktopBtn->align();
+}
+
+void FixedLayer::outFromLeagueWar() {
+    mainBar->start(self(), MainBar::MODE_FIXED);
+    desktopBtn->show();
+}
+
+void FixedLayer::clearEqu() {
+    for (int i = numChildren() - 1; i >= 0; --i)
+        if (getChildAt(i)->name() == "equ") removeChildAt(i);
+}

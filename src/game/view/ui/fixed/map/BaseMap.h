@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+
+#include "runtime/display/DisplayObjectContainer.h"
+#include "runtime/display/Sprite.h"
+#include "runtime/value/Object.h"
+#include "runtime/value/Value.h"
+
+class RegVO;
+class Touch;
+namespace rt {
+class Bitmap;
+}
+
+// What the small and the big map share: a skin with the part "markMc" that
+// holds the place's picture and the player's bitmap, a tap recogniser, the
+// scale from world pixels to map pixels, and the subscriptions that keep
+// the player's place and the region picture current while the map shows.
+// A map before its skin exists ignores show and hide.
+class BaseMap : public rt::Object {
+public:
+    explicit BaseMap(rt::DisplayObjectContainer& parent) : parent(&parent) {}
+    ~BaseMap() override;
+
+    virtual void show();
+    virtual void hide();
+    virtual void onMyMove(const rt::Value& = rt::Value());
+    virtual void onRegChange(const rt::Value& = rt::Value()) {}
+
+    const std::shared_ptr<rt::DisplayObjectContainer>& skinOf() const { return skin; }
+    const std::shared_ptr<rt::Bitmap>& myBitmap() const { return my; }
+
+    bool isDisableClick = false;
+
+protected:
+    void listen(bool on);
+    void onRegOk(const rt::Value&) { onRegChange(); }
+
+    rt::DisplayObjectContainer* parent;
+    std::shared_ptr<rt::DisplayObjectContainer> skin;
+    std::shared_ptr<Touch> touch;
+    std::shared_ptr<RegVO> regVO;
+    double mapSizeX = 1;
+    double mapSizeY = 1;
+    std::shared_ptr<rt::Bitmap> my;
+    std::shared_ptr<rt::Sprite> markMc;
+
+private:
+    bool listening_ = false;
+};

@@ -1,0 +1,241 @@
+#include "game/view/ui/fixed/map/BigMap.h"
+
+#include <cmath>
+
+#include "engine/event/EventManager.h"
+#include "engine/system/StageManager.h"
+#include "engine/touch/Touch.h"
+#include "engine/ui/TouchBtn.h"
+#include "engine/ui/message/Message.h"
+#include "game/LanguageConfig.h"
+#include "game/data/map/MapData.h"
+#include "game/data/map/MapUtil.h"
+#include "game/data/map/RegData.h"
+#include "game/data/map/RegVO.h"
+#include "game/data/player/LeagueData.h"
+#include "game/data/player/funOpenData/FunOpenData.h"
+#include "game/data/table/TaskTable.h"
+#include "game/data/vo/BaseRoleVO.h"
+#include "game/data/vo/LeagueVO.h"
+#include "game/view/ViewManager.h"
+#include "game/view/game/active/MainRole.h"
+#include "game/view/game/map/WorldMapFrame.h"
+#include "game/view/ui/UiConfig.h"
+#include "game/view/ui/UiLayer.h"
+#include "game/view/ui/fixed/map/MapMark.h"
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/Graphics.h"
+#include "runtime/display/MovieClip.h"
+#include "runtime/display/Sprite.h"
+#include "runtime/skin/ClassRegistry.h"
+#include "runtime/text/TextField.h"
+
+namespace {
+
+constexpr int MSG_DONE = 1248;
+constexpr int MSG_OPENS_AFTER = 1252;
+constexpr int MSG_NO_MANS_LAND = 1217;
+constexpr int MSG_TERRITORY = 1087;
+
+bool inStation() {
+    return MapData::state == MapData::GANG || MapData::state == MapData::GANG_FIGHT;
+}
+
+std::shared_ptr<rt::DisplayObject> make(const std::string& className) {
+    return rt::ClassRegistry::instance().create(std::string(MapMark::PREFIX) + className);
+}
+
+}  // namespace
+
+BigMap::BigMap(rt::DisplayObjectContainer& parent) : BaseMap(parent) {
+    mapSizeX = UiConfig::BIG_MAP_SIZE_X;
+    mapSizeY = UiConfig::BIG_MAP_SIZE_Y;
+    skin = rt::ClassRegistry::instance().create<rt::DisplayObjectContainer>(CLASS_NAME);
+    if (!skin) skin = std::make_shared<rt::Sprite>();
+    markMc = skin->getChild<rt::Sprite>("markMc");
+    if (!markMc) {
+        markMc = std::make_shared<rt::Sprite>();
+        skin->addChild(markMc);
+    }
+    // Taps on the picture reach the skin.
+    markMc->setMouseEnabled(false);
+    markMc->setMouseChildren(false);
+    bg_ = std::make_shared<rt::Sprite>();
+    bg_->setName("bg");
+    skin->addChildAt(bg_, 0);
+    touch = std::make_shared<Touch>(skin);
+    touch->addEventListener(Touch::CLICK, rt::listener(this, &BigMap::onClick));
+    stationLeft_ = make("Reg_11_1_mc");
+    stationRight_ = make("Reg_11_2_mc");
+    my = std::make_shared<rt::Bitmap>(MapMark::getMyIcon());
+    my->setSmoothing(true);
+    markMc->addChild(my);
+    align();
+}
+
+BigMap::~BigMap() {
+    EventManager::removeEventListener(FunOpenData::OPEN, rt::listener(this, &BigMap::worldBtnCheck));
+    EventManager::removeEventListener(MapData::CENTER_CHANGE, rt::listener(this, &BigMap::onCenterChange));
+}
+
+void BigMap::show() {
+    BaseMap::show();
+    parent->addChild(skin);
+    EventManager::addEventListener(FunOpenData::OPEN, rt::listener(this, &BigMap::worldBtnCheck));
+    worldBtnCheck();
+    isShow = true;
+    if (inStation())
+        EventManager::addEventListener(MapData::CENTER_CHANGE, rt::listener(this, &BigMap::onCenterChange));
+}
+
+void BigMap::hide() {
+    BaseMap::hide();
+    if (skin->parent()) skin->parent()->removeChild(skin.get());
+    EventManager::removeEventListener(FunOpenData::OPEN, rt::listener(this, &BigMap::worldBtnCheck));
+    EventManager::removeEventListener(MapData::CENTER_CHANGE, rt::listener(this, &BigMap::onCenterChange));
+    isShow = false;
+}
+
+void BigMap::align() {
+    skin->setX(StageManager::width >> 1);
+    skin->setY(StageManager::height >> 1);
+    rt::Graphics& g = bg_->graphics();
+    g.clear();
+    g.beginFill(0x000000, 0.5);
+    g.drawRect(-(StageManager::width >> 1), -(StageManager::height >> 1), StageManager::width,
+               StageManager::height);
+    g.endFill();
+}
+
+void BigMap::startOrStop(bool b) {
+    if (b) {
+        touch->stop();
+    } else {
+        touch->start();
+    }
+}
+
+void BigMap::refreshBigMap() {
+    my->setBitmapData(MapMark::getMyIcon());
+    my->setSmoothing(true);
+    regVO.reset();
+}
+
+// The portrait stands at the view centre, which the camera holds back at a
+// scene's edges, and faces the role's way; the rest of the walking path is
+// drawn from it, goal last.
+void BigMap::onMyMove(const rt::Value&) {
+    const rt::Point l = MapUtil::WPointToLPoint(MapData::centerX(), MapData::centerY());
+    const double px = std::trunc(l.x * mapSizeX);
+    const double py = std::trunc(l.y * mapSizeY);
+    const auto& role = MainRole::instance;
+    const int dir = role ? role->currentDir : 0;
+    const bool left = dir == 1 || dir == 4 || dir == 7;
+    my->setScaleX(left ? -1 : 1);
+    const double w = std::abs(my->width());
+    my->setX(left ? px + w / 2 : px - w / 2);
+    my->setY(py - my->height() / 2);
+    rt::Graphics& g = markMc->graphics();
+    g.clear();
+    if (!role || !role->wArr || role->wIndex < 0) return;
+    const auto& path = *role->wArr;
+    g.lineStyle(2, PATH_COLOR, 1);
+    g.moveTo(px, py);
+    const double ox = double(MapData::REG_WIDTH) * MapData::regX();
+    const double oy = double(MapData::REG_HEIGHT) * MapData::regY();
+    for (int i = std::min<int>(role->wIndex, int(path.size()) - 1); i >= 0; --i)
+        g.lineTo((path[size_t(i)].x - ox) * mapSizeX, (path[size_t(i)].y - oy) * mapSizeY);
+}
+
+void BigMap::setPicture(std::shared_ptr<rt::DisplayObject> picture) {
+    if (reg_ == picture) return;
+    if (reg_ && reg_->parent()) reg_->parent()->removeChild(reg_.get());
+    reg_ = std::move(picture);
+    // Above the backdrop, below everything else.
+    if (reg_) skin->addChildAt(reg_, 1);
+}
+
+void BigMap::setName(const std::string& text) {
+    auto field = skin->getChild<rt::TextField>("nameTxt");
+    if (!field) return;
+    field->setText(text);
+    UiConfig::setTextFont(*field);
+}
+
+void BigMap::onCenterChange(const rt::Value&) {
+    stationRefresh();
+}
+
+void BigMap::stationRefresh() {
+    regVO.reset();
+    setPicture(MapData::centerX() > MapData::REG_WIDTH ? stationRight_ : stationLeft_);
+    setName(LeagueData::selfLeagueVO ? "<" + LeagueData::selfLeagueVO->leagueName + ">" : std::string());
+}
+
+void BigMap::onRegChange(const rt::Value&) {
+    if (inStation()) {
+        stationRefresh();
+        return;
+    }
+    if (MapData::state != MapData::WORLD) return;
+    auto record = RegData::getReg(MapData::regX(), MapData::regY());
+    if (!record || record == regVO) return;
+    const int sect = record->baseRoleVO ? record->baseRoleVO->gangId : 0;
+    const int oldSect = regVO && regVO->baseRoleVO ? regVO->baseRoleVO->gangId : -1;
+    if (!regVO || sect != oldSect) {
+        auto picture = make("Reg_" + std::to_string(sect) + "_mc");
+        if (picture) picture->setName("mapMc");
+        setPicture(picture);
+    }
+    regVO = record;
+    // Building stages: frame 1 for level 0, then one frame per 20 levels.
+    if (auto box = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(reg_)) {
+        for (int i = 0; i < box->numChildren(); ++i) {
+            auto stage = std::dynamic_pointer_cast<rt::MovieClip>(box->getChildAt(i));
+            const std::string& part = stage ? stage->name() : std::string();
+            if (part.rfind("type_", 0) != 0 || part.size() < 9 ||
+                part.compare(part.size() - 3, 3, "_mc") != 0)
+                continue;
+            const int type = rt::Value(part.substr(5, part.size() - 8)).toInt();
+            const int lv = record->getBuildingLv(type);
+            stage->gotoAndStop(lv > 0 ? int(std::ceil(lv / 20.0)) + 1 : 1);
+        }
+    }
+    std::string name = record->baseRoleVO ? record->baseRoleVO->name : std::string();
+    if (name.empty()) name = LanguageConfig::getMsg(MSG_NO_MANS_LAND);
+    setName(name == RegVO::NAME0() ? name : name + LanguageConfig::getMsg(MSG_TERRITORY));
+}
+
+void BigMap::worldBtnCheck(const rt::Value&) {
+    if (auto btn = skin->getChild<TouchBtn>("worldBtn")) btn->setDisable(!FunOpenData::isOpen(WORLD_MAP_FUN));
+}
+
+void BigMap::onClick(const rt::Value& target) {
+    auto object = target.native<rt::DisplayObject>();
+    if (!object) return;
+    const rt::DisplayObject* at = object.get();
+    while (at && at->parent() && at->parent() != skin.get()) at = at->parent();
+    const std::string name = at ? at->name() : std::string();
+    if (name == "closeBtn") {
+        hide();
+        return;
+    }
+    if (name == "worldBtn") {
+        if (!FunOpenData::isOpen(WORLD_MAP_FUN)) {
+            auto task = TaskTable::dataByFunCode.find(WORLD_MAP_FUN);
+            const std::string taskName =
+                task != TaskTable::dataByFunCode.end() && task->second ? task->second->name : std::string();
+            Message::show(LanguageConfig::getMsg(MSG_DONE) + " " + taskName + " " +
+                          LanguageConfig::getMsg(MSG_OPENS_AFTER));
+            return;
+        }
+        ViewManager::open(ViewManager::WORLD_MAP);
+        if (UiLayer::instance && UiLayer::instance->worldMap) UiLayer::instance->worldMap->show();
+        return;
+    }
+    if (!MainRole::instance) return;
+    const rt::Point l = markMc->globalToLocal({double(Touch::absStageX), double(Touch::absStageY)});
+    const double x = double(MapData::REG_WIDTH) * MapData::regX() + l.x / mapSizeX;
+    const double y = double(MapData::REG_HEIGHT) * MapData::regY() + l.y / mapSizeY;
+    MainRole::instance->searchPath(int32_t(std::trunc(x)), int32_t(std::trunc(y)));
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace rt {
+class BitmapData;
+}
+
+// The pictures both minimaps share: one per mark kind, the small region
+// pictures by the region owner's sect ("0" to "6", and the guild map's
+// halves "11_1" and "11_2"), and the player's portrait. init makes them once,
+// when the small map's skin is in; every mark of a kind shows the same
+// pixels.
+class MapMark {
+public:
+    static constexpr std::string_view PREFIX = "asset.ui.fixed.smallMap.";
+
+    static inline std::shared_ptr<rt::BitmapData> chest, mob, ally, task, my, myIcon;
+    static inline std::unordered_map<std::string, std::shared_ptr<rt::BitmapData>> smallMapList;
+
+    static void init();
+    // A new portrait picture of the player's current style, kept as myIcon.
+    static std::shared_ptr<rt::BitmapData> getMyIcon();
+
+private:
+    static std::shared_ptr<rt::BitmapData> picture(std::string_view className);
+};
