@@ -1,6 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <unordered_set>
+#include <vector>
+
+#include "game/data/league/GodVO.h"
 
 // stand-in: subsystem 17 (league)
 // The guild's buildings and guardian animals. So far which building types the
@@ -12,4 +16,8 @@ public:
     static inline std::unordered_set<int> leagueBuildingObj;
     static inline std::unordered_set<int> leagueBuildings;
     static inline std::unordered_set<int> leagueFightDefenseList;
+    // The guardian animals of the attacking and the defending guild in the
+    // running guild war.
+    static inline std::vector<std::shared_ptr<GodVO>> leagueFightAtkGod;
+    static inline std::vector<std::shared_ptr<GodVO>> leagueFightDefenseGod;
 };
