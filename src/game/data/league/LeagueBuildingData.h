@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -16,6 +17,13 @@ public:
     static inline std::unordered_set<int> leagueBuildingObj;
     static inline std::unordered_set<int> leagueBuildings;
     static inline std::unordered_set<int> leagueFightDefenseList;
+    // The level of each of the guild's buildings by type; 22 is the hall.
+    static inline std::unordered_map<int, int> leagueBuildingLv;
+    // The guardian animals by type 29 to 32: isFight is 1 while one fights.
+    struct Animal {
+        int isFight = 0;
+    };
+    static inline std::unordered_map<int, Animal> animalList;
     // The guardian animals of the attacking and the defending guild in the
     // running guild war.
     static inline std::vector<std::shared_ptr<GodVO>> leagueFightAtkGod;

@@ -10,6 +10,7 @@
 #include "game/data/map/MapUtil.h"
 #include "game/view/game/active/BaseRole.h"
 #include "game/view/game/active/MainRole.h"
+#include "game/view/game/manager/BuildingManager.h"
 #include "game/view/game/manager/GodManager.h"
 #include "game/view/game/manager/PlayerManager.h"
 #include "game/view/game/manager/WildNpcManager.h"
@@ -56,6 +57,7 @@ ActiveLayer3d::ActiveLayer3d()
 
     if (!MainRole::instance) MainRole::create();
     addAndSortRole(*MainRole::instance);
+    BuildingManager::init();
     GodManager::init();
     PlayerManager::init();
     WildNpcManager::init();
@@ -79,6 +81,7 @@ ActiveLayer3d::~ActiveLayer3d() {
 void ActiveLayer3d::show() {
     isShow_ = true;
     WildNpcManager::start();
+    BuildingManager::start();
     PlayerManager::start();
     GodManager::start();
     touch_->start();
@@ -91,6 +94,7 @@ void ActiveLayer3d::show() {
 void ActiveLayer3d::hide() {
     isShow_ = false;
     WildNpcManager::stop();
+    BuildingManager::stop();
     PlayerManager::stop();
     GodManager::stop();
     if (touch_) touch_->stop();
@@ -101,6 +105,7 @@ void ActiveLayer3d::hide() {
 }
 
 void ActiveLayer3d::align() {
+    BuildingManager::align();
     mapLayer_->align();
 }
 

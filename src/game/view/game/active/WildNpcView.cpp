@@ -17,7 +17,6 @@
 #include "game/data/player/funOpenData/FunOpenData.h"
 #include "game/data/table/TaskTable.h"
 #include "game/data/table/tableVO/TaskTableVO.h"
-#include "game/server/ReplyWait.h"
 #include "game/server/pack/WildPack.h"
 #include "game/view/game/active/ActiveLayer3d.h"
 #include "game/view/game/active/RoleIcon.h"
@@ -25,11 +24,10 @@
 #include "game/view/ui/UiConfig.h"
 #include "game/view/ui/popup/PopupLayer.h"
 #include "game/view/ui/popup/wild/WildDialogFrame.h"
-#include "game/view/ui/progress/SmallLoading.h"
+#include "game/view/ui/progress/BusyReply.h"
 #include "game/view/ui/reward/Reward.h"
 #include "game/view/ui/tips/NormalWarn.h"
 #include "runtime/loop/Random.h"
-#include "runtime/loop/Timer.h"
 #include "runtime/text/TextField.h"
 
 namespace {
@@ -46,35 +44,9 @@ constexpr int MSG_FINISH = 1248;
 constexpr int MSG_TASK_OPENS = 1252;
 constexpr int MSG_NOT_OPEN = 99996;
 constexpr int MSG_NO_KEYS = 99988;
-// A box reply that never comes ends the busy wait with this.
-constexpr int MSG_NO_ANSWER = 1111;
-constexpr double BOX_TIME_OUT = 15000;
 
 std::string msg(int id) {
     return LanguageConfig::getMsg(id);
-}
-
-// One busy period of a box request: the first of the reply and the time-out
-// ends it.
-struct BoxWait {
-    bool done = false;
-    rt::RunLoop::Id timeOut = 0;
-    bool finish() {
-        if (done) return false;
-        done = true;
-        rt::cancelDelay(timeOut);
-        SmallLoading::hide();
-        return true;
-    }
-};
-
-std::shared_ptr<BoxWait> startBoxWait() {
-    SmallLoading::show();
-    auto wait = std::make_shared<BoxWait>();
-    wait->timeOut = rt::delay(BOX_TIME_OUT, rt::listener([wait] {
-                                  if (wait->finish()) Message::show(msg(MSG_NO_ANSWER));
-                              }));
-    return wait;
 }
 
 }  // namespace
@@ -224,10 +196,8 @@ bool WildNpcView::hasKeys(const MapWildNpcInfo& info) {
 
 void WildNpcView::openBox(const std::shared_ptr<MapWildNpcInfo>& info) {
     if (!hasKeys(*info)) return;
-    auto wait = startBoxWait();
-    ReplyWait::once(std::string(WildPack::RECV_EVENT) + std::to_string(WildPack::OPEN_BOX),
-                    [wait](const rt::Value& reply) {
-                        if (!wait->finish()) return;
+    BusyReply::wait(std::string(WildPack::RECV_EVENT) + std::to_string(WildPack::OPEN_BOX),
+                    [](const rt::Value& reply) {
                         const int code = reply[0].isInt() ? reply[0].toInt() : -1;
                         if (code == 0) {
                             Reward::rewardEffect(reply[1]);
@@ -244,10 +214,10 @@ void WildNpcView::openMateEquBox(const std::shared_ptr<MapWildNpcInfo>& info) {
     if (!hasKeys(*info)) return;
     const MapUtil::GridPoint reg = MapUtil::WPointToReg(info->x, info->y);
     const auto region = RegData::getReg(reg.x, reg.y);
-    auto wait = startBoxWait();
+    auto finish = BusyReply::begin();
     MateEquipData::openMateEquBox(int(info->x), int(info->y), region ? region->uid : 0,
-                                  [wait](const std::string& text) {
-                                      if (!wait->finish()) return;
+                                  [finish](const std::string& text) {
+                                      if (!finish()) return;
                                       if (!text.empty()) Message::show(text);
                                   });
 }
