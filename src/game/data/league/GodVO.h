@@ -13,4 +13,7 @@ public:
     double y = 0;
     int32_t xmlId = 0;  // building art id
     bool reverse = false;
+    // The guild the animal guards, and the fight its table row starts.
+    int guildId = 0;
+    int fightId = 0;
 };
