@@ -1,6 +1,11 @@
 #pragma once
 
+#include <memory>
+#include <unordered_map>
 #include <unordered_set>
+#include <vector>
+
+#include "game/data/league/GodVO.h"
 
 // stand-in: subsystem 17 (league)
 // The guild's buildings and guardian animals. So far which building types the
@@ -12,4 +17,15 @@ public:
     static inline std::unordered_set<int> leagueBuildingObj;
     static inline std::unordered_set<int> leagueBuildings;
     static inline std::unordered_set<int> leagueFightDefenseList;
+    // The level of each of the guild's buildings by type; 22 is the hall.
+    static inline std::unordered_map<int, int> leagueBuildingLv;
+    // The guardian animals by type 29 to 32: isFight is 1 while one fights.
+    struct Animal {
+        int isFight = 0;
+    };
+    static inline std::unordered_map<int, Animal> animalList;
+    // The guardian animals of the attacking and the defending guild in the
+    // running guild war.
+    static inline std::vector<std::shared_ptr<GodVO>> leagueFightAtkGod;
+    static inline std::vector<std::shared_ptr<GodVO>> leagueFightDefenseGod;
 };

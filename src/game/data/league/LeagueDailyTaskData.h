@@ -17,6 +17,9 @@ public:
 
     static inline int currentId = 0;
     static inline int currentNum = 0;
+    // The day's guild tasks are used up.
+    static inline bool finishAll = false;
+    static bool isFinishAllTask() { return finishAll; }
     static inline std::unordered_map<int, std::shared_ptr<LeagueDailyTaskTableVO>> table;
 
     static std::shared_ptr<LeagueDailyTaskTableVO> getTableVO(int id) {

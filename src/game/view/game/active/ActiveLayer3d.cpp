@@ -10,7 +10,10 @@
 #include "game/data/map/MapUtil.h"
 #include "game/view/game/active/BaseRole.h"
 #include "game/view/game/active/MainRole.h"
+#include "game/view/game/manager/BuildingManager.h"
+#include "game/view/game/manager/GodManager.h"
 #include "game/view/game/manager/PlayerManager.h"
+#include "game/view/game/manager/WildNpcManager.h"
 #include "game/view/game/map/MapLayer.h"
 #include "game/view/ui/UiConfig.h"
 
@@ -54,7 +57,10 @@ ActiveLayer3d::ActiveLayer3d()
 
     if (!MainRole::instance) MainRole::create();
     addAndSortRole(*MainRole::instance);
+    BuildingManager::init();
+    GodManager::init();
     PlayerManager::init();
+    WildNpcManager::init();
 
     touch_ = std::make_shared<Touch3d>(this);
     touch_->addEventListener(Touch3d::CLICK, onClick_);
@@ -74,6 +80,10 @@ ActiveLayer3d::~ActiveLayer3d() {
 
 void ActiveLayer3d::show() {
     isShow_ = true;
+    WildNpcManager::start();
+    BuildingManager::start();
+    PlayerManager::start();
+    GodManager::start();
     touch_->start();
     EventManager::addEventListener(MapData::STATE_CHANGE, onCentre_);
     EventManager::addEventListener(MapData::CENTER_CHANGE, onCentre_);
@@ -83,6 +93,10 @@ void ActiveLayer3d::show() {
 
 void ActiveLayer3d::hide() {
     isShow_ = false;
+    WildNpcManager::stop();
+    BuildingManager::stop();
+    PlayerManager::stop();
+    GodManager::stop();
     if (touch_) touch_->stop();
     release();
     EventManager::removeEventListener(MapData::STATE_CHANGE, onCentre_);
@@ -91,6 +105,7 @@ void ActiveLayer3d::hide() {
 }
 
 void ActiveLayer3d::align() {
+    BuildingManager::align();
     mapLayer_->align();
 }
 

@@ -11,6 +11,9 @@
 #include "engine/util/findPath/FindPath.h"
 #include "game/Config.h"
 #include "game/LanguageConfig.h"
+#include "game/data/fight/FightData.h"
+#include "game/data/fight/FightInfo.h"
+#include "game/data/league/GodVO.h"
 #include "game/data/league/LeagueFightData.h"
 #include "game/data/map/MapData.h"
 #include "game/data/map/MapRoleData.h"
@@ -18,11 +21,17 @@
 #include "game/data/move/MoveData.h"
 #include "game/data/player/PlayerData.h"
 #include "game/data/player/VipData.h"
+#include "game/server/pack/FightPack.h"
 #include "game/server/pack/LocationPack.h"
+#include "game/view/ViewManager.h"
+#include "game/view/fight/FightMain.h"
 #include "game/view/game/active/ActiveLayer3d.h"
+#include "game/view/game/active/GodAnimal.h"
+#include "game/view/game/active/PlayerView.h"
 #include "game/view/game/active/RoleIcon.h"
 #include "game/view/ui/UiConfig.h"
 #include "game/view/ui/progress/BigProgress.h"
+#include "game/view/ui/tips/NormalWarn.h"
 #include "runtime/display/Event.h"
 #include "runtime/loop/RunLoop.h"
 #include "runtime/loop/Timer.h"
@@ -63,7 +72,16 @@ MainRole::MainRole()
       onGoHomePlayEnd_(rt::listener(this, &MainRole::onGoHomePlayEnd)),
       onCancelTouch_(rt::listener(this, &MainRole::onCancelTouch)),
       onHomePlaced_(rt::listener(this, &MainRole::onHomePlaced)),
-      onVip_(rt::listener(this, &MainRole::onVip)) {
+      onVip_(rt::listener(this, &MainRole::onVip)),
+      onRoleCrash_(rt::listener(this, &MainRole::onRoleCrash)),
+      onWarFightStart_(rt::listener(this, &MainRole::onWarFightStart)),
+      onWarFightOver_(rt::listener(this, &MainRole::onWarFightOver)),
+      onWarFightOffline_(rt::listener(this, &MainRole::onWarFightOffline)),
+      onWarFightLoadTimeOut_(rt::listener(this, &MainRole::onWarFightLoadTimeOut)),
+      onLeagueWarOver_(rt::listener(this, &MainRole::onLeagueWarOver)) {
+    EventManager::addEventListener(ActiveLayer3d::ROLE_CRASH, onRoleCrash_);
+    EventManager::addEventListener(FightData::LEAGUE_FIGHT_START, onWarFightStart_);
+    EventManager::addEventListener(LEAGUE_FIGHT_OVER, onLeagueWarOver_);
     EventManager::addEventListener(GO_HOME, onGoHome_);
     EventManager::addEventListener(VipData::UPDATE, onVip_);
     EventManager::addEventListener(CENTER_ACTION, onCenterAction_);
@@ -79,6 +97,10 @@ MainRole::MainRole()
 }
 
 MainRole::~MainRole() {
+    EventManager::removeEventListener(ActiveLayer3d::ROLE_CRASH, onRoleCrash_);
+    EventManager::removeEventListener(FightData::LEAGUE_FIGHT_START, onWarFightStart_);
+    EventManager::removeEventListener(LEAGUE_FIGHT_OVER, onLeagueWarOver_);
+    stopWarFightListening();
     if (homeTimeOut_) rt::RunLoop::instance().cancel(homeTimeOut_);
     EventManager::removeEventListener(GO_HOME, onGoHome_);
     EventManager::removeEventListener(VipData::UPDATE, onVip_);
@@ -386,4 +408,110 @@ void MainRole::applyVipGlow() {
     } else if (VipData::lv == 0) {
         hideAperture();
     }
+}
+
+// --- Guild-war fights ---
+
+namespace {
+
+constexpr int MSG_LOST = 394;
+constexpr int MSG_OFFLINE_WON = 392;
+constexpr int MSG_OFFLINE_LOST = 393;
+constexpr int MSG_BOTH_TIMED_OUT = 389;
+constexpr int MSG_TIMED_OUT = 390;
+constexpr int MSG_OTHER_TIMED_OUT = 391;
+constexpr int MSG_WAR_OVER = 187;
+constexpr int READY = 1;  // a player or animal that can be fought
+
+// Side a is the player's when the current fight says so.
+bool isSideA() {
+    return !FightData::fightInfo || FightData::fightInfo->isMain;
+}
+
+bool hasWon(int result) {
+    return isSideA() ? result == 1 : result == 2;
+}
+
+bool hasLost(int result) {
+    return result == 3 || (isSideA() ? result == 2 : result == 1);
+}
+
+int intAt(const rt::Value& reply, size_t i) {
+    return reply.isArray() && reply.size() > i && reply[i].isNumber() ? int(reply[i].toNumber()) : 0;
+}
+
+}  // namespace
+
+void MainRole::onRoleCrash(const rt::Value& payload) {
+    if (MapData::state != MapData::GANG_FIGHT) return;
+    if (auto player = payload.native<PlayerView>()) {
+        const MapRoleInfo& info = *player->info;
+        if (info.uid == PlayerData::uid() || info.roleState != READY) return;
+        if (info.baseRoleVO && info.baseRoleVO->guildId == PlayerData::guildId()) return;
+        FightPack::fightStart(info.uid);
+        return;
+    }
+    auto animal = payload.native<GodAnimal>();
+    if (!animal || !animal->vo) return;
+    const GodVO& vo = *animal->vo;
+    const int side = LeagueFightData::fightState;
+    if (vo.guildId == PlayerData::guildId() || side == 0 || vo.fightState == 0 || vo.fightState == side)
+        return;
+    if (vo.state != READY) return;
+    FightPack::startPvGod(vo.fightId, vo.type, vo.fightState);
+}
+
+void MainRole::onWarFightStart(const rt::Value&) {
+    EventManager::addEventListener(FightData::FIGHT_OVER, onWarFightOver_);
+    EventManager::addEventListener(LEAGUE_FIGHT_OFFLINE, onWarFightOffline_);
+    EventManager::addEventListener(FightPack::eventOf(FightPack::REAL_LOAD_TIME_OUT), onWarFightLoadTimeOut_);
+    stop();
+}
+
+void MainRole::stopWarFightListening() {
+    EventManager::removeEventListener(FightData::FIGHT_OVER, onWarFightOver_);
+    EventManager::removeEventListener(LEAGUE_FIGHT_OFFLINE, onWarFightOffline_);
+    EventManager::removeEventListener(FightPack::eventOf(FightPack::REAL_LOAD_TIME_OUT),
+                                      onWarFightLoadTimeOut_);
+}
+
+void MainRole::onWarFightOver(const rt::Value& result) {
+    endWarFight(result.isNumber() ? int(result.toNumber()) : 0, MSG_LOST);
+}
+
+void MainRole::onWarFightOffline(const rt::Value& reply) {
+    const int result = intAt(reply, 0);
+    // Listening stops first: the quiet end must not count as a second end.
+    stopWarFightListening();
+    FightMain::autoOver(result);
+    if (hasWon(result)) Message::show(LanguageConfig::getMsg(MSG_OFFLINE_WON));
+    endWarFight(result, MSG_OFFLINE_LOST);
+}
+
+void MainRole::onWarFightLoadTimeOut(const rt::Value& reply) {
+    const int uidA = intAt(reply, 0);
+    const int uidB = intAt(reply, 1);
+    const int result = intAt(reply, 2);
+    stopWarFightListening();
+    FightMain::autoOver(result);
+    if (result == 3) return endWarFight(result, MSG_BOTH_TIMED_OUT);
+    const int late = uidA != 0 ? uidA : uidB;
+    if (late == PlayerData::uid()) return endWarFight(result, MSG_TIMED_OUT);
+    Message::show(LanguageConfig::getMsg(MSG_OTHER_TIMED_OUT));
+    endWarFight(result, 0);
+}
+
+void MainRole::endWarFight(int result, int message) {
+    stopWarFightListening();
+    ViewManager::close(ViewManager::FIGHT_LAYER);
+    if (!hasLost(result)) return;
+    MapRoleData::goHome();
+    NormalWarn::show(message ? LanguageConfig::getMsg(message) : std::string(), {}, true, false);
+}
+
+void MainRole::onLeagueWarOver(const rt::Value&) {
+    if (MapData::state != MapData::GANG_FIGHT) return;
+    FightMain::forceOver(0);
+    MapRoleData::goHome();
+    NormalWarn::show(LanguageConfig::getMsg(MSG_WAR_OVER), {}, true, false);
 }

@@ -54,6 +54,8 @@ public:
     static constexpr double GO_HOME_LOADING = 2000;
     static constexpr double GO_HOME_TIME_OUT = 15000;
     static constexpr int GO_HOME_TIME_OUT_MSG = 1111;
+    static constexpr std::string_view LEAGUE_FIGHT_OVER = "leagueFightOver";
+    static constexpr std::string_view LEAGUE_FIGHT_OFFLINE = "pack_league_fight_recv3";
 
     static inline std::shared_ptr<MainRole> instance;
     // Makes the role and sets it as instance.
@@ -116,6 +118,17 @@ private:
     void onVip(const rt::Value&);
     void applyVipGlow();
 
+    // The guild war: touching an enemy starts a real-time fight, whose end
+    // (or the end of the war) may send the player home.
+    void onRoleCrash(const rt::Value& payload);
+    void onWarFightStart(const rt::Value&);
+    void onWarFightOver(const rt::Value& result);
+    void onWarFightOffline(const rt::Value& reply);
+    void onWarFightLoadTimeOut(const rt::Value& reply);
+    void onLeagueWarOver(const rt::Value&);
+    void endWarFight(int result, int message);
+    void stopWarFightListening();
+
     std::unique_ptr<rt::Timer> reportTimer_;
     std::shared_ptr<Sprite3D> goHomeMc_;
     uint64_t homeTimeOut_ = 0;
@@ -124,6 +137,12 @@ private:
     rt::Callback onCancelTouch_;
     rt::Callback onHomePlaced_;
     rt::Callback onVip_;
+    rt::Callback onRoleCrash_;
+    rt::Callback onWarFightStart_;
+    rt::Callback onWarFightOver_;
+    rt::Callback onWarFightOffline_;
+    rt::Callback onWarFightLoadTimeOut_;
+    rt::Callback onLeagueWarOver_;
     rt::Callback onPlayerData_;
     rt::Callback onTp_;
     rt::Callback onGuildName_;

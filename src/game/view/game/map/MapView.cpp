@@ -11,5 +11,6 @@ void MapView::place(int ix, int iy, const std::string* picture) {
     }
     // Only the tile's own integers and the model's folder numbers make the
     // path, so it stays under map/.
-    setupUrl(Config::ASSET_URL + "map/" + *picture + EXTENSION);
+    url_.assign(Config::ASSET_URL).append("map/").append(*picture).append(EXTENSION);
+    setupUrl(url_);
 }

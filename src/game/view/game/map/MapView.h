@@ -17,4 +17,9 @@ public:
     // model ("2/40", "11/7"), or none. A picture the tile already shows or
     // awaits is not asked for again.
     void place(int ix, int iy, const std::string* picture);
+
+private:
+    // The picture's address, built in place: the ring re-addresses tiles on
+    // every step of a walk and must not allocate for it.
+    std::string url_;
 };

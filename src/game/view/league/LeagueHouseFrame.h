@@ -1,0 +1,13 @@
+#pragma once
+
+#include <memory>
+
+#include "game/view/ui/active/StandInFrame.h"
+
+// The guild hall of the guild station.
+// stand-in: subsystem 17 (league)
+class LeagueHouseFrame : public StandInFrame {
+public:
+    explicit LeagueHouseFrame(const std::shared_ptr<rt::DisplayObjectContainer>& host)
+        : StandInFrame(host, "LeagueHouseFrame") {}
+};
