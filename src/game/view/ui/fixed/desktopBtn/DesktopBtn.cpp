@@ -9,6 +9,7 @@
 #include "engine/util/StandIn.h"
 #include "engine/util/TimeUtils.h"
 #include "game/Config.h"
+#include "game/data/energe/EnergeData.h"
 #include "game/data/login/LoginData.h"
 #include "game/data/player/OnlinePrizeData.h"
 #include "game/data/player/PlayerData.h"
@@ -17,8 +18,7 @@
 #include "game/data/player/funOpenData/FunOpenData.h"
 #include "game/data/reward/AchieveData.h"
 #include "game/data/reward/CornucopiaData.h"
-#include "game/data/reward/EnergeData.h"
-#include "game/data/reward/SignInData.h"
+#include "game/data/signIn/SignInData.h"
 #include "game/view/ui/popup/PopupSkinLoad.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/io/Log.h"
@@ -181,7 +181,7 @@ void DesktopBtn::refresh(const rt::Value&) {
     if (isOpen(FunOpenConfig::GET_PRIZE)) {
         setVisible(EXERCISE_BTN, true);
         showSelect(exerciseSelect_, part(EXERCISE_BTN),
-                   !SignInData::isToday || OnlinePrizeData::checkOverYearPrize() ||
+                   !SignInData::isToday() || OnlinePrizeData::checkOverYearPrize() ||
                        EnergeData::checkHasBoxCanGet() || OnlinePrizeData::isEnableGetPrize());
     } else {
         setVisible(EXERCISE_BTN, false);
