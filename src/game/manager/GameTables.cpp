@@ -6,6 +6,7 @@
 #include "game/data/player/AttrTable.h"
 #include "game/data/table/AchieveTable.h"
 #include "game/data/table/AcuTable.h"
+#include "game/data/table/BuffTable.h"
 #include "game/data/table/BuildingAttrTable.h"
 #include "game/data/table/BuildingTable.h"
 #include "game/data/table/ConsumerCreditTable.h"
@@ -125,6 +126,7 @@ constexpr TableInit TABLES[] = {
     {"HotelFoodTable", &HotelFoodTable::init},
     {"HotelRoleTable", &HotelRoleTable::init},
     {"LearnTable", &LearnTable::init},
+    {"BuffTable", &BuffTable::init},
     {"TaskEventTable", &TaskEventTable::init},
     {"RealmTable", &RealmTable::init},
     {"VipTable", &VipTable::init},

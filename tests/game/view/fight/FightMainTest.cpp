@@ -10,6 +10,7 @@
 #include "game/data/player/ModelLink.h"
 #include "game/server/pack/FightPack.h"
 #include "game/view/ViewManager.h"
+#include "runtime/display/Event.h"
 
 namespace {
 
@@ -57,11 +58,15 @@ protected:
     void sendReport(const std::string& text) {
         EventManager::dispatchEvent(FightPack::eventOf(FightPack::REPORT), json(text));
     }
-    // Turns the loop past the face's 500 ms.
+    // Turns the loop past the face's 500 ms and plays the chains: there is no
+    // stage here, so the display frames are the hub's own.
     void settle() {
         loop.runUntil([] { return false; }, 20);
-        loop.advance(600);
-        loop.runUntil([] { return false; }, 20);
+        for (int frame = 0; frame < 40; ++frame) {
+            loop.advance(33);
+            EventManager::dispatchEvent(rt::Event::ENTER_FRAME, true);
+            loop.runUntil([] { return false; }, 2);
+        }
     }
     std::vector<std::string> requests() {
         std::vector<std::string> out;
@@ -90,7 +95,7 @@ TEST_F(FightMainTest, LoadOverComesAfterEveryStartListenerAndPlacesTheRoles) {
     settle();
     EXPECT_EQ(heard, std::vector<std::string>{"fight_main_fight_load_over"});
     EXPECT_EQ(typeAtLoadOver, FightData::BOSS);
-    EXPECT_TRUE(FightMain::fight3D->visible && FightMain::fight3D->shown);
+    EXPECT_TRUE(FightMain::fight3D->visible && FightMain::fight3D->shown());
     EXPECT_EQ(FightMain::getRole("a", 3)->actionKey, "a3");
     EXPECT_EQ(FightMain::getRole("b", 9)->fightRoleBaseVo, FightData::fightInfo->teamB[9]);
     EXPECT_TRUE(FightMain::getRole("a", 1)->isClear);
@@ -133,6 +138,7 @@ TEST_F(FightMainTest, AnAttackWaitsForItsBusyRolesAndTheRoundForTheRegistry) {
     EXPECT_EQ(requests().size(), 0u);
     ActionList::actionRoleList.erase("b1");
     EventManager::dispatchEvent(FightMain::ATK, true);
+    settle();
     EXPECT_EQ(FightMain::atkCountPerRound, 2u);
     EXPECT_EQ(requests(), std::vector<std::string>{"10 0"});
 }
