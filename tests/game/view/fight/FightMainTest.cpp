@@ -8,6 +8,7 @@
 #include "game/data/fight/FightData.h"
 #include "game/data/fight/FightForms.h"
 #include "game/data/player/ModelLink.h"
+#include "game/server/PackConfig.h"
 #include "game/server/pack/FightPack.h"
 #include "game/view/ViewManager.h"
 #include "runtime/display/Event.h"
@@ -68,9 +69,13 @@ protected:
             loop.runUntil([] { return false; }, 2);
         }
     }
+    // The fight requests; the loading screen's busy flag goes out as well.
     std::vector<std::string> requests() {
         std::vector<std::string> out;
-        for (size_t n = 1; n <= requestCount(); ++n) out.push_back(request(n));
+        requestCount();
+        for (const auto& frame : log().frames) {
+            if (frame.id == PackConfig::FIGHT) out.push_back(std::to_string(frame.type) + " " + frame.text());
+        }
         return out;
     }
 
