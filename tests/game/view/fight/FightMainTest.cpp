@@ -8,9 +8,12 @@
 #include "game/data/fight/FightData.h"
 #include "game/data/fight/FightForms.h"
 #include "game/data/player/ModelLink.h"
+#include "game/data/table/BuffTable.h"
 #include "game/server/PackConfig.h"
 #include "game/server/pack/FightPack.h"
 #include "game/view/ViewManager.h"
+#include "game/view/fight/FightConfig.h"
+#include "game/view/fight/part3D/FlyImg.h"
 #include "runtime/display/Event.h"
 
 namespace {
@@ -44,6 +47,7 @@ protected:
         FightMain::fight2D.reset();
         FightMain::fight3D.reset();
         FightData::reset();
+        BuffTable::data.clear();
         ViewManager::reset();
         ModelLinkTest::TearDown();
     }
@@ -235,6 +239,81 @@ TEST_F(FightMainTest, TheDemoWorldsFightPlaysFromStartToResult) {
     EXPECT_EQ(FightMain::atkCountPerRound, 4u);
     EXPECT_EQ(FightData::fightInfo->report(1)->dropObj.size(), 2u);
     EXPECT_EQ(requests().back(), "3 ");
+}
+
+// Every kind of hit, buffs of each record type, a stunned and a confused
+// attacker, MP gains and drops, played on virtual time: the hits land in
+// report order, no role is ever busy with two attacks, and the bars end where
+// the reports say.
+TEST_F(FightMainTest, AFightWithEveryKindOfHitPlaysInReportOrder) {
+    auto stun = std::make_shared<BuffTableVO>();
+    stun->attr = FightConfig::GIDDY;
+    stun->effect = 4401;
+    BuffTable::data[4401] = stun;
+    BuffTable::data[1001] = std::make_shared<BuffTableVO>();
+    twoOnTwo();
+    FlyImg::reset();
+    // Every frame: each busy role is an attacker or names a busy attacker.
+    bool consistent = true;
+    auto check = rt::listener([&](const rt::Value&) {
+        for (const auto& [key, role] : ActionList::actionRoleList) {
+            const FightRole* atk = role->busyInfo.atk;
+            if (!role->busyInfo.isAtk && atk && !ActionList::actionRoleList.contains(atk->actionKey)) {
+                consistent = false;
+            }
+        }
+    });
+    EventManager::addEventListener(rt::Event::ENTER_FRAME, check);
+    auto hit = [](const char* att, const char* def, const char* parry, int isHit, int dmg, int crit,
+                  int block, const char* buffs = "[]", const char* ago = "[]", const char* after = "[]",
+                  const char* giddy = "[0,0]") {
+        return std::string("[[\"") + att[0] + "\"," + att[1] + "]," + ago + "," + giddy +
+               ",[[0,0],[[[],[1,1],[[[\"" + def[0] + "\"," + def[1] + "]," + parry + ",[" +
+               std::to_string(isHit) + "," + std::to_string(dmg) + "," + std::to_string(crit) + "," +
+               std::to_string(block) + "]," + buffs + "]],[]]]]," + after + "]";
+    };
+    auto round = [](int n, int result, const std::vector<std::string>& attacks, const char* gains,
+                    const char* drops = "null") {
+        std::string text = "[[" + std::to_string(n) + ",1,1," + std::to_string(result) + ",false,false],[[";
+        for (size_t i = 0; i < attacks.size(); ++i) text += (i ? "," : "") + attacks[i];
+        return text + "]," + gains + "]," + drops + "]";
+    };
+    sendReport(round(1, 0,
+                     {hit("a1", "b1", "0", 1, 150, 1, 0, R"([[0,"b",1,4401,0,1,1]])"),
+                      hit("b1", "a1", "0", 0, 0, 0, 0), hit("a2", "b2", "[1,5]", 1, 30, 0, 1),
+                      hit("b2", "a2", "0", 1, 20, 0, 1, R"([[0,"a",2,260911,0,1,1]])")},
+                     R"([["a",1,10]])"));
+    settle();
+    EXPECT_EQ(requests().back(), "10 0");
+    // Round 2: a1 triggers its buff first; b1 is stunned and does not act;
+    // a2, confused, strikes its teammate; b2's after-buffs update and remove.
+    const std::string stunned = R"([["b",1],[],[1,0],0,[]])";
+    sendReport(round(
+        2, 0,
+        {hit("a1", "b1", "0", 1, 100, 0, 0, "[]", R"([[1,"a",1,1001,0,1,1]])"), stunned,
+         hit("a2", "a1", "0", 1, 40, 0, 0),
+         hit("b2", "a2", "0", 1, 10, 0, 0, "[]", "[]", R"([[2,"b",2,1001,0,1,1],[3,"b",2,1001,0,0,0]])")},
+        "[]"));
+    settle();
+    sendReport(round(3, 1, {hit("a1", "b1", "0", 1, 50, 0, 0)}, "[]", R"([[1,[[3,1,2]]]])"));
+    settle();
+    EventManager::removeEventListener(rt::Event::ENTER_FRAME, check);
+
+    std::vector<std::string> marks;
+    for (const FlyMark& mark : FlyImg::flown) marks.push_back(mark.kind + " " + std::to_string(mark.num));
+    EXPECT_EQ(marks, (std::vector<std::string>{"crit 150", "dodge 0", "parry 30", "block 20", "hp 100",
+                                               "hp 40", "hp 10", "hp 50"}));
+    EXPECT_TRUE(consistent);
+    EXPECT_TRUE(ActionList::actionRoleList.empty());
+    EXPECT_EQ(heard.back(), "over 1");
+    EXPECT_EQ(FightMain::harmValue, 150 + 30 + 100 + 50);
+    FightInfo& info = *FightData::fightInfo;
+    EXPECT_EQ(info.teamB[1]->hp, 500 - 150 - 100 - 50);
+    EXPECT_EQ(info.teamA[1]->hp, 500 - 40);
+    EXPECT_EQ(info.teamA[2]->hp, 500 - 20 - 10);
+    EXPECT_EQ(info.teamA[1]->mp, 20 + 10);
+    EXPECT_TRUE(FightMain::getRole("a", 2)->buffList.isCrazy());
+    EXPECT_EQ(info.report(3)->dropObj.size(), 1u);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // stand-in: subsystem 8 (fight playback actions)
 // The floating marks and numbers over struck roles. So far it remembers the
@@ -18,6 +19,8 @@ class FlyImg {
 public:
     static inline FlyMark last;
     static inline int count = 0;
+    // Every mark flown since the last reset, in order.
+    static inline std::vector<FlyMark> flown;
 
     static void flyDodge(double x, double y) { fly("dodge", 0, x, y); }
     static void flyCritDelHp(int num, double x, double y) { fly("crit", num, x, y); }
@@ -27,11 +30,13 @@ public:
     static void reset() {
         last = {};
         count = 0;
+        flown.clear();
     }
 
 private:
     static void fly(std::string_view kind, int num, double x, double y) {
         last = FlyMark{std::string(kind), num, x, y};
         ++count;
+        flown.push_back(last);
     }
 };
