@@ -36,9 +36,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
     } else {
         for (const std::string& key : StyleXmlReader::readTextureList(document, "asset/", "role/7/")) {
-            if (key.rfind("asset/", 0) != 0 || key.find("..") != std::string::npos ||
-                key.find('\\') != std::string::npos || key.find("//") != std::string::npos) {
+            if (key.rfind("asset/", 0) != 0 || key.find('\\') != std::string::npos ||
+                key.find("//") != std::string::npos) {
                 std::abort();
+            }
+            // No step climbs: a name may hold dots, a segment may not be "..".
+            for (size_t start = 0; start <= key.size();) {
+                size_t end = key.find('/', start);
+                if (end == std::string::npos) end = key.size();
+                if (key.compare(start, end - start, "..") == 0) std::abort();
+                start = end + 1;
             }
         }
     }
