@@ -316,4 +316,28 @@ TEST_F(FightMainTest, AFightWithEveryKindOfHitPlaysInReportOrder) {
     EXPECT_EQ(info.report(3)->dropObj.size(), 1u);
 }
 
+// A stored replay plays on the arena background, a round at each throw, to
+// its result.
+TEST_F(FightMainTest, AReplayPlaysItsRoundsToTheResult) {
+    rt::Value replay = rt::Value::array(
+        {start(0, 0, 101, rt::Value::array({role("a", 1)}), rt::Value::array({role("b", 1)})),
+         json(report(1, 0, {"a1>b1", "b1>a1"})), json(report(2, 1, {"a1>b1"}))});
+    int bgAtLoad = -1;
+    EventManager::addEventListener(FightMain::FIGHT_LOAD_OVER, rt::listener([&](const rt::Value&) {
+                                       bgAtLoad = Fight3D::getBg(FightData::fightInfo->fightBg);
+                                   }));
+    FightData::setAutoFight(replay);
+    settle();
+    // The dice button steps a replay: each throw plays the next stored round.
+    for (int i = 0; i < 4 && heard.back().rfind("over", 0) != 0; ++i) {
+        FightData::dice();
+        settle();
+    }
+    EXPECT_EQ(bgAtLoad, Fight3D::ARENA_BG);
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "fight_main_fight_round_over"), 1);
+    EXPECT_EQ(heard.back(), "over 1");
+    EXPECT_EQ(FightData::fightInfo->teamB[1]->hp, 500 - 200);
+    EXPECT_TRUE(ActionList::actionRoleList.empty());
+}
+
 }  // namespace
