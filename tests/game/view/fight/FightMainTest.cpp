@@ -13,6 +13,7 @@
 #include "game/server/pack/FightPack.h"
 #include "game/view/ViewManager.h"
 #include "game/view/fight/FightConfig.h"
+#include "game/view/fight/FightLoad.h"
 #include "game/view/fight/part3D/FlyImg.h"
 #include "runtime/display/Event.h"
 
@@ -30,6 +31,7 @@ protected:
         FightData::reset();
         FightData::init();
         FightMain::reset();
+        FightLoad::reset();
         FightMain::fight2D = std::make_shared<Fight2D>();
         FightMain::fight3D = std::make_shared<Fight3D>();
         FightMain::init();
@@ -44,6 +46,7 @@ protected:
     }
     void TearDown() override {
         FightMain::reset();
+        FightLoad::reset();
         FightMain::fight2D.reset();
         FightMain::fight3D.reset();
         FightData::reset();

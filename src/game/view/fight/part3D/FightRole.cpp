@@ -8,6 +8,7 @@
 #include "engine/system/StageManager.h"
 #include "engine/touch/Touch3d.h"
 #include "engine/ui/tweenStyle/QvTween.h"
+#include "engine/util/StandIn.h"
 #include "game/data/fight/FightData.h"
 #include "game/data/table/SkillTable.h"
 #include "game/view/fight/Fight3D.h"
@@ -117,9 +118,10 @@ void FightRole::startAttack() {
     actionList.start();
 }
 
-// stand-in: subsystem 8 (fight playback actions) for the banner itself; the
-// first style of a skill calls this once the banner can be drawn.
-void FightRole::showSkillName() {}
+// The banner itself is the fight playback's skill-name view.
+void FightRole::showSkillName() {
+    StandIn::reached("SkillName");
+}
 
 void FightRole::playAfterBuff() {
     static const std::vector<std::shared_ptr<BuffReportVO>> none;

@@ -4,6 +4,7 @@
 #include "game/view/fight/part3D/action/StyleHits.h"
 
 void SkillAtkAction::play() {
+    if (role && styleIndex == 1) role->showSkillName();
     if (styleReportVo) {
         bool first = true;
         for (const auto& sufferer : styleReportVo->byAttList) {
