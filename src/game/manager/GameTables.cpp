@@ -8,6 +8,7 @@
 #include "game/data/table/AchieveTable.h"
 #include "game/data/table/AcuTable.h"
 #include "game/data/table/BossFunctionTable.h"
+#include "game/data/table/BuffTable.h"
 #include "game/data/table/BuildingAttrTable.h"
 #include "game/data/table/BuildingTable.h"
 #include "game/data/table/BuyVitTbale.h"
@@ -151,6 +152,7 @@ constexpr TableInit TABLES[] = {
     {"HotelFoodTable", &HotelFoodTable::init},
     {"HotelRoleTable", &HotelRoleTable::init},
     {"LearnTable", &LearnTable::init},
+    {"BuffTable", &BuffTable::init},
     {"TaskEventTable", &TaskEventTable::init},
     {"RealmTable", &RealmTable::init},
     {"EnergeTaskTable", &EnergeTaskTable::init},

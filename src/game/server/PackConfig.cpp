@@ -7,6 +7,7 @@
 #include "game/server/pack/AnswerPack.h"
 #include "game/server/pack/ArenaPack.h"
 #include "game/server/pack/AttrPack.h"
+#include "game/server/pack/BuffPack.h"
 #include "game/server/pack/BuildingFightPack.h"
 #include "game/server/pack/BuildingPack.h"
 #include "game/server/pack/CdKeyPack.h"
@@ -109,7 +110,7 @@ constexpr std::array<PackConfig::Entry, 71> ENTRIES{{
     {P::HOTEL, "HotelPack", &HotelPack::recvData},
     {P::LEARN, "LearnPack", &LearnPack::recvData},
     {P::RANK, "RankPack", &RankPack::recvData},
-    {P::BUFF, "BuffPack", nullptr},
+    {P::BUFF, "BuffPack", &BuffPack::recvData},
     {P::QUEUE, "QueuePack", &QueuePack::recvData},
     {P::ONLINE_PRIZE, "OnlinePrizePack", &OnlinePrizePack::recvData},
     {P::NOVICE, "NovicePack", &NovicePack::recvData},

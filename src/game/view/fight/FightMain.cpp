@@ -49,7 +49,7 @@ void FightMain::onFightStart(const rt::Value&) {
 void FightMain::setUp() {
     for (Roles* team : {&roleVecterA, &roleVecterB}) {
         for (size_t seat = 1; seat < team->size(); ++seat) {
-            if (!(*team)[seat]) (*team)[seat] = std::make_unique<FightRole>();
+            if (!(*team)[seat]) (*team)[seat] = std::make_shared<FightRole>();
         }
     }
     clearRoles();

@@ -35,7 +35,7 @@ public:
     static constexpr std::string_view FIGHT_MUSIC = "sound/fight.mp3";
     static constexpr std::string_view ARENA_MUSIC = "sound/arena.mp3";
 
-    using Roles = std::array<std::unique_ptr<FightRole>, 10>;
+    using Roles = std::array<std::shared_ptr<FightRole>, 10>;
 
     static inline std::shared_ptr<Fight2D> fight2D;
     static inline std::shared_ptr<Fight3D> fight3D;

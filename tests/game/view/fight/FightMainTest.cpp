@@ -8,8 +8,14 @@
 #include "game/data/fight/FightData.h"
 #include "game/data/fight/FightForms.h"
 #include "game/data/player/ModelLink.h"
+#include "game/data/table/BuffTable.h"
+#include "game/server/PackConfig.h"
 #include "game/server/pack/FightPack.h"
 #include "game/view/ViewManager.h"
+#include "game/view/fight/FightConfig.h"
+#include "game/view/fight/FightLoad.h"
+#include "game/view/fight/part3D/FlyImg.h"
+#include "runtime/display/Event.h"
 
 namespace {
 
@@ -25,6 +31,7 @@ protected:
         FightData::reset();
         FightData::init();
         FightMain::reset();
+        FightLoad::reset();
         FightMain::fight2D = std::make_shared<Fight2D>();
         FightMain::fight3D = std::make_shared<Fight3D>();
         FightMain::init();
@@ -39,9 +46,11 @@ protected:
     }
     void TearDown() override {
         FightMain::reset();
+        FightLoad::reset();
         FightMain::fight2D.reset();
         FightMain::fight3D.reset();
         FightData::reset();
+        BuffTable::data.clear();
         ViewManager::reset();
         ModelLinkTest::TearDown();
     }
@@ -57,15 +66,23 @@ protected:
     void sendReport(const std::string& text) {
         EventManager::dispatchEvent(FightPack::eventOf(FightPack::REPORT), json(text));
     }
-    // Turns the loop past the face's 500 ms.
+    // Turns the loop past the face's 500 ms and plays the chains: there is no
+    // stage here, so the display frames are the hub's own.
     void settle() {
         loop.runUntil([] { return false; }, 20);
-        loop.advance(600);
-        loop.runUntil([] { return false; }, 20);
+        for (int frame = 0; frame < 40; ++frame) {
+            loop.advance(33);
+            EventManager::dispatchEvent(rt::Event::ENTER_FRAME, true);
+            loop.runUntil([] { return false; }, 2);
+        }
     }
+    // The fight requests; the loading screen's busy flag goes out as well.
     std::vector<std::string> requests() {
         std::vector<std::string> out;
-        for (size_t n = 1; n <= requestCount(); ++n) out.push_back(request(n));
+        requestCount();
+        for (const auto& frame : log().frames) {
+            if (frame.id == PackConfig::FIGHT) out.push_back(std::to_string(frame.type) + " " + frame.text());
+        }
         return out;
     }
 
@@ -90,7 +107,7 @@ TEST_F(FightMainTest, LoadOverComesAfterEveryStartListenerAndPlacesTheRoles) {
     settle();
     EXPECT_EQ(heard, std::vector<std::string>{"fight_main_fight_load_over"});
     EXPECT_EQ(typeAtLoadOver, FightData::BOSS);
-    EXPECT_TRUE(FightMain::fight3D->visible && FightMain::fight3D->shown);
+    EXPECT_TRUE(FightMain::fight3D->visible && FightMain::fight3D->shown());
     EXPECT_EQ(FightMain::getRole("a", 3)->actionKey, "a3");
     EXPECT_EQ(FightMain::getRole("b", 9)->fightRoleBaseVo, FightData::fightInfo->teamB[9]);
     EXPECT_TRUE(FightMain::getRole("a", 1)->isClear);
@@ -133,6 +150,7 @@ TEST_F(FightMainTest, AnAttackWaitsForItsBusyRolesAndTheRoundForTheRegistry) {
     EXPECT_EQ(requests().size(), 0u);
     ActionList::actionRoleList.erase("b1");
     EventManager::dispatchEvent(FightMain::ATK, true);
+    settle();
     EXPECT_EQ(FightMain::atkCountPerRound, 2u);
     EXPECT_EQ(requests(), std::vector<std::string>{"10 0"});
 }
@@ -224,6 +242,105 @@ TEST_F(FightMainTest, TheDemoWorldsFightPlaysFromStartToResult) {
     EXPECT_EQ(FightMain::atkCountPerRound, 4u);
     EXPECT_EQ(FightData::fightInfo->report(1)->dropObj.size(), 2u);
     EXPECT_EQ(requests().back(), "3 ");
+}
+
+// Every kind of hit, buffs of each record type, a stunned and a confused
+// attacker, MP gains and drops, played on virtual time: the hits land in
+// report order, no role is ever busy with two attacks, and the bars end where
+// the reports say.
+TEST_F(FightMainTest, AFightWithEveryKindOfHitPlaysInReportOrder) {
+    auto stun = std::make_shared<BuffTableVO>();
+    stun->attr = FightConfig::GIDDY;
+    stun->effect = 4401;
+    BuffTable::data[4401] = stun;
+    BuffTable::data[1001] = std::make_shared<BuffTableVO>();
+    twoOnTwo();
+    FlyImg::reset();
+    // Every frame: each busy role is an attacker or names a busy attacker.
+    bool consistent = true;
+    auto check = rt::listener([&](const rt::Value&) {
+        for (const auto& [key, role] : ActionList::actionRoleList) {
+            const FightRole* atk = role->busyInfo.atk;
+            if (!role->busyInfo.isAtk && atk && !ActionList::actionRoleList.contains(atk->actionKey)) {
+                consistent = false;
+            }
+        }
+    });
+    EventManager::addEventListener(rt::Event::ENTER_FRAME, check);
+    auto hit = [](const char* att, const char* def, const char* parry, int isHit, int dmg, int crit,
+                  int block, const char* buffs = "[]", const char* ago = "[]", const char* after = "[]",
+                  const char* giddy = "[0,0]") {
+        return std::string("[[\"") + att[0] + "\"," + att[1] + "]," + ago + "," + giddy +
+               ",[[0,0],[[[],[1,1],[[[\"" + def[0] + "\"," + def[1] + "]," + parry + ",[" +
+               std::to_string(isHit) + "," + std::to_string(dmg) + "," + std::to_string(crit) + "," +
+               std::to_string(block) + "]," + buffs + "]],[]]]]," + after + "]";
+    };
+    auto round = [](int n, int result, const std::vector<std::string>& attacks, const char* gains,
+                    const char* drops = "null") {
+        std::string text = "[[" + std::to_string(n) + ",1,1," + std::to_string(result) + ",false,false],[[";
+        for (size_t i = 0; i < attacks.size(); ++i) text += (i ? "," : "") + attacks[i];
+        return text + "]," + gains + "]," + drops + "]";
+    };
+    sendReport(round(1, 0,
+                     {hit("a1", "b1", "0", 1, 150, 1, 0, R"([[0,"b",1,4401,0,1,1]])"),
+                      hit("b1", "a1", "0", 0, 0, 0, 0), hit("a2", "b2", "[1,5]", 1, 30, 0, 1),
+                      hit("b2", "a2", "0", 1, 20, 0, 1, R"([[0,"a",2,260911,0,1,1]])")},
+                     R"([["a",1,10]])"));
+    settle();
+    EXPECT_EQ(requests().back(), "10 0");
+    // Round 2: a1 triggers its buff first; b1 is stunned and does not act;
+    // a2, confused, strikes its teammate; b2's after-buffs update and remove.
+    const std::string stunned = R"([["b",1],[],[1,0],0,[]])";
+    sendReport(round(
+        2, 0,
+        {hit("a1", "b1", "0", 1, 100, 0, 0, "[]", R"([[1,"a",1,1001,0,1,1]])"), stunned,
+         hit("a2", "a1", "0", 1, 40, 0, 0),
+         hit("b2", "a2", "0", 1, 10, 0, 0, "[]", "[]", R"([[2,"b",2,1001,0,1,1],[3,"b",2,1001,0,0,0]])")},
+        "[]"));
+    settle();
+    sendReport(round(3, 1, {hit("a1", "b1", "0", 1, 50, 0, 0)}, "[]", R"([[1,[[3,1,2]]]])"));
+    settle();
+    EventManager::removeEventListener(rt::Event::ENTER_FRAME, check);
+
+    std::vector<std::string> marks;
+    for (const FlyMark& mark : FlyImg::flown) marks.push_back(mark.kind + " " + std::to_string(mark.num));
+    EXPECT_EQ(marks, (std::vector<std::string>{"crit 150", "dodge 0", "parry 30", "block 20", "hp 100",
+                                               "hp 40", "hp 10", "hp 50"}));
+    EXPECT_TRUE(consistent);
+    EXPECT_TRUE(ActionList::actionRoleList.empty());
+    EXPECT_EQ(heard.back(), "over 1");
+    EXPECT_EQ(FightMain::harmValue, 150 + 30 + 100 + 50);
+    FightInfo& info = *FightData::fightInfo;
+    EXPECT_EQ(info.teamB[1]->hp, 500 - 150 - 100 - 50);
+    EXPECT_EQ(info.teamA[1]->hp, 500 - 40);
+    EXPECT_EQ(info.teamA[2]->hp, 500 - 20 - 10);
+    EXPECT_EQ(info.teamA[1]->mp, 20 + 10);
+    EXPECT_TRUE(FightMain::getRole("a", 2)->buffList.isCrazy());
+    EXPECT_EQ(info.report(3)->dropObj.size(), 1u);
+}
+
+// A stored replay plays on the arena background, a round at each throw, to
+// its result.
+TEST_F(FightMainTest, AReplayPlaysItsRoundsToTheResult) {
+    rt::Value replay = rt::Value::array(
+        {start(0, 0, 101, rt::Value::array({role("a", 1)}), rt::Value::array({role("b", 1)})),
+         json(report(1, 0, {"a1>b1", "b1>a1"})), json(report(2, 1, {"a1>b1"}))});
+    int bgAtLoad = -1;
+    EventManager::addEventListener(FightMain::FIGHT_LOAD_OVER, rt::listener([&](const rt::Value&) {
+                                       bgAtLoad = Fight3D::getBg(FightData::fightInfo->fightBg);
+                                   }));
+    FightData::setAutoFight(replay);
+    settle();
+    // The dice button steps a replay: each throw plays the next stored round.
+    for (int i = 0; i < 4 && heard.back().rfind("over", 0) != 0; ++i) {
+        FightData::dice();
+        settle();
+    }
+    EXPECT_EQ(bgAtLoad, Fight3D::ARENA_BG);
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "fight_main_fight_round_over"), 1);
+    EXPECT_EQ(heard.back(), "over 1");
+    EXPECT_EQ(FightData::fightInfo->teamB[1]->hp, 500 - 200);
+    EXPECT_TRUE(ActionList::actionRoleList.empty());
 }
 
 }  // namespace

@@ -1,45 +1,90 @@
 #pragma once
 
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/data/vo/fightReport/AttackerReportVO.h"
 #include "game/data/vo/fightReport/SuffererReportVO.h"
+#include "game/view/fight/fightViewData/AtkPointXml.h"
+#include "game/view/fight/fightViewData/StyleXml.h"
+#include "game/view/fight/part3D/action/IAction.h"
+#include "runtime/value/Object.h"
+#include "runtime/value/Value.h"
 
 class FightRole;
+class RunAction;
 
-// stand-in: subsystem 8 (fights)
-// A fight role's queue of actions and the busy registry all the queues
-// share. The release of roles when a chain ends is complete; the animated
-// actions a chain is built from (run, moves, hits, falls) come with the
-// fight actions, so for now every chain holds nothing and ends at once.
-class ActionList {
+// A fight role's queue of actions, built from one report record at a time:
+// an attacker's chain (run to the target, one move per style, run back,
+// stand) or a target's chain at each hit (dodge, parry, hit, knock-up, fall
+// and die, get up and run home). The head of list is the action playing;
+// when the list runs dry the role leaves the busy registry and the
+// controller is told to try the next attack.
+//
+// The busy registry actionRoleList, shared by all lists, lets the attacks of
+// a round overlap while no role plays chains of two attacks at once: the
+// controller enters an attacker and its targets, and they leave as their
+// chains end. A target leaves when both its chain has ended and its attacker
+// has let it go; the attacker leaves when its chain has ended and its skill
+// effects are gone.
+//
+// Building a chain clears the one playing, which also stops an attacker's
+// wait for its effects, so a list cleared with its role never releases
+// roles of a fight that has gone.
+class ActionList : public rt::Object {
 public:
-    // A role's key ("a1" to "b9") to the role, while it is busy with an
-    // attack as attacker or target.
+    // A role's key ("a1" to "b9") to the role.
     static inline std::map<std::string, FightRole*> actionRoleList;
+    static constexpr int RUN = StyleXml::RUN;
+    static constexpr int ON_SITE = StyleXml::ON_SITE;
+    // The speed of the run home after a knock-up.
+    static constexpr int RUN_HOME_SPEED = 22;
+    // Where a role that cannot act falls when it has no HP left.
+    static constexpr int UNABLE_DIE_MOVE_X = -70;
+    // How far from its target a confused attacker stops.
+    static constexpr int CRAZY_OFFSET_X = 60;
 
-    explicit ActionList(FightRole& role) : role_(role) {}
+    explicit ActionList(FightRole& owner) : role_(owner) {}
+    ~ActionList() override;
 
-    // The chain of a role that cannot act, of an attacker, of a target.
-    void parseUnableReport();
+    // The chain still to play; its head is playing.
+    std::deque<std::shared_ptr<IAction>> list;
+    // Every action started since the chain was built, in start order.
+    std::vector<std::shared_ptr<IAction>> deletelist;
+    // True for an attacker's chain (it ends with the after-buffs).
+    bool listType = false;
+
+    void parseUnableReport(const AttackerReportVO& report);
     void parseAtkReport(const AttackerReportVO& report);
-    void parseDefenseReport(const SuffererReportVO& sufferer, bool isDie);
-    // Plays the next action or ends the chain: the role leaves the registry
-    // once it and (for an attacker) its attack are done, and the controller
-    // is told to try the next attack.
+    void parseDefenseReport(const std::shared_ptr<SuffererReportVO>& suffererVo,
+                            const std::shared_ptr<AtkPointXml>& atkPointXml, bool isDie);
     void start();
     void clear();
-    bool empty() const { return queued_ == 0; }
+    bool empty() const { return list.empty(); }
 
 private:
+    void buildNormalAttack(const AttackerReportVO& report);
+    void buildSkillAttack(const AttackerReportVO& report);
+    void queueCrazyRuns(const SuffererReportVO& target, const StyleXml& xml);
+    void queueRunTo(const std::string& team, int seat, const StyleXml& xml);
+    void queueRunBack(const StyleXml& xml);
+    void queueRunHome();
+    void queueStand();
+    std::shared_ptr<RunAction> makeRun(const std::string& team, int seat, int offsetX, int speed);
+    // The style record of the role's figure; when none arrived, an empty one,
+    // as the loader reads a style file it cannot read.
+    std::shared_ptr<StyleXml> styleXml(const std::string& key) const;
+    int cartoonOf(const StyleReportVO& style) const;
+
+    void waitEffects();
+    void onWaitFrame(const rt::Value&);
+    void stopWaiting();
     void releaseAttack();
     void finish();
 
     FightRole& role_;
-    // Actions still queued in the chain.
-    size_t queued_ = 0;
-    // True for an attacker's chain: its end plays the attack's after-buffs.
-    bool listType_ = false;
+    bool waiting_ = false;
 };

@@ -1,10 +1,21 @@
 #include "game/view/fight/part3D/FightRole.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/event/EventManager.h"
+#include "engine/sound/SoundManager.h"
+#include "engine/system/StageManager.h"
+#include "engine/touch/Touch3d.h"
+#include "engine/ui/tweenStyle/QvTween.h"
+#include "engine/util/StandIn.h"
+#include "game/data/fight/FightData.h"
 #include "game/data/table/SkillTable.h"
+#include "game/view/fight/Fight3D.h"
+#include "game/view/fight/FightConfig.h"
 #include "game/view/fight/FightMain.h"
+#include "game/view/fight/buff/BuffManager.h"
+#include "game/view/fight/part3D/FlyImg.h"
 
 namespace {
 
@@ -15,23 +26,87 @@ bool isHandled(int skillId) {
 
 }  // namespace
 
+FightRole::FightRole() : busyInfo(this), actionList(*this), buffList(*this) {
+    roleIcon = std::make_shared<FightRoleIcon>();
+    shadow = std::make_shared<Sprite3D>();
+    roleBar = std::make_shared<RoleHp>();
+    roleBar->x = BAR_OFFSET_X;
+    roleBar->y = BAR_OFFSET_Y;
+    mouseChildren = true;
+    // The shadow lies behind the figure, the bars over it.
+    addChild(shadow);
+    addChild(roleIcon);
+    addChild(roleBar);
+}
+
+FightRole::~FightRole() {
+    if (touch3D) touch3D->stop();
+}
+
 void FightRole::update(std::shared_ptr<FightRoleBaseVO> record) {
-    if (!record) return;
+    if (!record || record->seat < 1 || record->seat > FightConfig::ROLE_MAX) return;
     fightRoleBaseVo = std::move(record);
     actionKey = fightRoleBaseVo->team + std::to_string(fightRoleBaseVo->seat);
     isClear = false;
+    roleIcon->setInfo(fightRoleBaseVo->styleId(), fightRoleBaseVo->weaponStyle());
+    roleIcon->setupXml(std::string(STAND_XML));
+    roleIcon->setIsPlaying(true);
+    roleIcon->mouseEnabled = true;
+    alpha = 1;
+    if (FightMain::fight3D) FightMain::fight3D->addRole(*this);
+    const auto& site =
+        FightConfig::getSiteConfig(fightRoleBaseVo->team)[static_cast<size_t>(fightRoleBaseVo->seat)];
+    selfX = site.x + StageManager::width / 2;
+    selfY = site.y + StageManager::height / 2;
+    x = selfX;
+    y = selfY;
+    scaleX = fightRoleBaseVo->team == FightMain::TEAM_A ? 1 : -1;
+    roleBar->setData(fightRoleBaseVo);
+    roleBar->turnRound(scaleX < 0);
+    shadow->visible = true;
+    if (!touch3D) {
+        touch3D = std::make_shared<Touch3d>(roleIcon.get());
+        touch3D->addEventListener(Touch3d::CLICK, rt::listener(this, &FightRole::onTap));
+    }
+    touch3D->start();
+}
+
+void FightRole::onTap(const rt::Value&) {
+    if (auto self = weak_from_this().lock()) EventManager::dispatchEvent(SHOW_TIPS, rt::Value(self));
+}
+
+// The bars always read left to right: they turn back whenever the role is
+// mirrored.
+void FightRole::turnRound() {
+    scaleX = scaleX > 0 ? -1 : 1;
+    roleBar->turnRound(scaleX < 0);
 }
 
 void FightRole::attack(std::shared_ptr<AttackerReportVO> report) {
     if (!report) return;
     atkReport = std::move(report);
+    BuffManager::playBuff(atkReport->agoBuff, [this] { afterAgoBuff(); });
+}
+
+void FightRole::afterAgoBuff() {
+    if (!atkReport) return;
+    BuffManager::playSpecialBuff(*atkReport, [this] { afterSpecialBuff(); });
+}
+
+void FightRole::afterSpecialBuff() {
+    if (!atkReport) return;
+    BuffManager::removeSpecialBuffIcon(*atkReport);
+    startAttack();
+}
+
+void FightRole::startAttack() {
     if (!atkReport->isAtt) {
-        actionList.parseUnableReport();
+        actionList.parseUnableReport(*atkReport);
         actionList.start();
         return;
     }
     if (atkReport->attSkill != 0) {
-        if (fightRoleBaseVo) fightRoleBaseVo->mp = std::max(0, fightRoleBaseVo->mp - atkReport->mp);
+        roleBar->updateMpBar(atkReport->mp, true);
         currStyleIndex = 0;
     }
     // A handled skill is not animated: it shows its cost and nothing else.
@@ -43,19 +118,82 @@ void FightRole::attack(std::shared_ptr<AttackerReportVO> report) {
     actionList.start();
 }
 
+// The banner itself is the fight playback's skill-name view.
+void FightRole::showSkillName() {
+    StandIn::reached("SkillName");
+}
+
 void FightRole::playAfterBuff() {
-    EventManager::dispatchEvent(FightMain::ATK, true);
+    static const std::vector<std::shared_ptr<BuffReportVO>> none;
+    BuffManager::playBuff(atkReport ? atkReport->afterBuff : none,
+                          [] { EventManager::dispatchEvent(FightMain::ATK, true); });
+}
+
+void FightRole::defense(const std::shared_ptr<SuffererReportVO>& suffererVo,
+                        const std::shared_ptr<AtkPointXml>& atkPointXml, bool isDie, bool addBuff, int dmg) {
+    if (!suffererVo || isClear) return;
+    if (addBuff) BuffManager::addBuff(suffererVo->buff);
+    if (!suffererVo->isHit) {
+        FlyImg::flyDodge(selfX, selfY + FLY_DODGE_OFFSET_Y);
+        SoundManager::play(DODGE_SOUND, 1, SoundManager::OTHER_CHANNEL, false, true);
+    } else {
+        const double share = atkPointXml ? atkPointXml->dmg : 0;
+        const int amount = dmg != 0 ? dmg : static_cast<int>(std::trunc(suffererVo->dmg * share));
+        flyAmount(*suffererVo, amount);
+        roleBar->updateHpBar(amount, true);
+        if (fightRoleBaseVo && fightRoleBaseVo->team != FightMain::TEAM_A) FightMain::harmValue += amount;
+        auto info = FightData::fightInfo;
+        if (info && info->bossBaseVO && info->bossBaseVO == fightRoleBaseVo) {
+            EventManager::dispatchEvent(UPDATA_BOSS_AVATAR, true);
+        }
+    }
+    // Built after the HP bar has fallen, so the chain sees this hit's HP.
+    actionList.parseDefenseReport(suffererVo, atkPointXml, isDie);
+    actionList.start();
+}
+
+void FightRole::flyAmount(const SuffererReportVO& sufferer, int amount) {
+    const double flyY = selfY + FLY_BLOOD_OFFSET_Y;
+    if (sufferer.isCrit) {
+        FlyImg::flyCritDelHp(amount, selfX, flyY);
+        EventManager::dispatchEvent(Fight3D::SHAKE, Fight3D::CRIT_SHAKE);
+    } else if (sufferer.styleId != 0) {
+        FlyImg::flyParryDelHp(amount, selfX, flyY);
+    } else if (sufferer.isBlock) {
+        FlyImg::flyBlockDelHp(amount, selfX, flyY);
+    } else {
+        FlyImg::flyDelHp(amount, selfX, flyY);
+    }
 }
 
 void FightRole::addMp(int mp) {
-    if (!fightRoleBaseVo) return;
-    fightRoleBaseVo->mp = std::clamp(fightRoleBaseVo->mp + mp, 0, std::max(0, fightRoleBaseVo->maxMp));
+    roleBar->updateMpBar(mp, false);
+}
+
+void FightRole::stand() {
+    roleIcon->setupXml(std::string(STAND_XML));
+    roleIcon->setIsPlaying(true);
 }
 
 void FightRole::clearAll() {
     if (isClear) return;
     isClear = true;
+    if (Sprite3D* owner = parent()) owner->removeChild(this);
+    QvTween::del(static_cast<const rt::Object*>(this));
     actionList.clear();
+    buffList.clear();
     busyInfo.clear();
+    shadow->visible = false;
+    roleBar->clear();
+    roleIcon->removeTextureData();
+    auto effects = std::move(effectDic);
+    effectDic.clear();
+    for (const auto& effect : effects) effect->visible = false;
+    if (touch3D) touch3D->stop();
     atkReport = nullptr;
+    isFly = false;
+    scaleX = 1;
+    x = 0;
+    y = 0;
+    alpha = 1;
 }

@@ -1,36 +1,87 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
+#include <string_view>
 
+#include "engine/gpu/Sprite3D.h"
 #include "game/data/vo/FightRoleBaseVO.h"
 #include "game/data/vo/fightReport/AttackerReportVO.h"
+#include "game/data/vo/fightReport/SuffererReportVO.h"
+#include "game/view/fight/buff/BuffList.h"
+#include "game/view/fight/fightViewData/AtkPointXml.h"
 #include "game/view/fight/part3D/ActionList.h"
 #include "game/view/fight/part3D/BusyInfo.h"
+#include "game/view/fight/part3D/FightRoleIcon.h"
+#include "game/view/fight/part3D/RoleHp.h"
 
-// stand-in: subsystem 8 (fights)
-// One fighter of a fight: its record, key, busy record and action list, and
-// the playing of its attacks as far as the controller needs it. Its figure,
-// bars, buffs, hits and place on the scene come with the fight scene.
-class FightRole {
+class Touch3d;
+
+// One fighter on the fight scene: its figure and bars, its place and facing
+// by team and seat, and the glue between the round reports and its action
+// list. It plays an attacker record (before-buffs, stun and silence, then
+// the attack chain), takes hits (numbers, fire, HP, the target chain) and
+// plays the after-buffs when its chain and effects are done.
+//
+// The controller owns eighteen roles, one per team and seat, and reuses them
+// from fight to fight: update puts a role into a fight, clearAll takes it
+// out. The record is shared with the model's team list; the bars change its
+// hp and mp in place during playback.
+class FightRole : public Sprite3D {
 public:
-    FightRole() : busyInfo(this), actionList(*this) {}
+    static constexpr std::string_view SHOW_TIPS = "fight_frame_show_role_tips";
+    static constexpr std::string_view UPDATA_BOSS_AVATAR = "fight_frame_updata_boss_avatar";
+    static constexpr int FLY_BLOOD_OFFSET_Y = -145;
+    static constexpr int FLY_MP_OFFSET_Y = -145;
+    static constexpr int FLY_DODGE_OFFSET_Y = -145;
+    static constexpr int BAR_OFFSET_X = -29;
+    static constexpr int BAR_OFFSET_Y = -6;
+    static constexpr int SKILL_OFFSET_X = 0;
+    static constexpr int SKILL_OFFSET_Y = -140;
+    static constexpr std::string_view STAND_XML = "fightStand_6.xml";
+    static constexpr std::string_view DODGE_SOUND = "sound/dodge.mp3";
+
+    FightRole();
+    ~FightRole() override;
     FightRole(const FightRole&) = delete;
     FightRole& operator=(const FightRole&) = delete;
 
     std::shared_ptr<FightRoleBaseVO> fightRoleBaseVo;
     std::string actionKey;
+    double selfX = 0;
+    double selfY = 0;
+    std::shared_ptr<FightRoleIcon> roleIcon;
+    std::shared_ptr<Sprite3D> shadow;
+    std::shared_ptr<RoleHp> roleBar;
     BusyInfo busyInfo;
     ActionList actionList;
+    BuffList buffList;
+    // The skill effects of the current attack still playing.
+    std::set<std::shared_ptr<Sprite3D>> effectDic;
+    std::shared_ptr<Touch3d> touch3D;
+    bool isFly = false;
+    int currStyleIndex = 0;
     // Holds no fight.
     bool isClear = true;
-    int currStyleIndex = 0;
     std::shared_ptr<AttackerReportVO> atkReport;
 
     void update(std::shared_ptr<FightRoleBaseVO> record);
+    void turnRound();
     void attack(std::shared_ptr<AttackerReportVO> report);
-    // Plays the attack's after-buffs, then tells the controller.
+    void showSkillName();
     void playAfterBuff();
+    void defense(const std::shared_ptr<SuffererReportVO>& suffererVo,
+                 const std::shared_ptr<AtkPointXml>& atkPointXml, bool isDie, bool addBuff, int dmg);
     void addMp(int mp);
+    // The fight stance, as each chain ends.
+    void stand();
     void clearAll();
+
+private:
+    void afterAgoBuff();
+    void afterSpecialBuff();
+    void startAttack();
+    void flyAmount(const SuffererReportVO& sufferer, int amount);
+    void onTap(const rt::Value&);
 };

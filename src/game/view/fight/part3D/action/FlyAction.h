@@ -1,0 +1,15 @@
+#pragma once
+
+#include <memory>
+
+#include "game/data/vo/fightReport/SuffererReportVO.h"
+#include "game/view/fight/fightViewData/AtkPointXml.h"
+#include "game/view/fight/part3D/action/BaseAction.h"
+
+// stand-in: subsystem 8 (fight playback actions)
+// A knock-up into the air and the landing.
+class FlyAction : public BaseAction {
+public:
+    std::shared_ptr<AtkPointXml> atkPointXml;
+    std::shared_ptr<SuffererReportVO> suffererVo;
+};

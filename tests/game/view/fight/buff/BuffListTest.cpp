@@ -1,0 +1,121 @@
+#include "game/view/fight/buff/BuffList.h"
+
+#include <gtest/gtest.h>
+
+#include "game/data/table/BuffTable.h"
+#include "game/view/fight/buff/Buff.h"
+#include "game/view/fight/buff/BuffManager.h"
+#include "game/view/fight/part3D/FightStage.h"
+
+namespace {
+
+using namespace fightstage;
+
+constexpr int POISON = 1001;   // no effect
+constexpr int GLOW = 1002;     // an effect of one frame
+constexpr int STUN = 4401;     // attribute 44, with an effect
+constexpr int SILENCE = 5001;  // attribute 50, without an effect
+
+std::shared_ptr<BuffReportVO> buffRecord(int type, int id, int seat = 1) {
+    auto vo = std::make_shared<BuffReportVO>();
+    vo->type = type;
+    vo->team = "a";
+    vo->seat = seat;
+    vo->buffTableId = id;
+    return vo;
+}
+
+class BuffListTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        FightMain::reset();
+        place(record("a", 1));
+        row(POISON, 0, 0);
+        row(GLOW, 0, 12);
+        row(STUN, 44, 44);
+        row(SILENCE, 50, 0);
+    }
+    void TearDown() override {
+        FightMain::reset();
+        BuffTable::data.clear();
+    }
+    static void row(int id, int attr, int effect) {
+        auto vo = std::make_shared<BuffTableVO>();
+        vo->id = id;
+        vo->attr = attr;
+        vo->effect = effect;
+        vo->icon = id;
+        BuffTable::data[id] = vo;
+    }
+    static BuffList& list() { return FightMain::getRole("a", 1)->buffList; }
+};
+
+TEST_F(BuffListTest, BatchesEndWhenTheirEffectsHavePlayed) {
+    int ends = 0;
+    BuffManager::playBuff({}, [&] { ++ends; });
+    EXPECT_EQ(ends, 1);
+    using T = BuffReportVO;
+    BuffManager::playBuff(
+        {buffRecord(T::TRIGGER, POISON), buffRecord(T::REMOVE, 777), buffRecord(T::UPDATE, POISON)},
+        [&] { ++ends; });
+    EXPECT_EQ(ends, 2);
+    EXPECT_EQ(list().buffList.size(), 1u);
+
+    BuffManager::playBuff(
+        {buffRecord(T::ADD, GLOW), buffRecord(T::TRIGGER, GLOW), buffRecord(T::ADD, POISON)},
+        [&] { ++ends; });
+    EXPECT_EQ(ends, 2);
+    frames(1);
+    EXPECT_EQ(ends, 2);
+    frames(1);
+    EXPECT_EQ(ends, 3);
+    // One entry per buff id, the later record played on the existing buff.
+    EXPECT_EQ(list().buffList.size(), 2u);
+    EXPECT_EQ(list().find(GLOW)->buffReportVO->type, T::TRIGGER);
+
+    BuffManager::playBuff({buffRecord(T::REMOVE, GLOW)}, nullptr);
+    EXPECT_EQ(list().find(GLOW), nullptr);
+    // A record for a seat with no role still ends the batch.
+    BuffManager::playBuff({buffRecord(T::ADD, POISON, 6)}, [&] { ++ends; });
+    EXPECT_EQ(ends, 4);
+}
+
+TEST_F(BuffListTest, StunAndSilenceBeforeAnAttack) {
+    BuffManager::addBuff({buffRecord(BuffReportVO::ADD, STUN), buffRecord(BuffReportVO::ADD, SILENCE)});
+    frames(1);
+    auto report = attacker("a", 1, {});
+    int ends = 0;
+    // Silence has no effect and goes on at once; the stun's effect holds the
+    // sequence for its frame.
+    report->isNoskill = true;
+    report->isGiddy = true;
+    BuffManager::playSpecialBuff(*report, [&] { ++ends; });
+    EXPECT_EQ(ends, 0);
+    frames(1);
+    EXPECT_EQ(ends, 1);
+
+    // Not stunned this turn: the stun is hidden but stays on the role.
+    report->isGiddy = false;
+    report->isNoskill = false;
+    BuffManager::playSpecialBuff(*report, [&] { ++ends; });
+    EXPECT_EQ(ends, 2);
+    EXPECT_FALSE(list().find(STUN)->effectShown);
+    EXPECT_NE(list().find(STUN), nullptr);
+
+    BuffManager::removeSpecialBuffIcon(*report);
+    EXPECT_FALSE(list().find(STUN)->iconShown);
+    EXPECT_FALSE(list().find(SILENCE)->iconShown);
+}
+
+TEST_F(BuffListTest, ClearingDropsBuffsAndWaits) {
+    BuffManager::addBuff({buffRecord(BuffReportVO::ADD, GLOW)});
+    int ends = 0;
+    BuffManager::playBuff({buffRecord(BuffReportVO::TRIGGER, GLOW)}, [&] { ++ends; });
+    list().clear();
+    frames(3);
+    EXPECT_EQ(ends, 0);
+    EXPECT_TRUE(list().buffList.empty());
+    EXPECT_FALSE(list().isCrazy());
+}
+
+}  // namespace
