@@ -12,12 +12,14 @@
 #include "game/data/move/MoveData.h"
 #include "game/data/player/AcuData.h"
 #include "game/data/player/AttrData.h"
+#include "game/data/player/BagData.h"
 #include "game/data/player/ChargeData.h"
 #include "game/data/player/ChatData.h"
 #include "game/data/player/EquData.h"
 #include "game/data/player/FriendData.h"
 #include "game/data/player/HerbalGardenData.h"
 #include "game/data/player/HotelData.h"
+#include "game/data/player/ItemData.h"
 #include "game/data/player/LeagueData.h"
 #include "game/data/player/LearnData.h"
 #include "game/data/player/LineupData.h"
@@ -84,7 +86,9 @@ void FeatureModels::init() {
     ChatData::init();
     FightData::init();
     BuildingData::init();
+    BagData::init();
     EquData::init();
+    ItemData::init();
     LineupData::init();
     SkillStyleData::init();
     RealmData::init();

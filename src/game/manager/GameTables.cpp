@@ -8,6 +8,7 @@
 #include "game/data/table/AcuTable.h"
 #include "game/data/table/BuildingAttrTable.h"
 #include "game/data/table/BuildingTable.h"
+#include "game/data/table/BuyVitTbale.h"
 #include "game/data/table/ConsumerCreditTable.h"
 #include "game/data/table/DailyTaskTable.h"
 #include "game/data/table/DayOnlinePrizeTable.h"
@@ -24,6 +25,7 @@
 #include "game/data/table/HerbalGardenTable.h"
 #include "game/data/table/HotelFoodTable.h"
 #include "game/data/table/HotelRoleTable.h"
+#include "game/data/table/ItemTable.h"
 #include "game/data/table/LearnTable.h"
 #include "game/data/table/LineupTable.h"
 #include "game/data/table/LvPrizeTable.h"
@@ -107,6 +109,7 @@ constexpr TableInit TABLES[] = {
     {"EquQualityUpTable", &EquQualityUpTable::init},
     {"AcuTable", &AcuTable::init},
     {"LineupTable", &LineupTable::init},
+    {"ItemTable", &ItemTable::init},
     {"AttrTable", &AttrTable::init},
     {"SkillTable", &SkillTable::init},
     {"StyleTable", &StyleTable::init},
@@ -128,6 +131,7 @@ constexpr TableInit TABLES[] = {
     {"TaskEventTable", &TaskEventTable::init},
     {"RealmTable", &RealmTable::init},
     {"VipTable", &VipTable::init},
+    {"BuyVitTbale", &BuyVitTbale::init},
     {"SellerTable", &SellerTable::init},
     {"MateEquipTable", &MateEquipTable::init},
     {"MateRecruitTable", &MateRecruitTable::init},

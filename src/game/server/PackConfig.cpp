@@ -5,6 +5,7 @@
 #include "game/server/pack/AchievePack.h"
 #include "game/server/pack/AcuPack.h"
 #include "game/server/pack/AttrPack.h"
+#include "game/server/pack/BagPack.h"
 #include "game/server/pack/BuildingFightPack.h"
 #include "game/server/pack/BuildingPack.h"
 #include "game/server/pack/CdKeyPack.h"
@@ -89,7 +90,7 @@ constexpr std::array<PackConfig::Entry, 71> ENTRIES{{
     {P::INSTANCE, "InstancePack", nullptr},
     {P::REG, "RegPack", &RegPack::recvData},
     {P::WILD, "WildPack", &WildPack::recvData},
-    {P::BAG, "BagPack", nullptr},
+    {P::BAG, "BagPack", &BagPack::recvData},
     {P::MINE, "MinePack", &MinePack::recvData},
     {P::HERBAL_GARDEN, "HerbalGardenPack", &HerbalGardenPack::recvData},
     {P::LOGIN_REWARD, "LoginRewardPack", nullptr},
