@@ -306,4 +306,68 @@ TEST_F(BagDataTest, ReplacingAndFreeingCellsKeepsTheCounters) {
     expectConsistent();
 }
 
+TEST_F(BagDataTest, TidyingSortsEachAreaApartAndLeavesOneToSixteenFreeTemporaryCells) {
+    BagData::setSize(32);
+    for (int i = 0; i < 17; ++i) BagData::inBagEqu(piece("temporary"));
+    BagData::data[32] = nullptr;  // a hole left by a good that went
+    ++BagData::falseNum;
+    BagData::tidy();
+    EXPECT_EQ(BagData::data.size(), 64u);
+    EXPECT_EQ(BagData::falseNum, 16);
+    EXPECT_NE(BagData::data[32], nullptr);
+    expectConsistent();
+
+    BagData::reset();
+    BagData::setSize(32);
+    BagData::tidy();
+    EXPECT_EQ(BagData::data.size(), 48u);
+    EXPECT_EQ(BagData::falseNum, 16);
+}
+
+TEST_F(BagDataTest, TidyingOrdersEquipmentFirstThenItemsByRankAndId) {
+    itemRow(31001, 1, 3, 1);   // gift pack, rank 10
+    itemRow(23001, 99, 2, 3);  // experience drug: unranked, so first among items
+    itemRow(13001, 99, 1, 3);  // gild stone, rank 270
+    itemRow(13002, 99, 1, 3);
+    BagData::setSize(8);
+    BagData::inBagItem(record(13002, 1), true);
+    BagData::inBagItem(record(ORE, 120), true);
+    BagData::inBagItem(record(13001, 1), true);
+    BagData::inBagItem(record(31001, 1), true);
+    BagData::inBagItem(record(23001, 1), true);
+    auto equ = piece();
+    BagData::inBagEqu(equ);
+    BagData::inBagItem(record(GEM, 1, "temporary"), true);
+    BagData::tidy();
+    std::vector<int> ids;
+    for (int i = 1; i < 8; ++i) {
+        auto item = std::dynamic_pointer_cast<ItemVO>(BagData::data[i]);
+        ids.push_back(item ? item->tableId : 0);
+    }
+    EXPECT_EQ(BagData::data[0], equ);
+    EXPECT_EQ(ids, (std::vector<int>{23001, 31001, 13001, 13002, ORE, ORE, 0}));
+    // The temporary gem stays in the temporary area however it ranks.
+    EXPECT_EQ(std::dynamic_pointer_cast<ItemVO>(BagData::data[8])->tableId, GEM);
+    expectConsistent();
+}
+
+TEST_F(BagDataTest, SmithyListsKeepTheirPositionsAsPiecesMove) {
+    BagData::setSize(8);
+    BagData::inBagItem(record(GEM, 2), true);
+    BagData::createSmithyData(BagData::GEM_CHANGE);
+    ASSERT_EQ(BagData::smithyData.size(), 1u);
+    auto gem = BagData::smithyData[0];
+    auto x = piece();
+    BagData::changeGoods(nullptr, x);  // no hole: appended
+    EXPECT_EQ(BagData::smithyData.size(), 2u);
+    BagData::changeGoods(gem, nullptr);  // leaves a hole
+    EXPECT_EQ(BagData::smithyData[0], nullptr);
+    BagData::changeGoods(nullptr, gem);  // fills the first hole
+    EXPECT_EQ(BagData::smithyData[0], gem);
+    BagData::delSmithyGild();  // nothing behind the last piece, and no gild stones held
+    EXPECT_EQ(BagData::smithyData.size(), 2u);
+    BagData::createSmithyData(9);
+    EXPECT_TRUE(BagData::smithyData.empty());
+}
+
 }  // namespace
