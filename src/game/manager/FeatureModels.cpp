@@ -13,6 +13,7 @@
 #include "game/data/player/AcuData.h"
 #include "game/data/player/AttrData.h"
 #include "game/data/player/BagData.h"
+#include "game/data/player/BuffDrugData.h"
 #include "game/data/player/ChargeData.h"
 #include "game/data/player/ChatData.h"
 #include "game/data/player/EquData.h"
@@ -103,6 +104,7 @@ void FeatureModels::init() {
     HotelData::init();
     LearnData::init();
     TaskEventData::init();
+    BuffDrugData::init();
     MusicData::init();
     VipData::init();
     MailData::init();

@@ -6,6 +6,7 @@
 #include "game/server/pack/AcuPack.h"
 #include "game/server/pack/AttrPack.h"
 #include "game/server/pack/BagPack.h"
+#include "game/server/pack/BuffPack.h"
 #include "game/server/pack/BuildingFightPack.h"
 #include "game/server/pack/BuildingPack.h"
 #include "game/server/pack/CdKeyPack.h"
@@ -97,7 +98,7 @@ constexpr std::array<PackConfig::Entry, 71> ENTRIES{{
     {P::HOTEL, "HotelPack", &HotelPack::recvData},
     {P::LEARN, "LearnPack", &LearnPack::recvData},
     {P::RANK, "RankPack", &RankPack::recvData},
-    {P::BUFF, "BuffPack", nullptr},
+    {P::BUFF, "BuffPack", &BuffPack::recvData},
     {P::QUEUE, "QueuePack", nullptr},
     {P::ONLINE_PRIZE, "OnlinePrizePack", &OnlinePrizePack::recvData},
     {P::NOVICE, "NovicePack", &NovicePack::recvData},
