@@ -215,6 +215,13 @@ void BagData::inBagItem(const std::shared_ptr<ItemVO>& itemVO, bool isInitBag) {
     const ItemTableVO* row = ItemTable::getTableVO(itemVO->tableId);
     const int k = row ? std::max(row->maxNum, 0) : 0;
     int n = std::max(itemVO->num, 0);
+    // No bag holds that many stacks; such a count is a damaged record, and
+    // following it would make millions of cells.
+    if (k != 0 && n / k > MAX_SIZE) {
+        rt::log("data", "BagData dropped the record of item " + std::to_string(itemVO->tableId) +
+                            ": a count of " + std::to_string(n) + " is more stacks than a bag holds");
+        return;
+    }
     Stacks& old = stacksOf(*itemVO);
     Stacks kept;
     for (const auto& stack : old) {

@@ -202,6 +202,14 @@ TEST_F(BagDataTest, ItemRecordsSplitIntoStacksAndLaterRecordsSettleThem) {
     expectConsistent();
 }
 
+TEST_F(BagDataTest, ARecordOfMoreStacksThanAnyBagHoldsIsDropped) {
+    BagData::setSize(32);
+    BagData::inBagItem(record(ORE, 2000000000));
+    EXPECT_TRUE(ItemData::dataTableIdKey[ORE].empty());
+    EXPECT_EQ(BagData::data.size(), 48u);
+    EXPECT_FALSE(logged.empty());
+}
+
 TEST_F(BagDataTest, TemporaryRecordsToastUnlessTheStackBeforeWasSoldWhole) {
     BagData::setSize(32);
     BagData::inBagItem(record(GEM, 2, "temporary"));
