@@ -79,6 +79,9 @@ void RoleFrame::init(const std::shared_ptr<rt::DisplayObjectContainer>& skin,
     touch_->addEventListener(Touch::BEGIN, rt::listener(this, &RoleFrame::onBegin));
     touch_->addEventListener(Touch::END, rt::listener(this, &RoleFrame::onEnd));
     touch_->addEventListener(Touch::MOVE_BEGIN, rt::listener(this, &RoleFrame::onMoveBegin));
+    // The recogniser follows the finger only for a watcher of its moves; the
+    // drag icon follows by itself, so the moves need nothing here.
+    touch_->addEventListener(Touch::MOVE, rt::listener(this, &RoleFrame::onMove));
     touch_->addEventListener(Touch::DOUBLE_CLICK, rt::listener(this, &RoleFrame::onDoubleClick));
     setText("nameTxt", PlayerData::name());
     setText("leagueNameTxt", "", true);

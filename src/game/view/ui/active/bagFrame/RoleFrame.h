@@ -77,6 +77,7 @@ private:
     void onEnd(const rt::Value& target);
     void onDoubleClick(const rt::Value&);
     void onMoveBegin(const rt::Value&);
+    void onMove(const rt::Value&) {}
     void onDragItemFrame(const rt::Value&);
     void onStageEnd(const rt::Value& payload);
     void onTipsHide(const rt::Value&);

@@ -8,18 +8,23 @@
 #include "engine/ui/TouchBtn.h"
 #include "game/LanguageConfig.h"
 #include "game/data/player/BagData.h"
+#include "game/data/player/EquData.h"
 #include "game/data/player/ItemData.h"
 #include "game/data/player/PlayerData.h"
+#include "game/data/table/EquTable.h"
 #include "game/data/table/ItemTable.h"
+#include "game/data/vo/EquVO.h"
 #include "game/server/pack/ItemPack.h"
 #include "game/view/ui/UiLayer.h"
 #include "game/view/ui/active/bagFrame/BagFrame.h"
 #include "game/view/ui/active/bagFrame/ItemFrame.h"
 #include "game/view/ui/active/bagFrame/RealmFrame.h"
+#include "game/view/ui/active/bagFrame/RoleFrame.h"
 #include "game/view/ui/login/LoginSkinFixture.h"
 #include "game/view/ui/popup/PopupLayer.h"
 #include "game/view/ui/popup/bag/SellFrame.h"
 #include "game/view/ui/tips/BaseTips.h"
+#include "game/view/ui/tips/DragManager.h"
 #include "game/view/ui/tips/ItemTips.h"
 #include "runtime/codec/Json.h"
 #include "runtime/display/MovieClip.h"
@@ -85,6 +90,8 @@ protected:
             host->addChildAt(frameLayer, 0);
         }
         PlayerData::setLv(10);
+        // The drag icon's skin comes from the public movie, loaded above.
+        DragManager::init(host);
         BagData::reset();
         ItemData::reset();
         ItemFrame::reset();
@@ -108,6 +115,7 @@ protected:
         RealmFrame::reset();
         ItemTable::data.clear();
         PlayerData::setLv(0);
+        DragManager::reset();
         LoginSkinTest::TearDown();
     }
     // The centre of a cell of the page on screen, in stage pixels.
@@ -195,6 +203,87 @@ TEST_F(BagRoadTest, TidyingCombinesTheFragmentsThenClosesTheHoles) {
     rt::RunLoop::instance().advance(300);
     EXPECT_NE(BagData::data[1], nullptr);
     EXPECT_TRUE(looks("bag-tidied"));
+}
+
+class RoleRoadTest : public BagRoadTest {
+protected:
+    void SetUp() override {
+        BagRoadTest::SetUp();
+        EquData::reset();
+        auto row = std::make_shared<EquTableVO>();
+        row->id = 1006;
+        row->mainType = 6;  // a ring: slot 5
+        row->lv = 1;
+        EquTable::data[1006] = row;
+        ring = std::make_shared<EquVO>();
+        ring->serverId = 77;
+        ring->tableId = 1006;
+        ring->quality = 2;
+        ring->state = GoodsVO::NORMAL;
+        EquData::dataAll.push_back(ring);
+        EquData::dataServerIdKey[77] = ring;
+    }
+    void TearDown() override {
+        EquData::reset();
+        EquTable::data.clear();
+        BagRoadTest::TearDown();
+    }
+    // The centre of slot i of the role panel, in stage pixels.
+    double slotX(int i) const { return frame->roleFrame()->slot(i)->skin->localToGlobal({44, 44}).x; }
+    double slotY(int i) const { return frame->roleFrame()->slot(i)->skin->localToGlobal({44, 44}).y; }
+    // A drag from one stage point to another, held past the long press.
+    void drag(double x0, double y0, double x1, double y1, bool hold) {
+        stage->injectPointer(rt::PointerPhase::Down, x0, y0);
+        frames(1);
+        if (hold) rt::RunLoop::instance().advance(ItemFrame::UP_ICON_TIME + 50);
+        stage->injectPointer(rt::PointerPhase::Move, (x0 + x1) / 2, (y0 + y1) / 2);
+        frames(2);
+        stage->injectPointer(rt::PointerPhase::Move, x1, y1);
+        frames(2);
+        stage->injectPointer(rt::PointerPhase::Up, x1, y1);
+        frames(2);
+    }
+    std::shared_ptr<EquVO> ring;
+};
+
+TEST_F(RoleRoadTest, ARingDraggedFromTheGridOntoThePanelIsWorn) {
+    // The demo bag fills the first page: the ring takes the last cell's place.
+    BagData::replaceVO(BagData::data[15]);
+    BagData::inBagEqu(ring, 15);
+    frame->hide();
+    frame->show();
+    drag(cellX(15), cellY(15), 200, 300, true);
+    EXPECT_EQ(EquData::wearData[5], ring);
+    EXPECT_FALSE(BagData::holds(ring));
+    EXPECT_TRUE(frame->roleFrame()->slot(5)->skin->parent());
+    EXPECT_TRUE(looks("role-worn"));
+}
+
+TEST_F(RoleRoadTest, AWornRingIsTakenOffByADoubleTapOrADragOntoAFreeCell) {
+    ring->isWear = true;
+    EquData::wearData[5] = ring;
+    frame->hide();
+    frame->show();
+    ASSERT_TRUE(frame->roleFrame()->slot(5)->skin->parent());
+    tapOn(*stage, slotX(5), slotY(5));
+    tapOn(*stage, slotX(5), slotY(5));
+    EXPECT_EQ(EquData::wearData[5], nullptr);
+    const int cell = BagData::indexOf(ring);
+    EXPECT_GE(cell, 0);
+    EXPECT_LT(cell, BagData::maxNum);
+    EXPECT_FALSE(frame->roleFrame()->slot(5)->skin->parent());
+
+    // Worn again, then dragged onto the grid's free cell 15.
+    BagData::replaceVO(ring);
+    ring->isWear = true;
+    EquData::wearData[5] = ring;
+    EventManager::dispatchEvent(EquData::WEAR_DATA_UPDATE, true);
+    BagData::replaceVO(BagData::data[15]);
+    rt::RunLoop::instance().advance(500);
+    drag(slotX(5), slotY(5), cellX(15), cellY(15), false);
+    EXPECT_EQ(EquData::wearData[5], nullptr);
+    EXPECT_EQ(BagData::indexOf(ring), 15);
+    EXPECT_TRUE(looks("role-taken-off"));
 }
 
 }  // namespace
