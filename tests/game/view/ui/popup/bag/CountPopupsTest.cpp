@@ -96,8 +96,9 @@ TEST_F(CountPopupsTest, AHoldStepsOnTheFourthFrameAfterItsTimer) {
     held(50);
     auto sell = open<SellFrame>();
     typeCount(sell, "1");
-    sell->touch()->dispatchEvent(Touch::BEGIN, rt::Value(std::static_pointer_cast<rt::Object>(
-                                                   sell->skin()->getChildByName("nextBtn"))));
+    sell->touch()->dispatchEvent(
+        Touch::BEGIN,
+        rt::Value(std::static_pointer_cast<rt::Object>(sell->skin()->getChildByName("nextBtn"))));
     // Frames come every 33.3 ms from here; the timer runs before the frame
     // of its own instant, which is then the first frame after it.
     rt::RunLoop::instance().advance(CountPopup::HOLD_MS - 1);
