@@ -260,7 +260,8 @@ void BagData::checkHasEmptyIcon(bool b) {
     if (!b && nullNum <= 0) Message::show(LanguageConfig::getMsg(MSG_TO_TEMPORARY));
 }
 
-void BagData::getGoods(const std::shared_ptr<GoodsVO>& goods) {
+void BagData::getGoods(const std::shared_ptr<GoodsVO>& taken) {
+    const std::shared_ptr<GoodsVO> goods = taken;
     if (!goods || goods->state != GoodsVO::TEMPORARY) return;
     const int from = indexOf(goods);
     if (from < 0) return;
@@ -304,7 +305,9 @@ void BagData::freeCell(const std::shared_ptr<GoodsVO>& goods) {
     }
 }
 
-void BagData::replaceVO(const std::shared_ptr<GoodsVO>& g1, const std::shared_ptr<GoodsVO>& g2) {
+void BagData::replaceVO(const std::shared_ptr<GoodsVO>& cellGoods, const std::shared_ptr<GoodsVO>& g2) {
+    // Held here: the caller's pointer may be the very cell that is freed.
+    const std::shared_ptr<GoodsVO> g1 = cellGoods;
     const int cell = indexOf(g1);
     if (cell < 0) return;
     if (g2) {
@@ -325,7 +328,9 @@ void BagData::interchange(int id1, int id2) {
     changed();
 }
 
-bool BagData::sell(const std::shared_ptr<ItemVO>& itemVO, int num) {
+bool BagData::sell(const std::shared_ptr<ItemVO>& stack, int num) {
+    // Held here: the caller's pointer may be the list entry that goes below.
+    const std::shared_ptr<ItemVO> itemVO = stack;
     if (!itemVO || num < 1 || num > itemVO->num || !holds(itemVO)) {
         rt::log("data",
                 "BagData: refused to sell " + std::to_string(num) + " of a stack not held or smaller");
