@@ -70,7 +70,7 @@ void setUp() {
     PlayerData::reset();
     PlayerData::setUid(PLAYER);
     BagData::reset();
-    BagData::maxNum = 8;
+    BagData::setSize(8);
     EquData::reset();
     PartnerData::reset();
     LineupData::reset();

@@ -19,12 +19,15 @@
 #include "game/data/move/MoveData.h"
 #include "game/data/player/AcuData.h"
 #include "game/data/player/AttrData.h"
+#include "game/data/player/BagData.h"
+#include "game/data/player/BuffDrugData.h"
 #include "game/data/player/ChargeData.h"
 #include "game/data/player/ChatData.h"
 #include "game/data/player/EquData.h"
 #include "game/data/player/FriendData.h"
 #include "game/data/player/HerbalGardenData.h"
 #include "game/data/player/HotelData.h"
+#include "game/data/player/ItemData.h"
 #include "game/data/player/LeagueData.h"
 #include "game/data/player/LearnData.h"
 #include "game/data/player/LineupData.h"
@@ -98,7 +101,9 @@ void FeatureModels::init() {
     ChatData::init();
     FightData::init();
     BuildingData::init();
+    BagData::init();
     EquData::init();
+    ItemData::init();
     LineupData::init();
     SkillStyleData::init();
     RealmData::init();
@@ -118,6 +123,7 @@ void FeatureModels::init() {
     TaskEventData::init();
     FunOpenData::init();
     EnergeData::init();
+    BuffDrugData::init();
     MusicData::init();
     VipData::init();
     MailData::init();

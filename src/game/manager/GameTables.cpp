@@ -30,6 +30,7 @@
 #include "game/data/table/HotelFoodTable.h"
 #include "game/data/table/HotelRoleTable.h"
 #include "game/data/table/InstanceTable.h"
+#include "game/data/table/ItemTable.h"
 #include "game/data/table/LearnTable.h"
 #include "game/data/table/LineupTable.h"
 #include "game/data/table/LinkTable.h"
@@ -131,6 +132,7 @@ constexpr TableInit TABLES[] = {
     {"EquQualityUpTable", &EquQualityUpTable::init},
     {"AcuTable", &AcuTable::init},
     {"LineupTable", &LineupTable::init},
+    {"ItemTable", &ItemTable::init},
     {"AttrTable", &AttrTable::init},
     {"SkillTable", &SkillTable::init},
     {"StyleTable", &StyleTable::init},

@@ -7,6 +7,7 @@
 #include "game/server/pack/AnswerPack.h"
 #include "game/server/pack/ArenaPack.h"
 #include "game/server/pack/AttrPack.h"
+#include "game/server/pack/BagPack.h"
 #include "game/server/pack/BuffPack.h"
 #include "game/server/pack/BuildingFightPack.h"
 #include "game/server/pack/BuildingPack.h"
@@ -103,7 +104,7 @@ constexpr std::array<PackConfig::Entry, 71> ENTRIES{{
     {P::INSTANCE, "InstancePack", &InstancePack::recvData},
     {P::REG, "RegPack", &RegPack::recvData},
     {P::WILD, "WildPack", &WildPack::recvData},
-    {P::BAG, "BagPack", nullptr},
+    {P::BAG, "BagPack", &BagPack::recvData},
     {P::MINE, "MinePack", &MinePack::recvData},
     {P::HERBAL_GARDEN, "HerbalGardenPack", &HerbalGardenPack::recvData},
     {P::LOGIN_REWARD, "LoginRewardPack", &LoginRewardPack::recvData},

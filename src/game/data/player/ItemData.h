@@ -1,54 +1,97 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
-#include "game/LanguageConfig.h"
 #include "game/data/table/tableVO/ItemTableVO.h"
 #include "game/data/vo/ItemVO.h"
+#include "runtime/value/Value.h"
 
-// The model of the player's items. So far only the item names that rewards
-// and tips show; the stacks, counts and item messages come with the bag.
-// stand-in: subsystem 10 (bag and items)
+class GemLvUpTableVO;
+
+// The model of the player's items: the stack lists of every item in each
+// state, counts, the learned gem recipes, item use, gem fusion and change,
+// fragment combining and the expiry of temporary stacks. Item records come
+// from message 1007 and are merged into the bag (BagData::inBagItem), which
+// keeps the lists here current; the client lowers a count by itself only
+// when it sells.
 class ItemData {
 public:
-    // The normal item stacks by item table id. An id keeps its entry after
-    // its last stack is used or sold, until the next login. The bag fills it.
-    static inline std::unordered_map<int, std::vector<std::shared_ptr<ItemVO>>> dataTableIdKey;
+    static constexpr std::string_view UPDATE = "item_data_update";
+    static constexpr std::string_view GEM_LV_UP_UPDATE = "item_data_gem_lv_up_update";
 
+    static constexpr int ANY_DICE_ID = 121001;
+    static constexpr int HORN_ID = 126001;
+    static constexpr int FLY_SCROLL = 91001;
+    static constexpr int BAG_EXTEND_VOLUME = 127001;
+    static constexpr int PARTNER_WASH_VOLUME = 128001;
+    // Seconds a temporary stack stays before it expires.
+    static constexpr double TEMPORARY_LIFE = 86400;
+
+    using Stacks = std::vector<std::shared_ptr<ItemVO>>;
+    // The normal and temporary stacks by item id. An id keeps its (empty)
+    // entry after its last stack is used or sold, until the next login.
+    static inline std::unordered_map<int, Stacks> dataTableIdKey;
+    static inline std::unordered_map<int, Stacks> temporaryDataTableIdKey;
+    // The gem item ids whose recipe is learned.
+    static inline std::unordered_map<int, bool> gemLvUpData;
+
+    struct Fragment {
+        int itemId = 0;
+        int itemNum = 0;
+    };
+
+    static void init();
+    // Empties the model without joining the barrier, as a new process would.
+    static void reset();
+
+    // Counts over the normal stacks; temporary stacks do not count.
+    static int getItemNum(int itemTableId);
+    static int getItemNumFromIdList(std::span<const int> ids);
+    static int getItemNumFromFun(const std::function<bool(const ItemVO&)>& fun);
+
+    // 1007/3 [itemTableId, num] when num is above -1, else [itemTableId,
+    // value]; callBack gets the reply [code, prizes, text].
+    static void useItem(int itemTableId, const rt::Value& value,
+                        std::function<void(const rt::Value&)> callBack = nullptr, int num = -1);
+    static void useExpDrug(int itemTableId, int partnerServerId, int num,
+                           std::function<void(const rt::Value&)> callBack);
+    static void gemLvUp(int itemId, std::function<void(const rt::Value&)> callBack);
+    static int getGemLvUpNum(const GemLvUpTableVO& row);
+    // The refusal of a fusion, or the empty text when it may go.
+    static std::string getGemLvUpError(const GemLvUpTableVO& row);
+    static void gemChange(int oldId, int newId, std::function<void(const rt::Value&)> callBack);
+    static std::string getGemChangeError(int newIconIndex, int needMoney, int id = 0, int oldId = 0,
+                                         int gemLv = 1);
+
+    // A stack for icons and tips only, never placed in the bag.
+    static std::shared_ptr<ItemVO> getItemVO(int tableId);
+    // 0 for an item that is not a fragment; for a fragment 2 when enough are
+    // held for a combination, else 1.
+    static int isChip(const ItemTableVO* row);
     // The row's name, followed by "fragment" or "scroll remnant" for the
     // fragment kinds; for a missing row, the text that says there is no such
     // item.
-    static std::string getItemName(const ItemTableVO* row) {
-        if (!row) return LanguageConfig::getMsg(173);
-        if (row->mainType == 3) {
-            switch (row->minorType) {
-                case 2:
-                case 3:
-                case 4:
-                case 8:
-                    return row->name + LanguageConfig::getMsg(174);
-                case 5:
-                case 6:
-                case 7:
-                    return row->name + LanguageConfig::getMsg(175);
-                default:
-                    break;
-            }
-        }
-        return row->name;
-    }
+    static std::string getItemName(const ItemTableVO* row);
+    static std::vector<Fragment> getAllFragment();
+    // Combines every fragment that can be combined, then tidies the bag.
+    static void Fragments();
 
-    // The count of that item over the stacks of the bag's normal area. The
-    // stacks come with the bag, which fills this in; until then none is held.
-    static int getItemNum(int /*tableId*/) { return 0; }
-    // The counts of several item ids together.
-    static int getItemNumFromIdList(std::span<const int> ids) {
-        int num = 0;
-        for (int id : ids) num += getItemNum(id);
-        return num;
-    }
+    // The expiry check of temporary stacks; schedules the next one.
+    static void checkTime();
+
+private:
+    static void onAllData(const rt::Value& payload);
+    static void onUpdateOne(const rt::Value& payload);
+    static void onGemLvUpData(const rt::Value& payload);
+    static void onAddGemLvUp(const rt::Value& payload);
+    static void nextFragment(std::vector<Fragment> list, size_t at);
+    static void endFragments();
+
+    static inline bool received_ = false;
 };

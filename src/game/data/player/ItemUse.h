@@ -2,16 +2,16 @@
 
 #include <memory>
 
-#include "engine/util/StandIn.h"
 #include "game/data/vo/ItemVO.h"
 
-// Uses an item from the bag or a tooltip. So far only the entry point the
-// item tooltip calls; the uses by main type come with the bag, which fills
-// it in.
-// stand-in: subsystem 10 (bag and items)
+// What "use" means for an item stack of the bag, by the kind of the item: a
+// refusal toast, the screen where the item is spent, or the use request with
+// its answer shown. Called by a double tap in the bag grid and by the item
+// tooltip's use buttons. Keeps no state.
 class ItemUse {
 public:
-    static void useItem(const std::shared_ptr<ItemVO>& /*item*/, int /*value*/ = 0) {
-        StandIn::reached("ItemUse");
-    }
+    // value is not sent: a direct use always sends 0.
+    static void useItem(const std::shared_ptr<ItemVO>& itemVO, int value = 0);
+    // Whether the weapon that a weapon drawing makes is already owned.
+    static bool checkHasOwned(const ItemVO& itemVO);
 };

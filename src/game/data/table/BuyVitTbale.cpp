@@ -1,24 +1,26 @@
 #include "game/data/table/BuyVitTbale.h"
 
+#include <string>
+
 #include "game/data/table/ServerTableLoader.h"
 #include "game/data/table/TableRows.h"
 #include "game/manager/TableManager.h"
 #include "game/server/pack/AttrPack.h"
 
 void BuyVitTbale::init() {
-    ServerTableLoader::load(SHARED_OBJ_KEY, &BuyVitTbale::onComplete, &AttrPack::getBuyVitTable,
-                            std::string(AttrPack::RECV_EVENT) + std::to_string(AttrPack::GET_BUY_VIT_TABLE),
-                            false);
+    std::string event(AttrPack::RECV_EVENT);
+    event += std::to_string(AttrPack::GET_BUY_VIT_TABLE);
+    ServerTableLoader::load(SHARED_OBJ_KEY, &BuyVitTbale::onTable, &AttrPack::getBuyVitTable, event, false);
 }
 
-void BuyVitTbale::onComplete(const rt::Value& table) {
+void BuyVitTbale::onTable(const rt::Value& table) {
     data.clear();
-    TableRows::forEach(table, SHARED_OBJ_KEY, [](const rt::Value& r) {
-        if (!TableRows::numbers(r, 2)) return false;
+    TableRows::forEach(table, SHARED_OBJ_KEY, [](const rt::Value& row) {
+        if (!TableRows::numbers(row, 2) || !row[0].isInt() || !row[1].isInt()) return false;
         auto vo = std::make_shared<BuyVitTableVO>();
-        vo->rmb = r[1].toInt();
-        data[r[0].toInt()] = std::move(vo);
+        vo->rmb = row[1].toInt();
+        data[row[0].toInt()] = vo;
         return true;
     });
-    TableManager::completeNumAdd("buyVitTable");
+    TableManager::completeNumAdd("buy_vit_table");
 }

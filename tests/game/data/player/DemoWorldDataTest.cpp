@@ -58,7 +58,7 @@ protected:
         server.setScenario(std::move(scenario.value()));
         PlayerData::setUid(DEMO_UID);
         BagData::reset();
-        BagData::maxNum = 16;
+        BagData::setSize(16);
     }
     void TearDown() override {
         ServerTableLoader::dropPending();

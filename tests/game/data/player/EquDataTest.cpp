@@ -76,7 +76,7 @@ protected:
         ModelLinkTest::SetUp();
         EquData::reset();
         BagData::reset();
-        BagData::maxNum = 4;
+        BagData::setSize(4);
         row(HELMET, 1);
         row(WEAPON, 3, 10);
         row(WEAPON_2, 3);
@@ -106,10 +106,10 @@ TEST_F(EquDataTest, TheLoginListFillsSlotsAndCellsAndReportsOnce) {
     EXPECT_EQ(EquData::washTime, 1700000200);
     ASSERT_EQ(EquData::dataAll.size(), 3u);
     ASSERT_FALSE(BagData::data.empty());
-    ASSERT_FALSE(BagData::tempData.empty());
+    ASSERT_GT(BagData::data.size(), static_cast<size_t>(BagData::maxNum));
     EXPECT_EQ(EquData::wearData[2], EquData::dataServerIdKey[1]);
     EXPECT_EQ(BagData::data[0], EquData::dataServerIdKey[2]);
-    EXPECT_EQ(BagData::tempData[0], EquData::dataServerIdKey[3]);
+    EXPECT_EQ(BagData::data[BagData::maxNum], EquData::dataServerIdKey[3]);
     const EquVO& weapon = *EquData::dataServerIdKey[1];
     EXPECT_EQ(weapon.time, 1700000000000.0);
     EXPECT_EQ(weapon.star, 2);

@@ -45,7 +45,7 @@ protected:
         ModelLinkTest::SetUp();
         MateEquipData::reset();
         BagData::reset();
-        BagData::maxNum = 4;
+        BagData::setSize(4);
         level(1, 100, 10);
         level(2, 100);
         level(3, 0);
@@ -72,7 +72,7 @@ TEST_F(MateEquipDataTest, TheLoginListIsTakenOncePlacingLoosePiecesByState) {
     login(piece(1, 7, 1, true) + "," + piece(2, 0, 1, false, "temporary") + "," + piece(3, 0, 1, false));
     ASSERT_EQ(MateEquipData::data.size(), 3u);
     EXPECT_FALSE(BagData::holds(get(1)));
-    EXPECT_EQ(BagData::tempData[0], get(2));
+    EXPECT_EQ(BagData::data[BagData::maxNum], get(2));
     EXPECT_EQ(BagData::data[0], get(3));
     EXPECT_EQ(get(2)->time, 1700000000000.0);
     login(piece(4, 0, 1, false));
@@ -91,7 +91,7 @@ TEST_F(MateEquipDataTest, PushesMovePiecesBetweenTheBagAndTheWearers) {
     EXPECT_EQ(order, (std::vector<std::string>{"update_partner_data_by_pass_on", "bag_data_update",
                                                "data_mate_equ_update"}));
     push(PackConfig::MATE_EQUIP, MateEquipPack::GET_MATE_EQU, piece(2, 0, 1, false, "temporary"));
-    EXPECT_EQ(BagData::tempData[0], get(2));
+    EXPECT_EQ(BagData::data[BagData::maxNum], get(2));
     push(PackConfig::MATE_EQUIP, MateEquipPack::GET_MATE_EQU, piece(9, 7, 1, true));
     EXPECT_EQ(MateEquipData::data.back(), get(9));
     EXPECT_FALSE(BagData::holds(get(9)));
@@ -109,7 +109,7 @@ TEST_F(MateEquipDataTest, SellingFreesTheCellOfThePiecesArea) {
     auto one = get(1);
     push(PackConfig::MATE_EQUIP, MateEquipPack::CLICK_SELL_BTN, "[0]");
     EXPECT_EQ(toast(), LanguageConfig::getMsg(40) + ":120" + LanguageConfig::getMsg(38));
-    EXPECT_EQ(BagData::tempData[0], nullptr);
+    EXPECT_EQ(BagData::data[BagData::maxNum], nullptr);
     EXPECT_EQ(BagData::data[0], nullptr);
     EXPECT_TRUE(MateEquipData::data.empty());
 

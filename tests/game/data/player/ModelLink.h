@@ -20,13 +20,18 @@
 // server's log, and toasts land on a plain toast layer the test can read.
 namespace modeltest {
 
-// Every ingot spending reported, as "text count amount".
+// Every ingot spending reported, as "text count amount", and every item use
+// as "text id count".
 class SpendRecorder : public BaseDataStatistics {
 public:
     void useRmb(std::string_view event, int num, int rmb) override {
         spent.push_back(std::string(event) + " " + std::to_string(num) + " " + std::to_string(rmb));
     }
+    void useItem(std::string_view reason, int id, int num) override {
+        used.push_back(std::string(reason) + " " + std::to_string(id) + " " + std::to_string(num));
+    }
     std::vector<std::string> spent;
+    std::vector<std::string> used;
 };
 
 class ModelLinkTest : public packtest::PackLinkTest {

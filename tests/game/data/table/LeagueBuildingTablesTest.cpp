@@ -25,7 +25,7 @@ TEST_F(LeagueBuildingTablesTest, RowsByTheirKeysAndMalformedRowsLeftOut) {
     LeagueBuildingTable::onComplete(rows(R"([[21,1,0,0,0],[21,2,500,1,2],[22,"x",1,1,1]])"));
     LeagueAnimalTable::onComplete(rows(R"([[29,2,300,0,7,102],[29,3]])"));
     BossFunctionTable::onComplete(rows(R"([[20,10,12],["a",1,1]])"));
-    BuyVitTbale::onComplete(rows(R"([[1,20],[2,40],[3]])"));
+    BuyVitTbale::onTable(rows(R"([[1,20],[2,40],[3]])"));
     EXPECT_EQ(LeagueBuildingTable::data.at(21).at(2)->price, 500);
     EXPECT_EQ(LeagueBuildingTable::data.count(22), 0u);
     EXPECT_EQ(LeagueAnimalTable::data.at(29).at(2)->fightId, 102);

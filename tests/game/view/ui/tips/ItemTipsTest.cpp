@@ -256,8 +256,6 @@ TEST_F(ItemTipsTest, TheItemStaysKnownAfterThePanelCloses) {
     EXPECT_FALSE(shown());
     EXPECT_TRUE(PopupLayer::isShowing(FrameClass::of<SellFrame>()));
     EXPECT_EQ(tips->itemVO, item);
-    // The sell popup is still empty, and says so once in the log.
-    EXPECT_TRUE(StandIn::wasReached("SellFrame"));
 }
 
 TEST_F(ItemTipsTest, SmithyButtonsSendTheShownGood) {

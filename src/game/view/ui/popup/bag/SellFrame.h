@@ -2,27 +2,20 @@
 
 #include <memory>
 
-#include "engine/util/StandIn.h"
-#include "game/view/ui/active/IChildFrame.h"
-#include "runtime/display/DisplayObjectContainer.h"
-#include "runtime/value/Object.h"
+#include "game/view/ui/popup/bag/CountPopup.h"
 
-// The popup asking how many of the item tooltip's item to sell.
-// So far only the entry point the item tooltip opens through the popup host;
-// its skin and controls come with the bag, which fills it in.
-// stand-in: subsystem 10 (bag and items)
-class SellFrame : public rt::Object, public IChildFrame {
+// The popup choosing how many of the item tooltip's stack to sell. Opens at
+// the whole stack; a count outside 1 to the stack's count sells nothing.
+// Items of quality 3 or more ask once more before they go.
+class SellFrame : public CountPopup {
 public:
-    // A new popup shows itself once its skin is in, which this one has not
-    // got: reaching it is making it.
-    explicit SellFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent) : parent_(parent) {
-        StandIn::reached("SellFrame");
-    }
+    static constexpr int FRAME = 1;
 
-    void show() override { StandIn::reached("SellFrame"); }
-    void hide() override {}
-    void align() override {}
+    explicit SellFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent);
 
-private:
-    std::weak_ptr<rt::DisplayObjectContainer> parent_;
+    void show() override;
+
+protected:
+    int bound() const override;
+    void onOk() override;
 };

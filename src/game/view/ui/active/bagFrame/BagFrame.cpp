@@ -1,0 +1,262 @@
+#include "game/view/ui/active/bagFrame/BagFrame.h"
+
+#include "engine/event/EventManager.h"
+#include "engine/manager/UiLoader.h"
+#include "engine/system/StageManager.h"
+#include "engine/touch/Touch.h"
+#include "game/Config.h"
+#include "game/data/player/ItemData.h"
+#include "game/data/player/PlayerData.h"
+#include "game/data/player/funOpenData/FunOpenData.h"
+#include "game/manager/DataManager.h"
+#include "game/view/ui/PublicAsset.h"
+#include "game/view/ui/UiConfig.h"
+#include "game/view/ui/active/ActiveLayer.h"
+#include "game/view/ui/active/FrameClass.h"
+#include "game/view/ui/active/bagFrame/AttrbuteFrame.h"
+#include "game/view/ui/active/bagFrame/ItemFrame.h"
+#include "game/view/ui/active/bagFrame/RealmFrame.h"
+#include "game/view/ui/active/bagFrame/RoleFrame.h"
+#include "game/view/ui/popup/PopupLayer.h"
+#include "game/view/ui/popup/helpFrame/UiHelpFrame.h"
+#include "game/view/ui/progress/SmallLoading.h"
+#include "game/view/ui/tips/ItemTips.h"
+#include "runtime/display/DisplayObjectContainer.h"
+#include "runtime/display/InteractiveObject.h"
+#include "runtime/display/MovieClip.h"
+#include "runtime/skin/ClassRegistry.h"
+#include "runtime/text/TextField.h"
+
+namespace {
+
+constexpr std::string_view FUN_OPEN_EVENT = "fun_open_data_open";
+constexpr int HELP_ROLE = 109002;
+constexpr int HELP_ATTR = 109001;
+constexpr int HELP_REALM = 109003;
+
+std::shared_ptr<rt::DisplayObject> innerOf(const std::shared_ptr<rt::MovieClip>& skin, std::string_view tab) {
+    auto clip = skin ? skin->getChild<rt::DisplayObjectContainer>(tab) : nullptr;
+    return clip ? clip->getChildByName(tab) : nullptr;
+}
+
+}  // namespace
+
+BagFrame::BagFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent) : parent_(parent) {
+    SmallLoading::show(0);
+    // Listening before asking: a movie already loaded answers inside load.
+    EventManager::addEventListener(UiLoader::eventOf(skinUrl()), rt::listener(this, &BagFrame::onSkin));
+    UiLoader::load(skinUrl());
+}
+
+BagFrame::~BagFrame() {
+    if (touch_) touch_->stop();
+}
+
+std::string BagFrame::skinUrl() {
+    return Config::ASSET_UI_URL + std::string(SKIN_FILE);
+}
+
+void BagFrame::onSkin(const rt::Value& ok) {
+    SmallLoading::hide();
+    EventManager::removeEventListener(UiLoader::eventOf(skinUrl()), rt::listener(this, &BagFrame::onSkin));
+    isBagOk = false;
+    if (ok.toBool()) skin_ = rt::ClassRegistry::instance().create<rt::MovieClip>(SKIN);
+    if (!skin_) {
+        // Without its skin the window would trap the player on nothing.
+        EventManager::dispatchEvent(ActiveLayer::CLOSE, true);
+        return;
+    }
+    build();
+    align();
+    itemTips = ItemTips::getInstance();
+    show();
+    if (!gotoFrameStr.empty()) showOtherFrame(std::string(gotoFrameStr));
+}
+
+void BagFrame::build() {
+    leftSelectBtn = skin_->getChild<rt::MovieClip>("roleBtn");
+    for (std::string_view tab : {"roleBtn", "attrbuteBtn", "realmBtn"}) {
+        if (auto clip = skin_->getChild<rt::MovieClip>(tab)) {
+            clip->gotoAndStop(tab == "roleBtn" ? 2 : 1);
+            // A tap lands on the inner button of the same name.
+            clip->setMouseEnabled(false);
+        }
+    }
+    realmTab_ = skin_->getChildByName("realmBtn");
+    if (auto help = skin_->getChild<rt::DisplayObjectContainer>("helpBtn")) help->setMouseChildren(false);
+    auto container = skin_->getChild<rt::DisplayObjectContainer>("containerMc");
+    roleFrame_ = std::make_shared<RoleFrame>();
+    attrbuteFrame_ = std::make_shared<AttrbuteFrame>();
+    realmFrame_ = RealmFrame::getInstance();
+    itemFrame_ = std::make_shared<ItemFrame>();
+    if (container) {
+        auto detach = [&](std::string_view name) {
+            auto part = container->getChild<rt::DisplayObjectContainer>(name);
+            if (part) container->removeChild(part.get());
+            return part;
+        };
+        realmFrame_->init(container, container);
+        roleFrame_->init(detach("roleMc"), container);
+        attrbuteFrame_->init(detach("attrbuteMc"), container);
+        itemFrame_->init(container->getChild<rt::DisplayObjectContainer>("itemListMc"));
+    }
+    leftSelectFrame = roleFrame_;
+    touch_ = std::make_shared<Touch>(skin_);
+    touch_->addEventListener(Touch::CLICK, rt::listener(this, &BagFrame::onClick));
+    built_ = true;
+}
+
+void BagFrame::show() {
+    if (!built_) return;
+    if (FunOpenData::isOpen(REALM_FUN)) {
+        attachRealmTab(true);
+    } else {
+        attachRealmTab(false);
+        if (!listeningFun_) {
+            listeningFun_ = true;
+            EventManager::addEventListener(FUN_OPEN_EVENT, rt::listener(this, &BagFrame::onFunOpen));
+        }
+    }
+    if (auto parent = parent_.lock()) parent->addChild(skin_);
+    itemFrame_->show();
+    if (leftSelectFrame) leftSelectFrame->show();
+    touch_->start();
+    const rt::Value stored = DataManager::readSharedObj(SKIN);
+    if (!stored.isNullish()) isLight = stored.toBool();
+    if (isLight) {
+        lightMc = PublicAsset::getHelpLight();
+        DataManager::writeSharedObj(SKIN, false);
+        if (lightMc) {
+            if (auto help = skin_->getChildByName("helpBtn")) {
+                lightMc->setX(help->x());
+                lightMc->setY(help->y());
+            }
+            skin_->addChild(lightMc);
+            if (auto clip = std::dynamic_pointer_cast<rt::MovieClip>(lightMc)) clip->gotoAndPlay(1);
+        }
+    }
+    EventManager::addEventListener(PlayerData::RMB_UPDATE, rt::listener(this, &BagFrame::writeMoney));
+    EventManager::addEventListener(PlayerData::GOLD_UPDATE, rt::listener(this, &BagFrame::writeMoney));
+    writeMoney();
+    if (leftSelectFrame != roleFrame_) select(innerOf(skin_, "roleBtn"));
+    EventManager::dispatchEvent(BAG_FRAME_IS_SHOW, true);
+    isBagOk = true;
+}
+
+void BagFrame::hide() {
+    if (!built_) return;
+    removeLight();
+    if (auto* owner = skin_->parent()) owner->removeChild(skin_.get());
+    itemFrame_->hide();
+    if (leftSelectFrame) leftSelectFrame->hide();
+    touch_->stop();
+    EventManager::removeEventListener(PlayerData::RMB_UPDATE, rt::listener(this, &BagFrame::writeMoney));
+    EventManager::removeEventListener(PlayerData::GOLD_UPDATE, rt::listener(this, &BagFrame::writeMoney));
+    EventManager::removeEventListener(FUN_OPEN_EVENT, rt::listener(this, &BagFrame::onFunOpen));
+    listeningFun_ = false;
+    if (itemTips) itemTips->dispose();
+}
+
+void BagFrame::align() {
+    if (!skin_) return;
+    skin_->setX(StageManager::width >> 1);
+    skin_->setY(StageManager::height >> 1);
+}
+
+void BagFrame::writeMoney(const rt::Value&) {
+    if (!skin_) return;
+    if (auto gold = skin_->getChild<rt::TextField>("goldTxt")) {
+        gold->setText(UiConfig::setMoney(PlayerData::gold()));
+        UiConfig::setTextFont(*gold);
+    }
+    if (auto rmb = skin_->getChild<rt::TextField>("rmbTxt")) {
+        rmb->setText(UiConfig::setMoney(PlayerData::rmb()));
+        UiConfig::setTextFont(*rmb);
+    }
+}
+
+void BagFrame::onClick(const rt::Value& target) {
+    auto object = target.native<rt::DisplayObject>();
+    if (!object) return;
+    const std::string& name = object->name();
+    if (name == "closeBtn") {
+        EventManager::dispatchEvent(ActiveLayer::CLOSE, true);
+    } else if (name == "helpBtn") {
+        showHelp();
+    } else if (name == "tidyBtn") {
+        BagTidy();
+    } else if (name == "roleBtn" || name == "attrbuteBtn" || name == "realmBtn") {
+        select(object);
+    }
+}
+
+void BagFrame::select(const std::shared_ptr<rt::DisplayObject>& innerBtn) {
+    if (!innerBtn) return;
+    const std::string& name = innerBtn->name();
+    std::shared_ptr<IChildFrame> chosen;
+    if (name == "roleBtn") chosen = roleFrame_;
+    if (name == "attrbuteBtn") chosen = attrbuteFrame_;
+    if (name == "realmBtn") chosen = realmFrame_;
+    if (!chosen || chosen == leftSelectFrame) return;
+    if (leftSelectBtn) leftSelectBtn->gotoAndStop(1);
+    auto* tab = innerBtn->parent();
+    leftSelectBtn = tab ? std::dynamic_pointer_cast<rt::MovieClip>(tab->shared_from_this()) : nullptr;
+    if (leftSelectBtn) leftSelectBtn->gotoAndStop(2);
+    if (leftSelectFrame) leftSelectFrame->hide();
+    leftSelectFrame = chosen;
+    leftSelectFrame->show();
+}
+
+std::string BagFrame::selectedPanel() const {
+    if (leftSelectFrame == attrbuteFrame_) return "attr";
+    if (leftSelectFrame && leftSelectFrame == realmFrame_) return "realm";
+    return "role";
+}
+
+void BagFrame::showHelp() {
+    const std::string panel = selectedPanel();
+    const int id = panel == "attr" ? HELP_ATTR : panel == "realm" ? HELP_REALM : HELP_ROLE;
+    if (auto help = std::dynamic_pointer_cast<UiHelpFrame>(PopupLayer::show(FrameClass::of<UiHelpFrame>())))
+        help->update(id);
+    if (auto btn = skin_->getChild<rt::MovieClip>("helpBtn")) btn->gotoAndPlay(1);
+    removeLight();
+}
+
+void BagFrame::removeLight() {
+    if (!lightMc) return;
+    if (auto clip = std::dynamic_pointer_cast<rt::MovieClip>(lightMc)) clip->stop();
+    if (auto* owner = lightMc->parent()) owner->removeChild(lightMc.get());
+    isLight = false;
+}
+
+void BagFrame::onFunOpen(const rt::Value&) {
+    if (!FunOpenData::isOpen(REALM_FUN)) return;
+    EventManager::removeEventListener(FUN_OPEN_EVENT, rt::listener(this, &BagFrame::onFunOpen));
+    listeningFun_ = false;
+    attachRealmTab(true);
+}
+
+void BagFrame::attachRealmTab(bool on) {
+    if (!realmTab_) return;
+    if (on && !realmTab_->parent()) skin_->addChild(realmTab_);
+    if (!on && realmTab_->parent()) realmTab_->parent()->removeChild(realmTab_.get());
+}
+
+void BagFrame::showOtherFrame(std::string_view str) {
+    gotoFrameStr = std::string(str);
+    if (!built_) return;
+    std::string_view tab = str == "role"    ? "roleBtn"
+                           : str == "attr"  ? "attrbuteBtn"
+                           : str == "realm" ? "realmBtn"
+                                            : "";
+    if (tab.empty()) return;
+    // The realm tab may be detached: reach it through the held part.
+    auto clip = tab == "realmBtn" ? std::dynamic_pointer_cast<rt::DisplayObjectContainer>(realmTab_)
+                                  : skin_->getChild<rt::DisplayObjectContainer>(tab);
+    gotoFrameStr.clear();
+    if (clip) select(clip->getChildByName(tab));
+}
+
+void BagFrame::BagTidy() {
+    ItemData::Fragments();
+}

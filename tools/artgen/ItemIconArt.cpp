@@ -1,0 +1,51 @@
+// The bag's item icons: "icon/" + id + ".png" for the items of the demo
+// bag, each a tile in its item kind's colour with a sign of the kind and the
+// id, so a cell shows at a glance what it holds.
+#include <cstdint>
+#include <string>
+
+#include "ArtFamily.h"
+#include "ArtOutput.h"
+#include "Canvas.h"
+
+namespace artgen {
+
+namespace {
+
+struct ItemIcon {
+    int id;
+    const char* sign;
+    uint32_t tone;
+};
+
+// The icon ids of the demo item table (tools/devserver/demo/bag.json); the
+// low ids belong to the reward icons.
+constexpr ItemIcon ICONS[] = {
+    {2101, "药", 0xa83a2e},   {801, "方", 0x6a4a2a},    {11001, "丹", 0x2e8a6a},  {11002, "丹", 0x2e6a8a},
+    {13001, "金", 0xb8921a},  {13005, "铁", 0x5a5a6a},  {15001, "图", 0x3a5aa8},  {31001, "礼", 0xc8402a},
+    {32001, "片", 0x7a5aae},  {41001, "书", 0x8a6a2a},  {61001, "石", 0xc82a4a},  {91001, "卷", 0x2a8aa8},
+    {101001, "证", 0x9a2eae}, {121001, "骰", 0x4a4a4a}, {127001, "扩", 0x2e8a1e}, {131001, "银", 0x8a8a8a},
+};
+
+class ItemIconArt : public ArtFamily {
+public:
+    static constexpr int SIDE = 64;
+
+    std::string_view name() const override { return "item icons"; }
+
+    void make(ArtOutput& out) const override {
+        for (const ItemIcon& item : ICONS) {
+            Canvas icon(SIDE, SIDE);
+            icon.roundRect(2, 2, SIDE - 4, SIDE - 4, 12, item.tone);
+            icon.roundRect(8, 8, SIDE - 16, SIDE - 16, 8, 0xffffff, 0.18);
+            icon.label(item.sign, 28, 0xffffff);
+            out.put(ArtOutput::Place::Archive, "icon/" + std::to_string(item.id) + ".png", icon.png());
+        }
+    }
+};
+
+const ArtFamily::Registrar<ItemIconArt> registered;
+
+}  // namespace
+
+}  // namespace artgen
