@@ -6,10 +6,12 @@
 #include <string>
 #include <string_view>
 
+#include "engine/gpu/texture/TextureManager.h"
 #include "engine/manager/UiLoader.h"
 #include "engine/touch/Touch.h"
 #include "engine/ui/UiClasses.h"
 #include "engine/ui/message/Message.h"
+#include "engine/ui/tweenStyle/QvTween.h"
 #include "game/Config.h"
 #include "game/data/login/LoginData.h"
 #include "game/view/ViewFixture.h"
@@ -35,8 +37,11 @@ protected:
         UiClasses::registerAll();
         Message::init(ViewManager::ALL_LAYER, "asset.ui.TxtTips");
         LoginData::reset();
+        TextureManager::reset();
     }
     void TearDown() override {
+        QvTween::reset();
+        TextureManager::reset();
         LoginData::reset();
         StageManager::stage.reset();
         ViewFixture::TearDown();
