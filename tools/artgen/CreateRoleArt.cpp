@@ -42,6 +42,9 @@ int effectOf(int slot) {
     return 900 + gangOf(slot);
 }
 
+// Offsets are where the picture's top left lies from the sprite's origin:
+// figures stand on their feet, pictures and effects are centred.
+
 // A strip of frames: the figure leans further at every frame, so an
 // animation shows that it plays.
 void strip(ArtOutput& out, const std::string& path, int frames, uint32_t tone, const std::string& label,
@@ -60,7 +63,7 @@ void strip(ArtOutput& out, const std::string& path, int frames, uint32_t tone, c
         cut.push_back({int(x), 0, FIGURE_W, FIGURE_H});
     }
     if (!weapon) sheet.label(label, 12, 0xffffff, FIGURE_H - 16);
-    Atlas::frames(out, ArtOutput::Place::Archive, path, sheet, cut, FIGURE_W / 2, FIGURE_H);
+    Atlas::frames(out, ArtOutput::Place::Archive, path, sheet, cut, -FIGURE_W / 2, -FIGURE_H);
 }
 
 std::string style(int slot, int index) {
@@ -83,12 +86,12 @@ public:
         Canvas frame(520, 560, true);
         frame.roundRect(0, 0, 520, 560, 24, 0x101318, 0.35);
         frame.frame(0xc9a35a, 4);
-        Atlas::single(out, Place::Archive, "createRole/frame", frame, 260, 280);
+        Atlas::single(out, Place::Archive, "createRole/frame", frame, -260, -280);
 
         Canvas flower(200, 80, true);
         flower.ellipse(0, 20, 200, 60, 0xd06080, 0.7);
         flower.label("花 flower", 16, 0xffffff);
-        Atlas::single(out, Place::Archive, "createRole/flower", flower, 100, 40);
+        Atlas::single(out, Place::Archive, "createRole/flower", flower, -100, -40);
 
         for (int slot = 1; slot <= SLOTS; ++slot) {
             const int gang = gangOf(slot);
@@ -98,7 +101,7 @@ public:
             picture.ellipse(120, 40, 120, 120, 0xf0d0a0);
             picture.roundRect(90, 170, 180, 280, 30, 0x202830, 0.8);
             picture.label("角色 r_" + std::to_string(slot) + " " + tag, 26, 0xffffff, 20);
-            Atlas::single(out, Place::Archive, "createRole/r_" + std::to_string(slot), picture, 180, 240);
+            Atlas::single(out, Place::Archive, "createRole/r_" + std::to_string(slot), picture, -180, -240);
 
             const std::string folder = "role/" + std::to_string(slot) + "/";
             const uint32_t tone = GANG_TONES[gang - 1];
