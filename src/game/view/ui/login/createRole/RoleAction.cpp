@@ -78,8 +78,10 @@ void RoleAction::playStyle(int key) {
 void RoleAction::onEnterFrame(const rt::Value&) {
     const int frame = role->currentFrame();
     startEffects(frame);
-    // A set not drawn yet has no frames: its end comes once it shows.
-    if (role->totalFrame <= 0 || frame != role->totalFrame - 1) return;
+    // A set still on its way has no frames yet: its end comes once it
+    // shows. A set that could not be had ends at once, so the loop goes on.
+    const bool missing = !role->getTextureData() && role->waitingUrl().empty();
+    if (!missing && (role->totalFrame <= 0 || frame != role->totalFrame - 1)) return;
     EventManager::removeEventListener(ENTER_FRAME, rt::listener(this, &RoleAction::onEnterFrame));
     ++cartoonIndex;
     const auto& table = LoadXml::styleTable(campId);
