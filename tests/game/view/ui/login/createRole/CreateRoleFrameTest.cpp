@@ -112,6 +112,18 @@ TEST_F(CreateRoleFrameTest, ANameIsNeededAndEveryAnswerEndsTheBusyWait) {
     }
 }
 
+TEST_F(CreateRoleFrameTest, ACreateRequestNobodyAnswersEndsWithAMessage) {
+    toCreateStep();
+    screen->nameTxt->setText("萧逸");
+    tap(screen->touch, part("createBtn"));
+    ASSERT_TRUE(screen->isWaiting());
+    rt::RunLoop::instance().advance(LoginData::REPLY_TIME_OUT + 100);
+    EXPECT_FALSE(screen->isWaiting());
+    EXPECT_FALSE(SmallLoading::isShow());
+    EXPECT_FALSE(lastToast().empty());
+    EXPECT_TRUE(screen->isCreateShown());
+}
+
 TEST_F(CreateRoleFrameTest, ARandomNameReplacesTheFieldAndReturnGoesBackToTheLogin) {
     toCreateStep();
     EventManager::dispatchEvent(LoginData::GET_RANDOM_NAME_EVENT, "江南<b>");

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/view/ui/login/RoleSkinFixture.h"
 #include "game/view/ui/login/createRole/LoadXml.h"
 
 namespace {
@@ -58,6 +59,52 @@ TEST(LoadXmlTest, PathsAreBuiltFromNumbersAndMalePairsShareTheirGangsStyles) {
     EXPECT_EQ(LoadXml::CHIVALROUS_STYLE_ID.at(1).keys, LoadXml::CHIVALROUS_STYLE_ID.at(7).keys);
     EXPECT_EQ(LoadXml::VALIANT_STYLE_ID.at(10).skillNameIcon, 3460100);
     EXPECT_EQ(LoadXml::styleTable(2).size(), 6u);
+}
+
+}  // namespace
+
+namespace {
+
+// Loads against an install that holds none of the files: every file counts
+// as answered, so the callback comes, and the stores show what was asked.
+class LoadXmlLoadTest : public roletest::RoleSkinTest {
+protected:
+    void SetUp() override {
+        RoleSkinTest::SetUp();
+        LoadXml::reset();
+    }
+    void TearDown() override {
+        LoadXml::reset();
+        RoleSkinTest::TearDown();
+    }
+    void load(int camp) {
+        bool done = false;
+        LoadXml::startLoad([&] { done = true; }, camp);
+        for (int i = 0; i < 600 && !done; ++i) frames(1);
+        ASSERT_TRUE(done) << "camp " << camp;
+        EXPECT_FALSE(LoadXml::isLoading());
+    }
+};
+
+TEST_F(LoadXmlLoadTest, EachCampHasItsOwnStoresAndIconsLoadOnceForBoth) {
+    load(1);
+    EXPECT_EQ(LoadXml::storeOf(1).styleObj.size(), 6u);
+    EXPECT_EQ(LoadXml::storeOf(1).styleObj.at(7).size(), 4u);
+    EXPECT_EQ(LoadXml::storeOf(1).roleAssetObj.count(LoadXml::actionUrl(7, 14)), 1u);
+    EXPECT_EQ(LoadXml::skillNameIconObj.size(), 3u) << "slots 1 and 7 share one icon";
+    load(2);
+    EXPECT_EQ(LoadXml::storeOf(2).styleObj.size(), 6u);
+    EXPECT_EQ(LoadXml::storeOf(1).styleObj.size(), 6u) << "camp 1 stays while camp 2 loads";
+    EXPECT_EQ(LoadXml::skillNameIconObj.size(), 6u);
+    load(1);
+    EXPECT_EQ(LoadXml::storeOf(1).styleObj.size(), 6u);
+    // A style file that cannot be read plays as one without effects.
+    ASSERT_TRUE(LoadXml::storeOf(1).styleObj.at(1).at(160002));
+    EXPECT_TRUE(LoadXml::storeOf(1).styleObj.at(1).at(160002)->effectObj.empty());
+    LoadXml::clearAll();
+    EXPECT_TRUE(LoadXml::storeOf(1).styleObj.empty());
+    EXPECT_TRUE(LoadXml::storeOf(2).roleAssetObj.empty());
+    EXPECT_EQ(LoadXml::skillNameIconObj.size(), 6u) << "icons stay for the process";
 }
 
 }  // namespace
