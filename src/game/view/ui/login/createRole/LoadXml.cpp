@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <set>
+#include <vector>
 
 #include "engine/event/EventManager.h"
 #include "engine/gpu/texture/TextureData.h"
@@ -29,15 +30,35 @@ int attrInt(const rt::XmlNode& node, std::string_view name) {
 }
 
 // Answers arrive on the hub under a path; each wait hears its answer once.
+// The waits of a load are kept here, not by their own callbacks, so a
+// callback is never destroyed while it runs; the next load or a reset drops
+// them, taking any still unanswered off the hub.
+struct Wait {
+    std::string event;
+    rt::Callback callback;
+};
+std::vector<std::shared_ptr<Wait>>& waits() {
+    static std::vector<std::shared_ptr<Wait>> all;
+    return all;
+}
+
+void dropWaits() {
+    for (const auto& wait : waits()) EventManager::removeEventListener(wait->event, wait->callback);
+    waits().clear();
+}
+
 void once(const std::string& event, std::function<void(const rt::Value&)> then) {
-    auto callback = std::make_shared<rt::Callback>();
-    *callback = rt::listener([event, then = std::move(then), callback](const rt::Value& v) {
-        EventManager::removeEventListener(event, *callback);
+    auto wait = std::make_shared<Wait>();
+    wait->event = event;
+    std::weak_ptr<Wait> self = wait;
+    wait->callback = rt::listener([self, then = std::move(then)](const rt::Value& v) {
+        auto held = self.lock();
+        if (!held) return;
+        EventManager::removeEventListener(held->event, held->callback);
         then(v);
-        // The callback holds itself only until it has answered.
-        *callback = rt::Callback();
     });
-    EventManager::addEventListener(event, *callback);
+    waits().push_back(wait);
+    EventManager::addEventListener(event, wait->callback);
 }
 
 std::shared_ptr<TextureData> referenced(const rt::Value& answer) {
@@ -117,6 +138,7 @@ void LoadXml::clearAll() {
 }
 
 void LoadXml::reset() {
+    dropWaits();
     clearAll();
     callBack_ = nullptr;
     ++loadId_;
@@ -129,6 +151,7 @@ void LoadXml::startLoad(std::function<void()> callBack, int campId) {
     callBack_ = std::move(callBack);
     campId_ = campId == 2 ? 2 : 1;
     const uint64_t load = ++loadId_;
+    dropWaits();
     Store& store = storeOf(campId_);
     release(store);
     roleNeed_ = roleDone_ = styleNeed_ = styleDone_ = effectNeed_ = effectDone_ = iconNeed_ = iconDone_ = 0;
