@@ -108,7 +108,9 @@ TEST_F(CreateRoleFrameTest, ANameIsNeededAndEveryAnswerEndsTheBusyWait) {
         EXPECT_FALSE(SmallLoading::isShow());
         EXPECT_EQ(lastToast(), c.toast);
         EXPECT_EQ(screen->isCreateShown(), c.shown);
-        if (c.shown) EXPECT_EQ(screen->nameTxt->text(), "萧逸") << "the typed name stays";
+        if (c.shown) {
+            EXPECT_EQ(screen->nameTxt->text(), "萧逸") << "the typed name stays";
+        }
     }
 }
 
