@@ -15,6 +15,7 @@
 #include "game/Config.h"
 #include "game/data/login/LoginData.h"
 #include "game/view/ViewFixture.h"
+#include "game/view/ui/base/IconLoad.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/Stage.h"
 #include "runtime/io/FileSystem.h"
@@ -38,10 +39,12 @@ protected:
         Message::init(ViewManager::ALL_LAYER, "asset.ui.TxtTips");
         LoginData::reset();
         TextureManager::reset();
+        IconLoad::reset();
     }
     void TearDown() override {
         QvTween::reset();
         TextureManager::reset();
+        IconLoad::reset();
         LoginData::reset();
         StageManager::stage.reset();
         ViewFixture::TearDown();

@@ -40,7 +40,8 @@ protected:
     void toCreateStep() {
         tap(screen->campFrame->touch, campPart("nextBtn"));
         // Files the install does not hold answer as missing; the load goes on.
-        ASSERT_TRUE(rt::RunLoop::instance().runUntil([&] { return screen->isCreateShown(); }, 30000));
+        for (int i = 0; i < 30 * 30 && !screen->isCreateShown(); ++i) frames(1);
+        ASSERT_TRUE(screen->isCreateShown());
     }
     int shown(std::string_view name) const {
         auto clip = std::dynamic_pointer_cast<rt::MovieClip>(part(name));
