@@ -243,10 +243,11 @@ void LoadXml::loadEffects() {
     const uint64_t load = loadId_;
     for (const auto& [id, texture] : std::map(storeOf(campId_).effectObj)) {
         if (texture) continue;
-        const std::string url = effectUrl(id);
-        once(url, [id, load](const rt::Value& answer) {
+        const int effectId = id;
+        const std::string url = effectUrl(effectId);
+        once(url, [effectId, load](const rt::Value& answer) {
             if (load != loadId_) return;
-            storeOf(campId_).effectObj[id] = referenced(answer);
+            storeOf(campId_).effectObj[effectId] = referenced(answer);
             ++effectDone_;
             check();
         });
