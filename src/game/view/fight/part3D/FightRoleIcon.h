@@ -1,14 +1,16 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/gpu/Sprite3D.h"
 
 // stand-in: subsystem 8 (fight playback actions)
-// The animated figure of a fight role: the body atlas of the role's style
-// with its weapon layer drawn on the same frame. So far it keeps the style
-// and shows the body atlas of the named animation when the fight loader
-// holds it.
+// An animated role figure: the body's texture sets come from the figure's
+// folder "role/<style>/", an optional weapon layer's from its "avatar/<weapon>/"
+// sub-folder. The create-role preview loads its sets by name (setUrl); a
+// fight role shows the atlases the fight loader holds (setupXml). The weapon
+// layer is a child that follows the body's frame on every pass.
 class FightRoleIcon : public Sprite3D {
 public:
     int styleId = 0;
@@ -16,9 +18,20 @@ public:
     // The animation shown last, as an atlas name ("fightStand_6.xml").
     std::string xmlName;
 
-    void setInfo(int style, int weapon) {
-        styleId = style;
-        weaponStyle = weapon;
-    }
+    FightRoleIcon();
+    ~FightRoleIcon() override;
+
+    void setInfo(int style, int weapon);
+    void setUrl(const std::string& name);
     void setupXml(const std::string& name);
+    void dispose() override;
+
+    const std::string& folder() const { return folder_; }
+
+private:
+    void onEnterFrame(const rt::Value&);
+
+    std::string folder_;
+    std::string weaponFolder_;
+    std::shared_ptr<Sprite3D> weapon_;
 };

@@ -139,8 +139,8 @@ TEST_F(MainLoginTest, RoadAnswersWaitForTheStartAnimationAndTheStrongestWins) {
         EXPECT_FALSE(login->isCleaveing);
         EXPECT_FALSE(MainLogin::isShow);
         EXPECT_EQ(overs, c.overs);
-        EXPECT_EQ(StandIn::wasReached("CreateRoleFrame"), c.created);
-        EXPECT_EQ(StandIn::wasReached("SelectRolesFrame"), c.selected);
+        EXPECT_EQ(login->createFrame != nullptr, c.created);
+        EXPECT_EQ(login->selectFrame != nullptr, c.selected);
         EXPECT_FALSE(login->skin->parent());
     }
 }

@@ -1,10 +1,48 @@
 #pragma once
 
-// stand-in: subsystem 5 (camp choice and create-role screen)
-// The camp screen shown before a new account creates its role. So far only
-// the camp it preselects, which the registration answer sets.
-class SelectCampFrame {
+#include <memory>
+#include <string_view>
+
+#include "game/view/ui/active/IChildFrame.h"
+#include "runtime/value/Object.h"
+#include "runtime/value/Value.h"
+
+class Touch;
+
+namespace rt {
+class DisplayObjectContainer;
+}
+
+// The camp step of role creation: the two camps side by side, the chosen one
+// lit and the other darkened. It opens on the camp a registration answer
+// preset (CAMP_TYPE), else on a camp drawn at random each time it shows. It
+// speaks to the create step and the login screens through hub events only.
+class SelectCampFrame : public rt::Object {
 public:
-    // 0: no camp preselected.
+    static constexpr int CHIVALROUS = 1;
+    static constexpr int VALIANT = 2;
+    static constexpr std::string_view CLASS_NAME = "asset.ui.createRoleMc.CampMc";
+    static constexpr std::string_view SHOW_CREATE = "show_create_role_frame";
+    static constexpr std::string_view RETURN_CREATE = "return_stirng_create_role_frame";
+    static constexpr std::string_view BACK = "back_create_role_frame";
+
+    // The camp a registration answer preset; 0: none. Kept for the process.
     static inline int CAMP_TYPE = 0;
+
+    explicit SelectCampFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent);
+    ~SelectCampFrame() override;
+
+    void show();
+    void hide();
+    void align();
+
+    int campId = CHIVALROUS;
+    std::shared_ptr<rt::DisplayObjectContainer> skin;
+    std::shared_ptr<Touch> touch;
+
+private:
+    void choose(int camp);
+    void onClick(const rt::Value& target);
+
+    std::weak_ptr<rt::DisplayObjectContainer> parent_;
 };
