@@ -29,6 +29,9 @@
 #include "game/view/ui/progress/BigProgress.h"
 #include "game/view/ui/progress/SmallLoading.h"
 #include "game/view/ui/taskEvent/BaseTaskEventPool.h"
+#include "game/view/ui/taskEvent/Cartoon3D.h"
+#include "game/view/ui/taskEvent/Dialogue.h"
+#include "game/view/ui/taskEvent/Fight.h"
 #include "runtime/io/Log.h"
 #include "runtime/value/Conversions.h"
 
@@ -61,17 +64,18 @@ struct PassGuard {
 }  // namespace
 
 TaskEventMain::TaskEventMain() {
-    cartoon3D = std::make_shared<BaseTaskEvent>();
-    dialogue = std::make_shared<BaseTaskEvent>();
-    chat = std::make_shared<BaseTaskEvent>();
-    choose = std::make_shared<BaseTaskEvent>();
-    guide = std::make_shared<BaseTaskEvent>();
-    fight = std::make_shared<BaseTaskEvent>();
+    // The layer first: the players draw into it.
     if (!SPR) {
         SPR = std::make_shared<rt::Sprite>();
         SPR->setName("taskEvent");
         SPR->setMouseEnabled(false);
     }
+    cartoon3D = std::make_shared<Cartoon3D>();
+    dialogue = std::make_shared<Dialogue>();
+    chat = std::make_shared<BaseTaskEvent>();
+    choose = std::make_shared<BaseTaskEvent>();
+    guide = std::make_shared<BaseTaskEvent>();
+    fight = std::make_shared<Fight>();
     if (ViewManager::ALL_LAYER) ViewManager::ALL_LAYER->addChild(SPR);
     EventManager::addEventListener(BigProgress::SHOW_BIGPROGRESS,
                                    rt::listener(this, &TaskEventMain::onBigProgressShow));
@@ -126,13 +130,7 @@ void TaskEventMain::clear() {
     // Held like a pass, so that the return of a player ending here starts no
     // pending event on the way out to the login screens.
     PassGuard guard(isHandling);
-    for (const auto& player : {cartoon3D, dialogue, chat, choose, guide, fight}) {
-        // A player that is not playing fails its hide; the others still hide.
-        try {
-            player->hide();
-        } catch (const std::exception&) {
-        }
-    }
+    for (const auto& player : {cartoon3D, dialogue, chat, choose, guide, fight}) player->hide();
     // The next login registers its rows and loads their scripts afresh.
     BaseTaskEventPool::clearAll();
 }
