@@ -30,6 +30,8 @@
 #include "game/view/ui/progress/SmallLoading.h"
 #include "game/view/ui/taskEvent/BaseTaskEventPool.h"
 #include "game/view/ui/taskEvent/Cartoon3D.h"
+#include "game/view/ui/taskEvent/Chat.h"
+#include "game/view/ui/taskEvent/Choose.h"
 #include "game/view/ui/taskEvent/Dialogue.h"
 #include "game/view/ui/taskEvent/Fight.h"
 #include "runtime/io/Log.h"
@@ -72,8 +74,8 @@ TaskEventMain::TaskEventMain() {
     }
     cartoon3D = std::make_shared<Cartoon3D>();
     dialogue = std::make_shared<Dialogue>();
-    chat = std::make_shared<BaseTaskEvent>();
-    choose = std::make_shared<BaseTaskEvent>();
+    chat = std::make_shared<Chat>();
+    choose = std::make_shared<Choose>();
     guide = std::make_shared<BaseTaskEvent>();
     fight = std::make_shared<Fight>();
     if (ViewManager::ALL_LAYER) ViewManager::ALL_LAYER->addChild(SPR);
