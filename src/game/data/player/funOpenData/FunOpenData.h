@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string_view>
 #include <unordered_map>
+
+#include "engine/event/EventManager.h"
 
 // The set of functions the player has opened, by function id. Screens test
 // it before they offer a gated control: an id is open when its entry is true
@@ -10,6 +13,15 @@
 class FunOpenData {
 public:
     static inline std::unordered_map<int, bool> data;
+
+    static constexpr std::string_view OPEN = "fun_open_data_open";
+
+    // Opens a function from the client's side (a tutorial step): it counts
+    // as open from now on and the main bar flies its button in.
+    static void open(int id) {
+        data[id] = true;
+        EventManager::dispatchEvent(OPEN, id);
+    }
 
     static bool isOpen(int id) {
         auto found = data.find(id);

@@ -34,6 +34,7 @@
 #include "game/view/ui/taskEvent/Choose.h"
 #include "game/view/ui/taskEvent/Dialogue.h"
 #include "game/view/ui/taskEvent/Fight.h"
+#include "game/view/ui/taskEvent/Guide.h"
 #include "runtime/io/Log.h"
 #include "runtime/value/Conversions.h"
 
@@ -76,7 +77,7 @@ TaskEventMain::TaskEventMain() {
     dialogue = std::make_shared<Dialogue>();
     chat = std::make_shared<Chat>();
     choose = std::make_shared<Choose>();
-    guide = std::make_shared<BaseTaskEvent>();
+    guide = std::make_shared<Guide>();
     fight = std::make_shared<Fight>();
     if (ViewManager::ALL_LAYER) ViewManager::ALL_LAYER->addChild(SPR);
     EventManager::addEventListener(BigProgress::SHOW_BIGPROGRESS,

@@ -12,6 +12,7 @@
 #include "engine/load/Load.h"
 #include "engine/load/LoadManager.h"
 #include "engine/touch/TouchStageEvent.h"
+#include "engine/ui/tweenStyle/QvTween.h"
 #include "game/data/map/MapData.h"
 #include "game/data/map/RegData.h"
 #include "game/data/player/PlayerData.h"
@@ -126,6 +127,9 @@ class TaskEventFixture : public viewtest::ViewFixture {
 protected:
     void SetUp() override {
         ViewFixture::SetUp();
+        // Earlier suites may leave a tween table whose frame listener the
+        // hub's reset dropped.
+        QvTween::reset();
         std::filesystem::copy(
             TOVAN_SOURCE_DIR "/tools/devserver/demo/task", dir.path() / "install",
             std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
@@ -150,6 +154,7 @@ protected:
         ServerManager::init({});
         resetModels();
         LoadManager::reset();
+        QvTween::reset();
         Config::init();
         ViewFixture::TearDown();
     }
