@@ -24,6 +24,7 @@
 #include "game/view/game/map/WorldMapFrame.h"
 #include "game/view/ui/UiLayer.h"
 #include "game/view/ui/active/ActiveLayer.h"
+#include "game/view/ui/active/task/TaskMainFrame.h"
 #include "game/view/ui/popup/PopupLayer.h"
 #include "game/view/ui/popup/building/BaseBuildingPopup.h"
 #include "game/view/ui/progress/BigProgress.h"
@@ -46,6 +47,7 @@ int ownerSect(const RegVO& reg) {
 }
 
 constexpr int WORLD_MAP_CODE = 30101;
+constexpr int TASK_MAIN_FRAME_CODE = 10100;
 constexpr int PROMOTE_HELP_CODE = 30201;
 constexpr int BUILDING_CODES_FROM = 40000;
 constexpr int BUILDING_CODES_TO = 49999;
@@ -80,6 +82,7 @@ TaskEventMain::TaskEventMain() {
     guide = std::make_shared<Guide>();
     fight = std::make_shared<Fight>();
     if (ViewManager::ALL_LAYER) ViewManager::ALL_LAYER->addChild(SPR);
+    frames.emplace(TASK_MAIN_FRAME_CODE, FrameClass::of<TaskMainFrame>());
     EventManager::addEventListener(BigProgress::SHOW_BIGPROGRESS,
                                    rt::listener(this, &TaskEventMain::onBigProgressShow));
 }
