@@ -10,13 +10,17 @@
 #include "runtime/display/Graphics.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/skin/ClassRegistry.h"
+#include "runtime/text/TextField.h"
 
 BaseNpcDialog::BaseNpcDialog(std::shared_ptr<rt::DisplayObjectContainer> parent, std::string url,
-                             std::string className, int portraitId)
+                             std::string className, int portraitId, std::string portraitPart,
+                             std::string nameField)
     : parent_(std::move(parent)),
       url_(std::move(url)),
       className_(std::move(className)),
-      portraitId_(portraitId) {
+      portraitId_(portraitId),
+      portraitPart_(std::move(portraitPart)),
+      nameField_(std::move(nameField)) {
     backdrop = std::make_shared<rt::Sprite>();
 }
 
@@ -40,8 +44,10 @@ void BaseNpcDialog::onSkin(const rt::Value&) {
     if (!skin) return;
     touch_ = std::make_shared<Touch>(skin);
     touch_->addEventListener(Touch::CLICK, rt::listener(this, &BaseNpcDialog::onClick));
-    if (auto holder = skin->getChild<rt::DisplayObjectContainer>("roleMc"))
-        portrait = std::make_shared<RoleIconWithName>(holder);
+    auto name = nameField_.empty() ? nullptr : skin->getChild<rt::TextField>(nameField_);
+    if (name) name->setMouseEnabled(false);
+    if (auto holder = skin->getChild<rt::DisplayObjectContainer>(portraitPart_))
+        portrait = std::make_shared<RoleIconWithName>(holder, name);
     align();
     show();
 }
@@ -53,7 +59,7 @@ void BaseNpcDialog::show() {
         parent_->addChild(skin);
     }
     touch_->start();
-    if (portrait) portrait->update(portraitId_, "");
+    if (portrait) portrait->update(portraitId(), portraitName());
     draw();
 }
 

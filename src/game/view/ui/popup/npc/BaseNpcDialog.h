@@ -22,8 +22,10 @@ class Sprite;
 // when its skin has loaded, and draws its content anew at every show.
 class BaseNpcDialog : public rt::Object, public IChildFrame {
 public:
+    // portraitPart is the portrait's holder; nameField, when given, the
+    // text part that shows the portrait's name.
     BaseNpcDialog(std::shared_ptr<rt::DisplayObjectContainer> parent, std::string url, std::string className,
-                  int portraitId);
+                  int portraitId, std::string portraitPart = "roleMc", std::string nameField = {});
     ~BaseNpcDialog() override;
 
     std::shared_ptr<rt::DisplayObjectContainer> skin;
@@ -37,6 +39,9 @@ public:
 protected:
     // The dialog's own content, drawn at each show.
     virtual void draw() {}
+    // The portrait's id and name, read at each show.
+    virtual int portraitId() const { return portraitId_; }
+    virtual std::string portraitName() const { return {}; }
     virtual void clean() {}
     // A tap on a part of that name; false when the dialog has no such button.
     virtual bool onButton(std::string_view name) = 0;
@@ -55,6 +60,8 @@ private:
     const std::string url_;
     const std::string className_;
     const int portraitId_;
+    const std::string portraitPart_;
+    const std::string nameField_;
     std::shared_ptr<Touch> touch_;
     bool skinWait_ = false;
 };

@@ -54,6 +54,7 @@ protected:
         auto dialog =
             std::dynamic_pointer_cast<ElderDialogFrame>(PopupLayer::show(FrameClass::of<ElderDialogFrame>()));
         EXPECT_TRUE(loop().runUntil([] { return !UiLoader::isLoading(); }));
+        frames(1);  // the loading's busy backdrop leaves a frame after its hide
         return dialog;
     }
     void tapPart(const std::shared_ptr<rt::DisplayObject>& part) {
