@@ -49,7 +49,7 @@ void ElderFrame::onSkin(const rt::Value&) {
 
 void ElderFrame::show() {
     if (!skin) return;
-    if (parent_) parent_->addChild(skin);
+    if (auto parent = parent_.lock()) parent->addChild(skin);
     touch_->start();
     dailyTaskFrame->show();
 }

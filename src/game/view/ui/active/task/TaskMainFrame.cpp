@@ -151,7 +151,7 @@ void TaskMainFrame::show() {
     shown_ = true;
     EventManager::addEventListener(UPDATE_ATTR, rt::listener(this, &TaskMainFrame::onUpdateAttr));
     EventManager::addEventListener(TaskData::UPDATE, rt::listener(this, &TaskMainFrame::onTaskUpdate));
-    if (parent_) parent_->addChild(skin);
+    if (auto parent = parent_.lock()) parent->addChild(skin);
     touch_->start();
     if (taskFrame) taskFrame->show();
     if (auto data = panel()) data->setVisible(false);

@@ -78,7 +78,9 @@ private:
     std::shared_ptr<rt::TextField> text(std::string_view name) const;
     std::shared_ptr<rt::MovieClip> clip(std::string_view name) const;
 
-    std::shared_ptr<rt::DisplayObjectContainer> parent_;
+    // Weak: the host holds this frame, and a strong hold back would keep
+    // both alive for ever.
+    std::weak_ptr<rt::DisplayObjectContainer> parent_;
     std::shared_ptr<Touch> touch_;
     bool skinWait_ = false;
     bool shown_ = false;

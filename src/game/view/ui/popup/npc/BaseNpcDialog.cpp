@@ -54,9 +54,9 @@ void BaseNpcDialog::onSkin(const rt::Value&) {
 
 void BaseNpcDialog::show() {
     if (!skin) return;
-    if (parent_) {
-        parent_->addChild(backdrop);
-        parent_->addChild(skin);
+    if (auto parent = parent_.lock()) {
+        parent->addChild(backdrop);
+        parent->addChild(skin);
     }
     touch_->start();
     if (portrait) portrait->update(portraitId(), portraitName());

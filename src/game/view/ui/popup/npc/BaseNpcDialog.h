@@ -56,7 +56,9 @@ private:
     void onSkin(const rt::Value&);
     void onClick(const rt::Value& target);
 
-    std::shared_ptr<rt::DisplayObjectContainer> parent_;
+    // Weak: the host holds this frame, and a strong hold back would keep
+    // both alive for ever.
+    std::weak_ptr<rt::DisplayObjectContainer> parent_;
     const std::string url_;
     const std::string className_;
     const int portraitId_;
