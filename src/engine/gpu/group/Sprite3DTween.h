@@ -7,8 +7,8 @@
 #include "engine/ui/tweenStyle/ITweenTarget.h"
 #include "runtime/value/Object.h"
 
-// A GPU sprite as a QvTween target: x, y, alpha, rotation, scaleX and
-// scaleY. One per sprite, so a new tween on the sprite replaces the old.
+// A GPU sprite as a QvTween target: x, y, alpha, rotation, scaleX, scaleY
+// and the colour factors red, green and blue. One per sprite, so a new tween on the sprite replaces the old.
 class Sprite3DTween : public rt::Object, public ITweenTarget {
 public:
     explicit Sprite3DTween(std::shared_ptr<Sprite3D> sprite) : sprite_(std::move(sprite)) {}
@@ -31,6 +31,9 @@ private:
         if (name == "rotation") return &s.rotation;
         if (name == "scaleX") return &s.scaleX;
         if (name == "scaleY") return &s.scaleY;
+        if (name == "red") return &s.red;
+        if (name == "green") return &s.green;
+        if (name == "blue") return &s.blue;
         return nullptr;
     }
 

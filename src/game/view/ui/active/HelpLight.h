@@ -18,5 +18,9 @@ class HelpLight {
 public:
     // Adds the glow on top of button and marks it seen, unless it was seen
     // already. Returns whether it added the glow.
+    static constexpr std::string_view GLOW_NAME = "helpLight";
+
     static bool showOnce(std::string_view skinClass, rt::DisplayObjectContainer& button);
+    // Takes the glow off the button when the player taps help.
+    static void remove(rt::DisplayObjectContainer& button);
 };

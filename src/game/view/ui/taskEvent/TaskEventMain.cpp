@@ -24,11 +24,18 @@
 #include "game/view/game/map/WorldMapFrame.h"
 #include "game/view/ui/UiLayer.h"
 #include "game/view/ui/active/ActiveLayer.h"
+#include "game/view/ui/active/task/TaskMainFrame.h"
 #include "game/view/ui/popup/PopupLayer.h"
 #include "game/view/ui/popup/building/BaseBuildingPopup.h"
 #include "game/view/ui/progress/BigProgress.h"
 #include "game/view/ui/progress/SmallLoading.h"
 #include "game/view/ui/taskEvent/BaseTaskEventPool.h"
+#include "game/view/ui/taskEvent/Cartoon3D.h"
+#include "game/view/ui/taskEvent/Chat.h"
+#include "game/view/ui/taskEvent/Choose.h"
+#include "game/view/ui/taskEvent/Dialogue.h"
+#include "game/view/ui/taskEvent/Fight.h"
+#include "game/view/ui/taskEvent/Guide.h"
 #include "runtime/io/Log.h"
 #include "runtime/value/Conversions.h"
 
@@ -40,6 +47,7 @@ int ownerSect(const RegVO& reg) {
 }
 
 constexpr int WORLD_MAP_CODE = 30101;
+constexpr int TASK_MAIN_FRAME_CODE = 10100;
 constexpr int PROMOTE_HELP_CODE = 30201;
 constexpr int BUILDING_CODES_FROM = 40000;
 constexpr int BUILDING_CODES_TO = 49999;
@@ -61,18 +69,20 @@ struct PassGuard {
 }  // namespace
 
 TaskEventMain::TaskEventMain() {
-    cartoon3D = std::make_shared<BaseTaskEvent>();
-    dialogue = std::make_shared<BaseTaskEvent>();
-    chat = std::make_shared<BaseTaskEvent>();
-    choose = std::make_shared<BaseTaskEvent>();
-    guide = std::make_shared<BaseTaskEvent>();
-    fight = std::make_shared<BaseTaskEvent>();
+    // The layer first: the players draw into it.
     if (!SPR) {
         SPR = std::make_shared<rt::Sprite>();
         SPR->setName("taskEvent");
         SPR->setMouseEnabled(false);
     }
+    cartoon3D = std::make_shared<Cartoon3D>();
+    dialogue = std::make_shared<Dialogue>();
+    chat = std::make_shared<Chat>();
+    choose = std::make_shared<Choose>();
+    guide = std::make_shared<Guide>();
+    fight = std::make_shared<Fight>();
     if (ViewManager::ALL_LAYER) ViewManager::ALL_LAYER->addChild(SPR);
+    frames.emplace(TASK_MAIN_FRAME_CODE, FrameClass::of<TaskMainFrame>());
     EventManager::addEventListener(BigProgress::SHOW_BIGPROGRESS,
                                    rt::listener(this, &TaskEventMain::onBigProgressShow));
 }
@@ -126,13 +136,7 @@ void TaskEventMain::clear() {
     // Held like a pass, so that the return of a player ending here starts no
     // pending event on the way out to the login screens.
     PassGuard guard(isHandling);
-    for (const auto& player : {cartoon3D, dialogue, chat, choose, guide, fight}) {
-        // A player that is not playing fails its hide; the others still hide.
-        try {
-            player->hide();
-        } catch (const std::exception&) {
-        }
-    }
+    for (const auto& player : {cartoon3D, dialogue, chat, choose, guide, fight}) player->hide();
     // The next login registers its rows and loads their scripts afresh.
     BaseTaskEventPool::clearAll();
 }

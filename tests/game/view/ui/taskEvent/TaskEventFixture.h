@@ -12,6 +12,7 @@
 #include "engine/load/Load.h"
 #include "engine/load/LoadManager.h"
 #include "engine/touch/TouchStageEvent.h"
+#include "engine/ui/tweenStyle/QvTween.h"
 #include "game/data/map/MapData.h"
 #include "game/data/map/RegData.h"
 #include "game/data/player/PlayerData.h"
@@ -29,6 +30,7 @@
 #include "game/view/game/active/MainRole.h"
 #include "game/view/ui/taskEvent/BaseTaskEventPool.h"
 #include "game/view/ui/taskEvent/TaskEventMain.h"
+#include "runtime/codec/Xml.h"
 
 // The task events on the view core with the demo world: its task-event table
 // and scripts copied into the install folder, its scenario on the scripted
@@ -59,10 +61,75 @@ inline std::shared_ptr<RegInfoTableVO> layout(std::vector<std::vector<std::strin
     return vo;
 }
 
+// A player that plays nothing: its run ends at the next tap anywhere on the
+// stage, or on hide. The runner's tests seat it in place of the real
+// players, whose own tests show what each one plays.
+class TapPlayer : public BaseTaskEvent {
+public:
+    void start(const Row& row, CallBack back) override {
+        row_ = row;
+        back_ = std::move(back);
+        EventManager::addEventListener(TouchStageEvent::STAGE_TOUCH_END,
+                                       rt::listener(this, &TapPlayer::onTap));
+    }
+    void hide() override {
+        if (!row_) return;
+        EventManager::removeEventListener(TouchStageEvent::STAGE_TOUCH_END,
+                                          rt::listener(this, &TapPlayer::onTap));
+        const Row row = std::move(row_);
+        row_.reset();
+        const std::string key = TaskEventData::keyOf(row->doId, row->doAcc);
+        EventManager::dispatchEvent(key, key);
+        CallBack back = std::move(back_);
+        if (back) back(nullptr);
+    }
+
+private:
+    void onTap(const rt::Value&) { hide(); }
+
+    Row row_;
+    CallBack back_;
+};
+
+// A runner whose six players are tap players.
+inline std::shared_ptr<TaskEventMain> tapRunner() {
+    auto main = std::make_shared<TaskEventMain>();
+    for (auto* seat :
+         {&main->cartoon3D, &main->dialogue, &main->chat, &main->choose, &main->guide, &main->fight})
+        *seat = std::make_shared<TapPlayer>();
+    return main;
+}
+
+// A loaded pool of kind P holding the script text, as the pool table holds
+// it for row.
+template <typename P>
+std::shared_ptr<P> scriptPool(const std::shared_ptr<TaskEventTableVO>& row, std::string_view script) {
+    auto pool = std::make_shared<P>();
+    auto parsed = rt::Xml::parse(script);
+    if (parsed) pool->xml = parsed.value();
+    pool->len = static_cast<int>(pool->xml.root().children("Step").size());
+    pool->isLoading = false;
+    BaseTaskEventPool::dict[row] = pool;
+    return pool;
+}
+
+inline std::shared_ptr<TaskEventTableVO> makeRow(int doId, int doAcc, int acc = 0) {
+    auto row = std::make_shared<TaskEventTableVO>();
+    row->event = 99;
+    row->acc = acc;
+    row->doId = doId;
+    row->doAcc = doAcc;
+    row->eventType = TaskEventData::keyOf(99, acc);
+    return row;
+}
+
 class TaskEventFixture : public viewtest::ViewFixture {
 protected:
     void SetUp() override {
         ViewFixture::SetUp();
+        // Earlier suites may leave a tween table whose frame listener the
+        // hub's reset dropped.
+        QvTween::reset();
         std::filesystem::copy(
             TOVAN_SOURCE_DIR "/tools/devserver/demo/task", dir.path() / "install",
             std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
@@ -87,6 +154,7 @@ protected:
         ServerManager::init({});
         resetModels();
         LoadManager::reset();
+        QvTween::reset();
         Config::init();
         ViewFixture::TearDown();
     }

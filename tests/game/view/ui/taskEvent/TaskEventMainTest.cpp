@@ -17,15 +17,7 @@ using taskeventtest::layout;
 using taskeventtest::region;
 using viewtest::FrameA;
 
-Row makeRow(int doId, int doAcc, int acc = 0) {
-    auto row = std::make_shared<TaskEventTableVO>();
-    row->event = 99;
-    row->acc = acc;
-    row->doId = doId;
-    row->doAcc = doAcc;
-    row->eventType = TaskEventData::keyOf(99, acc);
-    return row;
-}
+using taskeventtest::makeRow;
 
 class ThrowingPlayer : public BaseTaskEvent {
 public:
@@ -36,7 +28,7 @@ class TaskEventMainTest : public taskeventtest::TaskEventFixture {
 protected:
     // A runner set up in the world, with the rows pending.
     void runRows(std::initializer_list<Row> rows) {
-        if (!TaskEventMain::instance) TaskEventMain::instance = std::make_shared<TaskEventMain>();
+        if (!TaskEventMain::instance) TaskEventMain::instance = taskeventtest::tapRunner();
         for (const Row& row : rows) TaskEventData::needHandleDataList.push_back(row);
         TaskEventMain::instance->setup();
     }
@@ -51,6 +43,7 @@ TEST_F(TaskEventMainTest, TheDemoStoryPlaysFromTheWorldEntryToTheTaskCompletion)
     initViews();
     connect();
     TaskEventMain::frames[10100] = FrameA::cls();
+    TaskEventMain::instance = taskeventtest::tapRunner();
     int overs = 0;
     EventManager::addEventListener(TaskEventMain::OVER, rt::listener([&](const rt::Value&) { ++overs; }));
     enterWorld();
@@ -237,7 +230,7 @@ TEST_F(TaskEventMainTest, WithTaskEventsSwitchedOffNoPassEverRuns) {
 
 TEST_F(TaskEventMainTest, TheReturnToLoginEndsThePlayingEventAndEmptiesThePools) {
     connect();
-    TaskEventMain::instance = std::make_shared<TaskEventMain>();
+    TaskEventMain::instance = taskeventtest::tapRunner();
     TaskEventMain::instance->onLoadTaskEventAll();
     ASSERT_TRUE(loop().runUntil([] { return BaseTaskEventPool::loadingNum == 0; }));
     runRows({makeRow(7, 1001), makeRow(4, 1001)});

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/ui/list/BaseUiTile.h"
+
+namespace rt {
+class MovieClip;
+class TextField;
+}  // namespace rt
+
+// A row of the task window's list: the entry's type label and name, and
+// its state mark (frame 1 under way, frame 2 goal reached). The row clip
+// shows frame 2 while selected.
+class TaskFrameTile : public BaseUiTile {
+public:
+    void setup(const std::shared_ptr<rt::DisplayObject>& skin,
+               const std::shared_ptr<rt::DisplayObjectContainer>& parent) override;
+    void update(const rt::Value& item) override;
+    void clear() override;
+    rt::Value data() const override { return item_; }
+
+    void selected();
+    void unSelected();
+
+private:
+    rt::Value item_ = rt::Value::null();
+    std::shared_ptr<rt::MovieClip> clip_;
+    std::shared_ptr<rt::TextField> nameTxt_;
+    std::shared_ptr<rt::MovieClip> stateMc_;
+};

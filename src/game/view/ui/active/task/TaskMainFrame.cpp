@@ -1,0 +1,375 @@
+#include "game/view/ui/active/task/TaskMainFrame.h"
+
+#include <string>
+
+#include "engine/event/EventManager.h"
+#include "engine/manager/UiLoader.h"
+#include "engine/system/StageManager.h"
+#include "engine/touch/Touch.h"
+#include "engine/ui/message/Message.h"
+#include "engine/util/StandIn.h"
+#include "engine/util/StringUtil.h"
+#include "game/Config.h"
+#include "game/LanguageConfig.h"
+#include "game/data/DecodeString.h"
+#include "game/data/league/LeagueDailyTaskTableVO.h"
+#include "game/data/player/PlayerData.h"
+#include "game/data/table/DailyTaskTable.h"
+#include "game/data/table/TaskTable.h"
+#include "game/data/table/tableVO/DailyTaskRewardTableVO.h"
+#include "game/data/table/tableVO/DailyTaskTableVO.h"
+#include "game/data/table/tableVO/TaskTableVO.h"
+#include "game/data/task/DailyTaskData.h"
+#include "game/data/vo/PrizeVO.h"
+#include "game/data/vo/TaskVO.h"
+#include "game/view/ui/UiConfig.h"
+#include "game/view/ui/active/ActiveLayer.h"
+#include "game/view/ui/active/HelpLight.h"
+#include "game/view/ui/active/task/PrizeIcon.h"
+#include "game/view/ui/active/task/TaskEntryInfo.h"
+#include "game/view/ui/active/task/TaskEntryRef.h"
+#include "game/view/ui/active/task/TaskFrame.h"
+#include "game/view/ui/popup/PopupLayer.h"
+#include "game/view/ui/popup/helpFrame/UiHelpFrame.h"
+#include "game/view/ui/progress/SmallLoading.h"
+#include "game/view/ui/reward/Reward.h"
+#include "game/view/ui/tips/NormalWarn.h"
+#include "runtime/display/DisplayObjectContainer.h"
+#include "runtime/display/MovieClip.h"
+#include "runtime/skin/ClassRegistry.h"
+#include "runtime/text/TextField.h"
+
+namespace {
+
+constexpr std::string_view DONE_COLOR = "#00FF00";
+constexpr std::string_view OPEN_COLOR = "#FFFFFF";
+constexpr int ASK_MSG = 428, ASK_TAIL_MSG = 517, NO_RMB_MSG = 99995, RECHARGE_MSG = 430;
+
+std::string hexColour(uint32_t colour) {
+    static const char digits[] = "0123456789ABCDEF";
+    std::string text = "#";
+    for (int shift = 20; shift >= 0; shift -= 4) text += digits[(colour >> shift) & 0xF];
+    return text;
+}
+
+std::shared_ptr<TaskTableVO> rowOf(int tableId) {
+    auto found = TaskTable::data.find(tableId);
+    return found == TaskTable::data.end() ? nullptr : found->second;
+}
+
+std::shared_ptr<DailyTaskRewardTableVO> dailyReward() {
+    return DailyTaskTable::getRewardTableVO(PlayerData::lv(), DailyTaskData::currentQuality);
+}
+
+bool isListed(const TaskData::TaskEntry& entry) {
+    for (const auto& listed : TaskData::data) {
+        if (listed == entry) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string TaskMainFrame::skinUrl() {
+    return Config::ASSET_UI_URL + "task.skn";
+}
+
+std::string TaskMainFrame::getTargetTxt(const TaskVO& task, int i) {
+    auto row = rowOf(task.tableId);
+    if (!row || i < 1 || i > 3) return {};
+    const int num = i == 1 ? row->num_1 : i == 2 ? row->num_2 : row->num_3;
+    if (num == 0) return {};
+    const std::string& goal = i == 1 ? row->txt_1 : i == 2 ? row->txt_2 : row->txt_3;
+    const int progress = i == 1 ? task.currentNum_1 : i == 2 ? task.currentNum_2 : task.currentNum_3;
+    const std::string_view colour = progress >= num ? DONE_COLOR : OPEN_COLOR;
+    return StringUtil::setColor(DecodeString::replaceField(row.get(), goal), colour) +
+           StringUtil::setColor("(" + std::to_string(progress) + "/" + std::to_string(num) + ")", colour);
+}
+
+TaskMainFrame::TaskMainFrame(std::shared_ptr<rt::DisplayObjectContainer> parent)
+    : parent_(std::move(parent)) {
+    SmallLoading::show(0);
+    skinWait_ = true;
+    // A movie already in answers inside load.
+    EventManager::addEventListener(UiLoader::eventOf(skinUrl()), rt::listener(this, &TaskMainFrame::onSkin));
+    UiLoader::load(skinUrl());
+}
+
+TaskMainFrame::~TaskMainFrame() {
+    EventManager::removeEventListener(UiLoader::eventOf(skinUrl()),
+                                      rt::listener(this, &TaskMainFrame::onSkin));
+    if (skinWait_) SmallLoading::hide();
+}
+
+void TaskMainFrame::onSkin(const rt::Value&) {
+    EventManager::removeEventListener(UiLoader::eventOf(skinUrl()),
+                                      rt::listener(this, &TaskMainFrame::onSkin));
+    skinWait_ = false;
+    SmallLoading::hide();
+    skin = rt::ClassRegistry::instance().create<rt::DisplayObjectContainer>(CLASS_NAME);
+    if (!skin) return;
+    skin->setMouseEnabled(false);
+    if (auto tab = clip("taskBtn")) {
+        tab->gotoAndStop(2);
+        tab->setMouseEnabled(false);
+        tab->setMouseChildren(false);
+    }
+    if (auto list = skin->getChild<rt::DisplayObjectContainer>("taskFrameMc"))
+        taskFrame = std::make_shared<TaskFrame>(list);
+    if (auto data = panel()) {
+        data->setMouseEnabled(false);
+        for (int i = 0; i < PRIZES; ++i)
+            prizes[i] = std::make_shared<PrizeIcon>(
+                data->getChild<rt::DisplayObjectContainer>("iconMc" + std::to_string(i + 1)), data);
+    }
+    touch_ = std::make_shared<Touch>(skin);
+    touch_->addEventListener(Touch::CLICK, rt::listener(this, &TaskMainFrame::onClick));
+    align();
+    show();
+}
+
+std::shared_ptr<rt::DisplayObjectContainer> TaskMainFrame::panel() const {
+    return skin ? skin->getChild<rt::DisplayObjectContainer>("taskDataMc") : nullptr;
+}
+
+std::shared_ptr<rt::TextField> TaskMainFrame::text(std::string_view name) const {
+    auto data = panel();
+    return data ? data->getChild<rt::TextField>(name) : nullptr;
+}
+
+std::shared_ptr<rt::MovieClip> TaskMainFrame::clip(std::string_view name) const {
+    if (!skin) return nullptr;
+    if (auto own = skin->getChild<rt::MovieClip>(name)) return own;
+    auto data = panel();
+    return data ? data->getChild<rt::MovieClip>(name) : nullptr;
+}
+
+// ---- Showing ----
+
+void TaskMainFrame::show() {
+    if (!skin) return;
+    shown_ = true;
+    EventManager::addEventListener(UPDATE_ATTR, rt::listener(this, &TaskMainFrame::onUpdateAttr));
+    EventManager::addEventListener(TaskData::UPDATE, rt::listener(this, &TaskMainFrame::onTaskUpdate));
+    if (auto parent = parent_.lock()) parent->addChild(skin);
+    touch_->start();
+    if (taskFrame) taskFrame->show();
+    if (auto data = panel()) data->setVisible(false);
+    if (auto helpBtn = skin->getChild<rt::DisplayObjectContainer>("helpBtn"))
+        HelpLight::showOnce(CLASS_NAME, *helpBtn);
+}
+
+void TaskMainFrame::hide() {
+    // The host may hide the window before its skin is in.
+    if (!skin) return;
+    shown_ = false;
+    EventManager::removeEventListener(UPDATE_ATTR, rt::listener(this, &TaskMainFrame::onUpdateAttr));
+    EventManager::removeEventListener(TaskData::UPDATE, rt::listener(this, &TaskMainFrame::onTaskUpdate));
+    if (skin->parent()) skin->parent()->removeChild(skin.get());
+    touch_->stop();
+    if (taskFrame) taskFrame->hide();
+}
+
+void TaskMainFrame::align() {
+    if (!skin) return;
+    skin->setX(StageManager::width >> 1);
+    skin->setY(StageManager::height >> 1);
+}
+
+void TaskMainFrame::onUpdateAttr(const rt::Value& entry) {
+    auto ref = entry.native<TaskEntryRef>();
+    if (!ref) return;
+    current = ref->entry;
+    drawPanel();
+}
+
+void TaskMainFrame::onTaskUpdate(const rt::Value&) {
+    refresh();
+}
+
+void TaskMainFrame::refresh() {
+    if (taskFrame) taskFrame->updateFrame();
+    if (current && !isListed(*current)) current.reset();
+    drawPanel();
+}
+
+void TaskMainFrame::drawPanel() {
+    auto data = panel();
+    if (!data) return;
+    if (!current) {
+        data->setVisible(false);
+        return;
+    }
+    if (auto task = std::get_if<std::shared_ptr<TaskVO>>(&*current))
+        drawTask(*task);
+    else
+        drawDaily(std::holds_alternative<std::shared_ptr<LeagueDailyTaskTableVO>>(*current));
+    for (std::string_view name : {"nameTxt", "descTxt", "targetTxt1", "targetTxt2"}) {
+        if (auto field = text(name)) UiConfig::setTextFont(*field);
+    }
+    data->setVisible(true);
+}
+
+void TaskMainFrame::drawTask(const std::shared_ptr<TaskVO>& task) {
+    auto row = rowOf(task->tableId);
+    if (auto name = text("nameTxt")) name->setText(row ? row->name : std::string());
+    if (auto desc = text("descTxt"))
+        desc->setHtmlText(row ? DecodeString::replaceField(row.get(), row->txt) : "");
+    if (auto line = text("targetTxt1")) line->setHtmlText(getTargetTxt(*task, 1));
+    if (auto line = text("targetTxt2")) line->setHtmlText(getTargetTxt(*task, 2));
+    auto btnMc = clip("btnMc");
+    if (btnMc) btnMc->gotoAndStop(2);
+    const bool done = task->state != TaskVO::STATE_UNDER_WAY;
+    if (auto mark = panel()->getChildByName("finishMc")) mark->setVisible(done);
+    if (btnMc) {
+        if (auto btn = btnMc->getChildByName("getBtn")) {
+            if (done)
+                btn->setFilters({});
+            else
+                btn->setFilters({UiConfig::DISABLE_CMF});
+        }
+    }
+    const auto list = row ? TaskData::getPrizeData(*row) : std::vector<std::shared_ptr<PrizeVO>>{};
+    for (int i = 0; i < PRIZES; ++i) {
+        if (!prizes[i]) continue;
+        if (i < static_cast<int>(list.size()))
+            prizes[i]->update(list[i]);
+        else
+            prizes[i]->hide();
+    }
+}
+
+void TaskMainFrame::drawDaily(bool league) {
+    if (league) {
+        // The guild daily task's model and tables come with the league.
+        StandIn::reached("TaskMainFrame: the guild daily task (subsystem 17)");
+        return;
+    }
+    const auto& daily = std::get<std::shared_ptr<DailyTaskTableVO>>(*current);
+    auto reward = dailyReward();
+    const int count = DailyTaskData::currentNum;
+    const bool done = count >= daily->num_1;
+    if (auto name = text("nameTxt"))
+        name->setHtmlText(
+            StringUtil::setColor(StringUtil::escapeHtml(daily->name),
+                                 hexColour(UiConfig::qualityToColor(DailyTaskData::currentQuality))));
+    if (auto desc = text("descTxt")) desc->setHtmlText(DecodeString::replaceField(daily.get(), daily->txt));
+    const std::string countText =
+        StringUtil::setColor("(" + std::to_string(count) + "/" + std::to_string(daily->num_1) + ")",
+                             done ? DONE_COLOR : OPEN_COLOR);
+    if (auto line = text("targetTxt1"))
+        line->setHtmlText(
+            StringUtil::setColor(DecodeString::replaceField(daily.get(), daily->txt_1), OPEN_COLOR) +
+            countText);
+    if (auto line = text("targetTxt2")) line->setHtmlText("");
+    if (auto mark = panel()->getChildByName("finishMc")) mark->setVisible(done);
+    if (auto btnMc = clip("btnMc")) {
+        btnMc->gotoAndStop(done ? 2 : 1);
+        if (auto btn = btnMc->getChildByName("getBtn")) btn->setFilters({});
+    }
+    if (prizes[3]) prizes[3]->hide();
+    for (int i = 0; i < 3; ++i) {
+        if (!prizes[i]) continue;
+        if (reward && i < static_cast<int>(reward->data.size()))
+            prizes[i]->update(reward->data[i]);
+        else
+            prizes[i]->hide();
+    }
+}
+
+// ---- Taps ----
+
+void TaskMainFrame::onClick(const rt::Value& target) {
+    for (auto* at = target.native<rt::DisplayObject>().get(); at && at != skin.get(); at = at->parent()) {
+        const std::string& name = at->name();
+        if (name == "closeBtn") {
+            EventManager::dispatchEvent(ActiveLayer::CLOSE, true);
+        } else if (name == "helpBtn") {
+            help();
+        } else if (name == "getBtn") {
+            claim();
+        } else if (name == "rightNowBtn") {
+            rightNow();
+        } else if (size_t at_ = name.find("iconMc"); at_ != std::string::npos) {
+            const std::string digits = name.substr(at_ + 6);
+            const int slot = digits.size() == 1 ? digits[0] - '0' : 0;
+            if (slot >= 1 && slot <= PRIZES && prizes[slot - 1]) prizes[slot - 1]->showTips();
+        } else {
+            continue;
+        }
+        return;
+    }
+}
+
+void TaskMainFrame::help() {
+    if (auto frame = std::dynamic_pointer_cast<UiHelpFrame>(PopupLayer::show(FrameClass::of<UiHelpFrame>())))
+        frame->update(HELP_ID);
+    if (auto helpBtn = skin->getChild<rt::MovieClip>("helpBtn")) helpBtn->gotoAndPlay(1);
+    if (auto helpBtn = skin->getChild<rt::DisplayObjectContainer>("helpBtn")) HelpLight::remove(*helpBtn);
+}
+
+void TaskMainFrame::claim() {
+    if (!current) return;
+    if (auto task = std::get_if<std::shared_ptr<TaskVO>>(&*current)) {
+        if ((*task)->state == TaskVO::STATE_UNDER_WAY) {
+            Message::show(LanguageConfig::getMsg(NOT_DONE_MSG));
+            return;
+        }
+        if (auto row = rowOf((*task)->tableId))
+            Reward::rewardEffect(TaskEntryInfo::toValue(TaskData::getPrizeData(*row)));
+        const int tableId = (*task)->tableId;
+        current.reset();
+        TaskData::sendGetReward(tableId);
+        refresh();
+        return;
+    }
+    if (std::holds_alternative<std::shared_ptr<LeagueDailyTaskTableVO>>(*current)) {
+        StandIn::reached("TaskMainFrame: the guild daily task (subsystem 17)");
+        return;
+    }
+    const auto& daily = std::get<std::shared_ptr<DailyTaskTableVO>>(*current);
+    if (DailyTaskData::currentNum < daily->num_1) {
+        Message::show(LanguageConfig::getMsg(NOT_DONE_MSG));
+        return;
+    }
+    if (auto reward = dailyReward()) Reward::rewardEffect(TaskEntryInfo::toValue(reward->data));
+    current.reset();
+    DailyTaskData::sendGetReward();
+    refresh();
+}
+
+void TaskMainFrame::rightNow() {
+    if (!current || !std::holds_alternative<std::shared_ptr<DailyTaskTableVO>>(*current)) return;
+    if (isNotPrompt) {
+        finishNow();
+        return;
+    }
+    const std::string text = LanguageConfig::getMsg(ASK_MSG) + std::to_string(DailyTaskData::RIGHT_NOW_COST) +
+                             LanguageConfig::getMsg(ASK_TAIL_MSG);
+    NormalWarn::show(
+        text,
+        [this](bool ok, std::optional<bool> box) {
+            if (!ok) return;
+            isNotPrompt = box.value_or(false);
+            finishNow();
+        },
+        true, true, true);
+}
+
+void TaskMainFrame::finishNow() {
+    if (PlayerData::rmb() < DailyTaskData::RIGHT_NOW_COST) {
+        NormalWarn::show(LanguageConfig::getMsg(NO_RMB_MSG) + "，" + LanguageConfig::getMsg(RECHARGE_MSG),
+                         [](bool ok, std::optional<bool>) {
+                             if (!ok) return;
+                             EventManager::dispatchEvent(ActiveLayer::CLOSE, true);
+                             // The VIP window comes with the rewards screens.
+                             StandIn::reached("VipFrame");
+                         });
+        return;
+    }
+    auto reward = dailyReward();
+    DailyTaskData::toComplete();
+    if (reward) Reward::rewardEffect(TaskEntryInfo::toValue(reward->data));
+    current.reset();
+    refresh();
+}

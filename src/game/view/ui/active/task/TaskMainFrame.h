@@ -1,0 +1,87 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "game/data/task/TaskData.h"
+#include "game/view/ui/active/IChildFrame.h"
+#include "runtime/value/Object.h"
+#include "runtime/value/Value.h"
+
+class PrizeIcon;
+class TaskFrame;
+class TaskVO;
+class Touch;
+namespace rt {
+class DisplayObjectContainer;
+class MovieClip;
+class TextField;
+}  // namespace rt
+
+// The task window: the shown task list on one side; on the other the chosen
+// entry's name, description, goal lines, rewards and one button, which
+// claims the reward or, for a daily task still under way, finishes it at
+// once for gold ingots.
+//
+// Claims and finishes are optimistic: the entry leaves the lists and the
+// reward effect plays before the server answers; the window redraws on the
+// model's "task_data_update".
+//
+//     EventManager::dispatchEvent(ActiveLayer::OPEN, FrameClass::of<TaskMainFrame>());
+class TaskMainFrame : public rt::Object, public IChildFrame {
+public:
+    static constexpr std::string_view UPDATE_ATTR = "task_main_frame_update_attr";
+    static constexpr std::string_view CLASS_NAME = "asset.ui.active.TaskMc";
+    static constexpr int PRIZES = 4;
+    static constexpr int HELP_ID = 125001;
+    static constexpr int NOT_DONE_MSG = 999;
+
+    // The player chose not to be asked again before finishing a daily task
+    // at once; kept until the client restarts.
+    static inline bool isNotPrompt = false;
+
+    static std::string skinUrl();
+    // Goal line i (1 to 3) of a task record; empty for a goal without a count.
+    static std::string getTargetTxt(const TaskVO& task, int i);
+
+    explicit TaskMainFrame(std::shared_ptr<rt::DisplayObjectContainer> parent);
+    ~TaskMainFrame() override;
+
+    std::shared_ptr<rt::DisplayObjectContainer> skin;
+    std::shared_ptr<TaskFrame> taskFrame;
+    std::array<std::shared_ptr<PrizeIcon>, PRIZES> prizes;
+    std::optional<TaskData::TaskEntry> current;
+
+    void show() override;
+    void hide() override;
+    void align() override;
+
+    // The detail panel, or null before the skin is in.
+    std::shared_ptr<rt::DisplayObjectContainer> panel() const;
+
+private:
+    void onSkin(const rt::Value&);
+    void onClick(const rt::Value& target);
+    void onUpdateAttr(const rt::Value& entry);
+    void onTaskUpdate(const rt::Value&);
+    void refresh();
+    void drawPanel();
+    void drawTask(const std::shared_ptr<TaskVO>& task);
+    void drawDaily(bool league);
+    void claim();
+    void rightNow();
+    void finishNow();
+    void help();
+    std::shared_ptr<rt::TextField> text(std::string_view name) const;
+    std::shared_ptr<rt::MovieClip> clip(std::string_view name) const;
+
+    // Weak: the host holds this frame, and a strong hold back would keep
+    // both alive for ever.
+    std::weak_ptr<rt::DisplayObjectContainer> parent_;
+    std::shared_ptr<Touch> touch_;
+    bool skinWait_ = false;
+    bool shown_ = false;
+};

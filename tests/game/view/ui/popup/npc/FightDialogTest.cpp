@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "../../taskEvent/TaskEventFixture.h"
+#include "engine/manager/UiLoader.h"
+#include "engine/system/StageManager.h"
+#include "engine/touch/Touch.h"
+#include "engine/ui/UiClasses.h"
+#include "engine/util/StandIn.h"
+#include "game/data/building/BuildingData.h"
+#include "game/data/fight/FightData.h"
+#include "game/server/pack/WildPack.h"
+#include "game/view/fight/FightMain.h"
+#include "game/view/game/active/WildNpcManager.h"
+#include "game/view/ui/active/FrameClass.h"
+#include "game/view/ui/popup/PopupLayer.h"
+#include "game/view/ui/popup/npc/WildDialogFrame.h"
+#include "game/view/ui/popup/npc/WoodAppraiseFrame.h"
+#include "game/view/ui/popup/npc/WoodDialogFrame.h"
+#include "game/view/ui/progress/SmallLoading.h"
+#include "runtime/display/DisplayObjectContainer.h"
+#include "runtime/display/Stage.h"
+#include "runtime/skin/ClassRegistry.h"
+#include "runtime/text/TextField.h"
+
+// The dialogs that start fights: the wild monster's and the training dummy's.
+namespace {
+
+class FightDialogTest : public taskeventtest::TaskEventFixture {
+protected:
+    void SetUp() override {
+        TaskEventFixture::SetUp();
+        for (const char* skin : {"login.skn", "npcDialog.skn"})
+            std::filesystem::copy_file(std::filesystem::path(TOVAN_SOURCE_DIR "/assets/ui") / skin,
+                                       dir.path() / "install" / "ui" / skin,
+                                       std::filesystem::copy_options::overwrite_existing);
+        UiClasses::registerAll(rt::ClassRegistry::instance());
+        stage = std::make_shared<rt::Stage>(960, 640);
+        StageManager::stage = stage;
+        Touch::init(stage);
+        initViews();
+        enterWorld();
+        stage->addChild(ViewManager::ALL_LAYER);
+        StandIn::reset();
+        auto monster = std::make_shared<MapWildNpcInfo>();
+        monster->x = 300;
+        monster->y = 400;
+        monster->name = "山贼";
+        monster->lv = 35;
+        monster->score = 1200;
+        WildNpcManager::currentInfo = monster;
+    }
+    void TearDown() override {
+        PopupLayer::hideAll();
+        WildNpcManager::currentInfo.reset();
+        BuildingData::woodData = rt::Value();
+        StageManager::stage.reset();
+        TaskEventFixture::TearDown();
+    }
+    template <typename D>
+    std::shared_ptr<D> open() {
+        auto dialog = std::dynamic_pointer_cast<D>(PopupLayer::show(FrameClass::of<D>()));
+        EXPECT_TRUE(loop().runUntil([] { return !UiLoader::isLoading(); }));
+        frames(1);  // the loading's busy backdrop leaves a frame after its hide
+        return dialog;
+    }
+    void tapPart(const std::shared_ptr<rt::DisplayObject>& part) {
+        const auto box = part->getBounds(stage.get());
+        tapOn(*stage, box.x + box.width / 2, box.y + box.height / 2);
+    }
+    static void reply(int type, const rt::Value& payload) {
+        EventManager::dispatchEvent(std::string(WildPack::RECV_EVENT) + std::to_string(type), payload);
+    }
+    std::shared_ptr<rt::Stage> stage;
+};
+
+TEST_F(FightDialogTest, AWildAttackShowsTheRefusalOrFollowsTheFightToItsEnd) {
+    auto dialog = open<WildDialogFrame>();
+    ASSERT_TRUE(dialog && dialog->skin);
+    EXPECT_EQ(dialog->skin->getChild<rt::TextField>("lvTxt")->htmlText().find("35") != std::string::npos,
+              true);
+    EXPECT_EQ(dialog->skin->getChild<rt::TextField>("scoreTxt")->text(), "实力 1200");
+    EXPECT_EQ(dialog->skin->getChild<rt::TextField>("nameTxt")->text(), "山贼");
+    tapPart(dialog->skin->getChildByName("attBtn"));
+    EXPECT_FALSE(dialog->skin->parent());
+    EXPECT_TRUE(SmallLoading::isShow());
+    reply(WildPack::ATT, rt::Value::array({2}));  // not now
+    EXPECT_FALSE(SmallLoading::isShow());
+    EventManager::dispatchEvent(FightData::FIGHT_OVER, 2);
+    EXPECT_FALSE(StandIn::wasReached("InfoEvent::showDeadInfo"));  // no fight was on
+
+    PopupLayer::show(FrameClass::of<WildDialogFrame>());
+    tapPart(dialog->skin->getChildByName("attBtn"));
+    reply(WildPack::ATT, rt::Value::array({0}));
+    EventManager::dispatchEvent(FightData::FIGHT_OVER, 1);
+    EXPECT_FALSE(StandIn::wasReached("InfoEvent::showDeadInfo"));  // won: no advice
+
+    PopupLayer::show(FrameClass::of<WildDialogFrame>());
+    tapPart(dialog->skin->getChildByName("attBtn"));
+    reply(WildPack::ATT, rt::Value::array({0}));
+    EventManager::dispatchEvent(FightData::FIGHT_OVER, 3);
+    EXPECT_TRUE(StandIn::wasReached("InfoEvent::showDeadInfo"));
+}
+
+// A dummy fight whose start never comes takes its busy backdrop away after
+// the time-out; one that comes ends with the appraisal of its damage.
+TEST_F(FightDialogTest, TheDummyFightEndsWithItsAppraisalAndARefusalFreesTheScreen) {
+    BuildingData::woodData = rt::Value::array({7, "木人桩", "木人"});
+    auto dialog = open<WoodDialogFrame>();
+    ASSERT_TRUE(dialog && dialog->skin);
+    EXPECT_EQ(dialog->skin->getChild<rt::TextField>("descTxt")->text(), "木人桩");
+    tapPart(dialog->skin->getChildByName("attBtn"));
+    EXPECT_TRUE(SmallLoading::isShow());
+    loop().advance(WoodDialogFrame::FIGHT_START_TIME_OUT_MS + 100);
+    EXPECT_FALSE(SmallLoading::isShow());
+    EventManager::dispatchEvent(FightData::FIGHT_OVER, 2);
+    EXPECT_FALSE(PopupLayer::isShowing(FrameClass::of<WoodAppraiseFrame>()));
+
+    PopupLayer::show(FrameClass::of<WoodDialogFrame>());
+    tapPart(dialog->skin->getChildByName("attBtn"));
+    EventManager::dispatchEvent(FightData::FIGHT_START, true);
+    EXPECT_FALSE(SmallLoading::isShow());
+    FightMain::harmArray = {1234, 246};
+    EventManager::dispatchEvent(FightData::FIGHT_OVER, 2);
+    auto appraisal =
+        std::dynamic_pointer_cast<WoodAppraiseFrame>(PopupLayer::show(FrameClass::of<WoodAppraiseFrame>()));
+    ASSERT_TRUE(loop().runUntil([] { return !UiLoader::isLoading(); }));
+    ASSERT_TRUE(appraisal && appraisal->skin);
+    EXPECT_EQ(appraisal->skin->getChild<rt::TextField>("allTxt")->text(), "总体造成伤害:1234");
+    EXPECT_EQ(appraisal->skin->getChild<rt::TextField>("roundTxt")->text(), "回合平均伤害:246");
+}
+
+}  // namespace
