@@ -211,6 +211,8 @@ TEST_F(LoginRoadTest, ThePreviewStandsWithItsBadgeThenPlaysItsActionsInTurn) {
     startAndFetchTables();
     ASSERT_TRUE(
         road.runUntil([&] { return road.find("nextBtn") != nullptr && !BigProgress::isShow(); }, 60000));
+    // A camp of one's own: with none the screen draws one at random.
+    ASSERT_TRUE(road.tap("leftBtn"));
     ASSERT_TRUE(road.tap("nextBtn"));
     ASSERT_TRUE(
         road.runUntil([&] { return road.find("createBtn") != nullptr && !BigProgress::isShow(); }, 30000));

@@ -27,6 +27,8 @@ public:
     // Paths given twice, or given outside a relative path, are refused here
     // and reported at the end, so one family's slip fails the build.
     const std::vector<std::string>& refused() const { return refused_; }
+    // Whether a family that ran earlier already made the file.
+    bool has(const std::string& path) const { return loose_.contains(path) || archive_.contains(path); }
 
 private:
     std::map<std::string, std::vector<uint8_t>> loose_;

@@ -57,7 +57,7 @@ public:
             const int tier = id % 10 == 0 ? 1 : id % 10;
             const int w = type == 0 ? 96 : 160;
             const int h = type == 0 ? 64 : 120 + 20 * tier;
-            Canvas c(w, h);
+            Canvas c(w, h, true);
             if (type == 0) {
                 c.ellipse(0, 0, w, h, 0x3a6a2a, 0.9);  // a bush
             } else {

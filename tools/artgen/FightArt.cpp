@@ -58,6 +58,9 @@ void sheet(ArtOutput& out, const std::string& path, int frames,
 
 void body(ArtOutput& out, const Figure& figure, const Animation& animation) {
     const std::string path = "role/" + std::to_string(figure.id) + "/" + animation.atlas;
+    // The heroes are figures of the create-role screen too, whose family runs
+    // first and already drew their standing set: the fight shows that one.
+    if (out.has(path + ".xml")) return;
     sheet(out, path, animation.frames, [&](Canvas& c, int x, int f) {
         const int lean = animation.frames > 1 ? animation.lean * f / (animation.frames - 1) : 0;
         c.ellipse(x + 18, FIG_H - 16, 60, 12, 0x000000, 0.25);

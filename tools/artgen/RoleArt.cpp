@@ -36,7 +36,7 @@ public:
                 for (int facing : FACINGS) {
                     const int w = dead ? 100 : 56;
                     const int h = dead ? 40 : 110;
-                    Canvas body(w, h);
+                    Canvas body(w, h, true);
                     if (dead) {
                         body.roundRect(0, 8, w, h - 8, 14, tone, 0.8);
                     } else {
@@ -52,7 +52,7 @@ public:
                     Atlas::single(out, ArtOutput::Place::Archive, folder + leaf, body, w / 2, h);
                     if (dead) continue;
                     for (int weapon = 1; weapon <= WEAPONS; ++weapon) {
-                        Canvas blade(12, 70);
+                        Canvas blade(12, 70, true);
                         blade.rect(4, 0, 4, 60, 0xd0d8e0);
                         blade.rect(0, 56, 12, 6, 0x6a4a2a);
                         blade.label(std::to_string(weapon), 10, 0x202020);

@@ -27,6 +27,10 @@ namespace {
 
 namespace fsys = std::filesystem;
 
+std::string_view text(const std::vector<uint8_t>& bytes) {
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
 class DemoPacksTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { rt::FontSetup::setConfigFile(TOVAN_SOURCE_DIR "/assets/fonts.conf"); }
@@ -68,12 +72,22 @@ TEST_F(DemoPacksTest, EveryPictureAndDescriptionReadsAsTheClientReadsIt) {
             SCOPED_TRACE(path);
             if (path.ends_with(".png")) {
                 EXPECT_TRUE(rt::Png::decode(bytes));
-            } else if (std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())
-                           .starts_with("<Group")) {
+            } else if (text(bytes).starts_with("<Group")) {
                 auto group = GroupXml::read(bytes, path);
                 ASSERT_TRUE(group) << group.error();
                 for (const auto& child : group.value().sprites)
                     EXPECT_NE(file(out, child.imageUrl), nullptr) << child.imageUrl;
+            } else if (text(bytes).starts_with("<textures")) {
+                // A figure's texture list names atlases beside it.
+                const std::string folder = path.substr(0, path.rfind('/') + 1);
+                for (size_t at = text(bytes).find("<texture>"); at != std::string_view::npos;
+                     at = text(bytes).find("<texture>", at + 1)) {
+                    const size_t from = at + std::string_view("<texture>").size();
+                    const std::string name(text(bytes).substr(from, text(bytes).find('<', from) - from));
+                    EXPECT_NE(file(out, folder + name), nullptr) << folder + name;
+                }
+            } else if (text(bytes).starts_with("<style") || text(bytes).starts_with("<Style")) {
+                continue;  // a fight style, read by the fight loader's own tests
             } else if (path.ends_with(".xml")) {
                 auto atlas = AtlasXml::read(bytes);
                 ASSERT_TRUE(atlas) << atlas.error();

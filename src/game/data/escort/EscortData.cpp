@@ -8,7 +8,7 @@
 #include "game/data/table/escort/EscortCaseItemTable.h"
 #include "game/server/pack/EscortPack.h"
 #include "game/view/escort/EscortFrame.h"
-#include "game/view/escort/EscortMainFrame.h"
+#include "game/view/ui/active/escort/EscortMainFrame.h"
 #include "runtime/io/Log.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "game/data/map/RegVO.h"
 #include "game/data/player/PlayerData.h"
 #include "game/data/player/funOpenData/FunOpenData.h"
-#include "game/data/table/LeagueTable.h"
+#include "game/data/table/league/LeagueTable.h"
 #include "game/data/task/DailyTaskData.h"
 #include "game/data/task/TaskData.h"
 #include "game/server/pack/BuildingFightPack.h"

@@ -23,7 +23,7 @@
 #include "game/view/game/manager/WildNpcManager.h"
 #include "game/view/ui/UiConfig.h"
 #include "game/view/ui/popup/PopupLayer.h"
-#include "game/view/ui/popup/wild/WildDialogFrame.h"
+#include "game/view/ui/popup/npc/WildDialogFrame.h"
 #include "game/view/ui/progress/BusyReply.h"
 #include "game/view/ui/reward/Reward.h"
 #include "game/view/ui/tips/NormalWarn.h"

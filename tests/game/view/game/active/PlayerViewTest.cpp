@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "SceneFixture.h"
+#include "game/data/league/LeagueFightData.h"
 #include "game/data/map/MapRoleInfo.h"
+#include "game/data/player/LeagueData.h"
+#include "game/data/vo/LeagueVO.h"
 #include "game/view/game/active/RoleIcon.h"
 #include "game/view/game/manager/PlayerManager.h"
 
@@ -158,6 +161,8 @@ TEST_F(PlayerViewTest, ASceneChangeDropsTheRecordAndDisposesTheView) {
 
 TEST_F(PlayerViewTest, OnTheWarMapSidesGlowAndFoesAreNamedInRed) {
     PlayerData::setGuildId(5);
+    LeagueData::selfLeagueVO = std::make_shared<LeagueVO>();
+    LeagueData::selfLeagueVO->leagueId = 5;
     LeagueFightData::fightState = 1;
     MapData::changeState(MapData::GANG_FIGHT);
     MapData::update(3000, 1000);
@@ -170,6 +175,7 @@ TEST_F(PlayerViewTest, OnTheWarMapSidesGlowAndFoesAreNamedInRed) {
     EXPECT_TRUE(PlayerManager::leaguePool.count(7) && PlayerManager::leaguePool.count(8));
     EXPECT_TRUE(LeagueFightData::isfoe(6));
     EXPECT_FALSE(LeagueFightData::isfoe(5));
+    LeagueData::selfLeagueVO.reset();
     MapData::state = MapData::WORLD;
     PlayerManager::leaguePool.clear();
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "../active/SceneFixture.h"
+#include "engine/manager/UiLoader.h"
 #include "engine/system/StageManager.h"
 #include "game/LanguageConfig.h"
 #include "game/data/map/RegVO.h"
@@ -29,6 +30,9 @@ protected:
                                        rt::listener([this](const rt::Value& v) { popups.push_back(v); }));
         EventManager::addEventListener(BuildPopup::HIDE_MAIN_FRAME,
                                        rt::listener([this](const rt::Value&) { ++hides; }));
+        // Skins the world's screens load on entry hold the busy indicator
+        // until they are in; the cases count only their own waits.
+        rt::RunLoop::instance().runUntil([] { return !UiLoader::isLoading(); });
     }
     void TearDown() override {
         frame.reset();

@@ -51,6 +51,7 @@ protected:
         Guide::skin.reset();
         GuideLocator::searchRoot = nullptr;
         BagData::data.clear();
+        BagData::maxNum = 0;
         Touch::onlyClick.reset();
         Touch3d::onlyClick.reset();
         StageManager::stage.reset();
@@ -217,15 +218,17 @@ TEST_F(GuideTest, AnchorsAndBagGoodsLocateTheirPoints) {
                    Case{"w-100", 0}, Case{"", 0}}) {
         EXPECT_EQ(GuideLocator::gToInt(c.text), c.value) << c.text;
     }
+    // Sixteen normal cells, then the temporary area.
     BagData::data.assign(24, nullptr);
+    BagData::maxNum = 16;
     auto item = std::make_shared<ItemVO>();
     item->tableId = 5001;
     item->state = std::string(GoodsVO::TEMPORARY);
-    BagData::data[20] = item;
+    BagData::data[16] = item;  // the first temporary cell, where tidying keeps it
     auto equ = std::make_shared<EquVO>();
     equ->tableId = 5001;  // the same id, but no item
     BagData::data[2] = equ;
-    button("icon_4", 300, 200);
+    button("icon_0", 300, 200);
     auto doc = rt::Xml::parse(R"(<x><a item="0,0"/><b item="7,5001" x="10"/></x>)");
     ASSERT_TRUE(doc);
     EXPECT_FALSE(GuideLocator::getXY(doc.value().root().child("a")));
@@ -234,7 +237,7 @@ TEST_F(GuideTest, AnchorsAndBagGoodsLocateTheirPoints) {
     EXPECT_EQ(found->point.x, 310);
     EXPECT_EQ(found->point.y, 200);
     EXPECT_TRUE(found->istemp);
-    EXPECT_EQ(Touch::onlyClick, "icon_4");
+    EXPECT_EQ(Touch::onlyClick, "icon_0");
 }
 
 }  // namespace

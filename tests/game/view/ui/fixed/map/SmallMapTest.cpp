@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -72,6 +74,11 @@ TEST_F(SmallMapTest, TheBossSceneHidesTheSmallMapUntilItIsLeft) {
     EXPECT_TRUE(map->skinOf()->visible());
 }
 
+bool worldMapOpen() {
+    const auto& list = ViewManager::list();
+    return std::find(list.begin(), list.end(), LayerEntry(ViewManager::WORLD_MAP)) != list.end();
+}
+
 TEST_F(SmallMapTest, ATapOpensTheBigMapWhoseButtonsCloseItAndOpenTheWorldMap) {
     tapSmallMap();
     auto big = map->bigMap();
@@ -82,11 +89,11 @@ TEST_F(SmallMapTest, ATapOpensTheBigMapWhoseButtonsCloseItAndOpenTheWorldMap) {
     // The world map waits for its function.
     tapBig(355, 262);
     EXPECT_EQ(lastToast(), LanguageConfig::getMsg(1248) + "  " + LanguageConfig::getMsg(1252));
-    EXPECT_FALSE(StandIn::wasReached("WorldMapFrame"));
+    EXPECT_FALSE(worldMapOpen());
     FunOpenData::data[BigMap::WORLD_MAP_FUN] = true;
     EventManager::dispatchEvent(FunOpenData::OPEN, BigMap::WORLD_MAP_FUN);
     tapBig(355, 262);
-    EXPECT_TRUE(StandIn::wasReached("WorldMapFrame"));
+    EXPECT_TRUE(worldMapOpen());
     ViewManager::close(ViewManager::WORLD_MAP);
 
     // Stopping the heads-up display leaves it open; its close button closes it.
