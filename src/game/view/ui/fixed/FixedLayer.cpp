@@ -13,8 +13,10 @@ FixedLayer::FixedLayer() {
     setName("fixedLayer");
     setMouseEnabled(false);
     // The pieces, bottom to top in the order they are made.
-    mainBar = MainBar::instance = std::make_shared<MainBar>(*this);
-    expBar = ExpBar::instance = std::make_shared<ExpBar>(*this);
+    mainBar = std::make_shared<MainBar>(*this);
+    MainBar::instance = mainBar;
+    expBar = std::make_shared<ExpBar>(*this);
+    ExpBar::instance = expBar;
     headFrame = std::make_shared<HeadFrame>(*this);
     smallMap = std::make_shared<SmallMap>(*this);
     direction = std::make_shared<Direction>(*this);
@@ -22,11 +24,6 @@ FixedLayer::FixedLayer() {
     // The notice sources may raise buttons at once, so the pieces that show
     // them exist first.
     RightFrameManager::init();
-}
-
-FixedLayer::~FixedLayer() {
-    if (MainBar::instance == mainBar) MainBar::instance.reset();
-    if (ExpBar::instance == expBar) ExpBar::instance.reset();
 }
 
 std::shared_ptr<rt::DisplayObjectContainer> FixedLayer::self() {

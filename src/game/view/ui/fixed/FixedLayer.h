@@ -27,7 +27,6 @@ public:
     static constexpr int CLOSE = 2;
 
     FixedLayer();
-    ~FixedLayer() override;
 
     void start();
     void stop();

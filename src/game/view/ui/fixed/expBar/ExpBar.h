@@ -20,7 +20,8 @@ public:
     static constexpr std::string_view CLASS_NAME = "asset.ui.fixed.ExpBar";
     static constexpr double TWEEN_MS = 500;
 
-    static inline std::shared_ptr<ExpBar> instance;
+    // Held by the fixed layer; weak, so the layer's end (at exit too) is the bar's.
+    static inline std::weak_ptr<ExpBar> instance;
 
     explicit ExpBar(rt::DisplayObjectContainer& parent);
     ~ExpBar() override;

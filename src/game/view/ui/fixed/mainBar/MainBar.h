@@ -62,7 +62,8 @@ public:
                                                      "acuBtn",  "skillBtn",  "partnerBtn", "itemBtn"};
     static constexpr std::string_view BTN_INDEX_2[] = {"systemBtn", "goHomeBtn", "instanceBtn"};
 
-    static inline std::shared_ptr<MainBar> instance;
+    // Held by the fixed layer; weak, so the layer's end (at exit too) is the bar's.
+    static inline std::weak_ptr<MainBar> instance;
 
     explicit MainBar(rt::DisplayObjectContainer& parent);
     ~MainBar() override;

@@ -77,7 +77,7 @@ protected:
         stage = worldStage();
         rt::RunLoop::instance().runUntil([] { return !UiLoader::isLoading(); });
         frames(1);
-        bar = MainBar::instance;
+        bar = MainBar::instance.lock();
         ASSERT_TRUE(bar && bar->skin());
         // The login's data barrier started the function set afresh; the
         // server's first list opens these.
@@ -277,9 +277,10 @@ TEST_F(MainBarTest, AMissingSkinLeavesTheBarInert) {
     writeSkin(MainBar::skinUrl(), "<skins><sprite class=\"other\"/></skins>");
     stage = worldStage();
     rt::RunLoop::instance().runUntil([] { return !UiLoader::isLoading(); });
-    ASSERT_TRUE(MainBar::instance);
-    EXPECT_FALSE(MainBar::instance->skin());
-    EXPECT_FALSE(MainBar::instance->getBtnXY("taskBtn", true));
+    auto made = MainBar::instance.lock();
+    ASSERT_TRUE(made);
+    EXPECT_FALSE(made->skin());
+    EXPECT_FALSE(made->getBtnXY("taskBtn", true));
     UiLayer::instance->fixedLayer->align();
     UiLayer::instance->fixedLayer->start();
     EXPECT_EQ(SmallLoading::count(), 0);
