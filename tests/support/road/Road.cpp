@@ -1,6 +1,7 @@
 #include "support/road/Road.h"
 
 #include <algorithm>
+#include <span>
 
 #include "boot/ModuleLoader.h"
 #include "boot/TovanANEHelper.h"
@@ -157,7 +158,10 @@ void Road::serveDemoWorld() {
     // The road's one server stands first for the list server, which pushes
     // nothing on a connection; the game server's pushes belong to a role's
     // login and would reach the login screens before their tables.
-    if (demo) scenario_.rules = demo.value().rules;
+    if (demo) {
+        scenario_.rules = demo.value().rules;
+        rolePushes_ = demo.value().onConnect;
+    }
     auto installed = rt::fs::readAll(fsys::path(TOVAN_SOURCE_DIR) / "assets/settings.json");
     auto settings = installed ? rt::Json::parse(installed.value()) : rt::Result<rt::Value>::failure("unread");
     rt::Value values = settings ? settings.value() : rt::Value::object();
@@ -166,6 +170,17 @@ void Road::serveDemoWorld() {
     const fsys::path file = storage_ / "road-settings.json";
     rt::fs::writeAtomic(file, bytesOf(rt::Json::stringify(values)));
     Settings::setFile(file);
+}
+
+bool Road::sendPushesAfter(uint16_t id, uint16_t type, std::string_view payloadJson) {
+    const std::span<const uint8_t> payload(reinterpret_cast<const uint8_t*>(payloadJson.data()),
+                                           payloadJson.size());
+    for (auto& rule : scenario_.rules) {
+        if (!rule.matches(id, type, payload)) continue;
+        rule.reply.insert(rule.reply.end(), rolePushes_.begin(), rolePushes_.end());
+        return true;
+    }
+    return false;
 }
 
 // The demo world's update: the version document names this install's

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -57,6 +58,13 @@ public:
     // The scripted server, to add rules before start().
     devserver::DevServer& server() { return server_; }
     devserver::Scenario& scenario() { return scenario_; }
+    // The demo world's pushes of a role's first data, which its server sends
+    // on every connection; the road holds them back for the roads that log
+    // a role in to send after the login (see sendPushesAfter).
+    const std::vector<devserver::Scenario::Frame>& rolePushes() const { return rolePushes_; }
+    // Appends the role pushes to the answer of the first rule that matches
+    // this request; false when none does.
+    bool sendPushesAfter(uint16_t id, uint16_t type, std::string_view payloadJson);
 
     // Puts the stub on the stage: the start-up begins.
     void start();
@@ -95,6 +103,7 @@ private:
     std::filesystem::path storage_;
     devserver::DevServer server_;
     devserver::Scenario scenario_;
+    std::vector<devserver::Scenario::Frame> rolePushes_;
     std::unique_ptr<rt::Application> app_;
     std::shared_ptr<rt::DisplayObject> stub_;
     std::vector<std::string> log_;

@@ -1,0 +1,109 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "devserver/Scenario.h"
+#include "engine/event/EventManager.h"
+#include "game/manager/TableManager.h"
+#include "game/view/ui/login/MainLogin.h"
+#include "game/view/ui/progress/BigProgress.h"
+#include "runtime/text/TextField.h"
+#include "support/road/Road.h"
+
+namespace tovan::test {
+
+// The steps every road through the login screens takes: the demo server
+// list on the road's own port, the channel sign-in, the start block, the
+// static tables and the wait for the loading of the world.
+class LoginRoad : public ::testing::Test {
+protected:
+    void SetUp() override {
+        EventManager::addEventListener(MainLogin::LOGIN_OVER,
+                                       rt::listener([this](const rt::Value&) { over = true; }));
+        // The demo list names the list server's own port, which the road's
+        // one server is not on: the same list, on the road's port.
+        const std::string port = std::to_string(road.server().tcpPort());
+        answerFirst(R"([{"id":3,"type":1000,"reply":[{"id":3,"type":1000,"json":[[1,"127.0.0.1",)" + port +
+                    R"(,1,"老服","一区 青山",0,2000],[3,"127.0.0.1",)" + port +
+                    R"(,1,"新服","三区 烟雨",1,2000],[2,"127.0.0.1",)" + port +
+                    R"(,2,"火爆","二区 <b>江湖</b> & 风云",0,2000]]}]}])");
+    }
+    // Rules in front of the demo world's, for this road only.
+    void answerFirst(const std::string& rulesJson) {
+        auto extra = devserver::Scenario::parse(R"({"rules":)" + rulesJson + "}", {});
+        ASSERT_TRUE(extra) << extra.error();
+        auto& rules = road.scenario().rules;
+        rules.insert(rules.begin(), extra.value().rules.begin(), extra.value().rules.end());
+    }
+    void channelSignsInAs(int accountId, const std::string& random) {
+        answerFirst(R"([{"id":3,"type":1003,"reply":[{"id":3,"type":1003,"json":[0,)" +
+                    std::to_string(accountId) + ",\"" + random + "\"]}]}]");
+    }
+    // From a fresh install through the notice and the channel sign-in to the
+    // start block. The notice comes back once when the channel's sign-in
+    // answers within its close delay; its OK then shows the start block.
+    void toStartBlock() {
+        road.start();
+        ASSERT_TRUE(road.runUntil([] { return MainLogin::isShow && !BigProgress::isShow(); }, 30000));
+        for (int i = 0; i < 2 && road.runUntil([&] { return road.find("okBtn") != nullptr; }, 3000); ++i) {
+            road.runFor(500);
+            ASSERT_TRUE(road.tap("okBtn"));
+            road.runFor(1000);
+        }
+        ASSERT_TRUE(road.runUntil([&] { return road.find("fastBtn") && !road.find("okBtn"); }, 5000));
+        road.runFor(600);
+    }
+    // The tap on the start button, and the static tables after it. Tables of
+    // features not built yet never report, so once the built ones are in and
+    // nothing more comes, the road counts the rest in for them.
+    void startAndFetchTables() {
+        ASSERT_TRUE(road.tap("fastBtn"));
+        ASSERT_TRUE(road.runUntil([] { return TableManager::completeNum() > 0; }, 30000)) << logged();
+        for (int before = -1; before != TableManager::completeNum();) {
+            before = TableManager::completeNum();
+            road.runFor(1000);
+        }
+        for (int i = TableManager::completeNum(); i < TableManager::MAX_NUM; ++i)
+            TableManager::completeNumAdd("not built yet " + std::to_string(i));
+    }
+    bool toWorldLoading() {
+        return road.runUntil([&] { return over && BigProgress::isShow(); }, 60000);
+    }
+    // What the client logged, for the message of a road that stalls.
+    std::string logged() {
+        std::string all = "\nthe client logged:\n";
+        for (const std::string& line : road.log()) all += line + "\n";
+        all += "the server heard:\n";
+        for (size_t c = 0; c < road.server().connectionCount(); ++c)
+            for (const auto& f : road.server().connection(c).frames)
+                all +=
+                    std::to_string(f.id) + "/" + std::to_string(f.type) + " " + f.text().substr(0, 80) + "\n";
+        (void)road.matches("stalled");
+        return all;
+    }
+    bool heard(const std::string& frame) {
+        for (size_t c = 0; c < road.server().connectionCount(); ++c)
+            for (const auto& f : road.server().connection(c).frames)
+                if (std::to_string(f.id) + "/" + std::to_string(f.type) == frame) return true;
+        return false;
+    }
+    // Types into the field in place of what it shows.
+    void retype(std::string_view path, const std::string& value) {
+        auto field = std::dynamic_pointer_cast<rt::TextField>(road.find(path));
+        ASSERT_TRUE(field) << path;
+        field->setText("");
+        ASSERT_TRUE(road.type(path, value));
+    }
+    std::string text(std::string_view path) const {
+        auto field = std::dynamic_pointer_cast<rt::TextField>(road.find(path));
+        return field ? field->text() : "(none)";
+    }
+
+    Road road;
+    bool over = false;
+};
+
+}  // namespace tovan::test
