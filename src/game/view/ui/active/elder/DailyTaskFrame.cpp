@@ -16,10 +16,10 @@
 #include "game/view/ViewManager.h"
 #include "game/view/ui/UiConfig.h"
 #include "game/view/ui/active/ActiveLayer.h"
-#include "game/view/ui/active/elder/ElderBusy.h"
 #include "game/view/ui/active/elder/TaskTile.h"
 #include "game/view/ui/active/task/TaskEntryInfo.h"
 #include "game/view/ui/base/DigitalButting.h"
+#include "game/view/ui/progress/BusyReply.h"
 #include "game/view/ui/reward/Reward.h"
 #include "game/view/ui/tips/NormalWarn.h"
 #include "runtime/display/DisplayObjectContainer.h"
@@ -139,8 +139,8 @@ void DailyTaskFrame::greyFlush(bool grey) {
 void DailyTaskFrame::onClick(const rt::Value& target) {
     for (auto* at = target.native<rt::DisplayObject>().get(); at && at != skin_.get(); at = at->parent()) {
         if (at->name() == "freeFlushBtn") {
-            ElderBusy::hold();
-            DailyTaskData::updateTask(true, [] { ElderBusy::release(); });
+            auto done = BusyReply::begin();
+            DailyTaskData::updateTask(true, [done] { done(); });
             return;
         }
         if (at->name() == "flushBtn") {
@@ -177,8 +177,8 @@ void DailyTaskFrame::refreshNow() {
         recharge();
         return;
     }
-    ElderBusy::hold();
-    DailyTaskData::updateTask(false, [] { ElderBusy::release(); });
+    auto done = BusyReply::begin();
+    DailyTaskData::updateTask(false, [done] { done(); });
 }
 
 void DailyTaskFrame::onRightNow(const rt::Value& number) {
@@ -206,8 +206,8 @@ void DailyTaskFrame::finishNow(int number) {
     }
     if (auto reward = DailyTaskTable::getRewardTableVO(PlayerData::lv(), DailyTaskData::currentQuality))
         Reward::rewardEffect(TaskEntryInfo::toValue(reward->data));
-    ElderBusy::hold();
-    DailyTaskData::toComplete([](const rt::Value&) { ElderBusy::release(); });
+    auto done = BusyReply::begin();
+    DailyTaskData::toComplete([done](const rt::Value&) { done(); });
     if (auto clip = tiles[number]->receiveMc()) clip->gotoAndStop(4);
 }
 

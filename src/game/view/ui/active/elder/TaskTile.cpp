@@ -16,8 +16,8 @@
 #include "game/data/task/DailyTaskData.h"
 #include "game/data/vo/PrizeVO.h"
 #include "game/view/ui/UiConfig.h"
-#include "game/view/ui/active/elder/ElderBusy.h"
 #include "game/view/ui/base/IconLoad.h"
+#include "game/view/ui/progress/BusyReply.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/DisplayObjectContainer.h"
@@ -143,7 +143,7 @@ void TaskTile::accept() {
         return;
     }
     EventManager::dispatchEvent(ACCEPT_TASK_EFFECT, true);
-    ElderBusy::hold();
+    auto done = BusyReply::begin();
     if (receiveMc_) receiveMc_->gotoAndStop(2);
-    DailyTaskData::acceptTask(number + 1, vo ? vo->id : 0, [] { ElderBusy::release(); });
+    DailyTaskData::acceptTask(number + 1, vo ? vo->id : 0, [done] { done(); });
 }

@@ -12,8 +12,8 @@
 #include "engine/util/TimeUtils.h"
 #include "game/data/table/tableVO/DailyTaskTableVO.h"
 #include "game/view/ui/active/elder/DailyTaskFrame.h"
-#include "game/view/ui/active/elder/ElderBusy.h"
 #include "game/view/ui/active/elder/TaskTile.h"
+#include "game/view/ui/progress/BusyReply.h"
 #include "game/view/ui/progress/SmallLoading.h"
 #include "game/view/ui/tips/NormalWarn.h"
 #include "runtime/display/DisplayObjectContainer.h"
@@ -53,7 +53,6 @@ protected:
         DailyTaskData::currentId = 0;
         TimeUtils::setServerTime(10000000);
         DailyTaskFrame::isNotPrompt = false;
-        ElderBusy::reset();
         EventManager::addEventListener(DailyTaskData::ADD, rt::listener([this](const rt::Value& id) {
                                            accepted.push_back(id.toInt());
                                        }));
@@ -61,7 +60,6 @@ protected:
     void TearDown() override {
         frame.reset();
         StageManager::stage.reset();
-        ElderBusy::reset();
         TaskEventFixture::TearDown();
     }
     void open() {
@@ -104,8 +102,8 @@ TEST_F(ElderFrameTest, AnOfferIsAcceptedOnlyWithTasksLeftAndNoneUnderWay) {
     EXPECT_EQ(receiveMc(1)->currentFrame(), 2);
     EXPECT_TRUE(SmallLoading::isShow());
     // The answer never comes: the busy indicator still goes.
-    loop().advance(ElderBusy::TIME_OUT_MS + 100);
-    EXPECT_FALSE(ElderBusy::isHeld());
+    loop().advance(BusyReply::TIME_OUT + 100);
+    EXPECT_FALSE(SmallLoading::isShow());
 
     DailyTaskData::currentId = 12;
     frame->dailyTaskFrame->draw();
