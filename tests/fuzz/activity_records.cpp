@@ -12,6 +12,7 @@
 #include <span>
 #include <string_view>
 
+#include "FuzzMessages.h"
 #include "engine/event/EventManager.h"
 #include "engine/manager/TimeManager.h"
 #include "engine/util/TimeUtils.h"
@@ -218,21 +219,13 @@ void check() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     setUp();
-    std::span<const uint8_t> in(data, size);
-    while (in.size() >= 2) {
-        const uint8_t codec = in[0];
-        const uint8_t index = in[1];
-        in = in.subspan(2);
-        size_t n = in.size();
-        if (in.size() >= 2) {
-            n = std::min<size_t>((size_t(in[0]) << 8) | in[1], in.size() - 2);
-            in = in.subspan(2);
-        }
+    forEachMessage<2>({data, size}, [&](std::span<const uint8_t> head, std::span<const uint8_t> payload) {
+        const uint8_t codec = head[0];
+        const uint8_t index = head[1];
         // Waits pile up while unanswered, so only some messages add them.
         if (codec & 0x80) wait();
-        deliver(codec, index, in.first(n));
-        in = in.subspan(n);
+        deliver(codec, index, payload);
         check();
-    }
+    });
     return 0;
 }

@@ -13,6 +13,7 @@
 #include <span>
 #include <string_view>
 
+#include "FuzzMessages.h"
 #include "engine/event/EventManager.h"
 #include "game/data/login/LoginData.h"
 #include "game/data/player/ChatData.h"
@@ -90,20 +91,12 @@ void check() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     setUp();
-    std::span<const uint8_t> in(data, size);
-    while (in.size() >= 2) {
-        const uint8_t kind = in[0];
-        const double seconds = in[1] * 0.1;
-        in = in.subspan(2);
-        size_t n = in.size();
-        if (in.size() >= 2) {
-            n = std::min<size_t>((size_t(in[0]) << 8) | in[1], in.size() - 2);
-            in = in.subspan(2);
-        }
-        deliver(kind, in.first(n));
-        in = in.subspan(n);
+    forEachMessage<2>({data, size}, [&](std::span<const uint8_t> head, std::span<const uint8_t> payload) {
+        const uint8_t kind = head[0];
+        const double seconds = head[1] * 0.1;
+        deliver(kind, payload);
         rt::RunLoop::instance().advance(seconds * 1000);
         check();
-    }
+    });
     return 0;
 }

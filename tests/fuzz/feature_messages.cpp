@@ -11,6 +11,7 @@
 #include <span>
 #include <string_view>
 
+#include "FuzzMessages.h"
 #include "engine/event/EventManager.h"
 #include "engine/manager/TimeManager.h"
 #include "engine/util/TimeUtils.h"
@@ -109,20 +110,12 @@ void check() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     setUp();
-    std::span<const uint8_t> in(data, size);
-    while (in.size() >= 3) {
-        const uint8_t codec = in[0];
-        const int type = (in[1] << 8) | in[2];
-        in = in.subspan(3);
-        size_t n = in.size();
-        if (in.size() >= 2) {
-            n = std::min<size_t>((size_t(in[0]) << 8) | in[1], in.size() - 2);
-            in = in.subspan(2);
-        }
-        deliver(codec, type, in.first(n));
-        in = in.subspan(n);
+    forEachMessage<3>({data, size}, [&](std::span<const uint8_t> head, std::span<const uint8_t> payload) {
+        const uint8_t codec = head[0];
+        const int type = (head[1] << 8) | head[2];
+        deliver(codec, type, payload);
         rt::RunLoop::instance().advance(1000);
         check();
-    }
+    });
     return 0;
 }

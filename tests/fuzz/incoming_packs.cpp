@@ -13,6 +13,7 @@
 #include <span>
 #include <string_view>
 
+#include "FuzzMessages.h"
 #include "engine/event/EventManager.h"
 #include "game/data/table/UiHelpTable.h"
 #include "game/server/PackConfig.h"
@@ -54,20 +55,12 @@ void deliver(uint8_t which, uint8_t type, std::span<const uint8_t> bytes) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     setUp();
-    std::span<const uint8_t> in(data, size);
-    while (in.size() >= 2) {
-        const uint8_t which = in[0];
-        const uint8_t type = in[1];
-        in = in.subspan(2);
-        size_t n = in.size();
-        if (in.size() >= 2) {
-            n = std::min<size_t>((size_t(in[0]) << 8) | in[1], in.size() - 2);
-            in = in.subspan(2);
-        }
-        deliver(which, type, in.first(n));
-        in = in.subspan(n);
+    forEachMessage<2>({data, size}, [&](std::span<const uint8_t> head, std::span<const uint8_t> payload) {
+        const uint8_t which = head[0];
+        const uint8_t type = head[1];
+        deliver(which, type, payload);
         rt::RunLoop::instance().turn();
-    }
+    });
     (void)UiHelpTable::getStrByNum(3);
     return 0;
 }

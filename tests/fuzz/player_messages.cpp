@@ -13,6 +13,7 @@
 #include <span>
 #include <string_view>
 
+#include "FuzzMessages.h"
 #include "engine/event/EventManager.h"
 #include "engine/manager/TimeManager.h"
 #include "engine/util/TimeUtils.h"
@@ -108,20 +109,12 @@ void check() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     setUp();
-    std::span<const uint8_t> in(data, size);
-    while (in.size() >= 2) {
-        const uint8_t kind = in[0];
-        const double seconds = in[1] * 4.0;
-        in = in.subspan(2);
-        size_t n = in.size();
-        if (in.size() >= 2) {
-            n = std::min<size_t>((size_t(in[0]) << 8) | in[1], in.size() - 2);
-            in = in.subspan(2);
-        }
-        deliver(kind, in.first(n));
-        in = in.subspan(n);
+    forEachMessage<2>({data, size}, [&](std::span<const uint8_t> head, std::span<const uint8_t> payload) {
+        const uint8_t kind = head[0];
+        const double seconds = head[1] * 4.0;
+        deliver(kind, payload);
         rt::RunLoop::instance().advance(seconds * 1000);
         check();
-    }
+    });
     return 0;
 }
