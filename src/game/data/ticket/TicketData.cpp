@@ -8,7 +8,6 @@
 #include "game/server/pack/TicketPack.h"
 #include "game/view/ticket/TicketMainFrame.h"
 #include "game/view/ticket/WRQiuziFrame.h"
-#include "game/view/ui/progress/SmallLoading.h"
 
 namespace {
 
@@ -66,7 +65,6 @@ void TicketData::notices(int get, int open) {
 }
 
 void TicketData::isShow(const rt::Value& arr) {
-    if (SmallLoading::isShow()) SmallLoading::hide();
     isShowArr = arr;
     WRQiuziFrame::show();
 }

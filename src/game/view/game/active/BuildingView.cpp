@@ -45,7 +45,6 @@
 #include "game/view/ui/popup/npc/WoodDialogFrame.h"
 #include "game/view/ui/popup/systemFrame/musicFrame/MusicData.h"
 #include "game/view/ui/progress/BusyReply.h"
-#include "game/view/ui/progress/SmallLoading.h"
 #include "game/view/ui/taskEvent/TaskEventMain.h"
 #include "runtime/text/TextField.h"
 
@@ -386,7 +385,9 @@ void BuildingView::onClickS(const std::shared_ptr<BuildingVO>& vo) {
             stationOr(FrameClass::of<HousekeeperNpcDialogFrame>(), true);
             break;
         case TICKET:
-            SmallLoading::show(0);
+            // The ticket model opens the quiz on the answer; this only holds
+            // the busy indicator until then, or tells the player it never came.
+            BusyReply::wait(TicketPack::eventOf(TicketPack::IS_SHOW), nullptr, 0);
             TicketPack::isShow();
             break;
         case 18:

@@ -18,6 +18,7 @@
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/active/instance/InstanceFrame.h"
 #include "game/view/ui/popup/systemFrame/musicFrame/MusicData.h"
+#include "game/view/ui/progress/BusyReply.h"
 
 namespace {
 
@@ -190,6 +191,15 @@ TEST_F(BuildingViewTest, TheTrainingDummyAsksForItsListOnce) {
     BuildingView::onClickS(building(18));
     EXPECT_EQ(requests(), 1u);
     EXPECT_FALSE(SmallLoading::isShow());
+}
+
+TEST_F(BuildingViewTest, TheTicketSellerWaitsForItsAnswerOnlySoLong) {
+    constexpr int TICKET = 17;
+    BuildingView::onClickS(building(TICKET));
+    EXPECT_TRUE(SmallLoading::isShow());
+    loop.advance(BusyReply::TIME_OUT + 1);
+    EXPECT_FALSE(SmallLoading::isShow());
+    EXPECT_EQ(lastToast(), LanguageConfig::getMsg(BusyReply::NO_ANSWER));
 }
 
 }  // namespace
