@@ -1,6 +1,7 @@
 #include "engine/gpu/PassRecord.h"
 
 #include <algorithm>
+#include <cstring>
 
 void PassRecord::begin() {
     lastCount_ = count_;
@@ -16,12 +17,17 @@ void PassRecord::add(const std::shared_ptr<rt::gpu::Texture>& texture, rt::gpu::
         changed_ = true;
     }
     Quad& q = quads_[count_++];
-    // Factors only count for a tinted quad: a plain one never sets them.
-    const bool same = q.texture == texture && q.program == program && q.matrix == matrix &&
-                      q.tinted == tinted && q.slot == slot && (!tinted || q.factors == factors);
-    if (same) return;
-    changed_ = true;
-    q.texture = texture;
+    // Once the pass differs there is nothing left to compare, only to write;
+    // the texture is assigned only when it is another, as a copy of the same
+    // one would still pay two atomic counts.
+    if (!changed_) {
+        // Factors only count for a tinted quad: a plain one never sets them.
+        changed_ = q.texture != texture || q.program != program || q.tinted != tinted || q.slot != slot ||
+                   std::memcmp(q.matrix.data(), matrix.data(), sizeof matrix) != 0 ||
+                   (tinted && std::memcmp(q.factors.data(), factors.data(), sizeof factors) != 0);
+        if (!changed_) return;
+    }
+    if (q.texture != texture) q.texture = texture;
     q.program = program;
     q.matrix = matrix;
     q.factors = factors;
