@@ -44,6 +44,7 @@ void DisplayObject3D::create3d(std::shared_ptr<Context3D> surface, int width, in
         context3D->removeNoticeListener(Context3D::Notice::Created, rt::listener(&onContextCreated));
         context3D->removeNoticeListener(Context3D::Notice::Lost, rt::listener(&onContextLost));
         context3D->removeNoticeListener(Context3D::Notice::Error, rt::listener(&onContextError));
+        context3D->removeNoticeListener(Context3D::Notice::Redraw, rt::listener(&onContextRedraw));
     }
     // A new surface starts a new life: its first context is a first one.
     if (surface != context3D) contextGeneration = 0;
@@ -53,6 +54,7 @@ void DisplayObject3D::create3d(std::shared_ptr<Context3D> surface, int width, in
     context3D->addNoticeListener(Context3D::Notice::Created, rt::listener(&onContextCreated));
     context3D->addNoticeListener(Context3D::Notice::Lost, rt::listener(&onContextLost));
     context3D->addNoticeListener(Context3D::Notice::Error, rt::listener(&onContextError));
+    context3D->addNoticeListener(Context3D::Notice::Redraw, rt::listener(&onContextRedraw));
     context3D->requestContext();
 }
 
@@ -86,6 +88,15 @@ void DisplayObject3D::onContextLost(const rt::Value&) {
     Qv3D::isContextReady = false;
     currentTexture.reset();
     currentProgram = nullptr;
+    passRecord.forget();
+}
+
+void DisplayObject3D::onContextRedraw(const rt::Value&) {
+    if (!passRecord.onScreen() || !context3D) return;
+    const auto& bg = passRecord.bg();
+    (void)context3D->clear(bg[0], bg[1], bg[2], 1);
+    drawRecorded(passRecord.uv());
+    (void)context3D->present();
 }
 
 void DisplayObject3D::onContextError(const rt::Value& message) {
@@ -115,6 +126,8 @@ void DisplayObject3D::rendererInit(int w, int h, int t_width, int t_height, int 
     c->setScissorRectangle(rt::gpu::ScissorRect{0, 0, tWidth, tHeight});
     currentTexture.reset();
     currentProgram = nullptr;
+    // New buffers, programs and perhaps sizes: nothing kept stands.
+    passRecord.forget();
     TextureManager::resize();
     uvList.assign(size_t(max) * 8, 0.0f);
     buildBuffers(*c);
@@ -170,6 +183,7 @@ void DisplayObject3D::resetRenderer() {
     posUVLen = presentNum = currentPresent = 0;
     startDisplay = endDisplay = nullptr;
     needReload = false;
+    passRecord.forget();
     contextGeneration = 0;
     currentTexture.reset();
     currentProgram = nullptr;
@@ -194,10 +208,22 @@ void DisplayObject3D::beginPass(DisplayObject3D* root) {
 
 void DisplayObject3D::drawList() {
     if (presentNum <= 0 || !startDisplay || !uvBuffer) return;
-    const int vertices = std::min(uvBuffer->numVertices(), max * 4);
-    report(uvBuffer->uploadFromVector(uvList, 0, vertices), "coordinate upload");
+    presentList();
+    drawRecorded(uvList);
+}
+
+void DisplayObject3D::presentList() {
+    passRecord.begin();
+    if (presentNum <= 0 || !startDisplay) return;
     endDisplay->next = nullptr;
     for (DisplayObject3D* node = startDisplay->next; node; node = node->next) node->present();
+}
+
+void DisplayObject3D::drawRecorded(std::span<const float> uv) {
+    if (!uvBuffer || passRecord.quads().empty()) return;
+    const int vertices = std::min({uvBuffer->numVertices(), max * 4, int(uv.size() / 2)});
+    report(uvBuffer->uploadFromVector(uv, 0, vertices), "coordinate upload");
+    for (const PassRecord::Quad& quad : passRecord.quads()) drawRecordedQuad(quad);
 }
 
 void DisplayObject3D::collectQuad(const Frame& f) {
@@ -267,16 +293,21 @@ void DisplayObject3D::drawQuad(const TextureData& texture, const Frame& f, const
                     0,
                     1};
     }
-    c->setProgramConstantsFromMatrix(ProgramType::Vertex, 0, matrix3D, true);
-    setTextureAt(texture.texture());
     const auto& k = s.rgba;
     const bool plain = k[0] == 1 && k[1] == 1 && k[2] == 1 && k[3] == 1;
-    if (!plain) {
-        const float factors[4] = {float(k[0]), float(k[1]), float(k[2]), float(k[3])};
-        c->setProgramConstantsFromVector(ProgramType::Fragment, 0, factors);
-    }
-    setProgram(programFor(texture.format(), !plain));
-    c->drawTriangles(*indexBuffer, currentPresent * 6, 2);
+    const std::array<float, 4> factors = {float(k[0]), float(k[1]), float(k[2]), float(k[3])};
+    passRecord.add(texture.texture(), programFor(texture.format(), !plain), matrix3D, factors, !plain,
+                   currentPresent);
+}
+
+void DisplayObject3D::drawRecordedQuad(const PassRecord::Quad& q) {
+    Context3D* c = context3D.get();
+    if (!c || !indexBuffer) return;
+    c->setProgramConstantsFromMatrix(ProgramType::Vertex, 0, q.matrix, true);
+    setTextureAt(q.texture);
+    if (q.tinted) c->setProgramConstantsFromVector(ProgramType::Fragment, 0, q.factors);
+    setProgram(q.program);
+    c->drawTriangles(*indexBuffer, q.slot * 6, 2);
 }
 
 bool DisplayObject3D::interactive(const std::shared_ptr<InteractiveEvent>&) {

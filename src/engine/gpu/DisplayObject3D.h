@@ -3,12 +3,14 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "engine/event/QvEventDispatcher.h"
+#include "engine/gpu/PassRecord.h"
 #include "engine/gpu/StageValue.h"
 #include "runtime/gpu/Context3D.h"
 
@@ -26,17 +28,23 @@ struct Frame;
 //
 //     DisplayObject3D::beginPass(root);          // empty draw list, counters at 0
 //     root->addChildrenUv(Qv3D::STAGE_VALUE);    // walk: collect quads
-//     context3D->clear(...);
-//     DisplayObject3D::drawList();               // upload coordinates, present each node
-//     context3D->present();
+//     DisplayObject3D::presentList();            // present each node: record its quad
+//     if (passRecord.finish(...)) {              // only when it differs from the screen
+//         context3D->clear(...);
+//         DisplayObject3D::drawRecorded(uvList); // upload coordinates, draw each quad
+//         context3D->present();
+//     }
 //
 // During the walk a node that takes part writes its eight texture
 // coordinates at `posUVLen`, links itself behind `endDisplay` and counts one
 // in `presentNum`; once `presentNum` reaches `max` no further node does.
-// drawList then calls `present` of every listed node in walk order, and each
-// draws quad number `currentPresent` (or nothing) and counts it, so every
-// node keeps its own slot of the shared buffers. The list is threaded
-// through the nodes' `next`, so a pass allocates nothing.
+// presentList then calls `present` of every listed node in walk order, and
+// each records quad number `currentPresent` (or nothing) in passRecord and
+// counts it, so every node keeps its own slot of the shared buffers. The
+// quads are drawn from the record, so a picture already on screen can be
+// kept, and drawn again when the window asks ("Redraw") without a walk.
+// The list is threaded through the nodes' `next`, so a pass allocates
+// nothing.
 //
 // Context life: create3d asks the context for a device; the first context
 // configures the renderer and sends "create_3d" (true) on the hub, an error
@@ -73,6 +81,8 @@ public:
     static inline DisplayObject3D* endDisplay = nullptr;
     // A re-created context waits for the application's activation to reload.
     static inline bool needReload = false;
+    // The quads of the last pass; what is on screen when it says so.
+    static inline PassRecord passRecord;
 
     // Takes the context and the sizes, listens to its notices and asks it
     // for a device; the answer is "create_3d" on the hub.
@@ -88,9 +98,14 @@ public:
 
     // The start of a pass: counters at 0, the draw list holding root alone.
     static void beginPass(DisplayObject3D* root);
-    // After the walk: uploads the texture coordinates and presents every
-    // listed node. Does nothing when the walk collected no quad.
+    // After the walk: presentList, then drawRecorded. Does nothing when the
+    // walk collected no quad.
     static void drawList();
+    // Presents every listed node: each records its quad (and plays its
+    // frame's sound) without drawing.
+    static void presentList();
+    // Uploads the texture coordinates and draws the recorded quads.
+    static void drawRecorded(std::span<const float> uv);
 
     // Forgets the context, the sizes and every GPU object; for tests.
     static void resetRenderer();
@@ -124,8 +139,9 @@ protected:
     static void setTextureAt(const std::shared_ptr<rt::gpu::Texture>& texture);
     static void setProgram(rt::gpu::Program3D* program);
     static rt::gpu::Program3D* programFor(rt::gpu::TextureFormat format, bool tinted);
-    // Draws frame f of the texture for state s into slot currentPresent.
+    // Records frame f of the texture for state s in slot currentPresent.
     static void drawQuad(const TextureData& texture, const Frame& f, const StageValue& s);
+    static void drawRecordedQuad(const PassRecord::Quad& quad);
     // Appends a quad with this frame's texture coordinates to the draw list.
     void collectQuad(const Frame& f);
 
@@ -155,6 +171,8 @@ private:
     static void onContextCreated(const rt::Value& generation);
     static void onContextLost(const rt::Value& generation);
     static void onContextError(const rt::Value& message);
+    // The window composes a frame over the kept picture: draw it again.
+    static void onContextRedraw(const rt::Value&);
 
     // The generation of the context last announced: 0 before the first.
     static inline uint32_t contextGeneration = 0;

@@ -1,6 +1,7 @@
 #include "engine/gpu/Qv3D.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 
@@ -67,9 +68,20 @@ void Qv3D::presentAll() {
     // screen of 2D parts alone then costs nothing while it stands still.
     const bool blankScene = presentNum == 0 && bgRed == 0 && bgGreen == 0 && bgBlue == 0;
     if (isActivate && isContextReady && context3D && !blankScene) {
-        (void)context3D->clear(float(bgRed), float(bgGreen), float(bgBlue), 1);
-        drawList();
-        (void)context3D->present();
+        presentList();
+        // A pass that would draw the picture already on screen is kept: the
+        // window then shows its last frame, or asks for the picture again
+        // ("Redraw") when it composes a new 2D layer over it.
+        const std::array<float, 3> bg = {float(bgRed), float(bgGreen), float(bgBlue)};
+        if (passRecord.finish(uvList, posUVLen, bg, context3D->textureUploads())) {
+            (void)context3D->clear(bg[0], bg[1], bg[2], 1);
+            drawRecorded(uvList);
+            (void)context3D->present();
+        } else {
+            (void)context3D->keepPresent();
+        }
+    } else {
+        passRecord.forget();
     }
     sendPresentOver();
 }
@@ -83,6 +95,7 @@ void Qv3D::setBg(double red, double green, double blue) {
 void Qv3D::startOrStopPresent(bool show) {
     if (show == isShow_) return;
     isShow_ = show;
+    passRecord.forget();
     if (show) {
         EventManager::addEventListener(TouchStageEvent::STAGE_TOUCH_BEGIN,
                                        rt::listener(this, &Qv3D::onStageTouchBegin));
@@ -103,6 +116,7 @@ void Qv3D::deactivate(rt::Event&) {
 void Qv3D::activate(rt::Event&) {
     listenForActivation(false);
     isActivate = true;
+    passRecord.forget();
     presentNum = 0;
     currentPresent = 0;
     posUVLen = 0;

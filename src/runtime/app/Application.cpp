@@ -154,6 +154,9 @@ Result<Image> Application::captureFrame() {
     const SurfaceView surface{renderer_->pixels(), renderer_->width(), renderer_->height(),
                               renderer_->stride()};
     window_->overlay().setSurface(surface, drawn.region);
+    // Outside the loop's pass no scene was presented since the last frame;
+    // the picture wanted is the one the window shows.
+    window_->keepScene();
     Image image;
     const gpu::Status shown = window_->drawFrame(&image);
     return shown ? Result<Image>::success(std::move(image)) : Result<Image>::failure(shown.error());
@@ -166,7 +169,7 @@ void Application::frame() {
     window_->overlay().setSurface(surface, drawn.region);
     if (snapshots_.empty()) {
         // The window keeps showing the last frame when this one would be the same.
-        if (window_->needsFrame(!drawn.region.empty())) window_->drawFrame();
+        window_->showFrame(!drawn.region.empty());
         return;
     }
     Image image;

@@ -68,6 +68,7 @@ Result<std::unique_ptr<Window>> Window::open(const WindowOptions& options) {
     w->gpu_ = gpu::GlContext3D::create();
     Window* self = w.get();
     w->gpu_->setPresentHook([self] { self->scenePresented_ = true; });
+    w->gpu_->setKeepHook([self] { self->sceneKept_ = true; });
     return R::success(std::move(w));
 }
 
@@ -76,6 +77,7 @@ Window::~Window() {
     if (context_) SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_));
     if (gpu_) {
         gpu_->setPresentHook(nullptr);
+        gpu_->setKeepHook(nullptr);
         // Frees its objects while the context is still current (a context
         // already lost has none); whoever still holds it gets refusals from
         // now on.
@@ -142,9 +144,14 @@ gpu::Status Window::drawFrame(Image* capture) {
     if (sceneDrawer_) sceneDrawer_.invoke();
     // The drawer may have dropped the context (a simulated loss).
     if (!context_) return gpu::Status::failure("no GL context");
+    // The kept picture is not in the back buffer after a swap: its owner
+    // draws it again, and a scene that cannot be drawn leaves the frame clear.
+    if (sceneKept_ && sceneShown_ && !scenePresented_ && gpu_) gpu_->requestRedraw();
+    if (!context_) return gpu::Status::failure("no GL context");
     const bool clear = !scenePresented_;
     sceneShown_ = scenePresented_;
     scenePresented_ = false;
+    sceneKept_ = false;
     stale_ = false;
     // A failed overlay (logged where it failed) still leaves the scene to show.
     overlay_.draw(pixelWidth_, pixelHeight_, clear);
@@ -155,7 +162,12 @@ gpu::Status Window::drawFrame(Image* capture) {
 }
 
 bool Window::needsFrame(bool layerChanged) const {
-    return layerChanged || stale_ || bool(sceneDrawer_) || scenePresented_ || sceneShown_;
+    return layerChanged || stale_ || bool(sceneDrawer_) || scenePresented_ || (sceneShown_ && !sceneKept_);
+}
+
+void Window::showFrame(bool layerChanged) {
+    if (needsFrame(layerChanged)) (void)drawFrame();
+    sceneKept_ = false;
 }
 
 void Window::readFrame(Image& capture) const {

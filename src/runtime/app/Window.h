@@ -75,14 +75,24 @@ public:
     // One frame: the scene, the 2D layer over it, the swap. With capture the
     // finished frame is read back into it (opaque BGRA, rows from the top)
     // before the swap. Refused while there is no GL context.
+    // A scene kept since the last frame (keepPresent) is asked to present
+    // again first, so the frame shows it under the new 2D layer.
     gpu::Status drawFrame(Image* capture = nullptr);
     uint64_t framesShown() const { return framesShown_; }
     // Whether a frame would show anything new, given whether the 2D layer
     // changed: a swap of the same picture costs the software driver a whole
     // composite, so an idle screen is not drawn again. The scene needs a frame
     // when it was presented since the last one, or was on the last one shown
-    // and is gone now; a scene drawer or a new context or size always does.
+    // and is gone now (neither presented nor kept); a scene drawer or a new
+    // context or size always does.
     bool needsFrame(bool layerChanged) const;
+    // The loop's frame: drawn when needsFrame says so, else the window goes
+    // on showing the last one. Either way the scene's keep is spent.
+    void showFrame(bool layerChanged);
+    // The scene of the last frame shown stands for the next one, as its
+    // keepPresent says; also for a frame composed outside the loop's pass
+    // (the snapshot at exit), which should show what the window showed.
+    void keepScene() { sceneKept_ = true; }
 
     bool hasContext() const { return context_ != nullptr; }
     void dropContext();
@@ -106,6 +116,7 @@ private:
     StageOverlay overlay_;
     Task sceneDrawer_;
     bool scenePresented_ = false;
+    bool sceneKept_ = false;
     bool sceneShown_ = false;
     // Nothing is on screen yet, or what is there belongs to another context
     // or size.

@@ -71,9 +71,23 @@ void Amf3Writer::writeString(std::string_view text) {
     out_.insert(out_.end(), text.begin(), text.end());
 }
 
-bool Amf3Writer::writeReference(const void* container) {
-    auto [it, added] = objects_.try_emplace(container, static_cast<uint32_t>(objects_.size()));
-    if (added) return false;
+bool Amf3Writer::writeReference(const void* container, bool shared) {
+    // A container that one value alone holds is met once in the walk, so it
+    // only takes its number; the table is for the shared ones, which are few
+    // even in a store of large tables.
+    // The first container is the value handed in, which may be the very one
+    // inside the graph that closes a cycle back to it: it is always entered.
+    const uint32_t number = objectCount_;
+    if (number == 0) root_ = container;
+    if (!shared && container != root_) {
+        ++objectCount_;
+        return false;
+    }
+    auto [it, added] = objects_.try_emplace(container, number);
+    if (added) {
+        ++objectCount_;
+        return false;
+    }
     writeU29(it->second << 1);
     return true;
 }
@@ -85,6 +99,10 @@ bool Amf3Writer::tooDeep(size_t members, int depth) {
     complete_ = false;
     out_.push_back(amf3::NULL_VALUE);
     return true;
+}
+
+bool Amf3Writer::mayMeetAgain(const Value& value) {
+    return value.useCount() > 1;
 }
 
 void Amf3Writer::writeValue(const Value& value, int depth) {
@@ -107,14 +125,14 @@ void Amf3Writer::writeValue(const Value& value, int depth) {
             writeString(value.stringView());
             return;
         case Value::Type::Array:
-            writeArray(*value.asArray(), depth);
+            writeArray(*value.asArray(), depth, mayMeetAgain(value));
             return;
         case Value::Type::Object:
-            writeObject(*value.asObject(), depth);
+            writeObject(*value.asObject(), depth, mayMeetAgain(value));
             return;
         case Value::Type::Bytes:
             if (value.asBytes()->length() > amf3::MAX_COUNT) break;
-            writeBytes(*value.asBytes());
+            writeBytes(*value.asBytes(), mayMeetAgain(value));
             return;
         case Value::Type::Native:
             break;
@@ -123,21 +141,21 @@ void Amf3Writer::writeValue(const Value& value, int depth) {
     out_.push_back(amf3::NULL_VALUE);
 }
 
-void Amf3Writer::writeArray(const ValueArray& array, int depth) {
+void Amf3Writer::writeArray(const ValueArray& array, int depth, bool shared) {
     // Only past the depth bound does it matter whether this is a reference.
     if (depth >= Amf3Reader::MAX_DEPTH && !objects_.contains(&array) && tooDeep(array.size(), depth)) return;
     out_.push_back(amf3::ARRAY);
-    if (writeReference(&array)) return;
+    if (writeReference(&array, shared)) return;
     writeU29(static_cast<uint32_t>(array.size()) << 1 | 1);
     out_.push_back(0x01);  // no associative part
     for (const Value& item : array.items) writeValue(item, depth + 1);
 }
 
-void Amf3Writer::writeObject(const ValueObject& object, int depth) {
+void Amf3Writer::writeObject(const ValueObject& object, int depth, bool shared) {
     if (depth >= Amf3Reader::MAX_DEPTH && !objects_.contains(&object) && tooDeep(object.size(), depth))
         return;
     out_.push_back(amf3::OBJECT);
-    if (writeReference(&object)) return;
+    if (writeReference(&object, shared)) return;
 
     std::string_view className = object.className();
     if (className.size() > amf3::MAX_COUNT) {
@@ -165,9 +183,9 @@ void Amf3Writer::writeObject(const ValueObject& object, int depth) {
     writeString({});
 }
 
-void Amf3Writer::writeBytes(const ByteArray& bytes) {
+void Amf3Writer::writeBytes(const ByteArray& bytes, bool shared) {
     out_.push_back(amf3::BYTE_ARRAY);
-    if (writeReference(&bytes)) return;
+    if (writeReference(&bytes, shared)) return;
     writeU29(static_cast<uint32_t>(bytes.length()) << 1 | 1);
     out_.insert(out_.end(), bytes.data(), bytes.data() + bytes.length());
 }

@@ -41,12 +41,16 @@ private:
     void writeNumber(double d);
     void writeString(std::string_view text);
     // Writes the reference and returns true when the container was written
-    // before; otherwise enters it into the table.
-    bool writeReference(const void* container);
+    // before; otherwise gives it the next number (and, when shared, enters
+    // it into the table).
+    bool writeReference(const void* container, bool shared);
+    // Held by more than one value, so the walk may meet it again.
+    static bool mayMeetAgain(const Value& value);
     bool tooDeep(size_t members, int depth);
-    void writeArray(const ValueArray& array, int depth);
-    void writeObject(const ValueObject& object, int depth);
-    void writeBytes(const ByteArray& bytes);
+    // shared: more than one value holds the container, so it may be met again.
+    void writeArray(const ValueArray& array, int depth, bool shared);
+    void writeObject(const ValueObject& object, int depth, bool shared);
+    void writeBytes(const ByteArray& bytes, bool shared);
 
     std::vector<uint8_t>& out_;
     // A table gets an entry for every text and container written, so its
@@ -58,6 +62,9 @@ private:
     Table<std::string_view> strings_;
     Table<std::string_view> traits_;
     Table<const void*> objects_;
+    // Containers written inline so far: the reader numbers them all.
+    uint32_t objectCount_ = 0;
+    const void* root_ = nullptr;
     bool complete_ = true;
 };
 

@@ -322,6 +322,16 @@ Status Context3D::present() {
     return {};
 }
 
+Status Context3D::keepPresent() {
+    if (Status s = checkReady(); !s) return s;
+    doKeepPresent();
+    return {};
+}
+
+void Context3D::requestRedraw() {
+    if (checkReady()) notify(Notice::Redraw, Value());
+}
+
 Status Context3D::readBackBuffer(std::vector<uint8_t>& bgra) {
     if (Status s = checkReady(); !s) return s;
     if (backBufferWidth_ == 0) return Status::failure("back buffer not configured");
@@ -364,7 +374,9 @@ Status Context3D::uploadBgra(Texture& texture, std::span<const uint8_t> bgra, in
     }
     if (bgra.size() != size_t(width) * size_t(height) * 4)
         return Status::failure(ErrorKind::Malformed, "texel data has the wrong length");
-    return doUploadBgra(texture.native_, width, height, bgra);
+    Status uploaded = doUploadBgra(texture.native_, width, height, bgra);
+    if (uploaded) ++textureUploads_;
+    return uploaded;
 }
 
 Status Context3D::uploadCompressed(Texture& texture, std::span<const uint8_t> bytes) {
@@ -381,7 +393,9 @@ Status Context3D::uploadCompressed(Texture& texture, std::span<const uint8_t> by
                                                          ", the texture is " +
                                                          sizeText(texture.width(), texture.height()));
     }
-    return doUploadCompressed(texture.native_, c);
+    Status uploaded = doUploadCompressed(texture.native_, c);
+    if (uploaded) ++textureUploads_;
+    return uploaded;
 }
 
 }  // namespace rt::gpu

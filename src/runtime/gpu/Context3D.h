@@ -42,9 +42,17 @@ namespace rt::gpu {
 // contexts so far (1 for the first), so the owner can tell a first context
 // from a re-created one; it is also the payload of "Created" and "Lost".
 // "Error" carries the reason as text.
+//
+// A frame need not be drawn again when nothing in it changed: the owner then
+// calls keepPresent() in place of clear, draws and present(), saying that the
+// picture it presented last still stands. Whoever composes the window may
+// still need that picture again (a change of its own over it, a snapshot);
+// requestRedraw() sends "Redraw", on which the owner draws and presents the
+// same picture once more. textureUploads() counts the texel uploads so far,
+// so an owner can tell that a texture it draws may have changed.
 class Context3D : public Object {
 public:
-    enum class Notice : uint8_t { Created, Lost, Error };
+    enum class Notice : uint8_t { Created, Lost, Error, Redraw };
 
     static constexpr int MAX_VERTEX_CONSTANTS = 128;
     static constexpr int MAX_FRAGMENT_CONSTANTS = 28;
@@ -108,6 +116,11 @@ public:
     // numTriangles -1 draws from firstIndex to the end of the buffer.
     Status drawTriangles(IndexBuffer3D& indexBuffer, int firstIndex = 0, int numTriangles = -1);
     Status present();
+    // The picture presented last stands for this frame too.
+    Status keepPresent();
+    // Asks the owner, through "Redraw", to present the picture it kept again.
+    void requestRedraw();
+    uint64_t textureUploads() const { return textureUploads_; }
     // The back buffer as drawn so far (call it before present), in rows from
     // the top, B, G, R, A per pixel; bgra is resized to width x height x 4.
     Status readBackBuffer(std::vector<uint8_t>& bgra);
@@ -157,6 +170,7 @@ protected:
     virtual void doClear(float red, float green, float blue, float alpha) = 0;
     virtual void doDrawTriangles(uint32_t indexBuffer, int firstIndex, int numTriangles) = 0;
     virtual void doPresent() = 0;
+    virtual void doKeepPresent() {}
     virtual Status doReadBackBuffer(std::vector<uint8_t>& bgra) = 0;
 
 private:
@@ -207,7 +221,8 @@ private:
     std::array<Stream, MAX_STREAMS> streams_{};
     int streamVertices_ = MAX_VERTICES;
     Program3D* program_ = nullptr;
-    std::array<std::vector<Callback>, 3> listeners_;
+    uint64_t textureUploads_ = 0;
+    std::array<std::vector<Callback>, 4> listeners_;
 };
 
 }  // namespace rt::gpu

@@ -497,6 +497,10 @@ void GlContext3D::doPresent() {
     }
 }
 
+void GlContext3D::doKeepPresent() {
+    if (keepHook_) keepHook_();
+}
+
 Status GlContext3D::doReadBackBuffer(std::vector<uint8_t>& bgra) {
     const int width = backBufferWidth(), height = backBufferHeight();
     const size_t rowBytes = size_t(width) * 4;

@@ -51,6 +51,8 @@ public:
     // objects are freed first) or already gone.
     void contextLost(bool stillCurrent);
     void setPresentHook(std::function<void()> hook) { presentHook_ = std::move(hook); }
+    // Called by keepPresent(): the owner shows the frame it showed last.
+    void setKeepHook(std::function<void()> hook) { keepHook_ = std::move(hook); }
 
     // What the current context offers, as used (after the options).
     bool nativeDxt1() const { return dxt1_; }
@@ -82,6 +84,7 @@ protected:
     void doClear(float red, float green, float blue, float alpha) override;
     void doDrawTriangles(uint32_t indexBuffer, int firstIndex, int numTriangles) override;
     void doPresent() override;
+    void doKeepPresent() override;
     Status doReadBackBuffer(std::vector<uint8_t>& bgra) override;
 
 private:
@@ -107,6 +110,7 @@ private:
 
     GlContext3DOptions options_;
     std::function<void()> presentHook_;
+    std::function<void()> keepHook_;
     bool dxt1_ = false;
     bool dxt5_ = false;
     bool bgra_ = false;

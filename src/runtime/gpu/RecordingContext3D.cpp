@@ -225,6 +225,10 @@ void RecordingContext3D::doPresent() {
     record("present");
 }
 
+void RecordingContext3D::doKeepPresent() {
+    record("keepPresent");
+}
+
 Status RecordingContext3D::doReadBackBuffer(std::vector<uint8_t>& bgra) {
     bgra.resize(size_t(width_) * height_ * 4);
     for (size_t i = 0; i < bgra.size(); i += 4)

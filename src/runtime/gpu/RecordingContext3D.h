@@ -67,6 +67,7 @@ protected:
     void doClear(float red, float green, float blue, float alpha) override;
     void doDrawTriangles(uint32_t indexBuffer, int firstIndex, int numTriangles) override;
     void doPresent() override;
+    void doKeepPresent() override;
     Status doReadBackBuffer(std::vector<uint8_t>& bgra) override;
 
 private:

@@ -163,8 +163,12 @@ StoreDatabase::Connected StoreDatabase::connect() {
     // triggers) run functions, and refuse writes that could corrupt it.
     sqlite3_db_config(db_, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
     sqlite3_db_config(db_, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    // A table of a thousand rows is tens of kilobytes: on 16 KiB pages it
+    // spans a few pages rather than a chain of ten, so opening (which walks
+    // every row page) reads a quarter as many. The size takes effect only
+    // when the file is made; an existing store keeps its own.
     for (const char* setup :
-         {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL",
+         {"PRAGMA page_size=16384", "PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL",
           "CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY NOT NULL, value BLOB NOT NULL)"}) {
         rc = sqlite3_exec(db_, setup, nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK) return outcome(rc);

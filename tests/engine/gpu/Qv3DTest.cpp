@@ -49,7 +49,8 @@ protected:
         std::vector<std::string> out;
         for (const auto& c : context->calls()) {
             const std::string word = c.substr(0, c.find(' '));
-            if (word == "clear" || word == "uploadVertices" || word == "drawTriangles" || word == "present") {
+            if (word == "clear" || word == "uploadVertices" || word == "drawTriangles" || word == "present" ||
+                word == "keepPresent") {
                 out.push_back(word);
             }
         }
@@ -101,6 +102,81 @@ TEST_F(Qv3DTest, PassWalksClearsDrawsInWalkOrderThenPresents) {
                 ElementsAre("clear", "uploadVertices", "drawTriangles", "drawTriangles", "present"));
     EXPECT_THAT(calls("clear "), ElementsAre("clear 0.25 0.5 1 1"));
     EXPECT_THAT(drawnSlots(), ElementsAre(0, 1)) << "earlier children first, so later ones lie on top";
+}
+
+TEST_F(Qv3DTest, AnUnchangedSceneIsKeptAndEachKindOfChangeDrawsAgain) {
+    Files::put("strip.xml", atlas("b.png", {{0, 0, 8, 8}, {8, 0, 8, 8}}));
+    auto layer = sprite("a.png");  // a parent that moves, as the map's camera does
+    auto a = sprite("a.png", layer.get());
+    auto strip = sprite("strip.xml");
+    struct Change {
+        std::string what;
+        std::function<void()> make;
+    };
+    const std::vector<Change> changes = {
+        {"a moved", [&] { a->x += 1; }},
+        {"a scaled", [&] { a->scaleX = 2; }},
+        {"a turned", [&] { a->rotation = 90; }},
+        {"a faded", [&] { a->alpha = 0.5; }},
+        {"a hidden", [&] { a->visible = false; }},
+        {"a shown", [&] { a->visible = true; }},
+        {"the camera moved", [&] { layer->y -= 4; }},
+        {"another texture", [&] { a->setup(strip->getTextureData()); }},
+        {"another frame of the same size", [&] { strip->setCurrentFrame(1); }},
+        {"a sprite added", [&] { root->addChild(sprite("b.png")); }},
+        {"a sprite removed", [&] { root->removeChild(strip.get()); }},
+        {"the clear colour", [&] { root->setBg(0, 0.5, 0); }},
+        {"a texture uploaded", [&] { (void)load("c.png"); }},
+        {"a new back buffer", [&] { DisplayObject3D::rendererInit(W, H, W, H, 300); }},
+    };
+    Files::put("c.png", png(16, 16));
+    root->startOrStopPresent(true);
+    displayFrame();
+    for (const Change& change : changes) {
+        context->clearCalls();
+        displayFrame(2);
+        EXPECT_THAT(passCalls(), ElementsAre("keepPresent", "keepPresent")) << "before: " << change.what;
+        change.make();
+        context->clearCalls();
+        displayFrame();
+        ASSERT_FALSE(passCalls().empty()) << change.what;
+        EXPECT_EQ(passCalls().front(), "clear") << change.what;
+        EXPECT_EQ(passCalls().back(), "present") << change.what;
+    }
+
+    // A playing animation changes every pass, so it is drawn every pass.
+    auto anim = sprite("anim.xml");
+    anim->setIsPlaying(true);
+    displayFrame();
+    context->clearCalls();
+    displayFrame(3);
+    EXPECT_EQ(calls("present").size(), 3u);
+    EXPECT_TRUE(calls("keepPresent").empty());
+}
+
+TEST_F(Qv3DTest, AKeptPictureIsDrawnAgainOnRequestAndNotOnceHidden) {
+    auto a = sprite("a.png");
+    auto b = sprite("b.png");
+    b->alpha = 0.5;
+    root->setBg(0.25, 0.5, 1);
+    root->startOrStopPresent(true);
+    context->clearCalls();
+    displayFrame();
+    const std::vector<std::string> drawn = context->calls();
+    displayFrame();
+    // The nodes may change or go before the window asks: the picture comes
+    // from the record of the pass, not from the tree.
+    a->x = 300;
+    root->removeChild(b.get());
+    b.reset();
+    context->clearCalls();
+    context->requestRedraw();
+    EXPECT_EQ(context->calls(), drawn);
+
+    root->startOrStopPresent(false);
+    context->clearCalls();
+    context->requestRedraw();
+    EXPECT_TRUE(context->calls().empty()) << "a hidden scene has no picture to give";
 }
 
 TEST_F(Qv3DTest, EmptySceneOverAColourClearsAndPresentsAndHiddenSurfaceDoesNothing) {
@@ -165,10 +241,12 @@ TEST_F(Qv3DTest, ContextRecreatedInTheBackgroundIsReloadedOnceAtTheFirstActivati
     stage->setActive(true);
     EXPECT_EQ(reloads, 1) << "later activations reload nothing";
 
-    for (int i = 0; i < 10 && !drawable(*a); ++i) displayFrame();
     context->clearCalls();
+    for (int i = 0; i < 10 && !drawable(*a); ++i) displayFrame();
     root->presentAll();
-    EXPECT_THAT(passCalls(), ElementsAre("clear", "uploadVertices", "drawTriangles", "present"));
+    EXPECT_THAT(passCalls(),
+                ElementsAre("clear", "uploadVertices", "drawTriangles", "present", "keepPresent"))
+        << "drawn once its texture is back, then kept";
 }
 
 TEST_F(Qv3DTest, LostContextSkipsWholePassesUntilAProbeSucceeds) {

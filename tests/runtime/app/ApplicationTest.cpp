@@ -207,6 +207,63 @@ TEST_F(ApplicationTest, AStillScreenIsShownOnceAndAgainOnlyWhenALayerChanges) {
         << test::pixelOf(shot.value(), 40, 40);
 }
 
+TEST_F(ApplicationTest, AKeptSceneRestsAndIsDrawnAgainUnderAChangedLayerAndAtExit) {
+    gpu::Context3D& gpu = app->context3D();
+    gpu.requestContext();
+    RunLoop::instance().runUntil([&] { return gpu.ready(); });
+    gpu.configureBackBuffer(W, H);
+    // The engine draws its scene once, then keeps it; asked again, it draws
+    // the same picture.
+    auto draw = [&gpu] {
+        gpu.clear(SCENE.r / 255.f, SCENE.g / 255.f, SCENE.b / 255.f);
+        gpu.present();
+    };
+    bool drawn = false, showing = true;
+    int redraws = 0;
+    app->stage().addEventListener(Event::ENTER_FRAME, eventListener([&](Event&) {
+                                      if (!showing) return;
+                                      if (drawn) {
+                                          gpu.keepPresent();
+                                      } else {
+                                          draw();
+                                          drawn = true;
+                                      }
+                                  }));
+    gpu.addNoticeListener(gpu::Context3D::Notice::Redraw, listener([&](const Value&) {
+                              ++redraws;
+                              draw();
+                          }));
+    auto moving = box(0, 0, 8, 8, 0x0000FF, 1);
+    app->stage().addChild(moving);
+    const Window& window = app->window();
+    RunLoop::instance().runFrames(1);
+    const uint64_t first = window.framesShown();
+    RunLoop::instance().runFrames(5);
+    EXPECT_EQ(window.framesShown(), first) << "nothing changed: nothing drawn";
+    EXPECT_EQ(redraws, 0);
+
+    moving->setX(20);
+    Result<Image> shot = nextFrame();
+    ASSERT_TRUE(shot) << shot.error();
+    EXPECT_EQ(redraws, 1) << "the layer changed over the kept scene";
+    EXPECT_TRUE(test::pixelOf(shot.value(), 3, 3).near(SCENE)) << test::pixelOf(shot.value(), 3, 3);
+    EXPECT_TRUE(test::pixelOf(shot.value(), 23, 3).near({0, 0, 255, 255}));
+
+    Result<Image> captured = app->captureFrame();
+    ASSERT_TRUE(captured) << captured.error();
+    EXPECT_EQ(redraws, 2);
+    EXPECT_EQ(captured.value().bgra, shot.value().bgra) << "the exit picture is the last one shown";
+
+    // A scene that is neither drawn nor kept is gone: one frame of the layer
+    // over black, then rest.
+    showing = false;
+    RunLoop::instance().runFrames(3);
+    Result<Image> last = app->captureFrame();
+    ASSERT_TRUE(last) << last.error();
+    EXPECT_EQ(redraws, 2);
+    EXPECT_TRUE(test::pixelOf(last.value(), 3, 3).near({0, 0, 0, 255})) << test::pixelOf(last.value(), 3, 3);
+}
+
 TEST_F(ApplicationTest, InputFromTheQueueReachesTheStage) {
     record(MouseEvent::MOUSE_DOWN);
     std::vector<double> at;

@@ -238,6 +238,35 @@ TEST(Amf3Test, RoundTripKeepsStructureSharingAndCycles) {
     r.asObject()->remove("self");
 }
 
+// Containers held by their parent alone take a reference number without a
+// table entry; the numbers of the shared ones after them must still match
+// the reader's count, and a cycle closed by the very value handed in ends.
+TEST(Amf3Test, ReferencesCountContainersThatOnlyTheirParentHolds) {
+    Value shared = Value::object({{"k", 1}});
+    Value list = Value::array({Value::array({1}), Value::object({{"a", 2}}), bytesOf({7}), shared,
+                               Value::array({Value::array({3})}), shared});
+    ByteArray out;
+    EXPECT_TRUE(Amf3::write(out, list));
+    out.setPosition(0);
+    auto read = Amf3::read(out);
+    ASSERT_TRUE(read.ok()) << read.error();
+    EXPECT_TRUE(read.value().deepEquals(list));
+    EXPECT_TRUE(read.value()[3].strictEquals(read.value()[5]));
+
+    Value a = Value::array();
+    Value b = Value::array({a});
+    a.push(b);
+    a = Value();  // the array is now held only inside b
+    ByteArray cyclic;
+    EXPECT_TRUE(Amf3::write(cyclic, b[0]));
+    cyclic.setPosition(0);
+    auto back = Amf3::read(cyclic);
+    ASSERT_TRUE(back.ok()) << back.error();
+    EXPECT_TRUE(back.value()[0][0].strictEquals(back.value()));
+    back.value()[0].asArray()->items.clear();
+    b.asArray()->items.clear();
+}
+
 TEST(Amf3Test, ReadsAtPositionAndMovesPastOneValue) {
     ByteArray buf{std::span<const uint8_t>(hex("FF 04 01 06 03 61"))};
     buf.setPosition(1);
