@@ -11,6 +11,7 @@
 #include "game/data/fight/FightData.h"
 #include "game/data/instance/InstanceData.h"
 #include "game/data/league/LeagueAvoidWarData.h"
+#include "game/data/league/LeagueBuildingData.h"
 #include "game/data/league/LeagueFightData.h"
 #include "game/data/login/LoginData.h"
 #include "game/data/map/MapData.h"
@@ -135,6 +136,7 @@ void FeatureModels::init() {
     AttrData::init();
     LeagueData::init();
     EscortData::init();
+    LeagueBuildingData::init();
     AchieveData::init();
     RechargePrizeData::init();
     TicketData::init();

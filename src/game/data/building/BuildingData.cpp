@@ -190,9 +190,9 @@ int BuildingData::guildTier(int type, bool isLeagueFight) {
                 return 0;
         }
     }
-    const auto& owned = isLeagueFight              ? LeagueBuildingData::leagueFightDefenseList
-                        : LeagueFightData::isFight ? LeagueBuildingData::leagueBuildings
-                                                   : LeagueBuildingData::leagueBuildingObj;
+    if (isLeagueFight) return LeagueBuildingData::leagueFightDefenseList.contains(type) ? 1 : 0;
+    const auto& owned = LeagueFightData::isFight ? LeagueBuildingData::leagueBuildings
+                                                 : LeagueBuildingData::leagueBuildingObj;
     return owned.contains(type) ? 1 : 0;
 }
 

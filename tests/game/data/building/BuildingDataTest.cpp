@@ -161,7 +161,7 @@ TEST_F(BuildingDataTest, TheGuildMapFollowsTheGuildsBuildingsAndWorkshops) {
 
     MapData::changeState(MapData::GANG);
     WorkshopData::workshopLogData = {{1, 4}, {2, 4}};
-    LeagueBuildingData::leagueBuildingObj = {23};
+    LeagueBuildingData::leagueBuildingObj = {{23, std::make_shared<LeaguebuildingVO>()}};
     BuildingData::writeBuilding(false);
     EXPECT_EQ(announced.size(), 4u);
     EXPECT_EQ(at(1)->id, 11100012);
@@ -188,7 +188,7 @@ TEST_F(BuildingDataTest, TheGuildMapFollowsTheGuildsBuildingsAndWorkshops) {
     // While a war runs outside the war map, only the standing buildings count.
     MapData::changeState(MapData::GANG);
     LeagueFightData::isFight = true;
-    LeagueBuildingData::leagueBuildings = {29};
+    LeagueBuildingData::leagueBuildings = {{29, std::make_shared<LeaguebuildingVO>()}};
     BuildingData::writeBuilding(false);
     EXPECT_EQ(at(3)->id, 0);
     EXPECT_EQ(at(4)->id, 5040001);
