@@ -13,6 +13,7 @@
 #include "game/data/league/LeagueAvoidWarData.h"
 #include "game/data/league/LeagueBuildingData.h"
 #include "game/data/league/LeagueFightData.h"
+#include "game/data/league/PrayData.h"
 #include "game/data/login/LoginData.h"
 #include "game/data/map/MapData.h"
 #include "game/data/map/MapRoleData.h"
@@ -136,6 +137,7 @@ void FeatureModels::init() {
     AttrData::init();
     LeagueData::init();
     EscortData::init();
+    PrayData::init();
     LeagueBuildingData::init();
     AchieveData::init();
     RechargePrizeData::init();
