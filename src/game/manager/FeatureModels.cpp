@@ -12,6 +12,7 @@
 #include "game/data/instance/InstanceData.h"
 #include "game/data/league/LeagueAvoidWarData.h"
 #include "game/data/league/LeagueBuildingData.h"
+#include "game/data/league/LeagueDailyTaskData.h"
 #include "game/data/league/LeagueFightData.h"
 #include "game/data/league/PrayData.h"
 #include "game/data/login/LoginData.h"
@@ -136,6 +137,7 @@ void FeatureModels::init() {
     OnlinePrizeData::init();
     AttrData::init();
     LeagueData::init();
+    LeagueDailyTaskData::init();
     EscortData::init();
     PrayData::init();
     LeagueBuildingData::init();

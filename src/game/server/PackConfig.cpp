@@ -33,6 +33,7 @@
 #include "game/server/pack/LayerPack.h"
 #include "game/server/pack/LeagueAvoidWarPack.h"
 #include "game/server/pack/LeagueBuildingPack.h"
+#include "game/server/pack/LeagueDailyTaskPack.h"
 #include "game/server/pack/LeagueFightPack.h"
 #include "game/server/pack/LeaguePack.h"
 #include "game/server/pack/LearnPack.h"
@@ -126,7 +127,7 @@ constexpr std::array<PackConfig::Entry, 71> ENTRIES{{
     {P::SELLER, "SellerPack", &SellerPack::recvData},
     {P::UI_HELP, "UiHelpPack", &UiHelpPack::recvData},
     {P::LEAGUE, "LeaguePack", &LeaguePack::recvData},
-    {P::LEAGUE_TASK, "LeagueDailyTaskPack", nullptr},
+    {P::LEAGUE_TASK, "LeagueDailyTaskPack", &LeagueDailyTaskPack::recvData},
     {P::LEAGUE_SHOP, "LeagueShopPack", nullptr},
     {P::ESCORT, "EscortPack", &EscortPack::recvData},
     {P::ACHIEVE, "AchievePack", &AchievePack::recvData},
