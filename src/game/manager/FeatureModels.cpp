@@ -15,6 +15,7 @@
 #include "game/data/league/LeagueDailyTaskData.h"
 #include "game/data/league/LeagueFightData.h"
 #include "game/data/league/PrayData.h"
+#include "game/data/league/WorkshopData.h"
 #include "game/data/login/LoginData.h"
 #include "game/data/map/MapData.h"
 #include "game/data/map/MapRoleData.h"
@@ -145,6 +146,7 @@ void FeatureModels::init() {
     RechargePrizeData::init();
     TicketData::init();
     AnswerData::init();
+    WorkshopData::init();
     LeagueFightData::init();
     LeagueAvoidWarData::init();
     RankData::init();

@@ -178,9 +178,10 @@ void BuildingData::onRegUpdate(const rt::Value& reg) {
 // when the guild has them, judged by the list that fits the moment.
 int BuildingData::guildTier(int type, bool isLeagueFight) {
     if (type >= FIRST_PLOT && type <= LAST_PLOT) {
-        auto found = WorkshopData::workshopLogData.find(type - 33);
-        if (found == WorkshopData::workshopLogData.end()) return 0;
-        switch (found->second) {
+        const auto& list = WorkshopData::workshopLogData;
+        const size_t index = static_cast<size_t>(type - 33);
+        if (index >= list.size() || !list[index]) return 0;
+        switch (list[index]->state) {
             case 4:
                 return 1;
             case 1:

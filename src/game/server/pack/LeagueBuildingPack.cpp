@@ -18,6 +18,15 @@ void LeagueBuildingPack::getAnimalTable(const rt::ByteArray* version) {
     ServerManager::send(PackConfig::LEAGUE_BUILDING, ANIMAL_TABLE, version);
 }
 
+void LeagueBuildingPack::getLeagueMinealTable(const rt::ByteArray* version) {
+    ServerManager::send(PackConfig::LEAGUE_BUILDING, WORKSHOP_TABLE, version);
+}
+
+void LeagueBuildingPack::seedGiveUpMine(int index) {
+    ServerManager::send(PackConfig::LEAGUE_BUILDING, GIVE_UP_MINE,
+                        PackUtil::dataToJsonByte(rt::Value(index)));
+}
+
 void LeagueBuildingPack::sendLeagueBuildingUp(int type) {
     ServerManager::send(PackConfig::LEAGUE_BUILDING, LEAGUE_BUILDING_LEVEL_UP,
                         PackUtil::dataToJsonByte(rt::Value(type)));

@@ -37,6 +37,9 @@ public:
     static std::string eventOf(int type);
     static void getBuildingTable(const rt::ByteArray* version);
     static void getAnimalTable(const rt::ByteArray* version);
+    static void getLeagueMinealTable(const rt::ByteArray* version);
+    // Gives up the workshop plot at index (1 to 5) of the workshop list.
+    static void seedGiveUpMine(int index);
     static void sendLeagueBuildingUp(int type);
     static void sendTameAnimal(int type);
     static void sendFeedAnimal(int guardId, int itemId);
