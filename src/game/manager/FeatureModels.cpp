@@ -14,6 +14,7 @@
 #include "game/data/league/LeagueBuildingData.h"
 #include "game/data/league/LeagueDailyTaskData.h"
 #include "game/data/league/LeagueFightData.h"
+#include "game/data/league/LeagueShopData.h"
 #include "game/data/league/PrayData.h"
 #include "game/data/league/WorkshopData.h"
 #include "game/data/login/LoginData.h"
@@ -141,6 +142,7 @@ void FeatureModels::init() {
     LeagueDailyTaskData::init();
     EscortData::init();
     PrayData::init();
+    LeagueShopData::init();
     LeagueBuildingData::init();
     AchieveData::init();
     RechargePrizeData::init();

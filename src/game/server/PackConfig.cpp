@@ -36,6 +36,7 @@
 #include "game/server/pack/LeagueDailyTaskPack.h"
 #include "game/server/pack/LeagueFightPack.h"
 #include "game/server/pack/LeaguePack.h"
+#include "game/server/pack/LeagueShopPack.h"
 #include "game/server/pack/LearnPack.h"
 #include "game/server/pack/LineupPack.h"
 #include "game/server/pack/LocationPack.h"
@@ -128,7 +129,7 @@ constexpr std::array<PackConfig::Entry, 71> ENTRIES{{
     {P::UI_HELP, "UiHelpPack", &UiHelpPack::recvData},
     {P::LEAGUE, "LeaguePack", &LeaguePack::recvData},
     {P::LEAGUE_TASK, "LeagueDailyTaskPack", &LeagueDailyTaskPack::recvData},
-    {P::LEAGUE_SHOP, "LeagueShopPack", nullptr},
+    {P::LEAGUE_SHOP, "LeagueShopPack", &LeagueShopPack::recvData},
     {P::ESCORT, "EscortPack", &EscortPack::recvData},
     {P::ACHIEVE, "AchievePack", &AchievePack::recvData},
     {P::LEAGUE_BUILDING, "LeagueBuildingPack", &LeagueBuildingPack::recvData},
