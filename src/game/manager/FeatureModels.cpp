@@ -46,6 +46,7 @@
 #include "game/data/player/PartnerData.h"
 #include "game/data/player/PharmacyData.h"
 #include "game/data/player/PlayerData.h"
+#include "game/data/player/PvpRoleData.h"
 #include "game/data/player/QueueData.h"
 #include "game/data/player/RankData.h"
 #include "game/data/player/RealmData.h"
@@ -155,6 +156,7 @@ void FeatureModels::init() {
     TraitData::init();
     MateLayerData::init();
     MateWillData::init();
+    PvpRoleData::init();
     MateEquipData::init();
     if (QvConfig::fonts == QvConfig::SIMPLIFIED) CornucopiaData::init();
 }

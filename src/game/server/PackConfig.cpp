@@ -37,6 +37,8 @@
 #include "game/server/pack/LeagueFightPack.h"
 #include "game/server/pack/LeaguePack.h"
 #include "game/server/pack/LeagueShopPack.h"
+#include "game/server/pack/PvpPack.h"
+#include "game/server/pack/PvpRolePack.h"
 #include "game/server/pack/LearnPack.h"
 #include "game/server/pack/LineupPack.h"
 #include "game/server/pack/LocationPack.h"
@@ -121,7 +123,7 @@ constexpr std::array<PackConfig::Entry, 71> ENTRIES{{
     {P::FUN_OPEN, "FunOpenPack", &FunOpenPack::recvData},
     {P::REALM, "RealmPack", &RealmPack::recvData},
     {P::PHARMACY, "PharmacyPack", &PharmacyPack::recvData},
-    {P::PVP, "PvpPack", nullptr},
+    {P::PVP, "PvpPack", &PvpPack::recvData},
     {P::ENERGE, "EnergePack", &EnergePack::recvData},
     {P::LETTER, "MailPack", &MailPack::recvData},
     {P::CD_KEY, "CdKeyPack", &CdKeyPack::recvData},
@@ -146,7 +148,7 @@ constexpr std::array<PackConfig::Entry, 71> ENTRIES{{
     {P::MATE_TRAIT_EQUIP, "TraitEquipPack", &TraitEquipPack::recvData},
     {P::MATE_LAYER, "LayerPack", &LayerPack::recvData},
     {P::MATE_EQUIP, "MateEquipPack", &MateEquipPack::recvData},
-    {P::PVP_ROLE, "PvpRolePack", nullptr},
+    {P::PVP_ROLE, "PvpRolePack", &PvpRolePack::recvData},
     {P::WORLD_BOSS, "WorldBossPack", &WorldBossPack::recvData},
     {P::SOURCE, "ResourcePack", &ResourcePack::recvData},
 }};
