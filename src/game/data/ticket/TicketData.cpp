@@ -7,7 +7,7 @@
 #include "engine/util/TimeUtils.h"
 #include "game/server/pack/TicketPack.h"
 #include "game/view/ticket/TicketMainFrame.h"
-#include "game/view/ticket/WRQiuziFrame.h"
+#include "game/view/ui/popup/npc/WRQiuziFrame.h"
 #include "game/view/ui/progress/SmallLoading.h"
 
 namespace {
@@ -68,7 +68,7 @@ void TicketData::notices(int get, int open) {
 void TicketData::isShow(const rt::Value& arr) {
     if (SmallLoading::isShow()) SmallLoading::hide();
     isShowArr = arr;
-    WRQiuziFrame::show();
+    WRQiuziFrame::open();
 }
 
 void TicketData::open(const rt::Value& arr) {
