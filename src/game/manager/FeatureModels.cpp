@@ -11,7 +11,12 @@
 #include "game/data/fight/FightData.h"
 #include "game/data/instance/InstanceData.h"
 #include "game/data/league/LeagueAvoidWarData.h"
+#include "game/data/league/LeagueBuildingData.h"
+#include "game/data/league/LeagueDailyTaskData.h"
 #include "game/data/league/LeagueFightData.h"
+#include "game/data/league/LeagueShopData.h"
+#include "game/data/league/PrayData.h"
+#include "game/data/league/WorkshopData.h"
 #include "game/data/login/LoginData.h"
 #include "game/data/map/MapData.h"
 #include "game/data/map/MapRoleData.h"
@@ -41,6 +46,7 @@
 #include "game/data/player/PartnerData.h"
 #include "game/data/player/PharmacyData.h"
 #include "game/data/player/PlayerData.h"
+#include "game/data/player/PvpRoleData.h"
 #include "game/data/player/QueueData.h"
 #include "game/data/player/RankData.h"
 #include "game/data/player/RealmData.h"
@@ -134,17 +140,23 @@ void FeatureModels::init() {
     OnlinePrizeData::init();
     AttrData::init();
     LeagueData::init();
+    LeagueDailyTaskData::init();
     EscortData::init();
+    PrayData::init();
+    LeagueShopData::init();
+    LeagueBuildingData::init();
     AchieveData::init();
     RechargePrizeData::init();
     TicketData::init();
     AnswerData::init();
+    WorkshopData::init();
     LeagueFightData::init();
     LeagueAvoidWarData::init();
     RankData::init();
     TraitData::init();
     MateLayerData::init();
     MateWillData::init();
+    PvpRoleData::init();
     MateEquipData::init();
     if (QvConfig::fonts == QvConfig::SIMPLIFIED) CornucopiaData::init();
 }

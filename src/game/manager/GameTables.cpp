@@ -4,6 +4,7 @@
 
 #include "engine/system/QvConfig.h"
 #include "game/data/league/LeagueDailyTaskTable.h"
+#include "game/data/league/WorkshopTable.h"
 #include "game/data/player/AttrTable.h"
 #include "game/data/table/AchieveTable.h"
 #include "game/data/table/AcuTable.h"
@@ -192,6 +193,7 @@ constexpr TableInit TABLES[] = {
     {"AnswerRewardTable", &AnswerRewardTable::init},
     {"TicketTable", &TicketTable::init},
     {"ConsumerCreditTable", &ConsumerCreditTable::init},
+    {"WorkshopTable", &WorkshopTable::init},
     {"UiHelpTable", &UiHelpTable::init},
     {"TraitTable", &TraitTable::init},
     {"TraitGrooveTable", &TraitGrooveTable::init},

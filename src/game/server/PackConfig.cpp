@@ -33,8 +33,10 @@
 #include "game/server/pack/LayerPack.h"
 #include "game/server/pack/LeagueAvoidWarPack.h"
 #include "game/server/pack/LeagueBuildingPack.h"
+#include "game/server/pack/LeagueDailyTaskPack.h"
 #include "game/server/pack/LeagueFightPack.h"
 #include "game/server/pack/LeaguePack.h"
+#include "game/server/pack/LeagueShopPack.h"
 #include "game/server/pack/LearnPack.h"
 #include "game/server/pack/LineupPack.h"
 #include "game/server/pack/LocationPack.h"
@@ -48,6 +50,8 @@
 #include "game/server/pack/OnlinePrizePack.h"
 #include "game/server/pack/PartnerPack.h"
 #include "game/server/pack/PharmacyPack.h"
+#include "game/server/pack/PvpPack.h"
+#include "game/server/pack/PvpRolePack.h"
 #include "game/server/pack/QueuePack.h"
 #include "game/server/pack/RankPack.h"
 #include "game/server/pack/RealmPack.h"
@@ -119,15 +123,15 @@ constexpr std::array<PackConfig::Entry, 71> ENTRIES{{
     {P::FUN_OPEN, "FunOpenPack", &FunOpenPack::recvData},
     {P::REALM, "RealmPack", &RealmPack::recvData},
     {P::PHARMACY, "PharmacyPack", &PharmacyPack::recvData},
-    {P::PVP, "PvpPack", nullptr},
+    {P::PVP, "PvpPack", &PvpPack::recvData},
     {P::ENERGE, "EnergePack", &EnergePack::recvData},
     {P::LETTER, "MailPack", &MailPack::recvData},
     {P::CD_KEY, "CdKeyPack", &CdKeyPack::recvData},
     {P::SELLER, "SellerPack", &SellerPack::recvData},
     {P::UI_HELP, "UiHelpPack", &UiHelpPack::recvData},
     {P::LEAGUE, "LeaguePack", &LeaguePack::recvData},
-    {P::LEAGUE_TASK, "LeagueDailyTaskPack", nullptr},
-    {P::LEAGUE_SHOP, "LeagueShopPack", nullptr},
+    {P::LEAGUE_TASK, "LeagueDailyTaskPack", &LeagueDailyTaskPack::recvData},
+    {P::LEAGUE_SHOP, "LeagueShopPack", &LeagueShopPack::recvData},
     {P::ESCORT, "EscortPack", &EscortPack::recvData},
     {P::ACHIEVE, "AchievePack", &AchievePack::recvData},
     {P::LEAGUE_BUILDING, "LeagueBuildingPack", &LeagueBuildingPack::recvData},
@@ -144,7 +148,7 @@ constexpr std::array<PackConfig::Entry, 71> ENTRIES{{
     {P::MATE_TRAIT_EQUIP, "TraitEquipPack", &TraitEquipPack::recvData},
     {P::MATE_LAYER, "LayerPack", &LayerPack::recvData},
     {P::MATE_EQUIP, "MateEquipPack", &MateEquipPack::recvData},
-    {P::PVP_ROLE, "PvpRolePack", nullptr},
+    {P::PVP_ROLE, "PvpRolePack", &PvpRolePack::recvData},
     {P::WORLD_BOSS, "WorldBossPack", &WorldBossPack::recvData},
     {P::SOURCE, "ResourcePack", &ResourcePack::recvData},
 }};

@@ -178,9 +178,10 @@ void BuildingData::onRegUpdate(const rt::Value& reg) {
 // when the guild has them, judged by the list that fits the moment.
 int BuildingData::guildTier(int type, bool isLeagueFight) {
     if (type >= FIRST_PLOT && type <= LAST_PLOT) {
-        auto found = WorkshopData::workshopLogData.find(type - 33);
-        if (found == WorkshopData::workshopLogData.end()) return 0;
-        switch (found->second) {
+        const auto& list = WorkshopData::workshopLogData;
+        const size_t index = static_cast<size_t>(type - 33);
+        if (index >= list.size() || !list[index]) return 0;
+        switch (list[index]->state) {
             case 4:
                 return 1;
             case 1:
@@ -190,9 +191,9 @@ int BuildingData::guildTier(int type, bool isLeagueFight) {
                 return 0;
         }
     }
-    const auto& owned = isLeagueFight              ? LeagueBuildingData::leagueFightDefenseList
-                        : LeagueFightData::isFight ? LeagueBuildingData::leagueBuildings
-                                                   : LeagueBuildingData::leagueBuildingObj;
+    if (isLeagueFight) return LeagueBuildingData::leagueFightDefenseList.contains(type) ? 1 : 0;
+    const auto& owned = LeagueFightData::isFight ? LeagueBuildingData::leagueBuildings
+                                                 : LeagueBuildingData::leagueBuildingObj;
     return owned.contains(type) ? 1 : 0;
 }
 

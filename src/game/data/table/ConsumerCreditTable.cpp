@@ -6,6 +6,7 @@
 #include "game/data/arena/ArenaData.h"
 #include "game/data/fight/FightData.h"
 #include "game/data/instance/InstanceData.h"
+#include "game/data/league/LeagueDailyTaskData.h"
 #include "game/data/player/ChatData.h"
 #include "game/data/player/EquData.h"
 #include "game/data/player/HerbalGardenData.h"
@@ -47,6 +48,8 @@ namespace {
 // for instance {27, &QueueData::GOLD}. Every setting not marked double is an int.
 const std::vector<ConsumerCreditTable::PriceSetting> PRICE_SETTINGS = {
     {1, &FightData::ANY_DICE_SPEND},
+    {3, &LeagueDailyTaskData::REFRESH_COST},
+    {4, &LeagueDailyTaskData::RIGHT_NOW_COST},
     {5, &ArenaData::BUY_NUM_SPEND},
     {6, &ChatData::HORN_SPEND},
     {7, &ChatData::WORLD_SPEND},

@@ -7,7 +7,7 @@
 #include "engine/util/TimeUtils.h"
 #include "game/server/pack/TicketPack.h"
 #include "game/view/ticket/TicketMainFrame.h"
-#include "game/view/ticket/WRQiuziFrame.h"
+#include "game/view/ui/popup/npc/WRQiuziFrame.h"
 
 namespace {
 
@@ -66,7 +66,7 @@ void TicketData::notices(int get, int open) {
 
 void TicketData::isShow(const rt::Value& arr) {
     isShowArr = arr;
-    WRQiuziFrame::show();
+    WRQiuziFrame::open();
 }
 
 void TicketData::open(const rt::Value& arr) {

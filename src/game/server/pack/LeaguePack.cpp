@@ -26,6 +26,13 @@ void LeaguePack::createLeague(std::string_view leagueName) {
     send(CREATE_LEAGUE, rt::Value::array({rt::Value(leagueName)}));
 }
 
+void LeaguePack::seedPray(int kind, int zitype) {
+    if (kind == 1)
+        send(PRAY_MAKE, rt::Value::array({zitype}));
+    else if (kind == 2)
+        send(SHANGXIANG_MAKE, rt::Value::array({zitype}));
+}
+
 void LeaguePack::sendGetLeague() {
     sendBare(GET_LEAGUE_LIST);
 }

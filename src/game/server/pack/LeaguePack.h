@@ -67,6 +67,9 @@ public:
     static void getLeagueLog();
     static void sendGetMyCampLeague();
     static void sendLeagueFightLog();
+    // An offering at the shrine: type 28 for a prayer (kind 1), 29 for
+    // incense (kind 2), nothing for another kind.
+    static void seedPray(int kind, int zitype);
     // The table fetches send the cached version, or no payload for null.
     static void getLeagueTable(const rt::ByteArray* version);
     static void getLeagueJobTable(const rt::ByteArray* version);

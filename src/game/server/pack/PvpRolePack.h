@@ -1,12 +1,19 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
-// Message 1203: real-time duel invitations. So far only the busy flag, which
-// the player record reports; the invitations and their replies come with the
-// duel screens.
-// stand-in: subsystem 18 (PvP and activities)
-class PvpRolePack {
+#include "game/server/IPack.h"
+
+namespace rt {
+class ByteArray;
+}
+
+// Message 1203: duel invitations between players, and the busy flag by
+// which the server knows whether a player can be invited. Requests are
+// positional JSON arrays; replies are announced as "pack_pvprole_recv"
+// followed by the type.
+class PvpRolePack : public IPack {
 public:
     static constexpr std::string_view RECV_EVENT = "pack_pvprole_recv";
 
@@ -17,6 +24,13 @@ public:
     static constexpr int END = 5;
     static constexpr int WIN = 6;
 
+    static std::string eventOf(int type);
+    static void pvp(int uid);
+    // flag 1 accepts, 0 refuses the invitation of uid.
+    static void isAgree(int uid, int flag);
+    static void del(int uid);
     // Tells the server the player's busy flag; no answer is awaited.
     static void updateFlag(int flag);
+    static void end(int uid);
+    static void recvData(int type, rt::ByteArray& payload);
 };

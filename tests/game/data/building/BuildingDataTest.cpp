@@ -19,6 +19,12 @@ using namespace worldtest;
 constexpr int SMITHY_CELL = 500, ARENA_CELL = 600, TREE_CELL = 700, HALL_CELL = 800;
 constexpr int MERCHANT_CELL = 1400, MASTER_CELL = 1500;
 
+std::shared_ptr<WorkshopVO> workshop(int state) {
+    auto vo = std::make_shared<WorkshopVO>();
+    vo->state = state;
+    return vo;
+}
+
 class BuildingDataTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -160,8 +166,8 @@ TEST_F(BuildingDataTest, TheGuildMapFollowsTheGuildsBuildingsAndWorkshops) {
     EXPECT_TRUE(BuildingData::leagueBuildingVoObj.empty());
 
     MapData::changeState(MapData::GANG);
-    WorkshopData::workshopLogData = {{1, 4}, {2, 4}};
-    LeagueBuildingData::leagueBuildingObj = {23};
+    WorkshopData::workshopLogData = {workshop(1), workshop(4), workshop(4)};
+    LeagueBuildingData::leagueBuildingObj = {{23, std::make_shared<LeaguebuildingVO>()}};
     BuildingData::writeBuilding(false);
     EXPECT_EQ(announced.size(), 4u);
     EXPECT_EQ(at(1)->id, 11100012);
@@ -177,7 +183,7 @@ TEST_F(BuildingDataTest, TheGuildMapFollowsTheGuildsBuildingsAndWorkshops) {
     // In the guild war the defence list decides; plots in states 1 and 3.
     MapData::changeState(MapData::GANG_FIGHT);
     LeagueBuildingData::leagueFightDefenseList = {29};
-    WorkshopData::workshopLogData = {{1, 1}, {2, 3}};
+    WorkshopData::workshopLogData = {workshop(1), workshop(1), workshop(3)};
     BuildingData::writeBuilding(true);
     EXPECT_EQ(at(1)->id, 11100006);
     EXPECT_EQ(at(2)->id, 11100011);
@@ -188,7 +194,7 @@ TEST_F(BuildingDataTest, TheGuildMapFollowsTheGuildsBuildingsAndWorkshops) {
     // While a war runs outside the war map, only the standing buildings count.
     MapData::changeState(MapData::GANG);
     LeagueFightData::isFight = true;
-    LeagueBuildingData::leagueBuildings = {29};
+    LeagueBuildingData::leagueBuildings = {{29, std::make_shared<LeaguebuildingVO>()}};
     BuildingData::writeBuilding(false);
     EXPECT_EQ(at(3)->id, 0);
     EXPECT_EQ(at(4)->id, 5040001);

@@ -173,7 +173,7 @@ TEST_F(LeagueDataTest, ApplicantsRaiseTheNoticeOnceAndTheLastOneGoneLowersIt) {
 
 TEST_F(LeagueDataTest, RemovalOfThePlayerRunsItsStepsInOrder) {
     joinAfterStartUp();
-    WorkshopData::workshopLogData[1] = 2;
+    WorkshopData::workshopLogData.push_back(std::make_shared<WorkshopVO>());
     std::vector<std::string> order;
     for (std::string_view e :
          {LeagueData::PRAY_EXIT_UPDATE_LOG, LeagueData::BE_KICKED, LeagueData::LEAGUE_DISAPPEAR}) {

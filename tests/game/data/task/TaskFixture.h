@@ -8,6 +8,7 @@
 #include "engine/event/EventManager.h"
 #include "game/LanguageConfig.h"
 #include "game/data/league/LeagueDailyTaskData.h"
+#include "game/data/league/LeagueDailyTaskTable.h"
 #include "game/data/player/ItemData.h"
 #include "game/data/player/PlayerData.h"
 #include "game/data/table/DailyTaskTable.h"
@@ -99,8 +100,8 @@ protected:
         TaskTable::reset();
         DropTable::data.clear();
         ItemData::dataTableIdKey.clear();
-        LeagueDailyTaskData::currentId = 0;
-        LeagueDailyTaskData::table.clear();
+        LeagueDailyTaskData::reset();
+        LeagueDailyTaskTable::reset();
         PlayerData::reset();
         DataManager::reset();
     }

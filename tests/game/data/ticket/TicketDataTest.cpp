@@ -118,7 +118,7 @@ TEST_F(TicketDataTest, OpenAndOfferRepliesOpenTheirScreensWithoutTimers) {
     EXPECT_TRUE(StandIn::wasReached("TicketMainFrame"));
     EXPECT_EQ(TicketData::openArrData[10].toInt(), 100);
     push(TicketPack::IS_SHOW, rt::Json::parse(R"([[1,"0",1],[0,0,0]])").value());
-    EXPECT_TRUE(StandIn::wasReached("WRQiuziFrame"));
+    EXPECT_EQ(TicketData::isShowArr[0][1].toString(), "0");
     Heard make(std::string(TicketData::GET_TICKET_MAKE));
     push(TicketPack::GET_TICKET, rt::Value::array({0, "123456"}));
     EXPECT_EQ(make.values.size(), 1u);

@@ -23,3 +23,13 @@ void LeagueAnimalTable::onComplete(const rt::Value& table) {
     });
     TableManager::completeNumAdd("leagueAnimalTable");
 }
+
+std::vector<std::shared_ptr<LeaguebuildingVO>> LeagueAnimalTable::getAnimalBuildingList() {
+    std::vector<std::shared_ptr<LeaguebuildingVO>> list;
+    for (const auto& [type, levels] : data) {
+        auto vo = std::make_shared<LeaguebuildingVO>();
+        vo->type = type;
+        list.push_back(std::move(vo));
+    }
+    return list;
+}

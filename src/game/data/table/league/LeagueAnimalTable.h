@@ -3,8 +3,10 @@
 #include <map>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "game/data/table/tableVO/LeagueAnimalTableVO.h"
+#include "game/data/vo/LeaguebuildingVO.h"
 #include "runtime/value/Value.h"
 
 // "league_animal_table" by animal type, then level; rows [type, lv, exp,
@@ -17,4 +19,6 @@ public:
 
     static void init();
     static void onComplete(const rt::Value& table);
+    // One level-0 record per animal type of the table.
+    static std::vector<std::shared_ptr<LeaguebuildingVO>> getAnimalBuildingList();
 };

@@ -23,3 +23,14 @@ void LeagueBuildingTable::onComplete(const rt::Value& table) {
     });
     TableManager::completeNumAdd("leagueBuildingTable");
 }
+
+std::vector<std::shared_ptr<LeaguebuildingVO>> LeagueBuildingTable::getAllBuildingList() {
+    std::vector<std::shared_ptr<LeaguebuildingVO>> list;
+    for (const auto& [type, levels] : data) {
+        if (type == 16 || type == 26 || type == 27) continue;
+        auto vo = std::make_shared<LeaguebuildingVO>();
+        vo->type = type;
+        list.push_back(std::move(vo));
+    }
+    return list;
+}

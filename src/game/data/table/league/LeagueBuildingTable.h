@@ -3,8 +3,10 @@
 #include <map>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "game/data/table/tableVO/LeagueBuildingTableVO.h"
+#include "game/data/vo/LeaguebuildingVO.h"
 #include "runtime/value/Value.h"
 
 // "league_building_table" by building type, then level; rows [type, lv,
@@ -17,4 +19,7 @@ public:
 
     static void init();
     static void onComplete(const rt::Value& table);
+    // One level-0 record per building type of the table, except the
+    // housekeeper (16) and the types 26 and 27, which the hall never lists.
+    static std::vector<std::shared_ptr<LeaguebuildingVO>> getAllBuildingList();
 };

@@ -254,8 +254,7 @@ void BuildingView::playDailyTaskIcon() {
 
 void BuildingView::showShadow() {
     const int t = type();
-    const auto hall = LeagueBuildingData::leagueBuildingLv.find(HALL);
-    const int hallLv = hall == LeagueBuildingData::leagueBuildingLv.end() ? 0 : hall->second;
+    const int hallLv = LeagueBuildingData::buildingLv(HALL);
     if (isGuardian(t) && LeagueTable::getBuildingOpenLv(t) <= hallLv) {
         shadow3D->setupUrl(asset("ui3d/shadow/shadow.xml"));
         shadow3D->scaleX = 156.0 / 52;
@@ -289,7 +288,8 @@ void BuildingView::showNameAndForks() {
     }
 
     const auto animal = LeagueBuildingData::animalList.find(t);
-    if (isGuardian(t) && animal != LeagueBuildingData::animalList.end() && animal->second.isFight == 1) {
+    if (isGuardian(t) && animal != LeagueBuildingData::animalList.end() && animal->second &&
+        animal->second->isFight == 1) {
         forksSp->setupUrl(asset(std::string(FORKSSP_URL) + "daoJian.xml"));
         forksSp->setIsPlaying(true);
         forksSp->y = t == 29 ? -370 : t == 31 ? -260 : -200;

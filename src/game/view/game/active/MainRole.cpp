@@ -455,10 +455,11 @@ void MainRole::onRoleCrash(const rt::Value& payload) {
     if (!animal || !animal->vo) return;
     const GodVO& vo = *animal->vo;
     const int side = LeagueFightData::fightState;
-    if (vo.guildId == PlayerData::guildId() || side == 0 || vo.fightState == 0 || vo.fightState == side)
+    if (vo.guildId() == PlayerData::guildId() || side == 0 || vo.fightState == 0 || vo.fightState == side)
         return;
-    if (vo.state != READY) return;
-    FightPack::startPvGod(vo.fightId, vo.type, vo.fightState);
+    // Without a table row for its level the guardian names no fight.
+    if (vo.state != READY || !vo.tableVO) return;
+    FightPack::startPvGod(vo.tableVO->fightId, vo.type, vo.fightState);
 }
 
 void MainRole::onWarFightStart(const rt::Value&) {

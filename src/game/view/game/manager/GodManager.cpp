@@ -29,7 +29,7 @@ void GodManager::updateAll(const rt::Value&) {
     size_t i = 0;
     for (const auto* side :
          {&LeagueBuildingData::leagueFightAtkGod, &LeagueBuildingData::leagueFightDefenseGod}) {
-        for (const auto& vo : *side) {
+        for (const auto& [type, vo] : *side) {
             if (i < animals.size()) animals[i++]->update(vo);
         }
     }

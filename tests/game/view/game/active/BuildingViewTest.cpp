@@ -106,7 +106,8 @@ TEST_F(BuildingViewTest, ShowsARecordOnItsCellWithItsMarks) {
     // Decoration is never tappable; the guardian animal fights under swords.
     view->setupVO(building(0));
     EXPECT_FALSE(view->mouseEnabled);
-    LeagueBuildingData::animalList[31].isFight = 1;
+    LeagueBuildingData::animalList[31] = std::make_shared<LeagueAnimalVO>();
+    LeagueBuildingData::animalList[31]->isFight = 1;
     view->setupVO(building(31));
     EXPECT_EQ(view->forksSp->parent(), view.get());
     EXPECT_EQ(view->forksSp->y, -260);

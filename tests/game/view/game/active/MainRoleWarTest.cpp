@@ -67,10 +67,16 @@ TEST_F(MainRoleWarTest, TouchingAnEnemyStartsAFightAndFriendsStartNothing) {
     animal->vo->type = 30;
     animal->vo->state = 1;
     animal->vo->fightState = 1;  // the player's own side
-    animal->vo->guildId = 60;
+    animal->vo->fightRole = std::make_shared<FightRoleBaseVO>();
+    animal->vo->fightRole->baseRoleVO->guildId = 60;
+    animal->vo->tableVO = std::make_shared<LeagueAnimalTableVO>();
     crash(animal);
     EXPECT_EQ(fights(FightPack::FIGHT_START_PV_GOD), 0u);
     animal->vo->fightState = 2;
+    crash(animal);
+    EXPECT_EQ(fights(FightPack::FIGHT_START_PV_GOD), 1u);
+    // Without a table row at its level the guardian names no fight.
+    animal->vo->tableVO = nullptr;
     crash(animal);
     EXPECT_EQ(fights(FightPack::FIGHT_START_PV_GOD), 1u);
 }

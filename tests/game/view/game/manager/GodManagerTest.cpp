@@ -35,8 +35,8 @@ protected:
 TEST_F(GodManagerTest, TheWarShowsAttackersThenDefendersAndHidesTheRest) {
     MapData::changeState(MapData::GANG_FIGHT);
     MapData::update(3000, 1000);
-    LeagueBuildingData::leagueFightAtkGod = {god(29, 1, true, 3000), god(30, 0, true, 3100)};
-    LeagueBuildingData::leagueFightDefenseGod = {god(31, 2, false, 3200)};
+    LeagueBuildingData::leagueFightAtkGod = {{29, god(29, 1, true, 3000)}, {30, god(30, 0, true, 3100)}};
+    LeagueBuildingData::leagueFightDefenseGod = {{31, god(31, 2, false, 3200)}};
     warUpdate();
     const auto& a = GodManager::animals;
     EXPECT_TRUE(inScene(*a[0]));

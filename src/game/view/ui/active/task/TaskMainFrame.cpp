@@ -1,6 +1,8 @@
 #include "game/view/ui/active/task/TaskMainFrame.h"
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/event/EventManager.h"
 #include "engine/manager/UiLoader.h"
@@ -12,6 +14,8 @@
 #include "game/Config.h"
 #include "game/LanguageConfig.h"
 #include "game/data/DecodeString.h"
+#include "game/data/league/LeagueDailyTaskData.h"
+#include "game/data/league/LeagueDailyTaskTable.h"
 #include "game/data/league/LeagueDailyTaskTableVO.h"
 #include "game/data/player/PlayerData.h"
 #include "game/data/table/DailyTaskTable.h"
@@ -57,8 +61,57 @@ std::shared_ptr<TaskTableVO> rowOf(int tableId) {
     return found == TaskTable::data.end() ? nullptr : found->second;
 }
 
-std::shared_ptr<DailyTaskRewardTableVO> dailyReward() {
-    return DailyTaskTable::getRewardTableVO(PlayerData::lv(), DailyTaskData::currentQuality);
+}  // namespace
+
+// The elder's daily row and the guild daily row read alike; only their
+// models, reward tables and prices differ.
+struct TaskDailyEntry {
+    const ITableRow* row = nullptr;
+    std::string name, txt, txt_1;
+    int num_1 = 0;
+    int count = 0;
+    int quality = 0;
+    int cost = 0;
+    std::vector<std::shared_ptr<PrizeVO>> prizes;
+    bool league = false;
+};
+
+namespace {
+
+std::optional<TaskDailyEntry> dailyOf(const TaskData::TaskEntry& entry) {
+    TaskDailyEntry out;
+    if (auto daily = std::get_if<std::shared_ptr<DailyTaskTableVO>>(&entry)) {
+        if (!*daily) return std::nullopt;
+        const auto& r = **daily;
+        out = {&r,
+               r.name,
+               r.txt,
+               r.txt_1,
+               r.num_1,
+               DailyTaskData::currentNum,
+               DailyTaskData::currentQuality,
+               DailyTaskData::RIGHT_NOW_COST};
+        if (auto reward = DailyTaskTable::getRewardTableVO(PlayerData::lv(), out.quality))
+            out.prizes = reward->data;
+        return out;
+    }
+    if (auto league = std::get_if<std::shared_ptr<LeagueDailyTaskTableVO>>(&entry)) {
+        if (!*league) return std::nullopt;
+        const auto& r = **league;
+        out = {&r,
+               r.name,
+               r.txt,
+               r.txt_1,
+               r.num_1,
+               LeagueDailyTaskData::currentNum,
+               LeagueDailyTaskData::currentQuality,
+               LeagueDailyTaskData::RIGHT_NOW_COST};
+        out.league = true;
+        if (auto reward = LeagueDailyTaskTable::getRewardTableVO(PlayerData::lv(), out.quality))
+            out.prizes = reward->data;
+        return out;
+    }
+    return std::nullopt;
 }
 
 bool isListed(const TaskData::TaskEntry& entry) {
@@ -202,8 +255,8 @@ void TaskMainFrame::drawPanel() {
     }
     if (auto task = std::get_if<std::shared_ptr<TaskVO>>(&*current))
         drawTask(*task);
-    else
-        drawDaily(std::holds_alternative<std::shared_ptr<LeagueDailyTaskTableVO>>(*current));
+    else if (auto daily = dailyOf(*current))
+        drawDaily(*daily);
     for (std::string_view name : {"nameTxt", "descTxt", "targetTxt1", "targetTxt2"}) {
         if (auto field = text(name)) UiConfig::setTextFont(*field);
     }
@@ -239,28 +292,19 @@ void TaskMainFrame::drawTask(const std::shared_ptr<TaskVO>& task) {
     }
 }
 
-void TaskMainFrame::drawDaily(bool league) {
-    if (league) {
-        // The guild daily task's model and tables come with the league.
-        StandIn::reached("TaskMainFrame: the guild daily task (subsystem 17)");
-        return;
-    }
-    const auto& daily = std::get<std::shared_ptr<DailyTaskTableVO>>(*current);
-    auto reward = dailyReward();
-    const int count = DailyTaskData::currentNum;
-    const bool done = count >= daily->num_1;
+void TaskMainFrame::drawDaily(const TaskDailyEntry& daily) {
+    const int count = daily.count;
+    const bool done = count >= daily.num_1;
     if (auto name = text("nameTxt"))
-        name->setHtmlText(
-            StringUtil::setColor(StringUtil::escapeHtml(daily->name),
-                                 hexColour(UiConfig::qualityToColor(DailyTaskData::currentQuality))));
-    if (auto desc = text("descTxt")) desc->setHtmlText(DecodeString::replaceField(daily.get(), daily->txt));
+        name->setHtmlText(StringUtil::setColor(StringUtil::escapeHtml(daily.name),
+                                               hexColour(UiConfig::qualityToColor(daily.quality))));
+    if (auto desc = text("descTxt")) desc->setHtmlText(DecodeString::replaceField(daily.row, daily.txt));
     const std::string countText =
-        StringUtil::setColor("(" + std::to_string(count) + "/" + std::to_string(daily->num_1) + ")",
+        StringUtil::setColor("(" + std::to_string(count) + "/" + std::to_string(daily.num_1) + ")",
                              done ? DONE_COLOR : OPEN_COLOR);
     if (auto line = text("targetTxt1"))
         line->setHtmlText(
-            StringUtil::setColor(DecodeString::replaceField(daily.get(), daily->txt_1), OPEN_COLOR) +
-            countText);
+            StringUtil::setColor(DecodeString::replaceField(daily.row, daily.txt_1), OPEN_COLOR) + countText);
     if (auto line = text("targetTxt2")) line->setHtmlText("");
     if (auto mark = panel()->getChildByName("finishMc")) mark->setVisible(done);
     if (auto btnMc = clip("btnMc")) {
@@ -270,8 +314,8 @@ void TaskMainFrame::drawDaily(bool league) {
     if (prizes[3]) prizes[3]->hide();
     for (int i = 0; i < 3; ++i) {
         if (!prizes[i]) continue;
-        if (reward && i < static_cast<int>(reward->data.size()))
-            prizes[i]->update(reward->data[i]);
+        if (i < static_cast<int>(daily.prizes.size()))
+            prizes[i]->update(daily.prizes[i]);
         else
             prizes[i]->hide();
     }
@@ -323,29 +367,30 @@ void TaskMainFrame::claim() {
         refresh();
         return;
     }
-    if (std::holds_alternative<std::shared_ptr<LeagueDailyTaskTableVO>>(*current)) {
-        StandIn::reached("TaskMainFrame: the guild daily task (subsystem 17)");
-        return;
-    }
-    const auto& daily = std::get<std::shared_ptr<DailyTaskTableVO>>(*current);
-    if (DailyTaskData::currentNum < daily->num_1) {
+    auto daily = dailyOf(*current);
+    if (!daily) return;
+    if (daily->count < daily->num_1) {
         Message::show(LanguageConfig::getMsg(NOT_DONE_MSG));
         return;
     }
-    if (auto reward = dailyReward()) Reward::rewardEffect(TaskEntryInfo::toValue(reward->data));
+    if (!daily->prizes.empty()) Reward::rewardEffect(TaskEntryInfo::toValue(daily->prizes));
     current.reset();
-    DailyTaskData::sendGetReward();
+    if (daily->league)
+        LeagueDailyTaskData::sendGetReward();
+    else
+        DailyTaskData::sendGetReward();
     refresh();
 }
 
 void TaskMainFrame::rightNow() {
-    if (!current || !std::holds_alternative<std::shared_ptr<DailyTaskTableVO>>(*current)) return;
+    auto daily = current ? dailyOf(*current) : std::nullopt;
+    if (!daily) return;
     if (isNotPrompt) {
         finishNow();
         return;
     }
-    const std::string text = LanguageConfig::getMsg(ASK_MSG) + std::to_string(DailyTaskData::RIGHT_NOW_COST) +
-                             LanguageConfig::getMsg(ASK_TAIL_MSG);
+    const std::string text =
+        LanguageConfig::getMsg(ASK_MSG) + std::to_string(daily->cost) + LanguageConfig::getMsg(ASK_TAIL_MSG);
     NormalWarn::show(
         text,
         [this](bool ok, std::optional<bool> box) {
@@ -357,7 +402,9 @@ void TaskMainFrame::rightNow() {
 }
 
 void TaskMainFrame::finishNow() {
-    if (PlayerData::rmb() < DailyTaskData::RIGHT_NOW_COST) {
+    auto daily = current ? dailyOf(*current) : std::nullopt;
+    if (!daily) return;
+    if (PlayerData::rmb() < daily->cost) {
         NormalWarn::show(LanguageConfig::getMsg(NO_RMB_MSG) + "，" + LanguageConfig::getMsg(RECHARGE_MSG),
                          [](bool ok, std::optional<bool>) {
                              if (!ok) return;
@@ -367,9 +414,11 @@ void TaskMainFrame::finishNow() {
                          });
         return;
     }
-    auto reward = dailyReward();
-    DailyTaskData::toComplete();
-    if (reward) Reward::rewardEffect(TaskEntryInfo::toValue(reward->data));
+    if (daily->league)
+        LeagueDailyTaskData::toComplete();
+    else
+        DailyTaskData::toComplete();
+    if (!daily->prizes.empty()) Reward::rewardEffect(TaskEntryInfo::toValue(daily->prizes));
     current.reset();
     refresh();
 }

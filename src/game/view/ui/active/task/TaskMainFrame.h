@@ -12,6 +12,7 @@
 #include "runtime/value/Value.h"
 
 class PrizeIcon;
+struct TaskDailyEntry;
 class TaskFrame;
 class TaskVO;
 class Touch;
@@ -70,7 +71,7 @@ private:
     void refresh();
     void drawPanel();
     void drawTask(const std::shared_ptr<TaskVO>& task);
-    void drawDaily(bool league);
+    void drawDaily(const TaskDailyEntry& daily);
     void claim();
     void rightNow();
     void finishNow();

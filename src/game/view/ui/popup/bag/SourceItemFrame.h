@@ -1,32 +1,34 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
-#include "engine/util/StandIn.h"
-#include "game/view/ui/active/IChildFrame.h"
-#include "runtime/display/DisplayObjectContainer.h"
-#include "runtime/value/Object.h"
+#include "game/view/ui/popup/bag/SourcePopup.h"
 
-// The popup telling the one place an item comes from.
-// So far only the entry point the item tooltip opens through the popup host;
-// its skin and controls come with the bag, which fills it in.
-// stand-in: subsystem 10 (bag and items)
-class SourceItemFrame : public rt::Object, public IChildFrame {
+class BaseIcon;
+
+// The popup for an item made from a piece: the item, its piece, and the way
+// on to the dungeons that drop the piece. The item tips open it for an item
+// whose table row names one source.
+class SourceItemFrame : public SourcePopup {
 public:
-    // A new popup shows itself once its skin is in, which this one has not
-    // got: reaching it is making it.
-    explicit SourceItemFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent) : parent_(parent) {
-        StandIn::reached("SourceItemFrame");
-    }
+    static constexpr std::string_view CLASS_NAME = "asset.ui.active.sourceMc1";
+    static constexpr int IN_GAME_MSG = 1181;
 
-    void show() override { StandIn::reached("SourceItemFrame"); }
-    void hide() override {}
-    void align() override {}
+    explicit SourceItemFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent);
+    ~SourceItemFrame() override;
 
-    // The item table id whose sources it tells.
-    void update(int id) { itemId = id; }
-    int itemId = 0;
+    // Shows where itemId comes from; asked before the skin is in, it waits.
+    void update(int itemId);
+
+    int pieceItemId = 0;
+
+protected:
+    void build() override;
+    void draw(int itemId) override;
+    void onClick(const rt::Value& target) override;
 
 private:
-    std::weak_ptr<rt::DisplayObjectContainer> parent_;
+    std::unique_ptr<BaseIcon> itemIcon_;
+    std::unique_ptr<BaseIcon> pieceIcon_;
 };

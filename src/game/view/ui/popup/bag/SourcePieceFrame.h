@@ -1,32 +1,38 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
-#include "engine/util/StandIn.h"
-#include "game/view/ui/active/IChildFrame.h"
-#include "runtime/display/DisplayObjectContainer.h"
-#include "runtime/value/Object.h"
+#include "game/view/ui/popup/bag/SourcePopup.h"
 
-// The popup listing the dungeons that drop an item.
-// So far only the entry point the item tooltip opens through the popup host;
-// its skin and controls come with the bag, which fills it in.
-// stand-in: subsystem 10 (bag and items)
-class SourcePieceFrame : public rt::Object, public IChildFrame {
+class TouchList;
+
+// The popup listing the dungeons that drop an item, each row with a go
+// button into the dungeon screen; a dungeon not yet unlocked refuses. The
+// item tips open it for an item whose table row names two or more sources,
+// and the piece popup for the piece it shows.
+class SourcePieceFrame : public SourcePopup {
 public:
-    // A new popup shows itself once its skin is in, which this one has not
-    // got: reaching it is making it.
-    explicit SourcePieceFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent) : parent_(parent) {
-        StandIn::reached("SourcePieceFrame");
-    }
+    static constexpr std::string_view CLASS_NAME = "asset.ui.active.sourceMc";
+    static constexpr std::string_view TILE = "tile_";
+    static constexpr int LOCKED_MSG = 1182;
 
-    void show() override { StandIn::reached("SourcePieceFrame"); }
-    void hide() override {}
-    void align() override {}
+    explicit SourcePieceFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent);
 
-    // The item table id whose sources it tells.
-    void update(int id) { itemId = id; }
-    int itemId = 0;
+    // Shows the dungeons of pieceId; asked before the skin is in, it waits.
+    void update(int pieceId);
+
+    std::shared_ptr<TouchList> list;
+    // The entries shown, the item row's own source objects.
+    rt::Value data = rt::Value::array();
+
+protected:
+    void build() override;
+    void draw(int pieceId) override;
+    void onClick(const rt::Value& target) override;
 
 private:
-    std::weak_ptr<rt::DisplayObjectContainer> parent_;
+    void onMove(const rt::Value&);
+    void onMoveEnd(const rt::Value&);
+    void go(const rt::Value& entry);
 };

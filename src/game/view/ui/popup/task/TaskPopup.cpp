@@ -8,8 +8,9 @@
 #include "engine/touch/TouchStageEvent.h"
 #include "engine/ui/message/Message.h"
 #include "engine/ui/tweenStyle/QvTween.h"
-#include "engine/util/StandIn.h"
 #include "game/LanguageConfig.h"
+#include "game/data/league/LeagueDailyTaskData.h"
+#include "game/data/league/LeagueDailyTaskTable.h"
 #include "game/data/player/LeagueData.h"
 #include "game/data/player/PlayerData.h"
 #include "game/data/table/DailyTaskTable.h"
@@ -133,13 +134,13 @@ void TaskPopup::claim() {
         DailyTaskData::sendGetReward();
         if (reward) Reward::rewardEffect(TaskEntryInfo::toValue(reward->data));
     } else if (!LeagueData::selfLeagueVO) {
-        TaskData::delDailyTaskFromData(TaskData::Kind::LEAGUE);
+        LeagueDailyTaskData::del();
         Message::show(LanguageConfig::getMsg(NO_GUILD_MSG));
     } else {
-        // The guild daily model's claim comes with the league; until then
-        // the row leaves the lists as the claim would take it out.
-        StandIn::reached("LeagueDailyTaskData::sendGetReward");
-        TaskData::delDailyTaskFromData(TaskData::Kind::LEAGUE);
+        auto reward =
+            LeagueDailyTaskTable::getRewardTableVO(PlayerData::lv(), LeagueDailyTaskData::currentQuality);
+        LeagueDailyTaskData::sendGetReward();
+        if (reward) Reward::rewardEffect(TaskEntryInfo::toValue(reward->data));
     }
     if (!TaskData::enableGetData.empty())
         show();

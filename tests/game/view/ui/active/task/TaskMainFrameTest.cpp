@@ -9,6 +9,8 @@
 #include "engine/system/StageManager.h"
 #include "engine/touch/Touch.h"
 #include "game/LanguageConfig.h"
+#include "game/data/league/LeagueDailyTaskData.h"
+#include "game/data/league/LeagueDailyTaskTable.h"
 #include "game/data/table/tableVO/DailyTaskTableVO.h"
 #include "game/data/table/tableVO/TaskTableVO.h"
 #include "game/data/vo/TaskVO.h"
@@ -150,6 +152,49 @@ TEST_F(TaskMainFrameTest, FinishingADailyTaskAsksOnceTickedAndAlwaysChecksTheIng
     EXPECT_TRUE(NormalWarn::isShowing());
     EXPECT_NE(NormalWarn::text().find(LanguageConfig::getMsg(99995)), std::string::npos);
     EXPECT_TRUE(frame->current);
+}
+
+// The guild daily row reads its own model, reward table and price.
+TEST_F(TaskMainFrameTest, AGuildDailyRowShowsItsRewardAndIsClaimedOrFinishedThroughTheGuildModel) {
+    auto league = std::make_shared<LeagueDailyTaskTableVO>();
+    league->id = 301;
+    league->name = "帮会<巡逻>";
+    league->num_1 = 2;
+    league->txt_1 = "巡逻#num_1#次";
+    TaskData::data.push_back(league);
+    LeagueDailyTaskData::currentId = 301;
+    LeagueDailyTaskData::currentQuality = 2;
+    LeagueDailyTaskData::currentNum = 1;
+    LeagueDailyTaskData::RIGHT_NOW_COST = 37;
+    auto reward = std::make_shared<LeagueDailyTaskRewardTableVO>();
+    reward->data = {std::make_shared<PrizeVO>(1, 61, 30), std::make_shared<PrizeVO>(1, 4, 20),
+                    std::make_shared<PrizeVO>(1, 62, 5)};
+    LeagueDailyTaskTable::rewardData[PlayerData::lv()][2] = reward;
+    open();
+    tapPart(tile(2));
+    ASSERT_TRUE(frame->current);
+    EXPECT_EQ(panelText("nameTxt"), "帮会<巡逻>");
+    EXPECT_EQ(panelText("targetTxt1"), "巡逻2次(1/2)");
+
+    // Under way: finishing at once asks at the guild's price.
+    ASSERT_TRUE(button("rightNowBtn"));
+    tapPart(button("rightNowBtn"));
+    ASSERT_TRUE(NormalWarn::isShowing());
+    EXPECT_NE(NormalWarn::text().find("37"), std::string::npos);
+    NormalWarn::clickFalseBtn();
+
+    LeagueDailyTaskData::currentNum = 2;
+    EventManager::dispatchEvent(TaskData::UPDATE, true);
+    ASSERT_TRUE(tile(2));
+    tapPart(tile(2));
+    ASSERT_TRUE(button("getBtn"));
+    tapPart(button("getBtn"));
+    EXPECT_EQ(LeagueDailyTaskData::currentId, 0);
+    EXPECT_FALSE(frame->current);
+    for (const auto& entry : TaskData::data)
+        EXPECT_FALSE(std::holds_alternative<std::shared_ptr<LeagueDailyTaskTableVO>>(entry));
+    LeagueDailyTaskTable::reset();
+    LeagueDailyTaskData::reset();
 }
 
 TEST_F(TaskMainFrameTest, HidingBeforeTheSkinIsInDoesNothing) {

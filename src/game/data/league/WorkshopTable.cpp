@@ -1,0 +1,30 @@
+#include "game/data/league/WorkshopTable.h"
+
+#include "game/data/table/ServerTableLoader.h"
+#include "game/data/table/TableRows.h"
+#include "game/server/pack/LeagueBuildingPack.h"
+
+void WorkshopTable::init() {
+    ServerTableLoader::load(SHARED_OBJ_KEY, &WorkshopTable::onComplete,
+                            &LeagueBuildingPack::getLeagueMinealTable,
+                            LeagueBuildingPack::eventOf(LeagueBuildingPack::WORKSHOP_TABLE), false);
+}
+
+void WorkshopTable::onComplete(const rt::Value& table) {
+    data.clear();
+    TableRows::forEach(table, SHARED_OBJ_KEY, [](const rt::Value& r) {
+        if (!TableRows::numbers(r, 4)) return false;
+        auto vo = std::make_shared<MineralTableVO>();
+        vo->lv = r[0].toInt();
+        vo->value = r[1].toInt();
+        vo->rate = r[2].toInt();
+        vo->time = r[3].toInt();
+        data[vo->lv] = std::move(vo);
+        return true;
+    });
+}
+
+std::shared_ptr<MineralTableVO> WorkshopTable::getVO(int lv) {
+    auto found = data.find(lv);
+    return found == data.end() ? nullptr : found->second;
+}
