@@ -154,8 +154,13 @@ void BigMap::setPicture(std::shared_ptr<rt::DisplayObject> picture) {
     if (reg_ == picture) return;
     if (reg_ && reg_->parent()) reg_->parent()->removeChild(reg_.get());
     reg_ = std::move(picture);
-    // Above the backdrop, below everything else.
-    if (reg_) skin->addChildAt(reg_, 1);
+    if (!reg_) return;
+    // The picture lies under "markMc", on its origin, so a mark at a place's
+    // map point stands on that place of the picture; the skin's own panel
+    // below stays a frame around it.
+    reg_->setX(markMc->x());
+    reg_->setY(markMc->y());
+    skin->addChildAt(reg_, skin->getChildIndex(markMc.get()));
 }
 
 void BigMap::setName(const std::string& text) {

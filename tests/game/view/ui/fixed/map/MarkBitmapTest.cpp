@@ -262,6 +262,11 @@ TEST_F(MarkBitmapTest, TheGuildStationShowsWhichBuildingsTheGuildHas) {
     ASSERT_TRUE(big);
     auto picture = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(big->regPicture());
     ASSERT_TRUE(picture);
+    // Right under the marks and on their origin, above the skin's panel.
+    const auto& skin = *big->skinOf();
+    EXPECT_EQ(skin.getChildIndex(picture.get()) + 1, skin.getChildIndex(markMc(*big)));
+    EXPECT_EQ(picture->x(), markMc(*big)->x());
+    EXPECT_EQ(picture->y(), markMc(*big)->y());
     EXPECT_EQ(picture->getChild<rt::MovieClip>("type_23_mc")->currentFrame(), 2);
     EXPECT_EQ(picture->getChild<rt::MovieClip>("type_34_mc")->currentFrame(), 1);
 
