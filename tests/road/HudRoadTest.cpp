@@ -11,6 +11,7 @@
 
 #include <string>
 
+#include "devserver/Scenario.h"
 #include "engine/ui/message/Message.h"
 #include "engine/ui/message/SkinMessage.h"
 #include "game/LanguageConfig.h"
@@ -176,6 +177,52 @@ TEST_F(HudRoadTest, ThePadWalksTheRoleInEightDirections) {
         EXPECT_FALSE(layer->direction->isHeld());
         EXPECT_EQ(role->currentAction, "stand") << "dir " << w.dir;
     }
+}
+
+// The role's record with the day's vitality purchases, ingots and vitality
+// set; the rest as the demo world sends it.
+std::string record(int buyVitNum, int rmb, int vit) {
+    return R"(["云中鹤",1,"",2,2,1,1,12,50,1000,)" + std::to_string(rmb) + "," + std::to_string(vit) +
+           R"(,5,6,7,8,9,1000,"",1767225600,10,3,2,5,1,)" + std::to_string(buyVitNum) +
+           R"(,4,0,1767225600,500,0])";
+}
+
+// VIP level 1 of the demo world allows three purchases a day. With two made,
+// the third is priced by the price table, confirmed and bought; the server's
+// record brings the new vitality. A fourth is refused on the screen, with
+// nothing sent.
+TEST_F(HudRoadTest, VitalityIsBoughtWithinTheDaysAllowanceAndRefusedBeyond) {
+    answerFirst(R"([{"id":1005,"type":101,"reply":[{"id":1005,"type":101,"parts":[{"u8":0},)"
+                R"({"hex":"00112233445566778899aabbccddeeff"},{"json":[[1,10],[2,20],[3,40]]}]}]},)"
+                R"({"id":1005,"type":1004,"reply":[{"id":1005,"type":1004,"json":[1]},)"
+                R"({"id":1005,"type":1,"json":)" +
+                record(3, 180, 145) + "}]}]");
+    enterWorld();
+    auto pushed = devserver::Scenario::parse(
+        R"({"onConnect":[{"id":1005,"type":1,"json":)" + record(2, 200, 95) + "}]}", {});
+    ASSERT_TRUE(pushed) << pushed.error();
+    road.server().push(pushed.value().onConnect.at(0));
+    ASSERT_TRUE(road.runUntil([] { return PlayerData::buyVitNum() == 2; }, 3000));
+
+    ASSERT_TRUE(road.tap("buyBtn"));
+    road.runFor(500);
+    ASSERT_TRUE(NormalWarn::isShowing());
+    EXPECT_EQ(NormalWarn::text(), LanguageConfig::getMsg(HeadFrame::MSG_SPEND) + "40" +
+                                      LanguageConfig::getMsg(HeadFrame::MSG_BUY_VIT));
+    ASSERT_TRUE(road.tap("trueBtn"));
+    ASSERT_TRUE(road.runUntil([] { return PlayerData::buyVitNum() == 3; }, 5000)) << logged();
+    road.runFor(500);
+    EXPECT_EQ(requests("1005/1004"), 1u);
+    EXPECT_EQ(lastToast(), LanguageConfig::getMsg(HeadFrame::MSG_BUY_OK));
+    EXPECT_EQ(text("vitBer.txt"), "145/100");
+    EXPECT_EQ(text("rmbTxt"), "180");
+
+    road.runFor(3000);  // the toast goes
+    ASSERT_TRUE(road.tap("buyBtn"));
+    road.runFor(1000);
+    EXPECT_FALSE(NormalWarn::isShowing());
+    EXPECT_EQ(lastToast(), LanguageConfig::getMsg(HeadFrame::MSG_USED_UP));
+    EXPECT_EQ(requests("1005/1004"), 1u);
 }
 
 }  // namespace
