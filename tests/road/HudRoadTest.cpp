@@ -2,7 +2,8 @@
 // it after entering: its pieces on show with the role's records, the big
 // map with a mark for everyone around, a function that a guide opens flying
 // into the main bar, the pad walking the role in its eight directions, and
-// buying vitality within the day's allowance and beyond it.
+// buying vitality within the day's allowance and beyond it, and a notice in
+// the notice panel until the return to the login screens.
 //
 // The world's picture is not yet the same from run to run (the wild NPCs'
 // facings), so these roads check the world by its parts and take pictures
@@ -26,10 +27,16 @@
 #include "game/view/ui/fixed/map/BigMap.h"
 #include "game/view/ui/fixed/map/MarkBitmap.h"
 #include "game/view/ui/fixed/map/SmallMap.h"
+#include "game/view/ui/fixed/rightFrame/RightFrame.h"
+#include "game/view/ui/fixed/rightFrameManager/RightFrameBtnBase.h"
+#include "game/view/ui/fixed/rightFrameManager/RightFrameManager.h"
+#include "game/view/ui/popup/PopupLayer.h"
 #include "game/view/ui/progress/BigProgress.h"
 #include "game/view/ui/taskEvent/ScriptEvents.h"
 #include "game/view/ui/tips/NormalWarn.h"
 #include "road/LoginRoad.h"
+#include "runtime/display/Graphics.h"
+#include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
 
 namespace {
@@ -223,6 +230,48 @@ TEST_F(HudRoadTest, VitalityIsBoughtWithinTheDaysAllowanceAndRefusedBeyond) {
     EXPECT_FALSE(NormalWarn::isShowing());
     EXPECT_EQ(lastToast(), LanguageConfig::getMsg(HeadFrame::MSG_USED_UP));
     EXPECT_EQ(requests("1005/1004"), 1u);
+}
+
+// A notice raised as a source raises it shows in the notice panel, answers
+// its tap there, and goes with the return to the login screens, which tells
+// the sources to forget what they raised.
+TEST_F(HudRoadTest, ARaisedNoticeShowsInThePanelAndGoesWithTheReturnToLogin) {
+    enterWorld();
+    auto face = std::make_shared<rt::Sprite>();
+    face->setName("mailNotice");
+    face->graphics().beginFill(0xC9A35A);
+    face->graphics().drawRect(0, 0, 60, 60);
+    face->graphics().endFill();
+    auto notice = std::make_shared<RightFrameBtnBase>(face);
+    int clicks = 0, cleared = 0;
+    notice->addEventListener(RightFrameBtnBase::CLICK, rt::listener([&](const rt::Value&) { ++clicks; }));
+    EventManager::addEventListener(RightFrameManager::CLEAR,
+                                   rt::listener([&](const rt::Value&) { ++cleared; }));
+    EventManager::dispatchEvent(RightFrameManager::ADD_TO_RIGHT_FRAME_EVENT, rt::Value(notice));
+    ASSERT_EQ(RightFrameManager::dataList.size(), 1u);
+
+    // The marquee's notice button opens the panel.
+    PopupLayer::show(FrameClass::of<RightFrame>());
+    ASSERT_TRUE(road.runUntil([&] { return road.find("tile_0.mailNotice") != nullptr; }, 5000));
+    road.runFor(1000);
+    ASSERT_TRUE(road.tap("tile_0.mailNotice"));
+    EXPECT_EQ(clicks, 1);
+    ASSERT_TRUE(road.tap("closeBtn"));
+    road.runFor(500);
+    EXPECT_FALSE(road.find("tile_0"));
+
+    // Back to the login screens through the system menu.
+    ASSERT_TRUE(road.tap("btn"));
+    ASSERT_TRUE(road.runUntil([&] { return bar->isOpen && !bar->isOpening; }, 3000));
+    road.runFor(500);
+    ASSERT_TRUE(road.tap("systemBtn"));
+    ASSERT_TRUE(road.runUntil([&] { return road.find("returnBtn") != nullptr; }, 5000)) << logged();
+    road.runFor(500);
+    ASSERT_TRUE(road.tap("returnBtn"));
+    ASSERT_TRUE(road.runUntil([] { return MainLogin::isShow; }, 10000)) << logged();
+    EXPECT_TRUE(RightFrameManager::dataList.empty());
+    EXPECT_EQ(cleared, 1);
+    EXPECT_FALSE(face->parent());
 }
 
 }  // namespace
