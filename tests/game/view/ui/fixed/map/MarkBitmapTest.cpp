@@ -18,6 +18,8 @@
 #include "game/data/map/MapData.h"
 #include "game/data/map/MapRoleInfo.h"
 #include "game/data/map/MapWildNpcInfo.h"
+#include "game/data/map/RegData.h"
+#include "game/data/map/RegVO.h"
 #include "game/data/player/LeagueData.h"
 #include "game/data/vo/BaseRoleVO.h"
 #include "game/data/vo/LeagueVO.h"
@@ -62,6 +64,7 @@ protected:
         LeagueData::selfLeagueVO.reset();
         LeagueFightData::defenseLeagueVO.reset();
         LeagueBuildingData::leagueBuildingObj.clear();
+        RegData::init();
         MapData::init();
         MapData::state = -1;
         StageManager::stage.reset();
@@ -277,6 +280,25 @@ TEST_F(MarkBitmapTest, TheGuildStationShowsWhichBuildingsTheGuildHas) {
     picture = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(big->regPicture());
     EXPECT_EQ(picture->getChild<rt::MovieClip>("type_29_mc")->currentFrame(), 1);
     EXPECT_EQ(picture->getChild<rt::MovieClip>("type_35_mc")->currentFrame(), 2);
+}
+
+// One frame per 20 building levels, frame 1 for none, for each building
+// type listed for the owner's sect.
+TEST_F(MarkBitmapTest, TheBigMapShowsTheRegionsBuildingsByTheirLevels) {
+    auto region = std::make_shared<RegVO>();
+    region->baseRoleVO = std::make_shared<BaseRoleVO>();
+    RegData::setReg(region);
+    auto big = openBig();
+    ASSERT_TRUE(big);
+    for (const auto& [lv, frame] : {std::pair{0, 1}, {1, 2}, {20, 2}, {21, 3}, {100, 6}}) {
+        region->buildingLvList[14] = lv;
+        big->refreshBigMap();
+        big->onRegChange();
+        auto picture = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(big->regPicture());
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(picture->name(), "mapMc");
+        EXPECT_EQ(picture->getChild<rt::MovieClip>("type_14_mc")->currentFrame(), frame) << "level " << lv;
+    }
 }
 
 }  // namespace
