@@ -7,7 +7,6 @@
 #include "engine/touch/Touch.h"
 #include "game/data/map/MapData.h"
 #include "game/data/map/MapUtil.h"
-#include "game/data/map/MapWildNpcInfo.h"
 #include "game/data/map/RegData.h"
 #include "game/view/game/active/MainRole.h"
 #include "game/view/game/active/PlayerView.h"
