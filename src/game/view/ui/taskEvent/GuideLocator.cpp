@@ -12,6 +12,7 @@
 #include "game/data/vo/ItemVO.h"
 #include "game/data/vo/MateEquVO.h"
 #include "game/view/ui/UiLayer.h"
+#include "game/view/ui/fixed/mainBar/MainBar.h"
 #include "game/view/ui/taskEvent/TaskEventMain.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/value/Conversions.h"
@@ -85,16 +86,13 @@ std::optional<rt::Point> GuideLocator::topLeft(std::string_view name) {
     return rt::Point{box.x, box.y};
 }
 
+// The main bar answers from its layout, not from the screen: its buttons
+// are off the skin while the fan is closed, and a guide points at a button
+// that is still flying to its slot.
 std::optional<rt::Point> GuideLocator::getBtnXY(std::string_view name, bool isHand) {
-    const rt::DisplayObject* part = findPart(name);
-    if (!part) return std::nullopt;
-    const auto box = part->getBounds(space());
-    rt::Point at{box.x + box.width / 2 + MAIN_BAR_OFFSET, box.y + box.height / 2 + MAIN_BAR_OFFSET};
-    if (!isHand) {
-        at.x -= box.width / 2;
-        at.y -= box.height / 2;
-    }
-    return at;
+    auto bar = MainBar::instance.lock();
+    if (!bar) return std::nullopt;
+    return bar->getBtnXY(name, isHand);
 }
 
 int GuideLocator::gToInt(std::string_view text) {

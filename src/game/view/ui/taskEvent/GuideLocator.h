@@ -24,7 +24,6 @@ class DisplayObjectContainer;
 class GuideLocator {
 public:
     static constexpr int GOODS_PAGE = 16;
-    static constexpr int MAIN_BAR_OFFSET = 5;
 
     // The bag locator's outcome beyond its point: the click filter it set
     // and whether the good lies in the bag's temporary area.
@@ -33,9 +32,10 @@ public:
         bool istemp = false;
     };
 
-    // The main-bar button `name`'s point: its centre plus 5 px, less half
-    // its size for a click area, so the area starts at the button's
-    // top-left; nothing when no such button is on screen.
+    // The main-bar button `name`'s point, as the main bar gives it: its slot
+    // in the open fan plus 5 px, less half its size for a click area, so
+    // the area starts at the button's top-left; nothing when the bar has no
+    // such button in its layout.
     static std::optional<rt::Point> getBtnXY(std::string_view name, bool isHand);
     // The point of any other locator of the element; a bag locator also sets
     // both click filters to the good's icon and reports its temporary mark.

@@ -11,9 +11,11 @@
 #include "engine/touch/Touch.h"
 #include "engine/touch/Touch3d.h"
 #include "game/data/player/BagData.h"
+#include "game/data/player/funOpenData/FunOpenData.h"
 #include "game/data/vo/EquVO.h"
 #include "game/data/vo/ItemVO.h"
 #include "game/view/GameLayer.h"
+#include "game/view/ui/fixed/mainBar/MainBar.h"
 #include "game/view/ui/taskEvent/GuideLocator.h"
 #include "game/view/ui/taskEvent/GuidePool.h"
 #include "runtime/display/Graphics.h"
@@ -52,6 +54,8 @@ protected:
         GuideLocator::searchRoot = nullptr;
         BagData::data.clear();
         BagData::maxNum = 0;
+        FunOpenData::data.clear();
+        MainBar::instance.reset();
         Touch::onlyClick.reset();
         Touch3d::onlyClick.reset();
         StageManager::stage.reset();
@@ -128,14 +132,12 @@ TEST_F(GuideTest, TheFiguresOkButtonIsTheOnlyThingThatReacts) {
 TEST_F(GuideTest, AHoleLetsOnlyTheNamedControlReactAndAVirtualAreaHandsOnARow) {
     button("taskBtn", 100, 500);
     play(R"(<Guide>
-      <Step overEvent="bagBtn"><Click mainBarBtn="bagBtn" w="100" h="40" bgAlpha="0.5"/>
-        <Hand mainBarBtn="bagBtn" sx="1"/></Step>
+      <Step overEvent="bagBtn"><Click x="605" y="505" w="100" h="40" bgAlpha="0.5"/>
+        <Hand x="655" y="525" sx="1"/></Step>
       <Step overEvent="clickMc"><Click x="100" y="500" w="100" h="40" virtual="1" doId="23" doAcc="10100"/></Step>
     </Guide>)");
     ASSERT_TRUE(guide->hand);
     EXPECT_TRUE(guide->hand->visible());
-    // The hand points at the centre plus 5 px, the area starts at the
-    // button's top-left plus 5 px.
     EXPECT_EQ(guide->hand->x(), 655);
     EXPECT_EQ(guide->hand->y(), 525);
     EXPECT_EQ(guide->clickRect.x, 605);
@@ -154,6 +156,61 @@ TEST_F(GuideTest, AHoleLetsOnlyTheNamedControlReactAndAVirtualAreaHandsOnARow) {
     ASSERT_TRUE(followUp);
     EXPECT_EQ(followUp->doId, 23);
     EXPECT_EQ(followUp->doAcc, 10100);
+}
+
+// The demo main bar on the screen beneath the guide, with the task function
+// open.
+std::shared_ptr<MainBar> mainBarOn(rt::FileTempFolder& dir, const std::shared_ptr<rt::Sprite>& screen) {
+    std::filesystem::copy_file(TOVAN_SOURCE_DIR "/assets/ui/mainBar.skn",
+                               dir.path() / "install" / MainBar::skinUrl(),
+                               std::filesystem::copy_options::overwrite_existing);
+    auto bar = std::make_shared<MainBar>(*screen);
+    MainBar::instance = bar;
+    rt::RunLoop::instance().runUntil([] { return !UiLoader::isLoading(); });
+    bar->start(screen, MainBar::MODE_FIXED);
+    FunOpenData::data[10100] = true;
+    EventManager::dispatchEvent(FunOpenData::HIDE_OPEN, 10100);
+    return bar;
+}
+
+// openFun flies the function's button into the main bar; the next step ends
+// the fly-in by its event and points at the button's slot in the opened
+// fan, which the bar gives even while the button is still on its way. A
+// button of a closed function is nowhere: the guide ends.
+TEST_F(GuideTest, AnOpenedFunctionFliesIntoTheMainBarAndTheGuidePointsAtItsSlot) {
+    auto bar = mainBarOn(dir, screen);
+    ASSERT_TRUE(bar->skin());
+    play(R"(<Guide>
+      <Step openFun="10500"><Role x="100" y="100" isBtn="1"/></Step>
+      <Step event="main_bar_fun_open_over" overEvent="skillBtn">
+        <Click mainBarBtn="skillBtn" w="60" h="60"/><Hand mainBarBtn="skillBtn" sx="1"/></Step>
+      <Step><Hand mainBarBtn="partnerBtn" sx="1"/></Step>
+    </Guide>)");
+    EXPECT_TRUE(FunOpenData::isOpen(10500));
+    EXPECT_EQ(bar->openIng, "skillBtn");
+    frames(40);
+    EXPECT_FALSE(bar->isOpening);
+    EXPECT_FALSE(bar->isOpen);
+
+    tapOkButton();
+    frames(1);
+    ASSERT_EQ(guide->step, 1);
+    EXPECT_TRUE(bar->isOpen);
+    EXPECT_TRUE(bar->openIng.empty());
+    const auto hand = bar->getBtnXY("skillBtn", true);
+    const auto corner = bar->getBtnXY("skillBtn", false);
+    ASSERT_TRUE(hand && corner);
+    EXPECT_EQ(guide->hand->x(), hand->x);
+    EXPECT_EQ(guide->hand->y(), hand->y);
+    EXPECT_EQ(guide->clickRect.x, corner->x);
+    EXPECT_EQ(guide->clickRect.y, corner->y);
+
+    // Landed in its slot, the button takes the tap through the hole.
+    loop().advance(700);
+    tapAt(hand->x - 5, hand->y - 5);
+    frames(1);
+    EXPECT_EQ(taps, (std::vector<std::string>{"done"}));
+    EXPECT_FALSE(Guide::skin->parent());
 }
 
 TEST_F(GuideTest, StepsWhoseConditionFailsAreSkippedAndAllSkippedEndsTheGuide) {

@@ -7,6 +7,8 @@
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
+class BaseRole;
+class MarkBitmap;
 class RegVO;
 class Touch;
 namespace rt {
@@ -17,7 +19,9 @@ class Bitmap;
 // holds the place's picture and the player's bitmap, a tap recogniser, the
 // scale from world pixels to map pixels, and the subscriptions that keep
 // the player's place and the region picture current while the map shows.
-// A map before its skin exists ignores show and hide.
+// While shown, every other player and wild NPC of the scene has a mark in
+// "markMc", kept in a doubly linked list so a mark unlinks itself when its
+// role goes. A map before its skin exists ignores show and hide.
 class BaseMap : public rt::Object {
 public:
     explicit BaseMap(rt::DisplayObjectContainer& parent) : parent(&parent) {}
@@ -28,6 +32,14 @@ public:
     virtual void onMyMove(const rt::Value& = rt::Value());
     virtual void onRegChange(const rt::Value& = rt::Value()) {}
 
+    // A mark for a player or NPC view; outside the world scene wild NPCs
+    // get none.
+    void addMarkBitmap(const std::shared_ptr<BaseRole>& role);
+    void delMarkBitmap(MarkBitmap& mark);
+
+    // The head of the mark list.
+    const std::shared_ptr<MarkBitmap>& marksHead() const { return marks; }
+
     const std::shared_ptr<rt::DisplayObjectContainer>& skinOf() const { return skin; }
     const std::shared_ptr<rt::Bitmap>& myBitmap() const { return my; }
 
@@ -36,6 +48,11 @@ public:
 protected:
     void listen(bool on);
     void onRegOk(const rt::Value&) { onRegChange(); }
+    void onAddView(const rt::Value& role);
+    // After a region or station picture refresh.
+    void placeMarks();
+    void disposeMarks();
+    void addAllMarks();
 
     rt::DisplayObjectContainer* parent;
     std::shared_ptr<rt::DisplayObjectContainer> skin;
@@ -45,6 +62,8 @@ protected:
     double mapSizeY = 1;
     std::shared_ptr<rt::Bitmap> my;
     std::shared_ptr<rt::Sprite> markMc;
+    std::shared_ptr<MarkBitmap> marks;
+    bool needTxt = false;
 
 private:
     bool listening_ = false;

@@ -8,6 +8,8 @@
 #include "engine/ui/TouchBtn.h"
 #include "engine/ui/message/Message.h"
 #include "game/LanguageConfig.h"
+#include "game/data/building/BuildingData.h"
+#include "game/data/league/LeagueBuildingData.h"
 #include "game/data/map/MapData.h"
 #include "game/data/map/MapUtil.h"
 #include "game/data/map/RegData.h"
@@ -48,6 +50,7 @@ std::shared_ptr<rt::DisplayObject> make(const std::string& className) {
 }  // namespace
 
 BigMap::BigMap(rt::DisplayObjectContainer& parent) : BaseMap(parent) {
+    needTxt = true;
     mapSizeX = UiConfig::BIG_MAP_SIZE_X;
     mapSizeY = UiConfig::BIG_MAP_SIZE_Y;
     skin = rt::ClassRegistry::instance().create<rt::DisplayObjectContainer>(CLASS_NAME);
@@ -151,8 +154,13 @@ void BigMap::setPicture(std::shared_ptr<rt::DisplayObject> picture) {
     if (reg_ == picture) return;
     if (reg_ && reg_->parent()) reg_->parent()->removeChild(reg_.get());
     reg_ = std::move(picture);
-    // Above the backdrop, below everything else.
-    if (reg_) skin->addChildAt(reg_, 1);
+    if (!reg_) return;
+    // The picture lies under "markMc", on its origin, so a mark at a place's
+    // map point stands on that place of the picture; the skin's own panel
+    // below stays a frame around it.
+    reg_->setX(markMc->x());
+    reg_->setY(markMc->y());
+    skin->addChildAt(reg_, skin->getChildIndex(markMc.get()));
 }
 
 void BigMap::setName(const std::string& text) {
@@ -170,6 +178,24 @@ void BigMap::stationRefresh() {
     regVO.reset();
     setPicture(MapData::centerX() > MapData::REG_WIDTH ? stationRight_ : stationLeft_);
     setName(LeagueData::selfLeagueVO ? "<" + LeagueData::selfLeagueVO->leagueName + ">" : std::string());
+    // A guild building stands or not: frame 2 or frame 1.
+    setStages(BuildingData::GUILD_KEY,
+              [](int type) { return LeagueBuildingData::leagueBuildingObj.count(type) ? 2 : 1; });
+    placeMarks();
+}
+
+// The picture's "type_T_mc" parts of the building types its map lists, each
+// a clip with one frame per building stage.
+void BigMap::setStages(int mapKey, const std::function<int(int type)>& frameOf) {
+    auto box = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(reg_);
+    if (!box) return;
+    const auto& list = BuildingData::BUILDING_ID_LIST();
+    auto types = list.find(mapKey);
+    if (types == list.end()) return;
+    for (const auto& [type, ids] : types->second) {
+        auto stage = box->getChild<rt::MovieClip>("type_" + std::to_string(type) + "_mc");
+        if (stage) stage->gotoAndStop(frameOf(type));
+    }
 }
 
 void BigMap::onRegChange(const rt::Value&) {
@@ -189,18 +215,11 @@ void BigMap::onRegChange(const rt::Value&) {
     }
     regVO = record;
     // Building stages: frame 1 for level 0, then one frame per 20 levels.
-    if (auto box = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(reg_)) {
-        for (int i = 0; i < box->numChildren(); ++i) {
-            auto stage = std::dynamic_pointer_cast<rt::MovieClip>(box->getChildAt(i));
-            const std::string& part = stage ? stage->name() : std::string();
-            if (part.rfind("type_", 0) != 0 || part.size() < 9 ||
-                part.compare(part.size() - 3, 3, "_mc") != 0)
-                continue;
-            const int type = rt::Value(part.substr(5, part.size() - 8)).toInt();
-            const int lv = record->getBuildingLv(type);
-            stage->gotoAndStop(lv > 0 ? int(std::ceil(lv / 20.0)) + 1 : 1);
-        }
-    }
+    setStages(sect, [&record](int type) {
+        const int lv = record->getBuildingLv(type);
+        return lv > 0 ? int(std::ceil(lv / 20.0)) + 1 : 1;
+    });
+    placeMarks();
     std::string name = record->baseRoleVO ? record->baseRoleVO->name : std::string();
     if (name.empty()) name = LanguageConfig::getMsg(MSG_NO_MANS_LAND);
     setName(name == RegVO::NAME0() ? name : name + LanguageConfig::getMsg(MSG_TERRITORY));

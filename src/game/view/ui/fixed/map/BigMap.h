@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -39,6 +40,7 @@ private:
     void worldBtnCheck(const rt::Value& = rt::Value());
     void onCenterChange(const rt::Value& = rt::Value());
     void stationRefresh();
+    void setStages(int mapKey, const std::function<int(int type)>& frameOf);
     void setPicture(std::shared_ptr<rt::DisplayObject> picture);
     void setName(const std::string& text);
 

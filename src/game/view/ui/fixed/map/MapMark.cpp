@@ -1,6 +1,7 @@
 #include "game/view/ui/fixed/map/MapMark.h"
 
 #include "game/data/player/PlayerData.h"
+#include "game/view/ui/fixed/map/MarkBitmap.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/skin/ClassRegistry.h"
 
@@ -26,4 +27,29 @@ void MapMark::init() {
 std::shared_ptr<rt::BitmapData> MapMark::getMyIcon() {
     myIcon = picture("SmallRole_" + std::to_string(PlayerData::styleId()));
     return myIcon;
+}
+
+std::shared_ptr<MarkBitmap> MapMark::getMarkBitmap() {
+    if (!pool_) return std::make_shared<MarkBitmap>();
+    auto mark = pool_;
+    pool_ = std::move(mark->next);
+    mark->next = nullptr;
+    return mark;
+}
+
+void MapMark::inMarkBitmapPool(const std::shared_ptr<MarkBitmap>& mark) {
+    if (!mark) return;
+    mark->prev = nullptr;
+    mark->next = std::move(pool_);
+    pool_ = mark;
+}
+
+size_t MapMark::poolSize() {
+    size_t n = 0;
+    for (const MarkBitmap* at = pool_.get(); at; at = at->next.get()) ++n;
+    return n;
+}
+
+void MapMark::clearPool() {
+    while (pool_) pool_ = std::move(pool_->next);
 }

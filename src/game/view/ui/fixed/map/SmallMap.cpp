@@ -5,6 +5,7 @@
 #include "engine/touch/Touch.h"
 #include "game/Config.h"
 #include "game/LanguageConfig.h"
+#include "game/data/league/LeagueFightData.h"
 #include "game/data/login/LoginData.h"
 #include "game/data/map/MapData.h"
 #include "game/data/map/RegData.h"
@@ -112,6 +113,8 @@ void SmallMap::align() {
     skin->setY(0);
 }
 
+// Plain text: owners' and guilds' names are players' own, shown as they
+// are and never read as markup.
 void SmallMap::setText(std::string_view part, const std::string& text) {
     auto field = skin->getChild<rt::TextField>(part);
     if (!field) return;
@@ -138,6 +141,7 @@ void SmallMap::onRegChange(const rt::Value&) {
     if (name.empty()) name = LanguageConfig::getMsg(MSG_NO_MANS_LAND);
     setText("nameTxt", name == RegVO::NAME0() ? name : name + LanguageConfig::getMsg(MSG_TERRITORY));
     setText("xyTxt", std::to_string(record->regX) + "," + std::to_string(record->regY));
+    placeMarks();
     // A record changed in place (a new owner) redraws at once.
     if (watched_ != record) {
         if (watched_)
@@ -162,13 +166,15 @@ void SmallMap::stationRefresh() {
     const char* key = MapData::centerX() > MapData::REG_WIDTH ? "11_2" : "11_1";
     std::string name;
     if (MapData::state == MapData::GANG_FIGHT) {
+        const auto& defense = LeagueFightData::defenseLeagueVO;
         name = LanguageConfig::getMsg(MSG_BATTLEFIELD);
-        // The defending guild's name comes with the guild war's records.
+        if (defense) name = "<" + defense->leagueName + ">" + name;
     } else if (LeagueData::selfLeagueVO) {
         name = "<" + LeagueData::selfLeagueVO->leagueName + ">";
     }
     setText("nameTxt", name);
     setText("xyTxt", "");
+    placeMarks();
     auto picture = MapMark::smallMapList.find(key);
     auto data = picture != MapMark::smallMapList.end() ? picture->second : nullptr;
     if (reg_->bitmapData() != data) reg_->setBitmapData(data);
