@@ -124,11 +124,13 @@ void SmallMap::setText(std::string_view part, const std::string& text) {
 
 void SmallMap::onRegChange(const rt::Value&) {
     if (!skin) return;
-    if (!RegData::isOk) return;
+    // A station's name and picture do not come from the region cache, so
+    // they do not wait for it.
     if (inStation()) {
         stationRefresh();
         return;
     }
+    if (!RegData::isOk) return;
     if (MapData::state != MapData::WORLD) return;
     auto record = RegData::getCurrentReg();
     if (!record) return;

@@ -260,7 +260,7 @@ TEST_F(MarkBitmapTest, TheGuildStationShowsWhichBuildingsTheGuildHas) {
     MapData::changeState(MapData::GANG);
     MapData::update(1000, 1000);
     map->show();
-    LeagueBuildingData::leagueBuildingObj = {23};
+    LeagueBuildingData::leagueBuildingObj = {{23, std::make_shared<LeaguebuildingVO>()}};
     auto big = openBig();
     ASSERT_TRUE(big);
     auto picture = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(big->regPicture());
@@ -274,7 +274,7 @@ TEST_F(MarkBitmapTest, TheGuildStationShowsWhichBuildingsTheGuildHas) {
     EXPECT_EQ(picture->getChild<rt::MovieClip>("type_34_mc")->currentFrame(), 1);
 
     // The right half of the guild map, once the view centre is there.
-    LeagueBuildingData::leagueBuildingObj = {35};
+    LeagueBuildingData::leagueBuildingObj = {{35, std::make_shared<LeaguebuildingVO>()}};
     MapData::update(5000, 1000);
     EventManager::dispatchEvent(MapData::CENTER_CHANGE, true);
     picture = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(big->regPicture());
