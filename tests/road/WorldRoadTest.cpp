@@ -36,6 +36,9 @@ TEST_F(WorldRoadTest, TheOneRoleAccountEntersTheWorldWithItsDisplay) {
     EXPECT_TRUE(road.find("btn"));
     EXPECT_EQ(PlayerData::name(), "云中鹤");
     ASSERT_TRUE(MainRole::instance);
+    // The scene: the role on its region among buildings, three other players
+    // and the key box, with the display over it.
+    EXPECT_TRUE(road.matches("world-entry"));
 
     // The main bar's toggle fans its function buttons out.
     const auto& bar = UiLayer::instance->fixedLayer->mainBar;

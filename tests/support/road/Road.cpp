@@ -27,6 +27,7 @@
 #include "runtime/io/FileSystem.h"
 #include "runtime/io/Folders.h"
 #include "runtime/io/Log.h"
+#include "runtime/loop/Random.h"
 #include "runtime/loop/RunLoop.h"
 #include "runtime/skin/ClassRegistry.h"
 #include "runtime/text/TextField.h"
@@ -36,6 +37,8 @@
 namespace tovan::test {
 
 namespace {
+
+constexpr uint64_t ROAD_SEED = 20261228;
 
 namespace fsys = std::filesystem;
 
@@ -85,6 +88,9 @@ std::shared_ptr<rt::DisplayObject> below(const rt::DisplayObjectContainer& paren
 
 Road::Road() {
     rt::RunLoop::instance().reset(rt::RunLoop::Driver::Virtual);
+    // The client's chance (an NPC's facing, a guid) repeats from road to
+    // road, so a picture shows the same scene every run.
+    rt::Random::setSeed(ROAD_SEED);
     rt::setLogSink([this](std::string_view tag, std::string_view message) {
         log_.push_back("[" + std::string(tag) + "] " + std::string(message));
     });
