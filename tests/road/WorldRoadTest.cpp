@@ -134,4 +134,45 @@ TEST_F(WorldRoadTest, ATapOnABuildingOpensItsPopupAndLeavesTheRoleStanding) {
     EXPECT_FALSE(StandIn::wasReached("BaseBuildingPopup"));
 }
 
+TEST_F(WorldRoadTest, TheGoHomeCastEndsAtATouchAndOtherwiseCarriesTheRoleHome) {
+    enterWorld();
+    const auto& bar = UiLayer::instance->fixedLayer->mainBar;
+    const auto castFromTheBar = [&] {
+        if (!bar->isOpen) {
+            ASSERT_TRUE(road.tap("btn"));
+            ASSERT_TRUE(road.runUntil([&] { return bar->isOpen && !bar->isOpening; }, 3000));
+            road.runFor(600);  // the buttons' fan-out tweens
+        }
+        ASSERT_TRUE(road.tap("goHomeBtn"));
+        ASSERT_TRUE(road.runUntil([] { return MainRole::instance->isGoHomeIng(); }, 1000)) << logged();
+    };
+    const rt::Point start = rolePoint();
+
+    castFromTheBar();
+    road.runFor(1500);
+    EXPECT_TRUE(road.matches("world-go-home-cast"));
+    tapAt(760, 480);
+    EXPECT_FALSE(MainRole::instance->isGoHomeIng());
+    road.runFor(500);
+    EXPECT_FALSE(heard("1000/100"));
+
+    // The touch also walked the role off. A cast left to run out asks the
+    // server, which places the role at home, and the loading screen closes
+    // on the home region.
+    ASSERT_TRUE(road.runUntil([] { return !MainRole::instance->isPathWalking(); }, 20000));
+    road.runFor(1500);
+    const rt::Point walked = rolePoint();
+    ASSERT_NE(walked.x, start.x);
+    castFromTheBar();
+    ASSERT_TRUE(road.runUntil([&] { return heard("1000/100"); }, 8000)) << logged();
+    EXPECT_TRUE(road.runUntil([] { return BigProgress::isShow(); }, 3000));
+    ASSERT_TRUE(road.runUntil(worldIsUp, 10000)) << logged();
+    road.runFor(1000);
+    EXPECT_FALSE(MainRole::instance->isGoHomeIng());
+    // The demo server's home is where the role first stood.
+    EXPECT_EQ(rolePoint().x, start.x);
+    EXPECT_EQ(rolePoint().y, start.y);
+    EXPECT_TRUE(road.matches("world-home"));
+}
+
 }  // namespace

@@ -52,7 +52,14 @@ public:
             cast.ellipse(80 * i + 10, 140, 60, 20, 0xc0f0ff, 0.6);
             castFrames.push_back({80 * i, 0, 80, 160});
         }
-        Atlas::frames(out, Place::Archive, "ui3d/goHome/goHome", cast, castFrames, -40, -150);
+        Atlas::frames(out, Place::Archive, "ui3d/goHome/goHomeCast", cast, castFrames, -40, -150);
+        // The cast is a composite animation whose timeline runs as long as
+        // the cast bar (150 display frames); its end carries the role home.
+        out.put(Place::Archive, "ui3d/goHome/goHome.xml",
+                "<Group totalFrames=\"150\">\n"
+                "  <Sprite name=\"cast\" x=\"0\" y=\"0\" a=\"1\" r=\"0\" sx=\"1\" sy=\"1\" isPlay=\"1\""
+                " imagePath=\"goHomeCast.xml\"/>\n"
+                "</Group>\n");
 
         Canvas swords(48, 48, true);
         swords.rect(6, 20, 36, 6, 0xe0e0e0);
