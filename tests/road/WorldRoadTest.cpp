@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/manager/UiLoader.h"
 #include "engine/util/StandIn.h"
 #include "game/data/player/PlayerData.h"
 #include "game/view/game/active/MainRole.h"
+#include "game/view/game/map/WorldMapFrame.h"
 #include "game/view/ui/UiLayer.h"
 #include "game/view/ui/fixed/FixedLayer.h"
 #include "game/view/ui/fixed/mainBar/MainBar.h"
@@ -173,6 +175,60 @@ TEST_F(WorldRoadTest, TheGoHomeCastEndsAtATouchAndOtherwiseCarriesTheRoleHome) {
     EXPECT_EQ(rolePoint().x, start.x);
     EXPECT_EQ(rolePoint().y, start.y);
     EXPECT_TRUE(road.matches("world-home"));
+}
+
+TEST_F(WorldRoadTest, TheWorldMapOpensFromTheMapsDragsAndAsksForATravel) {
+    // The travel lands in the middle of the region east of the player's.
+    answerFirst(R"([{"id":1020,"type":4,"reply":[{"id":1020,"type":4,"json":[0]},)"
+                R"({"id":1000,"type":3,"json":[4608,1024],"delayMs":50}]}])");
+    enterWorld();
+    const auto& world = UiLayer::instance->worldMap;
+    ASSERT_TRUE(world);
+    const auto openWorldMap = [&] {
+        ASSERT_TRUE(road.tap("smallMap"));
+        ASSERT_TRUE(road.runUntil([&] { return road.find("worldBtn") != nullptr; }, 5000)) << logged();
+        road.runFor(500);
+        ASSERT_TRUE(road.tap("worldBtn"));
+        ASSERT_TRUE(road.runUntil([&] { return world->isShowing() && road.find("closeBtn"); }, 10000))
+            << logged();
+        road.runUntil([] { return !UiLoader::isLoading(); }, 5000);
+        road.runFor(1000);
+    };
+
+    // The player's region lies in the middle; back leaves the world scene
+    // as it was.
+    openWorldMap();
+    EXPECT_TRUE(road.matches("world-map"));
+    const double homeX = world->mapSp3D->x;
+    ASSERT_TRUE(road.tap("closeBtn"));
+    road.runFor(1000);
+    EXPECT_FALSE(world->isShowing());
+    EXPECT_TRUE(worldIsUp());
+
+    // A drag one square to the left brings the eastern region to the middle.
+    openWorldMap();
+    road.stage().injectPointer(rt::PointerPhase::Down, 700, 500);
+    road.runFor(100);
+    for (int step = 1; step <= 8; ++step) {
+        road.stage().injectPointer(rt::PointerPhase::Move, 700 - 32 * step, 500);
+        road.runFor(100);
+    }
+    road.stage().injectPointer(rt::PointerPhase::Up, 444, 500);
+    road.runFor(1000);
+    EXPECT_EQ(world->mapSp3D->x, homeX - 256);
+
+    // A tap on its building shows its popup, whose travel button asks the
+    // server; the map closes and the role stands in that region.
+    tapAt(480, 330);
+    ASSERT_TRUE(road.runUntil([&] { return road.find("transportBtn") != nullptr; }, 3000)) << logged();
+    road.runFor(500);
+    EXPECT_TRUE(road.matches("world-map-popup"));
+    ASSERT_TRUE(road.tap("transportBtn"));
+    ASSERT_TRUE(road.runUntil([&] { return heard("1020/4"); }, 3000)) << logged();
+    ASSERT_TRUE(road.runUntil([&] { return !world->isShowing() && worldIsUp(); }, 10000)) << logged();
+    road.runFor(1000);
+    EXPECT_EQ(rolePoint().x, 4608);
+    EXPECT_EQ(rolePoint().y, 1024);
 }
 
 }  // namespace
