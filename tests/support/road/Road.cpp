@@ -16,8 +16,14 @@
 #include "engine/system/QvConfig.h"
 #include "engine/system/Settings.h"
 #include "game/Main.h"
+#include "game/data/map/MapRoleData.h"
 #include "game/view/GameLayer.h"
 #include "game/view/ViewManager.h"
+#include "game/view/game/active/MainRole.h"
+#include "game/view/game/manager/BuildingManager.h"
+#include "game/view/game/manager/GodManager.h"
+#include "game/view/game/manager/PlayerManager.h"
+#include "game/view/game/manager/WildNpcManager.h"
 #include "game/view/ui/progress/BigProgress.h"
 #include "game/view/ui/progress/SmallLoading.h"
 #include "runtime/app/Application.h"
@@ -144,6 +150,14 @@ void Road::resetStatics() {
     BigProgress::reset();
     SmallLoading::reset();
     GameLayer::resetInstance();
+    // The world scene's views live in their managers' pools; they hold
+    // textures, so they go before the texture cache.
+    MapRoleData::clearData();
+    PlayerManager::init();
+    WildNpcManager::init();
+    GodManager::init();
+    BuildingManager::POOL.clear();
+    MainRole::instance.reset();
     EventManager::reset();
     QvConfig::reset();
     VersionManager::reset();
