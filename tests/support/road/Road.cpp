@@ -155,7 +155,7 @@ void Road::resetStatics() {
     MapRoleData::clearData();
     PlayerManager::init();
     WildNpcManager::init();
-    GodManager::init();
+    GodManager::animals = {};
     BuildingManager::POOL.clear();
     MainRole::instance.reset();
     EventManager::reset();
