@@ -21,8 +21,11 @@ public:
     };
 
     // path is the description's load path without ".xml" ("ui/loading/bg_6").
-    // The picture is one frame the size of the canvas's picture, with its
-    // centre where centerX/centerY say (the top left corner by default).
+    // The picture is one frame the size of the canvas's picture. centerX and
+    // centerY place its top-left corner relative to the sprite's position
+    // (the sprite's position is the corner by default): a figure that stands
+    // on its origin gives (-width / 2, -height), and a mirrored sprite then
+    // flips about that origin and stays in place.
     static void single(ArtOutput& out, ArtOutput::Place place, const std::string& path, Canvas& picture,
                        int centerX = 0, int centerY = 0);
     static void frames(ArtOutput& out, ArtOutput::Place place, const std::string& path, Canvas& sheet,

@@ -66,7 +66,8 @@ public:
                 c.frame(0xf0d9a0, 2);
                 c.label(std::to_string(type) + "·" + std::to_string(tier), 22, 0xffffff);
             }
-            Atlas::single(out, ArtOutput::Place::Archive, "building/" + std::to_string(id), c, w / 2, h - 8);
+            Atlas::single(out, ArtOutput::Place::Archive, "building/" + std::to_string(id), c, -w / 2,
+                          -(h - 8));
         }
     }
 };

@@ -49,7 +49,7 @@ public:
                     }
                     const std::string leaf = std::string(action) + "_" + std::to_string(facing);
                     const std::string folder = "role/" + std::to_string(style) + "/";
-                    Atlas::single(out, ArtOutput::Place::Archive, folder + leaf, body, w / 2, h);
+                    Atlas::single(out, ArtOutput::Place::Archive, folder + leaf, body, -w / 2, -h);
                     if (dead) continue;
                     for (int weapon = 1; weapon <= WEAPONS; ++weapon) {
                         Canvas blade(12, 70, true);
@@ -58,7 +58,7 @@ public:
                         blade.label(std::to_string(weapon), 10, 0x202020);
                         Atlas::single(out, ArtOutput::Place::Archive,
                                       folder + "avatar/" + std::to_string(weapon) + "/" + leaf, blade,
-                                      -w / 2 + 4, 90);
+                                      w / 2 - 14, -90);
                     }
                 }
             }

@@ -28,7 +28,7 @@ void glow(ArtOutput& out, const std::string& path, uint32_t color) {
         sheet.ellipse(96 * i + 8 - i * 2, 4 - i, 80 + i * 4, 32 + i * 2, color, 0.35 + 0.1 * i);
         frames.push_back({96 * i, 0, 96, 40});
     }
-    Atlas::frames(out, Place::Archive, path, sheet, frames, 48, 20);
+    Atlas::frames(out, Place::Archive, path, sheet, frames, -48, -20);
 }
 
 class SceneMarkArt : public ArtFamily {
@@ -38,7 +38,7 @@ public:
     void make(ArtOutput& out) const override {
         Canvas shadow(52, 25, true);
         shadow.ellipse(0, 0, 52, 25, 0x000000, 0.45);
-        Atlas::single(out, Place::Archive, "ui3d/shadow/shadow", shadow, 26, 12);
+        Atlas::single(out, Place::Archive, "ui3d/shadow/shadow", shadow, -26, -12);
 
         glow(out, "ui3d/goHome/vip", 0xffd040);
         glow(out, "ui3d/goHome/gongJiGuang", 0xff4030);
@@ -52,24 +52,31 @@ public:
             cast.ellipse(80 * i + 10, 140, 60, 20, 0xc0f0ff, 0.6);
             castFrames.push_back({80 * i, 0, 80, 160});
         }
-        Atlas::frames(out, Place::Archive, "ui3d/goHome/goHome", cast, castFrames, 40, 150);
+        Atlas::frames(out, Place::Archive, "ui3d/goHome/goHomeCast", cast, castFrames, -40, -150);
+        // The cast is a composite animation whose timeline runs as long as
+        // the cast bar (150 display frames); its end carries the role home.
+        out.put(Place::Archive, "ui3d/goHome/goHome.xml",
+                "<Group totalFrames=\"150\">\n"
+                "  <Sprite name=\"cast\" x=\"0\" y=\"0\" a=\"1\" r=\"0\" sx=\"1\" sy=\"1\" isPlay=\"1\""
+                " imagePath=\"goHomeCast.xml\"/>\n"
+                "</Group>\n");
 
         Canvas swords(48, 48, true);
         swords.rect(6, 20, 36, 6, 0xe0e0e0);
         swords.rect(20, 6, 6, 36, 0xe0e0e0);
         swords.frame(0xa02020, 2);
-        Atlas::single(out, Place::Archive, "ui3d/daoJian/daoJian", swords, 24, 24);
+        Atlas::single(out, Place::Archive, "ui3d/daoJian/daoJian", swords, -24, -24);
 
         Canvas task(40, 48, true);
         task.roundRect(0, 0, 40, 48, 8, 0xffc020);
         task.label("!", 32, 0x602000);
-        Atlas::single(out, Place::Archive, "ui3d/task/task", task, 20, 48);
+        Atlas::single(out, Place::Archive, "ui3d/task/task", task, -20, -48);
 
         for (int type : {1, 2, 3, 4, 5, 6, 10, 14, 17, 18, 19, 20, 21, 22, 23, 24, 25}) {
             Canvas icon(64, 40, true);
             icon.roundRect(0, 0, 64, 40, 10, 0x2a2a3a, 0.85);
             icon.label(std::to_string(type), 20, 0xffe9b0);
-            Atlas::single(out, Place::Archive, "ui3d/building/" + std::to_string(type), icon, 32, 20);
+            Atlas::single(out, Place::Archive, "ui3d/building/" + std::to_string(type), icon, -32, -20);
         }
 
         for (int k = 1; k <= 16; ++k) {

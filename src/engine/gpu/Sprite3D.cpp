@@ -100,6 +100,13 @@ void Sprite3D::setupUrl(const std::string& url, bool) {
         }
         releaseTexture();
     }
+    // A cached picture is bound at once: no listener to register and no URL
+    // to keep, which a tile ring re-pointing its sprites every move would
+    // otherwise pay for each tile.
+    if (auto ready = TextureManager::readyTextureData(url)) {
+        setup(ready);
+        return;
+    }
     lostUrl = url;
     EventManager::addEventListener(url, textureAnswer_);
     // A prepared texture answers inside this call.

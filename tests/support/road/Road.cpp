@@ -16,8 +16,14 @@
 #include "engine/system/QvConfig.h"
 #include "engine/system/Settings.h"
 #include "game/Main.h"
+#include "game/data/map/MapRoleData.h"
 #include "game/view/GameLayer.h"
 #include "game/view/ViewManager.h"
+#include "game/view/game/active/MainRole.h"
+#include "game/view/game/manager/BuildingManager.h"
+#include "game/view/game/manager/GodManager.h"
+#include "game/view/game/manager/PlayerManager.h"
+#include "game/view/game/manager/WildNpcManager.h"
 #include "game/view/ui/progress/BigProgress.h"
 #include "game/view/ui/progress/SmallLoading.h"
 #include "runtime/app/Application.h"
@@ -27,6 +33,7 @@
 #include "runtime/io/FileSystem.h"
 #include "runtime/io/Folders.h"
 #include "runtime/io/Log.h"
+#include "runtime/loop/Random.h"
 #include "runtime/loop/RunLoop.h"
 #include "runtime/skin/ClassRegistry.h"
 #include "runtime/text/TextField.h"
@@ -36,6 +43,8 @@
 namespace tovan::test {
 
 namespace {
+
+constexpr uint64_t ROAD_SEED = 20261228;
 
 namespace fsys = std::filesystem;
 
@@ -85,6 +94,9 @@ std::shared_ptr<rt::DisplayObject> below(const rt::DisplayObjectContainer& paren
 
 Road::Road() {
     rt::RunLoop::instance().reset(rt::RunLoop::Driver::Virtual);
+    // The client's chance (an NPC's facing, a guid) repeats from road to
+    // road, so a picture shows the same scene every run.
+    rt::Random::setSeed(ROAD_SEED);
     rt::setLogSink([this](std::string_view tag, std::string_view message) {
         log_.push_back("[" + std::string(tag) + "] " + std::string(message));
     });
@@ -138,6 +150,14 @@ void Road::resetStatics() {
     BigProgress::reset();
     SmallLoading::reset();
     GameLayer::resetInstance();
+    // The world scene's views live in their managers' pools; they hold
+    // textures, so they go before the texture cache.
+    MapRoleData::clearData();
+    PlayerManager::init();
+    WildNpcManager::init();
+    GodManager::animals = {};
+    BuildingManager::POOL.clear();
+    MainRole::instance.reset();
     EventManager::reset();
     QvConfig::reset();
     VersionManager::reset();

@@ -98,11 +98,12 @@ rt::Value readMask(const rt::Value& answer) {
 void TextureManager::loadTextureData(std::string_view url) {
     State& s = state();
     if (s.loadingList.contains(url)) return;
-    const std::string key(url);
-    if (s.failedList.contains(key)) return answer(key, nullptr);
-    if (auto it = s.textureDataList.find(key); it != s.textureDataList.end()) {
-        return answerReady(key, std::shared_ptr<TextureData>(it->second));
+    // Looked up by the caller's own text: a cached answer copies nothing.
+    if (s.failedList.contains(url)) return answer(url, nullptr);
+    if (auto it = s.textureDataList.find(url); it != s.textureDataList.end()) {
+        return answerReady(url, std::shared_ptr<TextureData>(it->second));
     }
+    const std::string key(url);
     auto data = std::make_shared<TextureData>();
     data->setUrl(key);
     if (!isSafeUrl(key)) return fail(*data, "outside the assets");
@@ -120,7 +121,13 @@ void TextureManager::answer(std::string_view url, const std::shared_ptr<TextureD
         url, data ? rt::Value(std::static_pointer_cast<rt::Object>(data)) : rt::Value::null());
 }
 
-void TextureManager::answerReady(const std::string& url, const std::shared_ptr<TextureData>& data) {
+std::shared_ptr<TextureData> TextureManager::readyTextureData(std::string_view url) {
+    const Records& ready = state().textureDataList;
+    auto it = ready.find(url);
+    return it == ready.end() ? nullptr : it->second;
+}
+
+void TextureManager::answerReady(std::string_view url, const std::shared_ptr<TextureData>& data) {
     TextureData& owner = data->parentData_ ? *data->parentData_ : *data;
     const bool wasUnused = owner.useNum_ == 0;
     answer(url, data);

@@ -57,6 +57,10 @@ public:
     static inline bool isAsync = true;
 
     static void loadTextureData(std::string_view url);
+    // The texture of that URL when the cache holds it ready, else null. A
+    // sprite binds a hit at once, with no hub round and nothing copied, so
+    // re-pointing a sprite at a cached picture costs no allocation.
+    static std::shared_ptr<TextureData> readyTextureData(std::string_view url);
     static void reLoadAll();
     // Forgets unused textures and frees their GPU memory; masks stay cached.
     static void gc();
@@ -81,7 +85,7 @@ private:
     static void onEnterFrame(const rt::Value&);
     static void onAssetLoaded(const rt::Value& bytes);
     static void answer(std::string_view url, const std::shared_ptr<TextureData>& data);
-    static void answerReady(const std::string& url, const std::shared_ptr<TextureData>& data);
+    static void answerReady(std::string_view url, const std::shared_ptr<TextureData>& data);
 
     // Registries and pools.
     static std::shared_ptr<TextureData> readyOwner(const std::string& assetUrl);

@@ -6,6 +6,8 @@
 #include "game/data/map/RegVO.h"
 #include "game/data/player/PlayerData.h"
 #include "game/data/vo/BaseRoleVO.h"
+#include "game/view/ui/fixed/map/MapMark.h"
+#include "runtime/display/Bitmap.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/text/TextField.h"
 
@@ -41,6 +43,7 @@ Map::Map() {
     nameTxt = std::make_shared<rt::TextField>();
     nameTxt->setWidth(MAP_WIDTH);
     nameTxt->setHeight(30);
+    mark = std::make_shared<rt::Bitmap>();
 }
 
 std::string Map::nameColor(const RegVO& reg) {
@@ -82,6 +85,20 @@ void Map::update(int32_t x, int32_t y) {
     if (building->parent() != this) addChild(building);
     nameTxt->setHtmlText(nameHtml(*regVO));
     if (nameTxt->parent() != label.get()) label->addChild(nameTxt);
+    placeMark();
+}
+
+void Map::placeMark() {
+    const auto here = RegData::getCurrentReg();
+    if (!here || !regVO || regVO->uid != here->uid) {
+        if (mark->parent() == label.get()) label->removeChild(mark.get());
+        return;
+    }
+    // Anchored at its bottom centre on the square's centre.
+    mark->setBitmapData(MapMark::getMyIcon());
+    mark->setX(MAP_WIDTH / 2.0 - mark->width() / 2);
+    mark->setY(MAP_HEIGHT / 2.0 - mark->height());
+    if (mark->parent() != label.get()) label->addChild(mark);
 }
 
 void Map::clear() {
@@ -89,4 +106,5 @@ void Map::clear() {
     if (building->parent() == this) removeChild(building.get());
     building->removeTextureData();
     if (nameTxt->parent() == label.get()) label->removeChild(nameTxt.get());
+    if (mark->parent() == label.get()) label->removeChild(mark.get());
 }

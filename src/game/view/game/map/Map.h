@@ -10,6 +10,7 @@
 
 class RegVO;
 namespace rt {
+class Bitmap;
 class Sprite;
 class TextField;
 }  // namespace rt
@@ -44,6 +45,9 @@ public:
     // On the map's 2D container, which moves with the squares.
     std::shared_ptr<rt::Sprite> label;
     std::shared_ptr<rt::TextField> nameTxt;
+    // The player's portrait, on the square of the region the player stands
+    // in (the region whose owner is that of the current world region).
+    std::shared_ptr<rt::Bitmap> mark;
 
     void update(int32_t x, int32_t y);
     void clear();
@@ -52,4 +56,7 @@ public:
     // The name colour of the region's owner, as the map writes it.
     static std::string nameColor(const RegVO& reg);
     static std::string nameHtml(const RegVO& reg);
+
+private:
+    void placeMark();
 };

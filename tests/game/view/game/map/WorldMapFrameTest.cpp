@@ -13,6 +13,7 @@
 #include "game/server/pack/RegPack.h"
 #include "game/view/game/map/BuildPopup.h"
 #include "game/view/game/map/Map.h"
+#include "runtime/display/Bitmap.h"
 
 namespace {
 
@@ -73,6 +74,27 @@ TEST_F(WorldMapFrameTest, TheRingCoversTheStageAroundTheCentreRegion) {
     EXPECT_FALSE(frame->mapAt(3, 2)->hasBuilding());  // not cached
 
     for (auto [x, y, k] : {std::tuple{-1, -1, 16}, {0, 0, 1}, {5, 2, 10}}) EXPECT_EQ(Map::groundOf(x, y), k);
+}
+
+TEST_F(WorldMapFrameTest, ThePortraitMarksTheSquareOfTheRegionThePlayerStandsIn) {
+    RegData::setReg(RegVO::serverDataToVO(worldtest::region(7, 1, 0)));
+    const auto marked = [this](int x, int y) {
+        const auto& square = frame->mapAt(x, y);
+        return square->mark->parent() == square->label.get();
+    };
+    frame->centre(0, 0);
+    EXPECT_TRUE(marked(0, 0));
+    EXPECT_FALSE(marked(1, 0));
+    // Its bottom centre on the square's centre.
+    const auto& mark = *frame->mapAt(0, 0)->mark;
+    EXPECT_DOUBLE_EQ(mark.x() + mark.width() / 2, Map::MAP_WIDTH / 2.0);
+    EXPECT_DOUBLE_EQ(mark.y() + mark.height(), Map::MAP_HEIGHT / 2.0);
+
+    // The player walks into the region east: the mark follows on the next draw.
+    MapData::update(4000, 1000);
+    frame->centre(0, 0);
+    EXPECT_FALSE(marked(0, 0));
+    EXPECT_TRUE(marked(1, 0));
 }
 
 TEST_F(WorldMapFrameTest, ADragShiftsOneColumnPerMoveAndAsksForTheNewNeighbourhood) {
