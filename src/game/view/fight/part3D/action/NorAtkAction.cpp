@@ -203,9 +203,16 @@ void NorAtkAction::stopWatch() {
                                       rt::listener(this, &NorAtkAction::animationWatch));
 }
 
+// Effects still waiting for their frame would never play once the timeline
+// has stopped, and the attacker's queue end would wait for them for ever:
+// they end here. Those already playing run to their own end.
 void NorAtkAction::clear() {
     ++generation_;
     stopTimeline();
     stopWatch();
+    const auto effects = effectDic;
+    for (const auto& effect : effects) {
+        if (!effect->played) effect->hide();
+    }
     BaseAction::clear();
 }

@@ -14,8 +14,10 @@ void RunAction::setupInfo() {
     // side of the target.
     const double offset = getOffectX(offsetX);
     const FightRole::Point target = FightRole::sitePoint(targetTeam, targetSeat);
-    const double dx = target.x + offset - role->x;
-    const double dy = target.y - role->y;
+    targetX_ = target.x + offset;
+    targetY_ = target.y;
+    const double dx = targetX_ - role->x;
+    const double dy = targetY_ - role->y;
     steps_ = int(std::sqrt(dx * dx + dy * dy) / STEP_LENGTH);
     if (steps_ < 1) steps_ = 1;
     moveX_ = dx / steps_;
@@ -38,10 +40,12 @@ void RunAction::play() {
 
 void RunAction::step(const rt::Value&) {
     if (!stepping_) return;
-    role->x += moveX_;
-    role->y += moveY_;
+    // The last step lands on the point itself, free of rounding.
+    const bool last = count_ >= steps_;
+    role->x = last ? targetX_ : role->x + moveX_;
+    role->y = last ? targetY_ : role->y + moveY_;
     placeOnLayer();
-    if (count_ >= steps_) {
+    if (last) {
         stopStep();
         nextAction();
         return;

@@ -41,6 +41,8 @@ private:
     void turnTarget() const;
     void placeOnLayer();
 
+    double targetX_ = 0;
+    double targetY_ = 0;
     double moveX_ = 0;
     double moveY_ = 0;
     int steps_ = 1;
