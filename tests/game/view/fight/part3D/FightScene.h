@@ -41,6 +41,8 @@ protected:
         bodySet("fightStand_6.xml", 4);
     }
     void TearDown() override {
+        // The preload gives back the use each set holds.
+        sets_.clear();
         FightMain::reset();
         FightLoad::reset();
         FightMain::fight3D.reset();
@@ -73,7 +75,13 @@ protected:
         gpu_test::Files::put(name + ".png", gpu_test::png(64, 64));
         gpu_test::Files::put(name + ".xml", xml + "</TextureAtlas>");
         auto data = load(name + ".xml");
-        if (data) sets_.push_back(data);
+        // Held as the preload holds its sets (and given back by its reset),
+        // so the cache never hands this texture to the next set of the
+        // same size.
+        if (data) {
+            data->useStart();
+            sets_.push_back(data);
+        }
         return data;
     }
     void bodySet(const std::string& name, int frames, const std::map<int, std::string>& subAttrs = {}) {
