@@ -79,14 +79,19 @@ void RoleHp::setData(std::shared_ptr<FightRoleBaseVO> vo) {
     mpBar->setValue(std::clamp(ratio(data->mp, data->maxMp), 0.0, 1.0));
 }
 
-// Partners show their quality's colour; players and monsters are white.
-void RoleHp::drawName() {
+// Partners show their quality's colour; players and monsters are white. The
+// name is a player's text, so it is escaped before it becomes markup.
+std::string RoleHp::nameHtml(const FightRoleBaseVO& vo) {
     uint32_t colour = 0xFFFFFF;
-    if (data->quality != 0 && data->uid() < 0) colour = UiConfig::qualityToColor(data->quality);
+    if (vo.quality != 0 && vo.uid() < 0) colour = UiConfig::qualityToColor(vo.quality);
     char hex[8];
     std::snprintf(hex, sizeof hex, "#%06X", colour & 0xFFFFFFu);
+    return StringUtil::setColor(StringUtil::escapeHtml(vo.name()), hex);
+}
+
+void RoleHp::drawName() {
     rt::TextField& field = nameField();
-    field.setHtmlText(StringUtil::setColor(StringUtil::escapeHtml(data->name()), hex));
+    field.setHtmlText(nameHtml(*data));
     nameSprite->setup2d(field);
 }
 

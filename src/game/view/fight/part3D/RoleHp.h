@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "engine/gpu/group/Sprite3DGroup.h"
@@ -39,6 +40,9 @@ public:
     std::shared_ptr<FightRoleBaseVO> data;
     // Buff id to the max-HP bonus it granted.
     std::map<int, int> maxHpChange;
+
+    // The name as markup in the role's colour.
+    static std::string nameHtml(const FightRoleBaseVO& vo);
 
     void setData(std::shared_ptr<FightRoleBaseVO> vo);
     // isDel: amount is taken off (not below 0); otherwise added (not above
