@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/gpu/SpriteTestSupport.h"
+#include "engine/gpu/group/Sprite3DGroup.h"
 #include "engine/ui/tweenStyle/QvTween.h"
 #include "game/data/fight/FightData.h"
 #include "game/view/fight/Fight3D.h"
@@ -28,6 +29,8 @@ class FightScene : public gpu_test::SpriteTest {
 protected:
     void SetUp() override {
         SpriteTest::SetUp();
+        // Group descriptions are cached process-wide, a missing one too.
+        Sprite3DGroup::clearCache();
         startContext(2000);
         QvTween::reset();
         FightMain::reset();
