@@ -1,6 +1,7 @@
-// One frame of a full fight: the background and eighteen fighters (shadow,
-// figure, name and HP bars), each with two buff icons and a flying number,
-// walked and drawn on a context that does nothing, with the hub's frame
+// One frame of a full fight: the background and eighteen fighters (shadow
+// following its figure, figure, name, HP and MP bars), each with two buff
+// icons and a flying number, walked and drawn on a context that does
+// nothing, with the hub's frame
 // (the roles' chains, buff effects and the scene's shake) before the draw.
 // A fight's frame must not allocate once its textures are in.
 #include <benchmark/benchmark.h>
@@ -41,14 +42,23 @@ std::string atlasXml() {
     return xml + "</TextureAtlas>";
 }
 
+// The role bar's group: its HP and MP bars.
+std::string barGroupXml() {
+    return "<Group totalFrames=\"1\">"
+           "<Sprite name=\"hpBar\" x=\"0\" y=\"0\" a=\"1\" sx=\"1\" sy=\"1\" imagePath=\"hp.xml\"/>"
+           "<Sprite name=\"mpBar\" x=\"0\" y=\"7\" a=\"1\" sx=\"1\" sy=\"1\" imagePath=\"mp.xml\"/>"
+           "</Group>";
+}
+
 class MemoryLoad : public ILoad, public std::enable_shared_from_this<MemoryLoad> {
 public:
     void load(const std::string& path) override {
         auto self = shared_from_this();
         rt::RunLoop::instance().post(rt::listener([self, path] {
-            auto bytes = path.ends_with(".xml") ? std::make_shared<rt::ByteArray>(atlasXml())
-                                                : std::make_shared<rt::ByteArray>(rt::Png::encode(rt::Image{
-                                                      256, 64, std::vector<uint8_t>(256 * 64 * 4, 0xC0)}));
+            auto bytes = path.ends_with("fightRoleBar.xml") ? std::make_shared<rt::ByteArray>(barGroupXml())
+                         : path.ends_with(".xml")           ? std::make_shared<rt::ByteArray>(atlasXml())
+                                                  : std::make_shared<rt::ByteArray>(rt::Png::encode(rt::Image{
+                                                        256, 64, std::vector<uint8_t>(256 * 64 * 4, 0xC0)}));
             LoadManager::loadOver(self, path, bytes);
         }));
     }
@@ -81,13 +91,12 @@ struct Fight {
                 vo->team = team;
                 vo->seat = seat;
                 vo->hp = vo->maxHp = 500;
+                vo->baseRoleVO->name = "侠客" + std::to_string(seat);
                 roles[static_cast<size_t>(seat)] = std::make_shared<FightRole>();
                 FightRole& role = *roles[static_cast<size_t>(seat)];
                 role.update(vo);
                 role.roleIcon->setupUrl("role/" + std::to_string(seat % 3) + "/fightStand_6.xml");
                 role.roleIcon->setIsPlaying(true);
-                role.shadow->setupUrl("fight/shadow.xml");
-                role.roleBar->setupUrl("fight/bar.xml");
                 for (const char* part : {"buff/1.xml", "buff/2.xml", "fly/num.xml"}) {
                     auto sprite = std::make_shared<Sprite3D>();
                     sprite->setupUrl(part);
@@ -126,7 +135,8 @@ void BM_FightFrame18Roles(benchmark::State& state) {
     Fight fight;
     fight.frame();
     const int quads = DisplayObject3D::presentNum;
-    if (quads < 1 + 18 * 6) state.SkipWithError("the fight's textures did not all arrive");
+    // Per role at least: shadow, figure, the two bars and three extras.
+    if (quads < 1 + 18 * 7) state.SkipWithError("the fight's textures did not all arrive");
     const long before = allocations;
     for (auto _ : state) fight.frame();
     state.counters["allocs/frame"] = double(allocations - before) / double(state.iterations());

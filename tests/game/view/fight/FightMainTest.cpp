@@ -66,11 +66,28 @@ protected:
     void sendReport(const std::string& text) {
         EventManager::dispatchEvent(FightPack::eventOf(FightPack::REPORT), json(text));
     }
+    // Every placed figure's normal attack lands its whole damage in one hit
+    // on its first frame, as the demo world's figures do.
+    static void oneHitAttacks() {
+        auto xml = std::make_shared<StyleXml>();
+        auto point = std::make_shared<AtkPointXml>();
+        point->dmg = 1;
+        xml->atkPointObj[0][StyleXml::FIRST_TARGET] = point;
+        for (const auto* team : {&FightMain::roleVecterA, &FightMain::roleVecterB}) {
+            for (const auto& role : *team) {
+                if (role && role->fightRoleBaseVo)
+                    FightLoad::styleObj[role->fightRoleBaseVo->styleId()]
+                                       [std::string(FightLoad::NORMAL_ATK)] = xml;
+            }
+        }
+    }
     // Turns the loop past the face's 500 ms and plays the chains: there is no
-    // stage here, so the display frames are the hub's own.
+    // stage here, so the display frames are the hub's own. Runs, dodges and
+    // hit pauses take their frames, and a figure without its sets moves on
+    // without them.
     void settle() {
         loop.runUntil([] { return false; }, 20);
-        for (int frame = 0; frame < 40; ++frame) {
+        for (int frame = 0; frame < 200; ++frame) {
             loop.advance(33);
             EventManager::dispatchEvent(rt::Event::ENTER_FRAME, true);
             loop.runUntil([] { return false; }, 2);
@@ -255,6 +272,7 @@ TEST_F(FightMainTest, AFightWithEveryKindOfHitPlaysInReportOrder) {
     BuffTable::data[4401] = stun;
     BuffTable::data[1001] = std::make_shared<BuffTableVO>();
     twoOnTwo();
+    oneHitAttacks();
     FlyImg::reset();
     // Every frame: each busy role is an attacker or names a busy attacker.
     bool consistent = true;
@@ -331,6 +349,7 @@ TEST_F(FightMainTest, AReplayPlaysItsRoundsToTheResult) {
                                    }));
     FightData::setAutoFight(replay);
     settle();
+    oneHitAttacks();
     // The dice button steps a replay: each throw plays the next stored round.
     for (int i = 0; i < 4 && heard.back().rfind("over", 0) != 0; ++i) {
         FightData::dice();

@@ -23,11 +23,9 @@ void BuffList::handleByBuffType(const std::shared_ptr<BuffReportVO>& record, con
                 buff = std::make_shared<Buff>(*role);
                 buffList.push_back(buff);
             }
-            buff->play(record, together);
-            // A stun or silence effect moves the stun sequence on, not a batch,
-            // so a batch that holds one must not wait for it.
-            const bool waits =
-                buff->hasEffect() && !FightConfig::has(FightConfig::SPECIAL_EFFECT_BUFF, buff->attr());
+            // A buff whose effect plays moves the chain on when it ends; one
+            // without an effect, or added at an attack point, goes on at once.
+            const bool waits = buff->play(record, together) && !together;
             if (!waits && callBack) callBack();
             return;
         }
@@ -77,8 +75,8 @@ void BuffList::batchSelectSpecialBuff(bool isNoskill, bool isGiddy, End end) {
     playNextSpecialBuff();
 }
 
-// A replayed buff whose row has no effect would never end the sequence: it
-// goes on at once, as for a flag without a buff.
+// A replayed buff whose effect cannot end the sequence (none in its row, or
+// a set that cannot be shown) goes on at once, as for a flag without a buff.
 void BuffList::playNextSpecialBuff() {
     while (!specialArr_.empty()) {
         if (specialIndex_ >= specialArr_.size()) {
@@ -93,8 +91,7 @@ void BuffList::playNextSpecialBuff() {
         ++specialIndex_;
         auto buff = firstOfAttr(attr);
         if (flag && buff && buff->buffReportVO) {
-            buff->play(buff->buffReportVO, false);
-            if (buff->hasEffect()) return;
+            if (buff->play(buff->buffReportVO, false, true)) return;
         } else if (!flag && buff) {
             buff->hide();
         }

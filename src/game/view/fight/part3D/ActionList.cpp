@@ -72,7 +72,7 @@ void ActionList::buildNormalAttack(const AttackerReportVO& report) {
         if (xml->show == ON_SITE) {
             list.push_back(attack);
         } else {
-            queueCrazyRuns(target, *xml);
+            queueCrazyRuns(target);
             // The attack goes between the run and the run back.
             list.insert(list.begin() + 1, attack);
         }
@@ -80,7 +80,7 @@ void ActionList::buildNormalAttack(const AttackerReportVO& report) {
     } else if (!ownTeam) {
         if (xml->show == RUN) queueRunTo(target.team, target.seat, *xml);
         list.push_back(attack);
-        if (xml->show == RUN) queueRunBack(*xml);
+        if (xml->show == RUN) queueRunBack();
         queueStand();
     }
     // A target of its own team while not confused, or its own seat: nothing
@@ -90,13 +90,13 @@ void ActionList::buildNormalAttack(const AttackerReportVO& report) {
 // The turns of a confused run depend on which of the two stands further
 // back: the runner must end facing its target, and both must face the other
 // team again once the attacker is home.
-void ActionList::queueCrazyRuns(const SuffererReportVO& target, const StyleXml& xml) {
+void ActionList::queueCrazyRuns(const SuffererReportVO& target) {
     const auto& self = *role_.fightRoleBaseVo;
     const int selfRow = FightConfig::getRow(self.seat);
     const int targetRow = FightConfig::getRow(target.seat);
     auto sufferer = std::make_shared<SuffererReportVO>(target);
-    auto run = makeRun(target.team, target.seat, CRAZY_OFFSET_X, xml.moveSpeed);
-    auto back = makeRun(self.team, self.seat, 0, xml.moveSpeed);
+    auto run = makeRun(target.team, target.seat, CRAZY_OFFSET_X);
+    auto back = makeRun(self.team, self.seat, 0);
     run->suffererVo = sufferer;
     back->suffererVo = sufferer;
     if (selfRow < targetRow) {
@@ -138,7 +138,7 @@ void ActionList::buildSkillAttack(const AttackerReportVO& report) {
         list.push_back(action);
     }
     const auto last = styleXml(std::to_string(cartoonOf(*styles.back())));
-    if (last->show == RUN) queueRunBack(*last);
+    if (last->show == RUN) queueRunBack();
     queueStand();
 }
 
@@ -162,7 +162,6 @@ void ActionList::parseDefenseReport(const std::shared_ptr<SuffererReportVO>& suf
     };
     auto getUp = [&] {
         list.push_back(std::make_shared<WillOccurAction>());
-        queueRunHome();
         queueRunHome();
         queueStand();
     };
@@ -207,25 +206,27 @@ void ActionList::parseDefenseReport(const std::shared_ptr<SuffererReportVO>& suf
 }
 
 void ActionList::queueRunTo(const std::string& team, int seat, const StyleXml& xml) {
-    list.push_back(makeRun(team, seat, xml.relativePos, xml.moveSpeed));
+    list.push_back(makeRun(team, seat, xml.relativePos));
 }
 
-void ActionList::queueRunBack(const StyleXml& xml) {
+void ActionList::queueRunBack() {
     const auto& self = *role_.fightRoleBaseVo;
-    auto run = makeRun(self.team, self.seat, 0, xml.moveSpeed);
+    auto run = makeRun(self.team, self.seat, 0);
     run->isTurn = true;
     run->isEndTurn = true;
     list.push_back(run);
 }
 
-// Queued twice: the second pass starts at the seat and gives the end turn
-// again, so a role knocked up facing away ends facing the other team once
-// a confused attacker behind it has turned it too.
+// The same run is queued twice: the second pass starts at the seat, takes
+// one step of no length and gives the end turn again, so a role knocked up
+// facing away ends facing the other team once a confused attacker behind it
+// has turned it too.
 void ActionList::queueRunHome() {
     const auto& self = *role_.fightRoleBaseVo;
     const bool facesAway = self.team == FightMain::TEAM_A ? role_.scaleX < 0 : role_.scaleX > 0;
-    auto run = makeRun(self.team, self.seat, 0, RUN_HOME_SPEED);
+    auto run = makeRun(self.team, self.seat, 0);
     run->isEndTurn = facesAway;
+    list.push_back(run);
     list.push_back(run);
 }
 
@@ -233,12 +234,11 @@ void ActionList::queueStand() {
     list.push_back(std::make_shared<StandAction>());
 }
 
-std::shared_ptr<RunAction> ActionList::makeRun(const std::string& team, int seat, int offsetX, int speed) {
+std::shared_ptr<RunAction> ActionList::makeRun(const std::string& team, int seat, int offsetX) {
     auto run = std::make_shared<RunAction>();
     run->targetTeam = team;
     run->targetSeat = seat;
     run->offsetX = offsetX;
-    run->speed = speed;
     return run;
 }
 

@@ -40,8 +40,6 @@ public:
     static inline std::map<std::string, FightRole*> actionRoleList;
     static constexpr int RUN = StyleXml::RUN;
     static constexpr int ON_SITE = StyleXml::ON_SITE;
-    // The speed of the run home after a knock-up.
-    static constexpr int RUN_HOME_SPEED = 22;
     // Where a role that cannot act falls when it has no HP left.
     static constexpr int UNABLE_DIE_MOVE_X = -70;
     // How far from its target a confused attacker stops.
@@ -68,12 +66,12 @@ public:
 private:
     void buildNormalAttack(const AttackerReportVO& report);
     void buildSkillAttack(const AttackerReportVO& report);
-    void queueCrazyRuns(const SuffererReportVO& target, const StyleXml& xml);
+    void queueCrazyRuns(const SuffererReportVO& target);
     void queueRunTo(const std::string& team, int seat, const StyleXml& xml);
-    void queueRunBack(const StyleXml& xml);
+    void queueRunBack();
     void queueRunHome();
     void queueStand();
-    std::shared_ptr<RunAction> makeRun(const std::string& team, int seat, int offsetX, int speed);
+    std::shared_ptr<RunAction> makeRun(const std::string& team, int seat, int offsetX);
     // The style record of the role's figure; when none arrived, an empty one,
     // as the loader reads a style file it cannot read.
     std::shared_ptr<StyleXml> styleXml(const std::string& key) const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 class FightRole;
@@ -20,7 +21,10 @@ public:
         isAtk = role == owner;
         target.clear();
     }
-    void addTarget(FightRole* role) { target.push_back(role); }
+    // A role is in the set at most once.
+    void addTarget(FightRole* role) {
+        if (std::find(target.begin(), target.end(), role) == target.end()) target.push_back(role);
+    }
     void clear() {
         isAtk = false;
         atk = nullptr;

@@ -1,8 +1,25 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/gpu/Sprite3D.h"
 
-// stand-in: subsystem 8 (fights)
-// A sprite that shows one effect texture set. Additive drawing of sets whose
-// description asks for it comes with the fight effects.
-class EffectView : public Sprite3D {};
+class TextureData;
+
+// The sprite of a fight effect (skill effects, buff effects, the role
+// creation preview). A texture set whose description says filter="1" is
+// drawn with its colours added onto the scene (source alpha for both
+// factors); the scene's usual blending is restored after the quad.
+class EffectView : public Sprite3D {
+public:
+    void present() override;
+
+    // Draws the present quad with the additive factors.
+    static void presentAdditive(Sprite3D& sprite);
+
+private:
+    bool isAdditive();
+
+    std::weak_ptr<const TextureData> checkedFor_;
+    bool additive_ = false;
+};

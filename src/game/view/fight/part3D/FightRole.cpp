@@ -15,7 +15,10 @@
 #include "game/view/fight/FightConfig.h"
 #include "game/view/fight/FightMain.h"
 #include "game/view/fight/buff/BuffManager.h"
+#include "game/view/fight/part3D/Effect.h"
+#include "game/view/fight/part3D/Fire.h"
 #include "game/view/fight/part3D/FlyImg.h"
+#include "game/view/fight/part3D/Shadow.h"
 
 namespace {
 
@@ -28,10 +31,9 @@ bool isHandled(int skillId) {
 
 FightRole::FightRole() : busyInfo(this), actionList(*this), buffList(*this) {
     roleIcon = std::make_shared<FightRoleIcon>();
-    shadow = std::make_shared<Sprite3D>();
+    shadow = std::make_shared<Shadow>(*this);
     roleBar = std::make_shared<RoleHp>();
-    roleBar->x = BAR_OFFSET_X;
-    roleBar->y = BAR_OFFSET_Y;
+    fire = std::make_shared<Fire>(*this);
     mouseChildren = true;
     // The shadow lies behind the figure, the bars over it.
     addChild(shadow);
@@ -41,6 +43,33 @@ FightRole::FightRole() : busyInfo(this), actionList(*this), buffList(*this) {
 
 FightRole::~FightRole() {
     if (touch3D) touch3D->stop();
+}
+
+FightRole::Point FightRole::sitePoint(std::string_view team, int seat) {
+    if (seat < 1 || seat > FightConfig::ROLE_MAX) return {};
+    const auto& site = FightConfig::getSiteConfig(team)[static_cast<size_t>(seat)];
+    return {double(site.x + StageManager::width / 2), double(site.y + StageManager::height / 2)};
+}
+
+bool FightRole::getTweenValue(std::string_view name, double& value) const {
+    if (name == "x")
+        value = x;
+    else if (name == "y")
+        value = y;
+    else if (name == "alpha")
+        value = alpha;
+    else
+        return false;
+    return true;
+}
+
+void FightRole::setTweenValue(std::string_view name, double value) {
+    if (name == "x")
+        x = value;
+    else if (name == "y")
+        y = value;
+    else if (name == "alpha")
+        alpha = value;
 }
 
 void FightRole::update(std::shared_ptr<FightRoleBaseVO> record) {
@@ -54,16 +83,14 @@ void FightRole::update(std::shared_ptr<FightRoleBaseVO> record) {
     roleIcon->mouseEnabled = true;
     alpha = 1;
     if (FightMain::fight3D) FightMain::fight3D->addRole(*this);
-    const auto& site =
-        FightConfig::getSiteConfig(fightRoleBaseVo->team)[static_cast<size_t>(fightRoleBaseVo->seat)];
-    selfX = site.x + StageManager::width / 2;
-    selfY = site.y + StageManager::height / 2;
+    const Point seat = sitePoint(fightRoleBaseVo->team, fightRoleBaseVo->seat);
+    selfX = seat.x;
+    selfY = seat.y;
     x = selfX;
     y = selfY;
     scaleX = fightRoleBaseVo->team == FightMain::TEAM_A ? 1 : -1;
     roleBar->setData(fightRoleBaseVo);
-    roleBar->turnRound(scaleX < 0);
-    shadow->visible = true;
+    shadow->show();
     if (!touch3D) {
         touch3D = std::make_shared<Touch3d>(roleIcon.get());
         touch3D->addEventListener(Touch3d::CLICK, rt::listener(this, &FightRole::onTap));
@@ -79,7 +106,7 @@ void FightRole::onTap(const rt::Value&) {
 // mirrored.
 void FightRole::turnRound() {
     scaleX = scaleX > 0 ? -1 : 1;
-    roleBar->turnRound(scaleX < 0);
+    roleBar->turnRound(scaleX > 0);
 }
 
 void FightRole::attack(std::shared_ptr<AttackerReportVO> report) {
@@ -140,6 +167,8 @@ void FightRole::defense(const std::shared_ptr<SuffererReportVO>& suffererVo,
         const double share = atkPointXml ? atkPointXml->dmg : 0;
         const int amount = dmg != 0 ? dmg : static_cast<int>(std::trunc(suffererVo->dmg * share));
         flyAmount(*suffererVo, amount);
+        // The spark reads the HP from before the hit.
+        fire->play(*suffererVo, atkPointXml.get(), isDie);
         roleBar->updateHpBar(amount, true);
         if (fightRoleBaseVo && fightRoleBaseVo->team != FightMain::TEAM_A) FightMain::harmValue += amount;
         auto info = FightData::fightInfo;
@@ -183,12 +212,14 @@ void FightRole::clearAll() {
     actionList.clear();
     buffList.clear();
     busyInfo.clear();
-    shadow->visible = false;
+    shadow->clear();
+    fire->clear();
     roleBar->clear();
     roleIcon->removeTextureData();
-    auto effects = std::move(effectDic);
+    // hide takes each effect out of the set.
+    auto effects = effectDic;
+    for (const auto& effect : effects) effect->hide();
     effectDic.clear();
-    for (const auto& effect : effects) effect->visible = false;
     if (touch3D) touch3D->stop();
     atkReport = nullptr;
     isFly = false;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/gpu/Sprite3D.h"
+#include "engine/ui/tweenStyle/ITweenTarget.h"
 #include "game/data/vo/FightRoleBaseVO.h"
 #include "game/data/vo/fightReport/AttackerReportVO.h"
 #include "game/data/vo/fightReport/SuffererReportVO.h"
@@ -16,6 +17,9 @@
 #include "game/view/fight/part3D/FightRoleIcon.h"
 #include "game/view/fight/part3D/RoleHp.h"
 
+class Effect;
+class Fire;
+class Shadow;
 class Touch3d;
 
 // One fighter on the fight scene: its figure and bars, its place and facing
@@ -28,15 +32,18 @@ class Touch3d;
 // from fight to fight: update puts a role into a fight, clearAll takes it
 // out. The record is shared with the model's team list; the bars change its
 // hp and mp in place during playback.
-class FightRole : public Sprite3D {
+class FightRole : public Sprite3D, public ITweenTarget {
 public:
+    struct Point {
+        double x = 0;
+        double y = 0;
+    };
+
     static constexpr std::string_view SHOW_TIPS = "fight_frame_show_role_tips";
     static constexpr std::string_view UPDATA_BOSS_AVATAR = "fight_frame_updata_boss_avatar";
     static constexpr int FLY_BLOOD_OFFSET_Y = -145;
     static constexpr int FLY_MP_OFFSET_Y = -145;
     static constexpr int FLY_DODGE_OFFSET_Y = -145;
-    static constexpr int BAR_OFFSET_X = -29;
-    static constexpr int BAR_OFFSET_Y = -6;
     static constexpr int SKILL_OFFSET_X = 0;
     static constexpr int SKILL_OFFSET_Y = -140;
     static constexpr std::string_view STAND_XML = "fightStand_6.xml";
@@ -52,19 +59,24 @@ public:
     double selfX = 0;
     double selfY = 0;
     std::shared_ptr<FightRoleIcon> roleIcon;
-    std::shared_ptr<Sprite3D> shadow;
+    std::shared_ptr<Shadow> shadow;
+    std::shared_ptr<Fire> fire;
     std::shared_ptr<RoleHp> roleBar;
     BusyInfo busyInfo;
     ActionList actionList;
     BuffList buffList;
-    // The skill effects of the current attack still playing.
-    std::set<std::shared_ptr<Sprite3D>> effectDic;
+    // The skill effects of the role's attacks still playing.
+    std::set<std::shared_ptr<Effect>> effectDic;
     std::shared_ptr<Touch3d> touch3D;
     bool isFly = false;
     int currStyleIndex = 0;
     // Holds no fight.
     bool isClear = true;
     std::shared_ptr<AttackerReportVO> atkReport;
+
+    // The seat's position on the scene: its entry in the team's seat table
+    // from the scene centre; the origin for a seat outside 1 to 9.
+    static Point sitePoint(std::string_view team, int seat);
 
     void update(std::shared_ptr<FightRoleBaseVO> record);
     void turnRound();
@@ -77,6 +89,10 @@ public:
     // The fight stance, as each chain ends.
     void stand();
     void clearAll();
+
+    // Runs, dodges and the fade of a death tween the role itself.
+    bool getTweenValue(std::string_view name, double& value) const override;
+    void setTweenValue(std::string_view name, double value) override;
 
 private:
     void afterAgoBuff();

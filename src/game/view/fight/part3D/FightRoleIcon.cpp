@@ -1,36 +1,32 @@
 #include "game/view/fight/part3D/FightRoleIcon.h"
 
-#include "engine/event/EventManager.h"
 #include "game/Config.h"
 #include "game/view/fight/FightLoad.h"
 
-FightRoleIcon::FightRoleIcon() {
-    EventManager::addEventListener("enterFrame", rt::listener(this, &FightRoleIcon::onEnterFrame));
-}
-
-FightRoleIcon::~FightRoleIcon() {
-    EventManager::removeEventListener("enterFrame", rt::listener(this, &FightRoleIcon::onEnterFrame));
+FightRoleIcon::FightRoleIcon() : avatarIcon(std::make_shared<Sprite3D>()) {
+    mouseEnabled = true;
+    avatarIcon->setIsPlaying(true);
 }
 
 // Ids are integers, so the folders stay inside the role folder.
 void FightRoleIcon::setInfo(int style, int weapon) {
     styleId = style;
     weaponStyle = weapon;
-    folder_ = Config::ASSET_URL + "role/" + std::to_string(style) + "/";
-    weaponFolder_.clear();
-    if (weapon != 0) weaponFolder_ = folder_ + "avatar/" + std::to_string(weapon) + "/";
-    if (weaponFolder_.empty()) {
-        if (weapon_) removeChild(weapon_.get());
+    roleUrl = Config::ASSET_URL + "role/" + std::to_string(style) + "/";
+    if (weapon == 0) {
+        avatarUrl.clear();
+        if (avatarIcon->parent() == this) removeChild(avatarIcon.get());
         return;
     }
-    if (!weapon_) weapon_ = std::make_shared<Sprite3D>();
-    if (!weapon_->parent()) addChild(weapon_);
+    avatarUrl = roleUrl + "avatar/" + std::to_string(weapon) + "/";
+    if (avatarIcon->parent() != this) addChild(avatarIcon);
 }
 
 void FightRoleIcon::setUrl(const std::string& name) {
-    setupUrl(folder_ + name);
+    xmlName = name;
+    setupUrl(roleUrl + name);
     setIsPlaying(true);
-    if (weapon_ && weapon_->parent()) weapon_->setupUrl(weaponFolder_ + name);
+    if (hasWeapon()) avatarIcon->setupUrl(avatarUrl + name);
 }
 
 void FightRoleIcon::setupXml(const std::string& name) {
@@ -39,16 +35,28 @@ void FightRoleIcon::setupXml(const std::string& name) {
     if (texture) {
         setup(texture);
     } else {
-        removeTextureData();
+        Sprite3D::removeTextureData();
+    }
+    if (!hasWeapon()) return;
+    if (auto weapon = FightLoad::avatarTexture(styleId, weaponStyle, name)) {
+        avatarIcon->setup(weapon);
+    } else {
+        avatarIcon->removeTextureData();
     }
 }
 
-void FightRoleIcon::onEnterFrame(const rt::Value&) {
-    if (weapon_ && weapon_->parent() && weapon_->getTextureData()) weapon_->setCurrentFrame(currentFrame());
+void FightRoleIcon::addUv(const StageValue& parentState) {
+    if (textureData && hasWeapon() && avatarIcon->getTextureData())
+        avatarIcon->setCurrentFrame(currentFrame());
+    Sprite3D::addUv(parentState);
+}
+
+void FightRoleIcon::removeTextureData() {
+    Sprite3D::removeTextureData();
+    avatarIcon->removeTextureData();
 }
 
 void FightRoleIcon::dispose() {
-    EventManager::removeEventListener("enterFrame", rt::listener(this, &FightRoleIcon::onEnterFrame));
-    if (weapon_) weapon_->dispose();
+    avatarIcon->dispose();
     Sprite3D::dispose();
 }

@@ -5,33 +5,34 @@
 
 #include "engine/gpu/Sprite3D.h"
 
-// stand-in: subsystem 8 (fight playback actions)
-// An animated role figure: the body's texture sets come from the figure's
-// folder "role/<style>/", an optional weapon layer's from its "avatar/<weapon>/"
-// sub-folder. The create-role preview loads its sets by name (setUrl); a
-// fight role shows the atlases the fight loader holds (setupXml). The weapon
-// layer is a child that follows the body's frame on every pass.
+// A role's animated figure in fights: the body's sets come from the figure's
+// folder "role/<style>/", an optional weapon layer's from "avatar/<weapon>/"
+// below it, a set of the same name for every body set. A fight role shows
+// the sets the fight preload holds (setupXml); the role-creation preview
+// loads them by URL (setUrl). The weapon is a child put on the body's frame
+// in every draw pass before the body advances, so both always show the
+// same frame.
 class FightRoleIcon : public Sprite3D {
 public:
     int styleId = 0;
     int weaponStyle = 0;
-    // The animation shown last, as an atlas name ("fightStand_6.xml").
+    // The set shown last, by name ("fightStand_6.xml").
     std::string xmlName;
+    std::string roleUrl;
+    std::string avatarUrl;
+    std::shared_ptr<Sprite3D> avatarIcon;
 
     FightRoleIcon();
-    ~FightRoleIcon() override;
 
     void setInfo(int style, int weapon);
     void setUrl(const std::string& name);
     void setupXml(const std::string& name);
+    void addUv(const StageValue& parentState) override;
+    void removeTextureData() override;
     void dispose() override;
 
-    const std::string& folder() const { return folder_; }
+    const std::string& folder() const { return roleUrl; }
 
 private:
-    void onEnterFrame(const rt::Value&);
-
-    std::string folder_;
-    std::string weaponFolder_;
-    std::shared_ptr<Sprite3D> weapon_;
+    bool hasWeapon() const { return weaponStyle != 0 && avatarIcon->parent() == this; }
 };

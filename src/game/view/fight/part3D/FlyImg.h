@@ -27,6 +27,7 @@ public:
     static void flyParryDelHp(int num, double x, double y) { fly("parry", num, x, y); }
     static void flyBlockDelHp(int num, double x, double y) { fly("block", num, x, y); }
     static void flyDelHp(int num, double x, double y) { fly("hp", num, x, y); }
+    static void flyAddMp(int num, double x, double y) { fly("mp", num, x, y); }
     static void reset() {
         last = {};
         count = 0;

@@ -4,15 +4,19 @@
 
 #include "game/data/table/BuffTable.h"
 #include "game/view/fight/buff/Buff.h"
+#include "game/view/fight/buff/BuffEffect.h"
+#include "game/view/fight/buff/BuffIcon.h"
 #include "game/view/fight/buff/BuffManager.h"
-#include "game/view/fight/part3D/FightStage.h"
+#include "game/view/fight/part3D/EffectView.h"
+#include "game/view/fight/part3D/FightScene.h"
 
 namespace {
 
 using namespace fightstage;
+using fightscene::FightScene;
 
 constexpr int POISON = 1001;   // no effect
-constexpr int GLOW = 1002;     // an effect of one frame
+constexpr int GLOW = 1002;     // an effect of three frames
 constexpr int STUN = 4401;     // attribute 44, with an effect
 constexpr int SILENCE = 5001;  // attribute 50, without an effect
 
@@ -25,10 +29,12 @@ std::shared_ptr<BuffReportVO> buffRecord(int type, int id, int seat = 1) {
     return vo;
 }
 
-class BuffListTest : public ::testing::Test {
+class BuffListTest : public FightScene {
 protected:
     void SetUp() override {
-        FightMain::reset();
+        FightScene::SetUp();
+        effectSet(12, 3);
+        effectSet(44, 3);
         place(record("a", 1));
         row(POISON, 0, 0);
         row(GLOW, 0, 12);
@@ -36,8 +42,8 @@ protected:
         row(SILENCE, 50, 0);
     }
     void TearDown() override {
-        FightMain::reset();
         BuffTable::data.clear();
+        FightScene::TearDown();
     }
     static void row(int id, int attr, int effect) {
         auto vo = std::make_shared<BuffTableVO>();
@@ -64,10 +70,11 @@ TEST_F(BuffListTest, BatchesEndWhenTheirEffectsHavePlayed) {
     BuffManager::playBuff(
         {buffRecord(T::ADD, GLOW), buffRecord(T::TRIGGER, GLOW), buffRecord(T::ADD, POISON)},
         [&] { ++ends; });
+    // Each effect holds the batch for its three frames; the trigger waits
+    // for the add's animation on the same buff.
+    step(3);
     EXPECT_EQ(ends, 2);
-    frames(1);
-    EXPECT_EQ(ends, 2);
-    frames(1);
+    step(3);
     EXPECT_EQ(ends, 3);
     // One entry per buff id, the later record played on the existing buff.
     EXPECT_EQ(list().buffList.size(), 2u);
@@ -82,7 +89,7 @@ TEST_F(BuffListTest, BatchesEndWhenTheirEffectsHavePlayed) {
 
 TEST_F(BuffListTest, StunAndSilenceBeforeAnAttack) {
     BuffManager::addBuff({buffRecord(BuffReportVO::ADD, STUN), buffRecord(BuffReportVO::ADD, SILENCE)});
-    frames(1);
+    step(3);
     auto report = attacker("a", 1, {});
     int ends = 0;
     // Silence has no effect and goes on at once; the stun's effect holds the
@@ -91,20 +98,18 @@ TEST_F(BuffListTest, StunAndSilenceBeforeAnAttack) {
     report->isGiddy = true;
     BuffManager::playSpecialBuff(*report, [&] { ++ends; });
     EXPECT_EQ(ends, 0);
-    frames(1);
+    step(3);
     EXPECT_EQ(ends, 1);
+    // The stun keeps looping on the role after its cycle.
+    EXPECT_EQ(list().find(STUN)->effect()->skin->parent(), FightMain::getRole("a", 1));
 
     // Not stunned this turn: the stun is hidden but stays on the role.
     report->isGiddy = false;
     report->isNoskill = false;
     BuffManager::playSpecialBuff(*report, [&] { ++ends; });
     EXPECT_EQ(ends, 2);
-    EXPECT_FALSE(list().find(STUN)->effectShown);
+    EXPECT_EQ(list().find(STUN)->effect()->skin->parent(), nullptr);
     EXPECT_NE(list().find(STUN), nullptr);
-
-    BuffManager::removeSpecialBuffIcon(*report);
-    EXPECT_FALSE(list().find(STUN)->iconShown);
-    EXPECT_FALSE(list().find(SILENCE)->iconShown);
 }
 
 TEST_F(BuffListTest, ClearingDropsBuffsAndWaits) {
@@ -112,7 +117,7 @@ TEST_F(BuffListTest, ClearingDropsBuffsAndWaits) {
     int ends = 0;
     BuffManager::playBuff({buffRecord(BuffReportVO::TRIGGER, GLOW)}, [&] { ++ends; });
     list().clear();
-    frames(3);
+    step(6);
     EXPECT_EQ(ends, 0);
     EXPECT_TRUE(list().buffList.empty());
     EXPECT_FALSE(list().isCrazy());

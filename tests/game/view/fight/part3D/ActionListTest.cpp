@@ -9,6 +9,7 @@
 #include "game/view/fight/FightConfig.h"
 #include "game/view/fight/FightMain.h"
 #include "game/view/fight/buff/Buff.h"
+#include "game/view/fight/part3D/Effect.h"
 #include "game/view/fight/part3D/FightRole.h"
 #include "game/view/fight/part3D/FightStage.h"
 #include "game/view/fight/part3D/action/DieAction.h"
@@ -264,15 +265,15 @@ TEST_F(ActionListTest, TheBusyRegistryReleasesBothSidesWhicheverEndsLast) {
     // b1's short chain ends before the attacker: it stays while a1 holds it.
     b1.actionList.parseDefenseReport(sufferer("b", 1), nullptr, false);
     b1.actionList.start();
-    frames(1);
+    frames(BaseAction::SHAKE_FRAME - 1);  // its hit pause, then the stand
     EXPECT_TRUE(b1.actionList.empty());
     EXPECT_TRUE(registry.contains("b1"));
     EXPECT_EQ(atks, 1);
     // a1 ends with an effect still playing: it waits for it.
-    auto effect = std::make_shared<Sprite3D>();
+    auto effect = std::make_shared<Effect>(a1, nullptr);
     a1.effectDic.insert(effect);
-    b2.actionList.parseDefenseReport(sufferer("b", 2), std::make_shared<AtkPointXml>(AtkPointXml{.fly = 1}),
-                                     false);
+    b2.actionList.parseDefenseReport(
+        sufferer("b", 2), std::make_shared<AtkPointXml>(AtkPointXml{.fly = 1, .byMoveY = 60}), false);
     b2.actionList.start();
     a1.actionList.parseUnableReport(*attacker("a", 1, {}));
     a1.actionList.start();
@@ -284,7 +285,7 @@ TEST_F(ActionListTest, TheBusyRegistryReleasesBothSidesWhicheverEndsLast) {
     EXPECT_EQ(registry, (std::map<std::string, FightRole*>{{"b2", &b2}}));
     EXPECT_EQ(b2.busyInfo.atk, nullptr);
     EXPECT_EQ(atks, 2);
-    frames(10);
+    frames(40);
     EXPECT_TRUE(registry.empty());
     EXPECT_EQ(atks, 3);
 }
@@ -293,7 +294,7 @@ TEST_F(ActionListTest, ClearingStopsTheChainAndTheWaitForEffects) {
     FightRole& a1 = role("a", 1);
     a1.busyInfo.setAtkRole(&a1);
     ActionList::actionRoleList["a1"] = &a1;
-    a1.effectDic.insert(std::make_shared<Sprite3D>());
+    a1.effectDic.insert(std::make_shared<Effect>(a1, nullptr));
     a1.actionList.parseUnableReport(*attacker("a", 1, {}));
     a1.actionList.start();
     frames(2);

@@ -7,6 +7,7 @@
 #include "engine/system/StageManager.h"
 #include "game/data/table/SkillTable.h"
 #include "game/view/fight/Fight3D.h"
+#include "game/view/fight/part3D/Effect.h"
 #include "game/view/fight/part3D/FightStage.h"
 #include "game/view/fight/part3D/FlyImg.h"
 
@@ -52,7 +53,7 @@ TEST_F(FightRoleTest, ARoleStandsOnItsSeatFacingTheOtherTeam) {
     EXPECT_EQ(b9.x, 395 + StageManager::width / 2);
     EXPECT_EQ(b9.y, 227 + StageManager::height / 2);
     EXPECT_EQ(b9.scaleX, -1);
-    EXPECT_TRUE(b9.roleBar->turned);
+    EXPECT_EQ(b9.roleBar->scaleX, -1);
     EXPECT_EQ(role("a", 1).scaleX, 1);
     // Seats 7 to 9 are on the last role layer, drawn over seats 1 to 6.
     const Fight3D& scene = *FightMain::fight3D;
@@ -64,7 +65,7 @@ TEST_F(FightRoleTest, ARoleStandsOnItsSeatFacingTheOtherTeam) {
 
     b9.turnRound();
     EXPECT_EQ(b9.scaleX, 1);
-    EXPECT_FALSE(b9.roleBar->turned);
+    EXPECT_EQ(b9.roleBar->scaleX, 1);
 }
 
 TEST_F(FightRoleTest, HitsFlyTheirMarkAndLowerTheBar) {
@@ -170,7 +171,7 @@ TEST_F(FightRoleTest, AHandledSkillShowsOnlyItsCost) {
 TEST_F(FightRoleTest, ClearingTakesTheRoleOutOnce) {
     FightRole& a1 = role("a", 1);
     a1.defense(sufferer("a", 1), share(1), false, false, 0);
-    a1.effectDic.insert(std::make_shared<Sprite3D>());
+    a1.effectDic.insert(std::make_shared<Effect>(a1, nullptr));
     a1.clearAll();
     EXPECT_TRUE(a1.isClear);
     EXPECT_EQ(a1.parent(), nullptr);

@@ -2,9 +2,16 @@
 
 #include "game/view/fight/part3D/action/BaseAction.h"
 
-// stand-in: subsystem 8 (fight playback actions)
-// The end of a killed role: its buffs go and it fades; ends at once.
+// The end of a killed role: it stops answering taps, freezes on its frame,
+// loses its buffs and fades out over a second with its shadow and bar. It
+// stays in the scene, invisible; the action ends at once.
 class DieAction : public BaseAction {
 public:
+    static constexpr int FADE_TIME = 1000;
+
     void play() override;
+    void clear() override;
+
+private:
+    bool fading_ = false;
 };

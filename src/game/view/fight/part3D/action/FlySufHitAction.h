@@ -1,15 +1,14 @@
 #pragma once
 
-#include <memory>
+#include "game/view/fight/part3D/action/FlyAction.h"
 
-#include "game/data/vo/fightReport/SuffererReportVO.h"
-#include "game/view/fight/fightViewData/AtkPointXml.h"
-#include "game/view/fight/part3D/action/BaseAction.h"
-
-// stand-in: subsystem 8 (fight playback actions)
-// A hit on a role already in the air, and its landing.
-class FlySufHitAction : public BaseAction {
+// A hit on a role already in the air: the knock-up again from the present
+// height, on the fall-down set the role already shows, starting from the
+// rising pose (frame 9), which holds until the fall begins.
+class FlySufHitAction : public FlyAction {
 public:
-    std::shared_ptr<AtkPointXml> atkPointXml;
-    std::shared_ptr<SuffererReportVO> suffererVo;
+    void play() override;
+
+protected:
+    void startAction() override;
 };

@@ -1,8 +1,13 @@
 #include "game/view/fight/part3D/action/StandAction.h"
 
+#include <string>
+
 #include "game/view/fight/part3D/FightRole.h"
 
 void StandAction::play() {
-    if (role) role->stand();
+    if (icon) {
+        icon->setupXml(std::string(URL));
+        icon->setIsPlaying(true);
+    }
     nextAction();
 }

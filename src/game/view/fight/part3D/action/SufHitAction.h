@@ -1,13 +1,21 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "game/data/vo/fightReport/SuffererReportVO.h"
 #include "game/view/fight/part3D/action/BaseAction.h"
 
-// stand-in: subsystem 8 (fight playback actions)
-// The hit animation of a target; ends when it has played once.
+// A hit taken on the ground: the hit animation from its first frame, held
+// by the hit pause, then played to its end.
 class SufHitAction : public BaseAction {
 public:
+    static constexpr std::string_view URL = "sufferAtk_6.xml";
+
     std::shared_ptr<SuffererReportVO> suffererVo;
+
+    void play() override;
+
+protected:
+    void startAction() override;
 };

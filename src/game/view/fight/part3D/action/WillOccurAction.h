@@ -1,9 +1,13 @@
 #pragma once
 
+#include <string_view>
+
 #include "game/view/fight/part3D/action/BaseAction.h"
 
-// stand-in: subsystem 8 (fight playback actions)
-// Getting up after a knock-up; ends when the animation has played once.
+// Getting up after a knock-up: the get-up animation, played once.
 class WillOccurAction : public BaseAction {
 public:
+    static constexpr std::string_view URL = "willOccur_6.xml";
+
+    void play() override;
 };
