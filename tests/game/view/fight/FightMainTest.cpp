@@ -5,6 +5,7 @@
 
 #include "devserver/Scenario.h"
 #include "engine/event/EventManager.h"
+#include "engine/ui/tweenStyle/QvTween.h"
 #include "game/data/fight/FightData.h"
 #include "game/data/fight/FightForms.h"
 #include "game/data/player/ModelLink.h"
@@ -14,7 +15,7 @@
 #include "game/view/ViewManager.h"
 #include "game/view/fight/FightConfig.h"
 #include "game/view/fight/FightLoad.h"
-#include "game/view/fight/part3D/FlyImg.h"
+#include "game/view/fight/part3D/FlyMarks.h"
 #include "runtime/display/Event.h"
 
 namespace {
@@ -45,6 +46,7 @@ protected:
                                        }));
     }
     void TearDown() override {
+        QvTween::reset();
         FightMain::reset();
         FightLoad::reset();
         FightMain::fight2D.reset();
@@ -254,11 +256,13 @@ TEST_F(FightMainTest, AFightWithEveryKindOfHitPlaysInReportOrder) {
     stun->effect = 4401;
     BuffTable::data[4401] = stun;
     BuffTable::data[1001] = std::make_shared<BuffTableVO>();
+    flymarks::loadSkins();
     twoOnTwo();
-    FlyImg::reset();
+    flymarks::Recorder flown;
     // Every frame: each busy role is an attacker or names a busy attacker.
     bool consistent = true;
     auto check = rt::listener([&](const rt::Value&) {
+        flown.sample();
         for (const auto& [key, role] : ActionList::actionRoleList) {
             const FightRole* atk = role->busyInfo.atk;
             if (!role->busyInfo.isAtk && atk && !ActionList::actionRoleList.contains(atk->actionKey)) {
@@ -302,10 +306,9 @@ TEST_F(FightMainTest, AFightWithEveryKindOfHitPlaysInReportOrder) {
     settle();
     EventManager::removeEventListener(rt::Event::ENTER_FRAME, check);
 
-    std::vector<std::string> marks;
-    for (const FlyMark& mark : FlyImg::flown) marks.push_back(mark.kind + " " + std::to_string(mark.num));
-    EXPECT_EQ(marks, (std::vector<std::string>{"crit 150", "dodge 0", "parry 30", "block 20", "hp 100",
-                                               "hp 40", "hp 10", "hp 50"}));
+    flown.sample();
+    EXPECT_EQ(flown.marks, (std::vector<std::string>{"crit 150", "dodge", "parry 30", "block 20", "hp 100",
+                                                     "hp 40", "hp 10", "hp 50"}));
     EXPECT_TRUE(consistent);
     EXPECT_TRUE(ActionList::actionRoleList.empty());
     EXPECT_EQ(heard.back(), "over 1");
