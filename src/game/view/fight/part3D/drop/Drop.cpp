@@ -51,14 +51,25 @@ Drop::~Drop() {
     if (touch) touch->stop();
 }
 
+// The icon loader says nothing of a picture it cannot find, and a prize
+// without a row has no icon at all: such a drop falls empty after a short
+// wait, so the drops after it are not held up for the rest of the fight.
 void Drop::play() {
     if (started_) return;
     started_ = true;
-    icon->update(prize_ ? prize_->icon : 0, rt::listener(this, &Drop::onIcon));
+    const int iconId = prize_ ? prize_->icon : 0;
+    if (iconId == 0) {
+        onIcon();
+        return;
+    }
+    waitTimer_ = rt::delay(ICON_WAIT_MS, rt::listener(this, &Drop::onIcon));
+    icon->update(iconId, rt::listener(this, &Drop::onIcon));
 }
 
 void Drop::onIcon() {
     if (swept_ || landed_ || phase_ != Phase::Still) return;
+    if (waitTimer_) rt::cancelDelay(waitTimer_);
+    waitTimer_ = 0;
     holder->setX(roleX_);
     holder->setY(roleY_);
     plan(targetX, targetY, UP_HEIGHT, SPEED_X);

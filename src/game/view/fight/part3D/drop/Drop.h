@@ -35,6 +35,7 @@ public:
     static constexpr double WAIT_MS = 5000;
     static constexpr double SWEEP_MS = 500;
     static constexpr int ICON_SIZE = 80;
+    static constexpr double ICON_WAIT_MS = 1000;
 
     Drop(const FightRole& role, std::shared_ptr<PrizeVO> prize, int number);
     ~Drop() override;
