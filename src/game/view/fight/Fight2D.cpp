@@ -3,6 +3,25 @@
 #include "engine/event/EventManager.h"
 #include "game/data/fight/FightData.h"
 #include "game/view/fight/FightMain.h"
+#include "game/view/ui/UiLayer.h"
+#include "game/view/ui/tips/TipsLayer.h"
+
+void Fight2D::hide() {
+    pointTimer_.reset();
+    if (realTimeLoadFrame) realTimeLoadFrame->hide();
+}
+
+void Fight2D::align() {
+    if (realTimeLoadFrame) realTimeLoadFrame->align();
+}
+
+void Fight2D::showRealTimeLoadFrame() {
+    if (!realTimeLoadFrame) {
+        if (!UiLayer::instance || !UiLayer::instance->tipsLayer) return;
+        realTimeLoadFrame = std::make_shared<RealTimeLoadFrame>(UiLayer::instance->tipsLayer);
+    }
+    realTimeLoadFrame->show();
+}
 
 void Fight2D::showPoint(bool) {
     if (!isBegin_) return;

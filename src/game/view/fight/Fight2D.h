@@ -4,6 +4,7 @@
 
 #include "engine/util/StandIn.h"
 #include "game/data/vo/fightReport/RoundReportVO.h"
+#include "game/view/fight/part2D/realTime/RealTimeLoadFrame.h"
 #include "game/view/ui/active/IChildFrame.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/loop/Timer.h"
@@ -20,15 +21,18 @@ public:
 
     Fight2D() { setName("fight2D"); }
     void show() override { StandIn::reached("Fight2D"); }
-    void hide() override { pointTimer_.reset(); }
-    void align() override {}
+    void hide() override;
+    void align() override;
 
-    void showRealTimeLoadFrame() {}
+    void showRealTimeLoadFrame();
     void onRealDiceNum(int) {}
     void showPoint(bool isTrue);
     void roundEnd(const RoundReportVO& report);
     void hideTips() {}
     void setBeginOrPause(bool b) { isBegin_ = b; }
+
+    // Made by the first real-time fight, on the tips layer.
+    std::shared_ptr<RealTimeLoadFrame> realTimeLoadFrame;
 
 private:
     bool isBegin_ = true;
