@@ -1,7 +1,9 @@
 #include "game/view/fight/part3D/FlyImg.h"
 
 #include <cmath>
+#include <functional>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "engine/event/EventManager.h"
@@ -82,28 +84,34 @@ bool addOnTop(const DisplayPtr& picture, int x, int y) {
 }
 
 // Counts display frames, then calls its end once. The hub holds listeners
-// weakly, so the counter keeps itself alive until it has ended.
+// weakly, so the waits under way are kept here until they end; a wait the
+// hub has forgotten (a reset of the hub) stays here, reachable, for the
+// rest of the process.
 class FrameWait : public rt::Object {
 public:
     static void start(std::function<bool()> done, std::function<void()> end) {
         auto wait = std::make_shared<FrameWait>();
         wait->done_ = std::move(done);
         wait->end_ = std::move(end);
-        wait->self_ = wait;
+        live().insert(wait);
         EventManager::addEventListener(rt::Event::ENTER_FRAME, rt::listener(wait.get(), &FrameWait::onFrame));
     }
 
 private:
+    static std::set<std::shared_ptr<FrameWait>>& live() {
+        static std::set<std::shared_ptr<FrameWait>> waits;
+        return waits;
+    }
     void onFrame(const rt::Value&) {
         if (!done_()) return;
         EventManager::removeEventListener(rt::Event::ENTER_FRAME, rt::listener(this, &FrameWait::onFrame));
-        auto keep = std::move(self_);
+        auto keep = std::static_pointer_cast<FrameWait>(shared_from_this());
+        live().erase(keep);
         end_();
     }
 
     std::function<bool()> done_;
     std::function<void()> end_;
-    std::shared_ptr<FrameWait> self_;
 };
 
 // Scale 0, up to 2, down to 1, a hold, then down to 0 and off the screen.

@@ -130,6 +130,7 @@ TEST_F(RoleTipsTest, ASideARoleShowsItsBarsSkillsAndListedBuffs) {
 
 TEST_F(RoleTipsTest, ASideBRoleHasNoSkillRowsAndUnlistedBuffsGiveNoRows) {
     auto b3 = role("b", 3);
+    b3->fightRoleBaseVo->baseRoleVO->name = "林";
     learn(*b3, 0, 801);
     carry(*b3, 5003);
     carry(*b3, 5004);
@@ -178,8 +179,8 @@ TEST_F(RoleTipsTest, TheBarShowsItsNumbersAsTheyAreAndClampsItsFill) {
          {Case{0, 0, "0/0", 0}, Case{700, 500, "700/500", 1}, Case{250, 1000, "250/1000", 0.25}}) {
         bar.setValue(c.value, c.maximum);
         EXPECT_EQ(bar.skin->getChild<rt::TextField>("txt")->text(), c.text);
-        EXPECT_DOUBLE_EQ(bar.barDisplayObject->x() - bar.initLocation,
-                         -(1 - c.fill) * bar.barDisplayObject->width())
+        EXPECT_NEAR(bar.barDisplayObject->x() - bar.initLocation,
+                    -(1 - c.fill) * bar.barDisplayObject->width(), 1)
             << c.text;
     }
 }

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "../FightOverlayFixture.h"
+#include "../part3D/FightStage.h"
+#include "game/data/table/SkillTable.h"
+#include "game/view/fight/FightLoad.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/MovieClip.h"
@@ -42,6 +45,46 @@ TEST_F(SkillNameTest, ShowGrowsTheNameFromItsCornerAndRestartsWhenShownAgain) {
     EXPECT_FALSE(banner.skin->isPlaying());
     banner.hide();
     EXPECT_FALSE(banner.skin->parent());
+}
+
+}  // namespace
+
+namespace {
+
+// A skill attack's first move shows the skill's preloaded name picture over
+// where the attacker stands now, on the fight overlay, for 32 frame times.
+TEST_F(SkillNameTest, AnAttackersBannerStandsOverItAndGoesAfterThirtyTwoFrameTimes) {
+    FightMain::reset();
+    FightData::fightInfo = std::make_shared<FightInfo>();
+    fightstage::place(fightstage::record("a", 4));
+    FightRole& role = *FightMain::getRole("a", 4);
+    auto skill = std::make_shared<SkillTableVO>();
+    skill->nameIcon = 61;
+    SkillTable::data[3101] = skill;
+    FightLoad::skillNameIconObj[61] = {true, std::make_shared<rt::BitmapData>(60, 24)};
+    role.atkReport = fightstage::attacker("a", 4, {}, 3101);
+    role.x += 30;  // run towards its target
+
+    role.showSkillName();
+    ASSERT_TRUE(role.skillName && role.skillName->skin);
+    const auto& banner = role.skillName->skin;
+    EXPECT_EQ(banner->parent(), FightMain::fight2D.get());
+    EXPECT_EQ(banner->x(), role.x);
+    EXPECT_EQ(banner->y(), role.y - 140);
+    EXPECT_EQ(role.skillName->image->bitmapData(), FightLoad::skillNameIconObj[61].value);
+    advance(1000.0 / 30 * 32 - 40);
+    EXPECT_TRUE(banner->parent());
+    advance(60);
+    EXPECT_FALSE(banner->parent());
+
+    // A skill whose name picture is not there shows no banner.
+    role.atkReport = fightstage::attacker("a", 4, {}, 9999);
+    role.showSkillName();
+    EXPECT_FALSE(banner->parent());
+    FightLoad::reset();
+    SkillTable::data.clear();
+    FightMain::reset();
+    FightData::fightInfo.reset();
 }
 
 }  // namespace

@@ -175,7 +175,7 @@ TEST_F(DropListTest, ClearTakesEveryDropAwayAndStopsTheHop) {
     list.init(role);
     list.startDrop();
     frames(2);
-    const auto& drop = list.drops[0];
+    auto drop = list.drops[0];
     const double x = drop->holder->x();
     list.clear();
     EXPECT_TRUE(list.drops.empty());
