@@ -4,6 +4,8 @@
 
 #include "engine/util/StandIn.h"
 #include "game/data/vo/fightReport/RoundReportVO.h"
+#include "game/view/fight/part2D/realTime/RealTimeLoadFrame.h"
+#include "game/view/fight/part2D/tips/RoleTips.h"
 #include "game/view/ui/active/IChildFrame.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/loop/Timer.h"
@@ -19,18 +21,24 @@ public:
     static constexpr double POINT_DELAY_MS = 500;
 
     Fight2D() { setName("fight2D"); }
-    void show() override { StandIn::reached("Fight2D"); }
-    void hide() override { pointTimer_.reset(); }
-    void align() override {}
+    void show() override;
+    void hide() override;
+    void align() override;
 
-    void showRealTimeLoadFrame() {}
+    void showRealTimeLoadFrame();
     void onRealDiceNum(int) {}
     void showPoint(bool isTrue);
     void roundEnd(const RoundReportVO& report);
-    void hideTips() {}
+    void hideTips();
     void setBeginOrPause(bool b) { isBegin_ = b; }
 
+    // Made by the first real-time fight, on the tips layer.
+    std::shared_ptr<RealTimeLoadFrame> realTimeLoadFrame;
+    std::shared_ptr<RoleTips> roleTips;
+
 private:
+    void onShowRoleTips(const rt::Value& role);
+
     bool isBegin_ = true;
     std::unique_ptr<rt::Timer> pointTimer_;
 };

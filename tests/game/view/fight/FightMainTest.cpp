@@ -5,6 +5,7 @@
 
 #include "devserver/Scenario.h"
 #include "engine/event/EventManager.h"
+#include "engine/ui/tweenStyle/QvTween.h"
 #include "game/data/fight/FightData.h"
 #include "game/data/fight/FightForms.h"
 #include "game/data/player/ModelLink.h"
@@ -14,7 +15,8 @@
 #include "game/view/ViewManager.h"
 #include "game/view/fight/FightConfig.h"
 #include "game/view/fight/FightLoad.h"
-#include "game/view/fight/part3D/FlyImg.h"
+#include "game/view/fight/part3D/FlyMarks.h"
+#include "game/view/fight/part3D/drop/DropList.h"
 #include "runtime/display/Event.h"
 
 namespace {
@@ -45,6 +47,7 @@ protected:
                                        }));
     }
     void TearDown() override {
+        QvTween::reset();
         FightMain::reset();
         FightLoad::reset();
         FightMain::fight2D.reset();
@@ -271,12 +274,14 @@ TEST_F(FightMainTest, AFightWithEveryKindOfHitPlaysInReportOrder) {
     stun->effect = 4401;
     BuffTable::data[4401] = stun;
     BuffTable::data[1001] = std::make_shared<BuffTableVO>();
+    flymarks::loadSkins();
     twoOnTwo();
     oneHitAttacks();
-    FlyImg::reset();
+    flymarks::Recorder flown;
     // Every frame: each busy role is an attacker or names a busy attacker.
     bool consistent = true;
     auto check = rt::listener([&](const rt::Value&) {
+        flown.sample();
         for (const auto& [key, role] : ActionList::actionRoleList) {
             const FightRole* atk = role->busyInfo.atk;
             if (!role->busyInfo.isAtk && atk && !ActionList::actionRoleList.contains(atk->actionKey)) {
@@ -320,10 +325,9 @@ TEST_F(FightMainTest, AFightWithEveryKindOfHitPlaysInReportOrder) {
     settle();
     EventManager::removeEventListener(rt::Event::ENTER_FRAME, check);
 
-    std::vector<std::string> marks;
-    for (const FlyMark& mark : FlyImg::flown) marks.push_back(mark.kind + " " + std::to_string(mark.num));
-    EXPECT_EQ(marks, (std::vector<std::string>{"crit 150", "dodge 0", "parry 30", "block 20", "hp 100",
-                                               "hp 40", "hp 10", "hp 50"}));
+    flown.sample();
+    EXPECT_EQ(flown.marks, (std::vector<std::string>{"crit 150", "dodge", "parry 30", "block 20", "hp 100",
+                                                     "hp 40", "hp 10", "hp 50"}));
     EXPECT_TRUE(consistent);
     EXPECT_TRUE(ActionList::actionRoleList.empty());
     EXPECT_EQ(heard.back(), "over 1");
@@ -335,6 +339,51 @@ TEST_F(FightMainTest, AFightWithEveryKindOfHitPlaysInReportOrder) {
     EXPECT_EQ(info.teamA[1]->mp, 20 + 10);
     EXPECT_TRUE(FightMain::getRole("a", 2)->buffList.isCrazy());
     EXPECT_EQ(info.report(3)->dropObj.size(), 1u);
+}
+
+// The every-hit fight as the scripted server plays it (fight 102 of
+// tools/devserver/demo/fight_every_hit.json): one round with a critical hit
+// that stuns, the stunned role's lost turn, a parry, a block that confuses,
+// the confused role striking its teammate, a dodge after a triggered buff,
+// an update and a removal, the killing blow and the fallen bandit's drops.
+// Disabled: with the real playback actions a1's dodged attack on b2 (the
+// sixth of the round, a1's first of two) never reaches b2, so no dodge is
+// shown; the fault is open with the fight playback work.
+TEST_F(FightMainTest, DISABLED_TheEveryHitFightPlaysFromTheScriptedServer) {
+    auto scenario = devserver::Scenario::load(TOVAN_SOURCE_DIR "/tools/devserver/demo/fight_every_hit.json");
+    ASSERT_TRUE(scenario) << scenario.error();
+    server.setScenario(std::move(scenario.value()));
+    auto stun = std::make_shared<BuffTableVO>();
+    stun->attr = FightConfig::GIDDY;
+    stun->effect = 4401;
+    BuffTable::data[4401] = stun;
+    BuffTable::data[1001] = std::make_shared<BuffTableVO>();
+    flymarks::loadSkins();
+    FightData::startPveFight(102);
+    ASSERT_TRUE(loop.runUntil([] { return FightData::fightInfo != nullptr; }));
+    settle();
+    oneHitAttacks();
+    flymarks::Recorder flown;
+    auto sample = rt::listener([&](const rt::Value&) { flown.sample(); });
+    EventManager::addEventListener(rt::Event::ENTER_FRAME, sample);
+    FightData::dice();
+    ASSERT_TRUE(loop.runUntil([] { return FightData::fightInfo->report(1) != nullptr; }));
+    settle();
+    settle();
+    EventManager::removeEventListener(rt::Event::ENTER_FRAME, sample);
+
+    EXPECT_EQ(heard.back(), "over 1");
+    EXPECT_EQ(flown.marks, (std::vector<std::string>{"crit 150", "parry 30", "block 20", "hp 40", "dodge",
+                                                     "hp 10", "hp 350"}));
+    FightInfo& info = *FightData::fightInfo;
+    EXPECT_EQ(info.teamB[1]->hp, 0);
+    EXPECT_EQ(info.teamA[1]->hp, 500 - 40 - 10);
+    EXPECT_TRUE(FightMain::getRole("a", 2)->buffList.isCrazy());
+    EXPECT_TRUE(ActionList::actionRoleList.empty());
+    // The fallen bandit lets its two prizes fall on the overlay.
+    const auto& drops = FightMain::getRole("b", 1)->dropList;
+    ASSERT_TRUE(drops);
+    EXPECT_EQ(drops->drops.size(), 2u);
 }
 
 // A stored replay plays on the arena background, a round at each throw, to

@@ -1,55 +1,49 @@
 #include "game/view/fight/part2D/SkillName.h"
 
-#include "engine/event/EventManager.h"
+#include <cmath>
+
+#include "engine/system/StageManager.h"
+#include "engine/ui/tweenStyle/QvTween.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/skin/ClassRegistry.h"
 
 SkillName::SkillName(const std::shared_ptr<rt::DisplayObjectContainer>& parent) : parent_(parent) {
-    skin = rt::ClassRegistry::instance().create<rt::MovieClip>("asset.ui.SkillNameMc");
-    picture_ = std::make_shared<rt::Bitmap>();
+    skin = rt::ClassRegistry::instance().create<rt::MovieClip>(ROLE_SKILL_NAME);
+    image = std::make_shared<rt::Bitmap>();
+    image->setSmoothing(true);
     if (skin) {
         skin->setMouseEnabled(false);
         skin->setMouseChildren(false);
-        skin->addChild(picture_);
+        skin->addChild(image);
     }
+    const int rate = StageManager::frameRate > 0 ? StageManager::frameRate : 30;
+    growTime = static_cast<int>(std::trunc(1000.0 / rate * GROW_FRAME_TIMES));
 }
 
-SkillName::~SkillName() {
-    EventManager::removeEventListener("enterFrame", rt::listener(this, &SkillName::onEnterFrame));
-}
-
-void SkillName::show(const std::shared_ptr<rt::BitmapData>& bitmap, double x, double y) {
+// The picture grows from its top-left corner, which is placed so that the
+// picture's centre lands on the banner's origin at full size.
+void SkillName::show(const std::shared_ptr<rt::BitmapData>& bitmap, int x, int y) {
     auto parent = parent_.lock();
     if (!skin || !parent) return;
-    picture_->setBitmapData(bitmap);
-    if (bitmap) {
-        picture_->setX(-bitmap->width() / 2.0);
-        picture_->setY(-bitmap->height() / 2.0);
-    }
+    image->setBitmapData(bitmap);
+    image->setScaleX(1);
+    image->setScaleY(1);
+    image->setX(-(static_cast<int>(image->width()) >> 1));
+    image->setY(-(static_cast<int>(image->height()) >> 1));
+    image->setScaleX(0);
+    image->setScaleY(0);
+    image->setSmoothing(true);
+    QvTween::to(image, growTime, {{"scaleX", 1}, {"scaleY", 1}});
+    skin->gotoAndPlay(1);
     skin->setX(x);
     skin->setY(y);
-    skin->setScaleX(0);
-    skin->setScaleY(0);
-    skin->gotoAndPlay(1);
     parent->addChild(skin);
-    grown_ = 0;
-    EventManager::addEventListener("enterFrame", rt::listener(this, &SkillName::onEnterFrame));
-}
-
-void SkillName::onEnterFrame(const rt::Value&) {
-    ++grown_;
-    const double scale = grown_ >= GROW_FRAMES ? 1.0 : double(grown_) / GROW_FRAMES;
-    skin->setScaleX(scale);
-    skin->setScaleY(scale);
-    if (grown_ >= GROW_FRAMES)
-        EventManager::removeEventListener("enterFrame", rt::listener(this, &SkillName::onEnterFrame));
 }
 
 void SkillName::hide() {
-    EventManager::removeEventListener("enterFrame", rt::listener(this, &SkillName::onEnterFrame));
     if (!skin) return;
     skin->stop();
-    if (skin->parent()) skin->parent()->removeChild(skin.get());
+    if (auto* parent = skin->parent()) parent->removeChild(skin.get());
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "runtime/value/Object.h"
-#include "runtime/value/Value.h"
 
 namespace rt {
 class Bitmap;
@@ -12,26 +12,28 @@ class DisplayObjectContainer;
 class MovieClip;
 }  // namespace rt
 
-// stand-in: subsystem 8 (fights)
-// The skill-name badge: the skill's name picture centred in the badge skin,
-// grown from nothing to full size over five display frames, on the parent
-// given at construction until hidden.
+// The banner that shows a skill's name picture over its user: the banner
+// clip plays from its first frame while the picture grows from nothing to
+// full size over five frame times. Made once per owner (a fight role, the
+// role-creation preview) on the 2D parent given here and kept; it stays on
+// the parent until the owner calls hide after its own delay.
 class SkillName : public rt::Object {
 public:
-    static constexpr int GROW_FRAMES = 5;
+    static constexpr std::string_view ROLE_SKILL_NAME = "asset.ui.SkillNameMc";
+    static constexpr int GROW_FRAME_TIMES = 5;
 
     explicit SkillName(const std::shared_ptr<rt::DisplayObjectContainer>& parent);
-    ~SkillName() override;
 
-    void show(const std::shared_ptr<rt::BitmapData>& bitmap, double x, double y);
+    // Moves the banner to (x, y), swaps its picture and restarts both the
+    // clip and the growth, also when it is already shown.
+    void show(const std::shared_ptr<rt::BitmapData>& bitmap, int x, int y);
     void hide();
 
+    // Null when the skin library does not define the banner.
     std::shared_ptr<rt::MovieClip> skin;
+    std::shared_ptr<rt::Bitmap> image;
+    int growTime = 0;
 
 private:
-    void onEnterFrame(const rt::Value&);
-
     std::weak_ptr<rt::DisplayObjectContainer> parent_;
-    std::shared_ptr<rt::Bitmap> picture_;
-    int grown_ = 0;
 };

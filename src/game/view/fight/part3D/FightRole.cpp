@@ -8,17 +8,21 @@
 #include "engine/system/StageManager.h"
 #include "engine/touch/Touch3d.h"
 #include "engine/ui/tweenStyle/QvTween.h"
-#include "engine/util/StandIn.h"
 #include "game/data/fight/FightData.h"
 #include "game/data/table/SkillTable.h"
 #include "game/view/fight/Fight3D.h"
 #include "game/view/fight/FightConfig.h"
+#include "game/view/fight/FightLoad.h"
 #include "game/view/fight/FightMain.h"
 #include "game/view/fight/buff/BuffManager.h"
+#include "game/view/fight/part2D/SkillName.h"
 #include "game/view/fight/part3D/Effect.h"
 #include "game/view/fight/part3D/Fire.h"
 #include "game/view/fight/part3D/FlyImg.h"
 #include "game/view/fight/part3D/Shadow.h"
+#include "game/view/fight/part3D/drop/DropList.h"
+#include "runtime/display/BitmapData.h"
+#include "runtime/loop/Timer.h"
 
 namespace {
 
@@ -43,6 +47,7 @@ FightRole::FightRole() : busyInfo(this), actionList(*this), buffList(*this) {
 
 FightRole::~FightRole() {
     if (touch3D) touch3D->stop();
+    if (skillNameTimer_) rt::cancelDelay(skillNameTimer_);
 }
 
 FightRole::Point FightRole::sitePoint(std::string_view team, int seat) {
@@ -145,9 +150,35 @@ void FightRole::startAttack() {
     actionList.start();
 }
 
-// The banner itself is the fight playback's skill-name view.
+// The banner stands over where the role is now (it may have run to its
+// target) and goes after 32 frame times, however the attack goes on.
 void FightRole::showSkillName() {
-    StandIn::reached("SkillName");
+    if (!atkReport || !FightMain::fight2D) return;
+    auto row = SkillTable::getStyleMainTableVO(atkReport->attSkill);
+    if (!row) return;
+    auto icon = FightLoad::skillNameIconObj.find(row->nameIcon);
+    if (icon == FightLoad::skillNameIconObj.end() || !icon->second.value) return;
+    if (!skillName) skillName = std::make_shared<SkillName>(FightMain::fight2D);
+    skillName->show(icon->second.value, static_cast<int>(x + SKILL_OFFSET_X),
+                    static_cast<int>(y + SKILL_OFFSET_Y));
+    if (skillNameTimer_) rt::cancelDelay(skillNameTimer_);
+    const int rate = StageManager::frameRate > 0 ? StageManager::frameRate : 30;
+    skillNameTimer_ = rt::delay(std::trunc(1000.0 / rate * SKILL_NAME_MC_FRAMES),
+                                rt::listener(this, &FightRole::hideSkillName));
+}
+
+void FightRole::hideSkillName() {
+    skillNameTimer_ = 0;
+    if (skillName) skillName->hide();
+}
+
+// Only the other side's fallen carry prizes for the player; the landing
+// places are side b's seats.
+void FightRole::showDrop() {
+    if (!fightRoleBaseVo || fightRoleBaseVo->team == FightMain::TEAM_A) return;
+    if (!dropList) dropList = std::make_shared<DropList>();
+    dropList->init(*this);
+    dropList->startDrop();
 }
 
 void FightRole::playAfterBuff() {
@@ -170,6 +201,7 @@ void FightRole::defense(const std::shared_ptr<SuffererReportVO>& suffererVo,
         // The spark reads the HP from before the hit.
         fire->play(*suffererVo, atkPointXml.get(), isDie);
         roleBar->updateHpBar(amount, true);
+        if (isDie && fightRoleBaseVo && fightRoleBaseVo->hp <= 0) showDrop();
         if (fightRoleBaseVo && fightRoleBaseVo->team != FightMain::TEAM_A) FightMain::harmValue += amount;
         auto info = FightData::fightInfo;
         if (info && info->bossBaseVO && info->bossBaseVO == fightRoleBaseVo) {
@@ -221,6 +253,9 @@ void FightRole::clearAll() {
     for (const auto& effect : effects) effect->hide();
     effectDic.clear();
     if (touch3D) touch3D->stop();
+    if (dropList) dropList->clear();
+    if (skillNameTimer_) rt::cancelDelay(skillNameTimer_);
+    hideSkillName();
     atkReport = nullptr;
     isFly = false;
     scaleX = 1;

@@ -16,10 +16,13 @@
 #include "game/view/fight/part3D/BusyInfo.h"
 #include "game/view/fight/part3D/FightRoleIcon.h"
 #include "game/view/fight/part3D/RoleHp.h"
+#include "runtime/loop/RunLoop.h"
 
+class DropList;
 class Effect;
 class Fire;
 class Shadow;
+class SkillName;
 class Touch3d;
 
 // One fighter on the fight scene: its figure and bars, its place and facing
@@ -46,6 +49,7 @@ public:
     static constexpr int FLY_DODGE_OFFSET_Y = -145;
     static constexpr int SKILL_OFFSET_X = 0;
     static constexpr int SKILL_OFFSET_Y = -140;
+    static constexpr int SKILL_NAME_MC_FRAMES = 32;
     static constexpr std::string_view STAND_XML = "fightStand_6.xml";
     static constexpr std::string_view DODGE_SOUND = "sound/dodge.mp3";
 
@@ -73,6 +77,10 @@ public:
     // Holds no fight.
     bool isClear = true;
     std::shared_ptr<AttackerReportVO> atkReport;
+    // Made at the first skill attack, on the fight overlay.
+    std::shared_ptr<SkillName> skillName;
+    // The prizes this role lets fall; made when it falls with prizes.
+    std::shared_ptr<DropList> dropList;
 
     // The seat's position on the scene: its entry in the team's seat table
     // from the scene centre; the origin for a seat outside 1 to 9.
@@ -82,6 +90,8 @@ public:
     void turnRound();
     void attack(std::shared_ptr<AttackerReportVO> report);
     void showSkillName();
+    // Lets the prizes of this role's seat in the current round fall.
+    void showDrop();
     void playAfterBuff();
     void defense(const std::shared_ptr<SuffererReportVO>& suffererVo,
                  const std::shared_ptr<AtkPointXml>& atkPointXml, bool isDie, bool addBuff, int dmg);
@@ -100,4 +110,7 @@ private:
     void startAttack();
     void flyAmount(const SuffererReportVO& sufferer, int amount);
     void onTap(const rt::Value&);
+    void hideSkillName();
+
+    rt::RunLoop::Id skillNameTimer_ = 0;
 };

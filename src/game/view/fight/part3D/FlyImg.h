@@ -1,43 +1,40 @@
 #pragma once
 
-#include <string>
 #include <string_view>
-#include <vector>
 
-// stand-in: subsystem 8 (fight playback actions)
-// The floating marks and numbers over struck roles. So far it remembers the
-// last one flown, by kind ("dodge", "crit", "parry", "block", "hp"), amount
-// and place; the animation comes with the playback.
-struct FlyMark {
-    std::string kind;
-    int num = 0;
-    double x = 0;
-    double y = 0;
-};
-
+// The short-lived pictures over fight roles: damage numbers drawn from the
+// fight skin's digit clips, the dodge, parry and block words and the burst
+// behind a critical number. Every call builds its own picture on the top 2D
+// root (ViewManager::ALL_LAYER), so it is drawn over the fight and every
+// frame, animates it and takes it off again by itself; nothing needs
+// clearing and overlapping pictures leave each other alone.
+//
+//     FlyImg::flyDelHp(120, role.selfX, role.selfY - 145);
+//
+// A picture pops (scale 0 to 2 to 1, a hold of 15 display frames, back to 0);
+// a critical number grows once and stays until its burst clip has played to
+// its last frame. The holders are named after the call that made them
+// ("flyDelHp", ...), so a look at the display tree tells what was flown.
 class FlyImg {
 public:
-    static inline FlyMark last;
-    static inline int count = 0;
-    // Every mark flown since the last reset, in order.
-    static inline std::vector<FlyMark> flown;
+    static constexpr std::string_view DEL_BLOOD_MC_NAME = "asset.ui.active.fightMc.DelBloodMc";
+    static constexpr std::string_view ADD_MP_MC_NAME = "asset.ui.active.fightMc.BlueDigitMc";
+    static constexpr std::string_view CRIT_BLOOD_MC = "asset.ui.active.fightMc.CritBloodMc";
+    static constexpr std::string_view CRIT_MC = "asset.ui.active.fightMc.CritMc";
+    static constexpr std::string_view PARRY_MC = "asset.ui.active.fightMc.ParryMc";
+    static constexpr std::string_view BLOCK_MC = "asset.ui.active.fightMc.BlockMc";
+    static constexpr std::string_view DODGE_MC = "asset.ui.active.fightMc.DodgeMc";
 
-    static void flyDodge(double x, double y) { fly("dodge", 0, x, y); }
-    static void flyCritDelHp(int num, double x, double y) { fly("crit", num, x, y); }
-    static void flyParryDelHp(int num, double x, double y) { fly("parry", num, x, y); }
-    static void flyBlockDelHp(int num, double x, double y) { fly("block", num, x, y); }
-    static void flyDelHp(int num, double x, double y) { fly("hp", num, x, y); }
-    static void flyAddMp(int num, double x, double y) { fly("mp", num, x, y); }
-    static void reset() {
-        last = {};
-        count = 0;
-        flown.clear();
-    }
+    // Digit clips stand closer than their widths by these overlaps.
+    static constexpr int DIGIT_OVERLAP = 5;
+    static constexpr int CRIT_DIGIT_OVERLAP = 15;
+    // Display frames a popped picture holds at full size.
+    static constexpr int HOLD_FRAMES = 15;
 
-private:
-    static void fly(std::string_view kind, int num, double x, double y) {
-        last = FlyMark{std::string(kind), num, x, y};
-        ++count;
-        flown.push_back(last);
-    }
+    static void flyDelHp(int num, int x, int y);
+    static void flyParryDelHp(int num, int x, int y);
+    static void flyBlockDelHp(int num, int x, int y);
+    static void flyCritDelHp(int num, int x, int y);
+    static void flyAddMp(int num, int x, int y);
+    static void flyDodge(int x, int y);
 };

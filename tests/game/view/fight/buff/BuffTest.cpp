@@ -86,10 +86,9 @@ TEST_F(BuffTest, RecordsChangeTheBarsByTheirAttribute) {
     for (const Case& c : cases) {
         a2().fightRoleBaseVo->hp = 500;
         a2().fightRoleBaseVo->mp = 50;
-        FlyImg::reset();
+        ViewManager::ALL_LAYER->removeChildren();
         add(buffRecord(BuffReportVO::ADD, c.id, c.num));
-        std::vector<std::string> marks;
-        for (const FlyMark& m : FlyImg::flown) marks.push_back(m.kind + " " + std::to_string(m.num));
+        const std::vector<std::string> marks = flymarks::onScreen();
         EXPECT_EQ(marks, c.marks) << c.id << " " << c.num;
         EXPECT_EQ(a2().fightRoleBaseVo->hp, c.hp) << c.id << " " << c.num;
         EXPECT_EQ(a2().fightRoleBaseVo->mp, c.mp) << c.id << " " << c.num;

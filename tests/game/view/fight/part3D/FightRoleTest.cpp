@@ -5,11 +5,12 @@
 #include <vector>
 
 #include "engine/system/StageManager.h"
+#include "engine/ui/tweenStyle/QvTween.h"
 #include "game/data/table/SkillTable.h"
 #include "game/view/fight/Fight3D.h"
 #include "game/view/fight/part3D/Effect.h"
 #include "game/view/fight/part3D/FightStage.h"
-#include "game/view/fight/part3D/FlyImg.h"
+#include "game/view/fight/part3D/FlyMarks.h"
 
 namespace {
 
@@ -18,10 +19,11 @@ using namespace fightstage;
 class FightRoleTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        flymarks::loadSkins();
+        ViewManager::reset();
         FightMain::reset();
         FightData::fightInfo = std::make_shared<FightInfo>();
         FightMain::fight3D = std::make_shared<Fight3D>();
-        FlyImg::reset();
         SkillTable::data.clear();
         for (int seat = 1; seat <= 9; ++seat) {
             place(record("a", seat));
@@ -30,11 +32,22 @@ protected:
         EventManager::addEventListener(FightMain::ATK, onAtk);
     }
     void TearDown() override {
+        QvTween::reset();
         EventManager::removeEventListener(FightMain::ATK, onAtk);
         FightMain::reset();
         FightMain::fight3D.reset();
         FightData::fightInfo.reset();
         SkillTable::data.clear();
+        ViewManager::reset();
+    }
+    // The picture flown last, and where it stands.
+    static std::string lastMark() {
+        auto marks = flymarks::onScreen();
+        return marks.empty() ? "" : marks.back();
+    }
+    static double lastMarkY() {
+        const int n = ViewManager::ALL_LAYER->numChildren();
+        return n ? ViewManager::ALL_LAYER->getChildAt(n - 1)->y() : 0;
     }
     static FightRole& role(const std::string& team, int seat) { return *FightMain::getRole(team, seat); }
     static std::shared_ptr<AtkPointXml> share(double dmg) {
@@ -96,9 +109,8 @@ TEST_F(FightRoleTest, HitsFlyTheirMarkAndLowerTheBar) {
         hit->styleId = c.parry;
         hit->isBlock = c.block;
         b1.defense(hit, share(c.share), false, false, c.dmgArg);
-        EXPECT_EQ(FlyImg::last.kind, c.kind) << c.name;
-        EXPECT_EQ(FlyImg::last.num, c.shown) << c.name;
-        EXPECT_EQ(FlyImg::last.y, b1.selfY - 145) << c.name;
+        EXPECT_EQ(lastMark(), std::string(c.kind) + " " + std::to_string(c.shown)) << c.name;
+        EXPECT_EQ(lastMarkY(), b1.selfY - 145) << c.name;
         EXPECT_EQ(b1.fightRoleBaseVo->hp, 500 - c.shown) << c.name;
         EXPECT_EQ(FightMain::harmValue, c.shown) << c.name;
         EXPECT_FALSE(b1.actionList.empty()) << c.name;
@@ -116,7 +128,7 @@ TEST_F(FightRoleTest, ADodgeChangesNoBar) {
     auto miss = sufferer("b", 3, 200);
     miss->isHit = false;
     b3.defense(miss, share(1), true, false, 0);
-    EXPECT_EQ(FlyImg::last.kind, "dodge");
+    EXPECT_EQ(lastMark(), "dodge");
     EXPECT_EQ(b3.fightRoleBaseVo->hp, 500);
     EXPECT_EQ(FightMain::harmValue, 0);
 }

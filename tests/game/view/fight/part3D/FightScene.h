@@ -15,6 +15,7 @@
 #include "game/view/fight/part3D/FightRole.h"
 #include "game/view/fight/part3D/FightStage.h"
 #include "game/view/fight/part3D/FlyImg.h"
+#include "game/view/fight/part3D/FlyMarks.h"
 
 // The fight scene on the recording context and the virtual loop: eighteen
 // roles of one figure on their seats, with body, effect and spark sets made
@@ -35,7 +36,9 @@ protected:
         QvTween::reset();
         FightMain::reset();
         FightLoad::reset();
-        FlyImg::reset();
+        // Damage numbers go on a fresh top root, drawn from the fight skin.
+        ViewManager::reset();
+        flymarks::loadSkins();
         FightData::fightInfo = std::make_shared<FightInfo>();
         scene = std::make_shared<Fight3D>();
         scene->visible = true;

@@ -74,11 +74,7 @@ protected:
     static T* head(FightRole& who) {
         return who.actionList.list.empty() ? nullptr : dynamic_cast<T*>(who.actionList.list.front().get());
     }
-    static std::vector<std::string> marks() {
-        std::vector<std::string> out;
-        for (const FlyMark& mark : FlyImg::flown) out.push_back(mark.kind + " " + std::to_string(mark.num));
-        return out;
-    }
+    static std::vector<std::string> marks() { return flymarks::onScreen(); }
 };
 
 // Points at 5 and 9 of a 12-frame animation: the first shows its share
@@ -140,12 +136,12 @@ TEST_F(AttackActionsTest, PausesOnlyForHitsWithinTheAnimation) {
     FightRole& a1 = role("a", 1);
     attack(attacker("a", 1, {style({dodged})}));
     step(3);
-    EXPECT_EQ(marks(), (std::vector<std::string>{"dodge 0"}));
+    EXPECT_EQ(marks(), (std::vector<std::string>{"dodge"}));
     EXPECT_TRUE(a1.roleIcon->isPlaying());
 
     // The next attack replaces this one before its effect's frame: that
     // effect can never play, and ends rather than holding the attacker.
-    FlyImg::reset();
+    ViewManager::ALL_LAYER->removeChildren();
     attack(attacker("a", 1, {style({sufferer("b", 1, 50)})}));
     auto* action = dynamic_cast<NorAtkAction*>(a1.actionList.deletelist.front().get());
     step(3);

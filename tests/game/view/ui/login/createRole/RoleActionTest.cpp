@@ -7,6 +7,7 @@
 #include "game/view/ui/login/RoleSkinFixture.h"
 #include "game/view/ui/login/createRole/LoadXml.h"
 #include "game/view/ui/login/createRole/RoleAction.h"
+#include "runtime/display/Bitmap.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/skin/ClassRegistry.h"
@@ -46,8 +47,9 @@ TEST_F(RoleActionTest, StandsWithTheBadgeThenRunsItsActionsAndStandsAgain) {
     ASSERT_TRUE(badgeShown());
     EXPECT_EQ(preview->skillName->skin->x(), 160);
     EXPECT_EQ(preview->skillName->skin->y(), 495 - RoleAction::BADGE_RISE);
+    EXPECT_DOUBLE_EQ(preview->skillName->image->scaleX(), 0);
     frames(5);
-    EXPECT_DOUBLE_EQ(preview->skillName->skin->scaleX(), 1) << "grown in five frames";
+    EXPECT_DOUBLE_EQ(preview->skillName->image->scaleX(), 1) << "grown over five frame times";
     rt::RunLoop::instance().advance(RoleAction::STAND_MS - 200);
     EXPECT_TRUE(badgeShown());
     EXPECT_EQ(preview->cartoonIndex, 0);
