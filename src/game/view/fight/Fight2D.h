@@ -28,6 +28,7 @@ public:
     void showPoint(bool isTrue);
     void roundEnd(const RoundReportVO& report);
     void hideTips() {}
+    void refreshFightType() {}
     void setBeginOrPause(bool b) { isBegin_ = b; }
 
 private:
