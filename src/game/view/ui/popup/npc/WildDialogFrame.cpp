@@ -162,6 +162,5 @@ void WildDialogFrame::onFightOver(const rt::Value& result) {
     EventManager::removeEventListener(FightData::FIGHT_OVER,
                                       rt::listener(this, &WildDialogFrame::onFightOver));
     ViewManager::close(ViewManager::FIGHT_LAYER);
-    // The advice after a defeat comes with the in-game reaction hub.
     if (result.toInt() != SIDE_A_WON) DeadFrame::showDeadInfo();
 }
