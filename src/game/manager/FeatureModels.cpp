@@ -9,6 +9,7 @@
 #include "game/data/energe/EnergeData.h"
 #include "game/data/escort/EscortData.h"
 #include "game/data/fight/FightData.h"
+#include "game/data/fight/WorldBossData.h"
 #include "game/data/instance/InstanceData.h"
 #include "game/data/league/LeagueAvoidWarData.h"
 #include "game/data/league/LeagueBuildingData.h"
@@ -157,6 +158,7 @@ void FeatureModels::init() {
     MateLayerData::init();
     MateWillData::init();
     PvpRoleData::init();
+    WorldBossData::init();
     MateEquipData::init();
     if (QvConfig::fonts == QvConfig::SIMPLIFIED) CornucopiaData::init();
 }

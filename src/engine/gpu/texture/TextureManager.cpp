@@ -59,9 +59,12 @@ struct State {
     std::array<Pool, 3> pools;  // by TextureFormat
 };
 
+// Never destroyed: sprites held by other statics (the scene's view pools,
+// the player's role) give their textures back while the program exits, and
+// must find the cache still there whatever the order of static destructors.
 State& state() {
-    static State s;
-    return s;
+    static State* s = new State;
+    return *s;
 }
 
 void eraseIfSame(Records& records, const std::string& key, const TextureData* data) {

@@ -5,6 +5,7 @@
 
 #include "game/data/arena/ArenaData.h"
 #include "game/data/fight/FightData.h"
+#include "game/data/fight/WorldBossData.h"
 #include "game/data/instance/InstanceData.h"
 #include "game/data/league/LeagueDailyTaskData.h"
 #include "game/data/player/ChatData.h"
@@ -73,6 +74,8 @@ const std::vector<ConsumerCreditTable::PriceSetting> PRICE_SETTINGS = {
     {34, &EquData::RMB_SUCCINCT},
     {35, &EquData::BIG_RMB_SUCCINCT},
     {39, &TraitData::OPEN_BAG_BASE_COST},
+    {48, &WorldBossData::reviveRmb},
+    {49, &WorldBossData::fireReviveRmb},
 };
 
 void write(const ConsumerCreditTable::PriceSetting& target, double num) {

@@ -10,6 +10,26 @@ std::string WorldBossPack::eventOf(int type) {
     return std::string(RECV_EVENT) + std::to_string(type);
 }
 
+void WorldBossPack::fight() {
+    ServerManager::send(PackConfig::WORLD_BOSS, FIGHT);
+}
+
+void WorldBossPack::revive() {
+    ServerManager::send(PackConfig::WORLD_BOSS, REVIVE);
+}
+
+void WorldBossPack::fireRevive() {
+    ServerManager::send(PackConfig::WORLD_BOSS, FIRE_REVIVE);
+}
+
+void WorldBossPack::upMp(int type) {
+    ServerManager::send(PackConfig::WORLD_BOSS, UP_MP, PackUtil::dataToJsonByte(rt::Value(type)));
+}
+
+void WorldBossPack::upSkill(int type) {
+    ServerManager::send(PackConfig::WORLD_BOSS, UP_SKILL, PackUtil::dataToJsonByte(rt::Value(type)));
+}
+
 void WorldBossPack::getFunctionTable(const rt::ByteArray* version) {
     ServerManager::send(PackConfig::WORLD_BOSS, FUNCTION_TABLE, version);
 }

@@ -61,10 +61,13 @@ protected:
         EventManager::dispatchEvent(FightPack::eventOf(FightPack::FIGHT_START),
                                     start(0, 1, fightId, teamA, teamB));
     }
+    // In auto mode, switched on once the fight is set up, the panel throws at
+    // each round's end, as the rounds below expect.
     void twoOnTwo() {
         startFight(rt::Value::array({role("a", 1), role("a", 2)}),
                    rt::Value::array({role("b", 1), role("b", 2)}));
         settle();
+        FightMain::fight2D->isAuto = true;
     }
     void sendReport(const std::string& text) {
         EventManager::dispatchEvent(FightPack::eventOf(FightPack::REPORT), json(text));

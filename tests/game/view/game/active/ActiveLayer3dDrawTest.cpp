@@ -4,6 +4,12 @@
 // arrived in.
 #include <gtest/gtest.h>
 
+#include "game/view/game/active/MainRole.h"
+
+#include "game/view/game/manager/BuildingManager.h"
+
+#include "game/view/game/manager/WildNpcManager.h"
+
 #include <algorithm>
 #include <cmath>
 #include <sstream>
@@ -85,7 +91,11 @@ protected:
         root->addChild(scene);
     }
     void TearDown() override {
+        // The scene's views hold textures: they go before the texture cache.
         PlayerManager::init();
+        WildNpcManager::init();
+        BuildingManager::POOL.clear();
+        MainRole::instance.reset();
         root.reset();
         SceneTest::TearDown();
         DisplayObject3D::resetRenderer();

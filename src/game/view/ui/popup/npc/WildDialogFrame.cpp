@@ -2,7 +2,6 @@
 
 #include "engine/event/EventManager.h"
 #include "engine/ui/message/Message.h"
-#include "engine/util/StandIn.h"
 #include "engine/util/StringUtil.h"
 #include "game/Config.h"
 #include "game/LanguageConfig.h"
@@ -16,6 +15,7 @@
 #include "game/view/ui/UiConfig.h"
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/popup/PopupLayer.h"
+#include "game/view/ui/popup/dead/DeadFrame.h"
 #include "game/view/ui/progress/SmallLoading.h"
 #include "game/view/ui/reward/Reward.h"
 #include "game/view/ui/tips/NormalWarn.h"
@@ -162,6 +162,5 @@ void WildDialogFrame::onFightOver(const rt::Value& result) {
     EventManager::removeEventListener(FightData::FIGHT_OVER,
                                       rt::listener(this, &WildDialogFrame::onFightOver));
     ViewManager::close(ViewManager::FIGHT_LAYER);
-    // The advice after a defeat comes with the in-game reaction hub.
-    if (result.toInt() != SIDE_A_WON) StandIn::reached("InfoEvent::showDeadInfo");
+    if (result.toInt() != SIDE_A_WON) DeadFrame::showDeadInfo();
 }

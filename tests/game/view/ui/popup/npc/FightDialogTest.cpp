@@ -12,11 +12,13 @@
 #include "game/data/building/BuildingData.h"
 #include "game/data/fight/FightData.h"
 #include "game/data/map/MapWildNpcInfo.h"
+#include "game/data/player/PlayerData.h"
 #include "game/server/pack/WildPack.h"
 #include "game/view/fight/FightMain.h"
 #include "game/view/game/manager/WildNpcManager.h"
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/popup/PopupLayer.h"
+#include "game/view/ui/popup/dead/DeadFrame.h"
 #include "game/view/ui/popup/npc/WildDialogFrame.h"
 #include "game/view/ui/popup/npc/WoodAppraiseFrame.h"
 #include "game/view/ui/popup/npc/WoodDialogFrame.h"
@@ -90,19 +92,21 @@ TEST_F(FightDialogTest, AWildAttackShowsTheRefusalOrFollowsTheFightToItsEnd) {
     reply(WildPack::ATT, rt::Value::array({2}));  // not now
     EXPECT_FALSE(SmallLoading::isShow());
     EventManager::dispatchEvent(FightData::FIGHT_OVER, 2);
-    EXPECT_FALSE(StandIn::wasReached("InfoEvent::showDeadInfo"));  // no fight was on
+    const auto& advice = FrameClass::of<DeadFrame>();
+    PlayerData::setTeamNumMax(5);                 // a team to join: there is advice to give
+    EXPECT_FALSE(PopupLayer::isShowing(advice));  // no fight was on
 
     PopupLayer::show(FrameClass::of<WildDialogFrame>());
     tapPart(dialog->skin->getChildByName("attBtn"));
     reply(WildPack::ATT, rt::Value::array({0}));
     EventManager::dispatchEvent(FightData::FIGHT_OVER, 1);
-    EXPECT_FALSE(StandIn::wasReached("InfoEvent::showDeadInfo"));  // won: no advice
+    EXPECT_FALSE(PopupLayer::isShowing(advice));  // won: no advice
 
     PopupLayer::show(FrameClass::of<WildDialogFrame>());
     tapPart(dialog->skin->getChildByName("attBtn"));
     reply(WildPack::ATT, rt::Value::array({0}));
     EventManager::dispatchEvent(FightData::FIGHT_OVER, 3);
-    EXPECT_TRUE(StandIn::wasReached("InfoEvent::showDeadInfo"));
+    EXPECT_TRUE(PopupLayer::isShowing(advice));
 }
 
 // A dummy fight whose start never comes takes its busy backdrop away after

@@ -1,0 +1,159 @@
+#include "game/view/ui/popup/dead/DeadFrame.h"
+
+#include <charconv>
+
+#include "engine/event/EventManager.h"
+#include "engine/system/StageManager.h"
+#include "engine/touch/Touch.h"
+#include "engine/ui/list/TouchList.h"
+#include "engine/util/StandIn.h"
+#include "game/Config.h"
+#include "game/view/ui/active/ActiveLayer.h"
+#include "game/view/ui/active/FrameClass.h"
+#include "game/view/ui/active/bagFrame/BagFrame.h"
+#include "game/view/ui/active/smithy/SmithyMainFrame.h"
+#include "game/view/ui/popup/PopupLayer.h"
+#include "game/view/ui/popup/PopupSkinLoad.h"
+#include "game/view/ui/popup/dead/DeadFrameTile.h"
+#include "game/view/ui/popup/dead/DeadInfo.h"
+#include "runtime/display/DisplayObjectContainer.h"
+#include "runtime/display/Sprite.h"
+
+namespace {
+
+void openSmithy(std::string_view tag) {
+    EventManager::dispatchEvent(ActiveLayer::OPEN, FrameClass::of<SmithyMainFrame>());
+    if (auto smithy = std::dynamic_pointer_cast<SmithyMainFrame>(ActiveLayer::childFrame))
+        smithy->gotoTag(tag);
+}
+
+rt::Value listValue() {
+    rt::Value list = rt::Value::array();
+    for (const auto& [id, text] : DeadInfo::getData()) list.push(rt::Value::array({id, text}));
+    return list;
+}
+
+}  // namespace
+
+std::string DeadFrame::skinUrl() {
+    return Config::ASSET_UI_URL + "dead.skn";
+}
+
+bool DeadFrame::showDeadInfo() {
+    if (DeadInfo::getData().empty()) return false;
+    PopupLayer::show(FrameClass::of<DeadFrame>());
+    return true;
+}
+
+DeadFrame::DeadFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent) : parent_(parent) {
+    bg_ = std::make_shared<rt::Sprite>();
+    skinLoad_ = std::make_unique<PopupSkinLoad>(skinUrl(), std::string(SKIN_CLASS),
+                                                [this](auto loaded) { onSkin(loaded); });
+}
+
+DeadFrame::~DeadFrame() {
+    skinLoad_.reset();
+    if (touch_) touch_->stop();
+}
+
+void DeadFrame::onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded) {
+    if (!loaded) return;
+    skin_ = std::move(loaded);
+    list_ = std::make_shared<TouchList>();
+    list_->setup(skin_, TouchList::tileClass<DeadFrameTile>(), "tile_");
+    touch_ = std::make_shared<Touch>(skin_);
+    touch_->addEventListener(Touch::CLICK, rt::listener(this, &DeadFrame::onClick));
+    align();
+    show();
+}
+
+void DeadFrame::show() {
+    auto host = parent_.lock();
+    if (!host || !skin_) return;
+    host->addChild(bg_);
+    host->addChild(skin_);
+    touch_->start();
+    list_->update(listValue(), 0);
+}
+
+void DeadFrame::hide() {
+    if (!skin_) return;
+    if (auto* owner = skin_->parent()) owner->removeChild(skin_.get());
+    if (auto* owner = bg_->parent()) owner->removeChild(bg_.get());
+    touch_->stop();
+}
+
+void DeadFrame::align() {
+    if (skin_) {
+        skin_->setX(StageManager::width >> 1);
+        skin_->setY(StageManager::height >> 1);
+    }
+    auto& g = bg_->graphics();
+    g.clear();
+    g.beginFill(0x000000, 0);
+    g.drawRect(-1, -1, StageManager::width + 2, StageManager::height + 2);
+    g.endFill();
+}
+
+void DeadFrame::onClick(const rt::Value& target) {
+    const rt::DisplayObject* at = target.native<rt::DisplayObject>().get();
+    for (; at && at != skin_.get(); at = at->parent()) {
+        if (at->name() == "closeBtn") {
+            PopupLayer::hide(FrameClass::of<DeadFrame>());
+            return;
+        }
+        if (at->name() == "btn") break;
+    }
+    if (!at || at == skin_.get() || !at->parent()) return;
+    // The row's number is in its name, "tile_" + n.
+    const std::string& tile = at->parent()->name();
+    int n = -1;
+    if (tile.rfind("tile_", 0) == 0) std::from_chars(tile.data() + 5, tile.data() + tile.size(), n);
+    if (n < 0) return;
+    const rt::Value entry = list_->getData(n);
+    if (!entry.isArray()) return;
+    PopupLayer::hide(FrameClass::of<DeadFrame>());
+    openAdvice(entry[0].toInt());
+}
+
+void DeadFrame::openAdvice(int id) {
+    switch (id) {
+        case DeadInfo::STRENGTHEN:
+            openSmithy("strenTagBtn");
+            break;
+        case DeadInfo::ADVANCED_GEM:
+            openSmithy("gemTagBtn");
+            break;
+        case DeadInfo::GILD:
+            openSmithy("gildTagBtn");
+            break;
+        case DeadInfo::WASH_ATTR:
+            openSmithy("washTagBtn");
+            break;
+        case DeadInfo::OPEN_SOCKET:
+            openSmithy("inlayTagBtn");
+            break;
+        case DeadInfo::UP_REALM:
+            EventManager::dispatchEvent(ActiveLayer::OPEN, FrameClass::of<BagFrame>());
+            break;
+        // The retreat, acupoint, skill, formation and shake screens come with
+        // their subsystems.
+        case DeadInfo::COLLECT_SKILL:
+            StandIn::reached("RetreatFrame");
+            break;
+        case DeadInfo::RUSH_ACU:
+            StandIn::reached("AcuFrame");
+            break;
+        case DeadInfo::UP_SKILL:
+            StandIn::reached("SkillMainFrame");
+            break;
+        case DeadInfo::SET_LINE_UP:
+            StandIn::reached("LineupMainFrame");
+            break;
+        case DeadInfo::TEAM:
+            StandIn::reached("ShakeMainFrame");
+            break;
+        default:
+            break;  // making equipment and levelling open nothing
+    }
+}
