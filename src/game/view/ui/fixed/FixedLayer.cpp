@@ -1,6 +1,9 @@
 #include "game/view/ui/fixed/FixedLayer.h"
 
+#include "engine/event/EventManager.h"
 #include "game/data/map/MapData.h"
+#include "game/data/player/BuffDrugData.h"
+#include "game/view/ui/fixed/buffIcon/BuffDrugIcon.h"
 #include "game/view/ui/fixed/desktopBtn/DesktopBtn.h"
 #include "game/view/ui/fixed/direction/Direction.h"
 #include "game/view/ui/fixed/expBar/ExpBar.h"
@@ -21,6 +24,10 @@ FixedLayer::FixedLayer() {
     smallMap = std::make_shared<SmallMap>(*this);
     direction = std::make_shared<Direction>(*this);
     desktopBtn = std::make_shared<DesktopBtn>(*this);
+    buffDrugIcon = std::make_shared<BuffDrugIcon>(*this, BuffDrugIcon::DRUG);
+    hpBagIcon = std::make_shared<BuffDrugIcon>(*this, BuffDrugIcon::HP_BAG);
+    EventManager::addEventListener(BuffDrugData::HIDE_DRUG_ICON,
+                                   rt::listener(buffDrugIcon.get(), &BuffDrugIcon::hide));
     // The notice sources may raise buttons at once, so the pieces that show
     // them exist first.
     RightFrameManager::init();
@@ -45,6 +52,8 @@ void FixedLayer::start() {
     headFrame->show();
     expBar->start(self());
     smallMap->show();
+    buffDrugIcon->show();
+    hpBagIcon->show();
     state = OPEN;
 }
 
@@ -55,6 +64,8 @@ void FixedLayer::stop() {
         smallMap->hide();
         headFrame->hide();
         desktopBtn->hide();
+        buffDrugIcon->hide();
+        hpBagIcon->hide();
     }
     state = CLOSE;
 }
@@ -66,6 +77,8 @@ void FixedLayer::align() {
     smallMap->align();
     direction->align();
     desktopBtn->align();
+    buffDrugIcon->align();
+    hpBagIcon->align();
 }
 
 void FixedLayer::outFromLeagueWar() {

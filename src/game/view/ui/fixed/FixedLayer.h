@@ -4,6 +4,7 @@
 
 #include "runtime/display/Sprite.h"
 
+class BuffDrugIcon;
 class DesktopBtn;
 class Direction;
 class ExpBar;
@@ -45,6 +46,8 @@ public:
     std::shared_ptr<SmallMap> smallMap;
     std::shared_ptr<Direction> direction;
     std::shared_ptr<DesktopBtn> desktopBtn;
+    std::shared_ptr<BuffDrugIcon> buffDrugIcon;
+    std::shared_ptr<BuffDrugIcon> hpBagIcon;
 
 private:
     std::shared_ptr<rt::DisplayObjectContainer> self();
