@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -28,4 +29,10 @@ public:
     // running guild war.
     static inline std::vector<std::shared_ptr<GodVO>> leagueFightAtkGod;
     static inline std::vector<std::shared_ptr<GodVO>> leagueFightDefenseGod;
+
+    static constexpr std::string_view UPDATE_ALL_BUILDING = "leagueFight_building_data_update_all_building";
+
+    // The guardian animals of each side on the battlefield, whatever their state.
+    static int getAttAnimalNum() { return static_cast<int>(leagueFightAtkGod.size()); }
+    static int getDefAnimalNum() { return static_cast<int>(leagueFightDefenseGod.size()); }
 };

@@ -10,6 +10,7 @@
 #include "game/view/ui/fixed/headFrame/HeadFrame.h"
 #include "game/view/ui/fixed/mainBar/MainBar.h"
 #include "game/view/ui/fixed/map/SmallMap.h"
+#include "game/view/ui/fixed/queue/QueueMain.h"
 #include "game/view/ui/fixed/rightFrameManager/RightFrameManager.h"
 
 FixedLayer::FixedLayer() {
@@ -23,6 +24,7 @@ FixedLayer::FixedLayer() {
     headFrame = std::make_shared<HeadFrame>(*this);
     smallMap = std::make_shared<SmallMap>(*this);
     direction = std::make_shared<Direction>(*this);
+    queueMain = std::make_shared<QueueMain>(*this);
     desktopBtn = std::make_shared<DesktopBtn>(*this);
     buffDrugIcon = std::make_shared<BuffDrugIcon>(*this, BuffDrugIcon::DRUG);
     hpBagIcon = std::make_shared<BuffDrugIcon>(*this, BuffDrugIcon::HP_BAG);
@@ -41,12 +43,15 @@ void FixedLayer::start() {
     if (MapData::state == MapData::BOSS) {
         mainBar->start(self(), MainBar::MODE_BOSS);
         desktopBtn->hide();
+        queueMain->setHide(true);
     } else if (MapData::isGangFight()) {
         mainBar->start(self(), MainBar::MODE_LEAGUE_WAR);
         desktopBtn->hide();
+        queueMain->setHide(true);
     } else {
         mainBar->start(self(), MainBar::MODE_FIXED);
         desktopBtn->show();
+        queueMain->setHide(false);
     }
     direction->start();
     headFrame->show();
@@ -76,6 +81,7 @@ void FixedLayer::align() {
     headFrame->align();
     smallMap->align();
     direction->align();
+    queueMain->align();
     desktopBtn->align();
     buffDrugIcon->align();
     hpBagIcon->align();

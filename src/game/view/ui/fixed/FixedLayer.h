@@ -10,6 +10,7 @@ class Direction;
 class ExpBar;
 class HeadFrame;
 class MainBar;
+class QueueMain;
 class SmallMap;
 
 // The heads-up display over the world: one container that owns every piece
@@ -45,6 +46,7 @@ public:
     std::shared_ptr<HeadFrame> headFrame;
     std::shared_ptr<SmallMap> smallMap;
     std::shared_ptr<Direction> direction;
+    std::shared_ptr<QueueMain> queueMain;
     std::shared_ptr<DesktopBtn> desktopBtn;
     std::shared_ptr<BuffDrugIcon> buffDrugIcon;
     std::shared_ptr<BuffDrugIcon> hpBagIcon;
