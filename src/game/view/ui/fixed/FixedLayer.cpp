@@ -10,6 +10,7 @@
 #include "game/view/ui/fixed/headFrame/HeadFrame.h"
 #include "game/view/ui/fixed/mainBar/MainBar.h"
 #include "game/view/ui/fixed/map/SmallMap.h"
+#include "game/view/ui/fixed/marqueeFrame/MarqueeFrame.h"
 #include "game/view/ui/fixed/queue/QueueMain.h"
 #include "game/view/ui/fixed/rightFrameManager/RightFrameManager.h"
 
@@ -25,6 +26,10 @@ FixedLayer::FixedLayer() {
     smallMap = std::make_shared<SmallMap>(*this);
     direction = std::make_shared<Direction>(*this);
     queueMain = std::make_shared<QueueMain>(*this);
+    // The strip is shared with the fight's panel; it joins this layer on start.
+    MarqueeFrame::getInstance(nullptr);
+    EventManager::addEventListener(MainBar::MAIN_BAR_OPEN_OR_CLOSE,
+                                   rt::listener(this, &FixedLayer::onMainBarOpen));
     desktopBtn = std::make_shared<DesktopBtn>(*this);
     buffDrugIcon = std::make_shared<BuffDrugIcon>(*this, BuffDrugIcon::DRUG);
     hpBagIcon = std::make_shared<BuffDrugIcon>(*this, BuffDrugIcon::HP_BAG);
@@ -53,6 +58,7 @@ void FixedLayer::start() {
         desktopBtn->show();
         queueMain->setHide(false);
     }
+    MarqueeFrame::getInstance(self())->show();
     direction->start();
     headFrame->show();
     expBar->start(self());
@@ -69,6 +75,7 @@ void FixedLayer::stop() {
         smallMap->hide();
         headFrame->hide();
         desktopBtn->hide();
+        MarqueeFrame::getInstance(nullptr)->hide();
         buffDrugIcon->hide();
         hpBagIcon->hide();
     }
@@ -82,6 +89,7 @@ void FixedLayer::align() {
     smallMap->align();
     direction->align();
     queueMain->align();
+    if (const auto& marquee = MarqueeFrame::instance()) marquee->align();
     desktopBtn->align();
     buffDrugIcon->align();
     hpBagIcon->align();
@@ -90,6 +98,11 @@ void FixedLayer::align() {
 void FixedLayer::outFromLeagueWar() {
     mainBar->start(self(), MainBar::MODE_FIXED);
     desktopBtn->show();
+    MarqueeFrame::getInstance(self())->show();
+}
+
+void FixedLayer::onMainBarOpen(const rt::Value& open) {
+    if (const auto& marquee = MarqueeFrame::instance()) marquee->moveUp(open.toBool());
 }
 
 void FixedLayer::clearEqu() {

@@ -53,4 +53,5 @@ public:
 
 private:
     std::shared_ptr<rt::DisplayObjectContainer> self();
+    void onMainBarOpen(const rt::Value& open);
 };
