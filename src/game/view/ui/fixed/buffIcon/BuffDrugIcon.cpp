@@ -39,6 +39,7 @@ void BuffDrugIcon::onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded) {
         return;
     }
     skin_ = std::move(loaded);
+    skin_->setName(type_ == DRUG ? "buffDrugIcon" : "hpBagIcon");
     // A tap anywhere on the icon is a tap on the icon.
     skin_->setMouseChildren(false);
     touch_ = std::make_shared<Touch>(skin_);
