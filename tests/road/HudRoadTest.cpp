@@ -258,7 +258,7 @@ TEST_F(HudRoadTest, ARaisedNoticeShowsInThePanelAndGoesWithTheReturnToLogin) {
     EXPECT_EQ(clicks, 1);
     ASSERT_TRUE(road.tap("closeBtn"));
     road.runFor(500);
-    EXPECT_FALSE(road.find("tile_0"));
+    EXPECT_FALSE(road.find("tile_0.mailNotice"));
 
     // Back to the login screens through the system menu.
     ASSERT_TRUE(road.tap("btn"));

@@ -26,6 +26,7 @@
 #include "game/view/ui/UiLayer.h"
 #include "game/view/ui/active/ActiveLayer.h"
 #include "game/view/ui/active/FrameClass.h"
+#include "game/view/ui/fixed/marqueeFrame/MarqueeFrame.h"
 #include "game/view/ui/login/MainLogin.h"
 #include "game/view/ui/popup/PopupLayer.h"
 #include "game/view/ui/progress/BigProgress.h"
@@ -135,6 +136,7 @@ protected:
         BaseTaskEventPool::loadingNum = 0;
         LoginData::reset();
         ServerManager::reset();
+        MarqueeFrame::reset();
         rt::ClassRegistry::instance().clear();
     }
     void writeSkin(const std::string& url, const std::string& text) {

@@ -20,6 +20,7 @@
 #include "game/data/table/ServerTableLoader.h"
 #include "game/data/task/DailyTaskData.h"
 #include "game/server/pack/ConsumerCreditPack.h"
+#include "game/view/ui/active/partnerFrame/partnerFrame/skillFrame/SkillFrame.h"
 #include "runtime/io/Log.h"
 
 namespace {
@@ -70,6 +71,7 @@ const std::vector<ConsumerCreditTable::PriceSetting> PRICE_SETTINGS = {
     {21, &EquData::DEL_WASH_CD},
     {22, &HerbalGardenData::GOLD},
     {23, &HotelData::RIGHT_NOW_SPEND_TIME},
+    {26, &SkillFrame::GOLD},
     {27, &QueueData::GOLD},
     {34, &EquData::RMB_SUCCINCT},
     {35, &EquData::BIG_RMB_SUCCINCT},

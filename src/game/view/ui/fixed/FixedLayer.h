@@ -4,11 +4,13 @@
 
 #include "runtime/display/Sprite.h"
 
+class BuffDrugIcon;
 class DesktopBtn;
 class Direction;
 class ExpBar;
 class HeadFrame;
 class MainBar;
+class QueueMain;
 class SmallMap;
 
 // The heads-up display over the world: one container that owns every piece
@@ -44,8 +46,12 @@ public:
     std::shared_ptr<HeadFrame> headFrame;
     std::shared_ptr<SmallMap> smallMap;
     std::shared_ptr<Direction> direction;
+    std::shared_ptr<QueueMain> queueMain;
     std::shared_ptr<DesktopBtn> desktopBtn;
+    std::shared_ptr<BuffDrugIcon> buffDrugIcon;
+    std::shared_ptr<BuffDrugIcon> hpBagIcon;
 
 private:
     std::shared_ptr<rt::DisplayObjectContainer> self();
+    void onMainBarOpen(const rt::Value& open);
 };

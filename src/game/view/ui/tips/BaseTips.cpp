@@ -148,6 +148,9 @@ void BaseTips::beginRows() {
 rt::TextField* BaseTips::addTxtRow(std::string_view html) {
     if (txtUsed_ >= TXT_NUM || !txtList[txtUsed_]) return nullptr;
     rt::TextField& field = *txtList[txtUsed_++];
+    // The field is shared: a panel before may have left it wrapping.
+    field.setWordWrap(false);
+    field.setMultiline(false);
     field.setHtmlText(html);
     UiConfig::setTextFont(field);
     const int textW = static_cast<int>(field.textWidth());
@@ -155,6 +158,25 @@ rt::TextField* BaseTips::addTxtRow(std::string_view html) {
     field.setX(OUT_FRAME_DISTANCE_X);
     field.setY(rowY);
     field.setWidth(textW + WIDTH_ADD);
+    field.setHeight(textH + 20);
+    addChild(txtList[txtUsed_ - 1]);
+    rowY += textH + ROW_DISTANCE;
+    rowW = std::max(rowW, textW);
+    return &field;
+}
+
+rt::TextField* BaseTips::addWrapTxtRow(std::string_view html, int width) {
+    if (txtUsed_ >= TXT_NUM || !txtList[txtUsed_]) return nullptr;
+    rt::TextField& field = *txtList[txtUsed_++];
+    field.setWordWrap(true);
+    field.setMultiline(true);
+    field.setWidth(width);
+    field.setHtmlText(html);
+    UiConfig::setTextFont(field);
+    const int textW = static_cast<int>(field.textWidth());
+    const int textH = static_cast<int>(field.textHeight());
+    field.setX(OUT_FRAME_DISTANCE_X);
+    field.setY(rowY);
     field.setHeight(textH + 20);
     addChild(txtList[txtUsed_ - 1]);
     rowY += textH + ROW_DISTANCE;

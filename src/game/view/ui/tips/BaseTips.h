@@ -87,6 +87,8 @@ protected:
     // The next shared text field with the HTML text in the UI font, placed on
     // the running y; null once all TXT_NUM fields are taken.
     rt::TextField* addTxtRow(std::string_view html);
+    // The same as a paragraph that wraps at `width`; the field keeps that width.
+    rt::TextField* addWrapTxtRow(std::string_view html, int width);
     // The next separator line on the running y; null once all four are taken.
     rt::DisplayObject* addLineRow();
     // Width: the widest row + 2 margins within MIN_WIDTH .. MAX_WIDTH;

@@ -1,0 +1,10 @@
+#pragma once
+
+// The partner skill page. So far only the price per minute of skill-queue
+// time that the queue panel asks for a finish at once; the price table's
+// row 26 overwrites it.
+// stand-in: subsystem 12 (partners)
+class SkillFrame {
+public:
+    static inline double GOLD = 1;
+};

@@ -1,0 +1,84 @@
+// The marquee's and the horn's markup on whatever players type: the sender's
+// name and the message go through the line tile's and the horn line's
+// markup builders, and the markup read back as the HTML subset must give the
+// typed text unchanged (expression codes as the gap of one picture), so no
+// player's text can become markup. The expression-code scanner must find
+// codes only where the text has them.
+//
+// Input: [u8 flags][name bytes] 0x00 [message bytes].
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "game/data/player/ChatData.h"
+#include "game/view/ui/active/chat/ChatFrameTile.h"
+#include "game/view/ui/fixed/marqueeFrame/HornFrame.h"
+#include "runtime/text/HtmlText.h"
+#include "runtime/text/Utf8.h"
+
+namespace {
+
+// Control characters are laid out by the text engine, not kept as typed.
+std::u32string printable(std::string_view bytes) {
+    std::u32string out;
+    for (char32_t c : rt::Utf8::decode(bytes))
+        if (c >= 0x20 && c != 0x7F) out += c;
+    return out;
+}
+
+std::u32string plainOf(const std::string& html) {
+    return rt::HtmlText::parse(html, rt::TextFormat::defaults()).text();
+}
+
+bool endsWith(const std::u32string& text, const std::u32string& tail) {
+    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size < 1) return 0;
+    const uint8_t flags = data[0];
+    const std::string_view rest(reinterpret_cast<const char*>(data + 1), size - 1);
+    const size_t cut = rest.find('\0');
+    const std::u32string name = printable(rest.substr(0, cut));
+    const std::u32string desc =
+        printable(cut == std::string_view::npos ? std::string_view() : rest.substr(cut + 1));
+
+    ChatVO vo;
+    vo.outputChannelId = (flags & 1) ? ChatData::HORN_CHANNEL_ID : ChatData::WORLD_CHANNEL_ID;
+    vo.vipLv = (flags >> 1) & 3;
+    vo.camp = (flags >> 3) & 3;
+    vo.serverId = (flags >> 5) & 1;
+    vo.serverName = "远方";
+    vo.name = rt::Utf8::encode(name);
+    vo.desc = rt::Utf8::encode(desc);
+
+    // The line tile: the typed message ends the line as typed.
+    if (!endsWith(plainOf(ChatFrameTile::lineHtml(vo, 0)), name + U":" + desc)) __builtin_trap();
+
+    // The horn line: codes found only at "#" and two digits, the first 0 to 2.
+    const auto codes = HornFrame::codes(desc);
+    size_t last = 0;
+    for (const auto& code : codes) {
+        if (code.at + 2 >= desc.size() || code.at < last || desc[code.at] != U'#' || code.number < 0 ||
+            code.number > 29)
+            __builtin_trap();
+        last = code.at + 3;
+    }
+    std::u32string gapped;
+    size_t next = 0;
+    for (size_t i = 0; i < desc.size();) {
+        if (next < codes.size() && codes[next].at == i) {
+            gapped += U'\u3000';
+            i += 3;
+            ++next;
+        } else {
+            gapped += desc[i++];
+        }
+    }
+    const std::string horn = HornFrame::senderHtml(vo, 0) + HornFrame::messageHtml(desc, codes);
+    if (!endsWith(plainOf(horn), name + U":" + gapped)) __builtin_trap();
+    return 0;
+}
