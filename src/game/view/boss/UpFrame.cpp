@@ -11,6 +11,7 @@
 #include "game/data/table/tableVO/BossFunctionTableVO.h"
 #include "game/server/pack/WorldBossPack.h"
 #include "game/view/boss/WorldBossFrame.h"
+#include "game/view/ui/StageCover.h"
 #include "game/view/ui/UiConfig.h"
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/popup/PopupLayer.h"
@@ -78,11 +79,7 @@ void UpFrame::align() {
         skin_->setX(StageManager::width >> 1);
         skin_->setY(StageManager::height >> 1);
     }
-    auto& g = bg_->graphics();
-    g.clear();
-    g.beginFill(0x000000, 0);
-    g.drawRect(-1, -1, StageManager::width + 2, StageManager::height + 2);
-    g.endFill();
+    StageCover::draw(*bg_);
 }
 
 void UpFrame::draw() {

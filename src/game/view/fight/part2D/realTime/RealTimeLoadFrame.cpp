@@ -8,6 +8,7 @@
 #include "game/data/player/PlayerData.h"
 #include "game/view/fight/FightLoad.h"
 #include "game/view/fight/FightMain.h"
+#include "game/view/ui/StageCover.h"
 #include "game/view/ui/progress/BigProgress.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/skin/ClassRegistry.h"
@@ -98,11 +99,7 @@ void RealTimeLoadFrame::hide() {
 void RealTimeLoadFrame::align() {
     skin->setX(StageManager::width >> 1);
     skin->setY(StageManager::height >> 1);
-    auto& g = backdrop->graphics();
-    g.clear();
-    g.beginFill(0x000000, BACKDROP_ALPHA);
-    g.drawRect(-1, -1, StageManager::width + 2, StageManager::height + 2);
-    g.endFill();
+    StageCover::draw(*backdrop, BACKDROP_ALPHA);
 }
 
 bool RealTimeLoadFrame::isShow() const {

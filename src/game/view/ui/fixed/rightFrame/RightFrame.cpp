@@ -6,6 +6,7 @@
 #include "engine/system/StageManager.h"
 #include "engine/touch/Touch.h"
 #include "game/Config.h"
+#include "game/view/ui/StageCover.h"
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/fixed/rightFrameManager/RightFrameBtnBase.h"
 #include "game/view/ui/fixed/rightFrameManager/RightFrameManager.h"
@@ -74,11 +75,7 @@ void RightFrame::align() {
     if (!skin_) return;
     skin_->setX(StageManager::width >> 1);
     skin_->setY(StageManager::height >> 1);
-    rt::Graphics& g = bg_->graphics();
-    g.clear();
-    g.beginFill(0x000000, 0);
-    g.drawRect(-1, -1, StageManager::width + 2, StageManager::height + 2);
-    g.endFill();
+    StageCover::draw(*bg_);
 }
 
 void RightFrame::emptyTiles() {

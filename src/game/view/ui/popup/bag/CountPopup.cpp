@@ -6,6 +6,7 @@
 #include "engine/event/EventManager.h"
 #include "engine/system/StageManager.h"
 #include "engine/touch/Touch.h"
+#include "game/view/ui/StageCover.h"
 #include "game/view/ui/UiConfig.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Sprite.h"
@@ -74,11 +75,7 @@ void CountPopup::align() {
 }
 
 void CountPopup::drawBackdrop() {
-    auto& g = bg_->graphics();
-    g.clear();
-    g.beginFill(0x000000, 0);
-    g.drawRect(-1, -1, StageManager::width + 2, StageManager::height + 2);
-    g.endFill();
+    StageCover::draw(*bg_);
 }
 
 int CountPopup::count() const {

@@ -5,6 +5,7 @@
 #include "engine/system/StageManager.h"
 #include "engine/touch/Touch.h"
 #include "game/Config.h"
+#include "game/view/ui/StageCover.h"
 #include "game/view/ui/progress/SmallLoading.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/Graphics.h"
@@ -67,11 +68,7 @@ void SourcePopup::hide() {
 }
 
 void SourcePopup::align() {
-    auto& g = backdrop->graphics();
-    g.clear();
-    g.beginFill(0, 0);
-    g.drawRect(-1, -1, StageManager::width + 2, StageManager::height + 2);
-    g.endFill();
+    StageCover::draw(*backdrop);
     if (!skin) return;
     skin->setX(StageManager::width >> 1);
     skin->setY(StageManager::height >> 1);

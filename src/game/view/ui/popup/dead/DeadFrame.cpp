@@ -8,6 +8,7 @@
 #include "engine/ui/list/TouchList.h"
 #include "engine/util/StandIn.h"
 #include "game/Config.h"
+#include "game/view/ui/StageCover.h"
 #include "game/view/ui/active/ActiveLayer.h"
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/active/bagFrame/BagFrame.h"
@@ -88,11 +89,7 @@ void DeadFrame::align() {
         skin_->setX(StageManager::width >> 1);
         skin_->setY(StageManager::height >> 1);
     }
-    auto& g = bg_->graphics();
-    g.clear();
-    g.beginFill(0x000000, 0);
-    g.drawRect(-1, -1, StageManager::width + 2, StageManager::height + 2);
-    g.endFill();
+    StageCover::draw(*bg_);
 }
 
 void DeadFrame::onClick(const rt::Value& target) {

@@ -6,6 +6,7 @@
 #include "engine/touch/Touch.h"
 #include "game/data/table/UiHelpTable.h"
 #include "game/view/ui/PublicAsset.h"
+#include "game/view/ui/StageCover.h"
 #include "game/view/ui/UiConfig.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/Sprite.h"
@@ -101,11 +102,7 @@ void UiHelpFrame::addToParent() {
 }
 
 void UiHelpFrame::drawBackdrop() {
-    auto& g = bg->graphics();
-    g.clear();
-    g.beginFill(0x000000, BACKDROP_ALPHA);
-    g.drawRect(-1, -1, StageManager::width + 2, StageManager::height + 2);
-    g.endFill();
+    StageCover::draw(*bg, BACKDROP_ALPHA);
 }
 
 void UiHelpFrame::listenDrag(bool on) {

@@ -4,6 +4,7 @@
 #include "engine/manager/UiLoader.h"
 #include "engine/system/StageManager.h"
 #include "engine/touch/Touch.h"
+#include "game/view/ui/StageCover.h"
 #include "game/view/ui/base/RoleIconWithName.h"
 #include "game/view/ui/progress/SmallLoading.h"
 #include "runtime/display/DisplayObjectContainer.h"
@@ -75,11 +76,7 @@ void BaseNpcDialog::hide() {
 }
 
 void BaseNpcDialog::align() {
-    auto& g = backdrop->graphics();
-    g.clear();
-    g.beginFill(0, 0);
-    g.drawRect(-1, -1, StageManager::width + 2, StageManager::height + 2);
-    g.endFill();
+    StageCover::draw(*backdrop);
     if (!skin) return;
     skin->setX(StageManager::width >> 1);
     skin->setY(StageManager::height >> 1);

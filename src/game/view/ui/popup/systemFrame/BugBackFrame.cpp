@@ -10,6 +10,7 @@
 #include "game/Config.h"
 #include "game/LanguageConfig.h"
 #include "game/data/login/LoginData.h"
+#include "game/view/ui/StageCover.h"
 #include "game/view/ui/UiConfig.h"
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/popup/PopupLayer.h"
@@ -99,11 +100,7 @@ void BugBackFrame::align() {
 }
 
 void BugBackFrame::drawBackdrop() {
-    auto& g = bg->graphics();
-    g.clear();
-    g.beginFill(0x000000, 0);
-    g.drawRect(-1, -1, StageManager::width + 2, StageManager::height + 2);
-    g.endFill();
+    StageCover::draw(*bg);
 }
 
 void BugBackFrame::listenFocus(bool on) {

@@ -13,6 +13,7 @@
 #include "game/data/player/MailData.h"
 #include "game/data/table/UiHelpTable.h"
 #include "game/view/ViewManager.h"
+#include "game/view/ui/StageCover.h"
 #include "game/view/ui/active/ActiveLayer.h"
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/active/mailFrame/MailMainFrame.h"
@@ -138,11 +139,7 @@ void SystemFrame::align() {
 }
 
 void SystemFrame::drawBackdrop() {
-    auto& g = bg->graphics();
-    g.clear();
-    g.beginFill(0x000000, 0);
-    g.drawRect(-1, -1, StageManager::width + 2, StageManager::height + 2);
-    g.endFill();
+    StageCover::draw(*bg);
 }
 
 void SystemFrame::setQqAndPhoneNum() {

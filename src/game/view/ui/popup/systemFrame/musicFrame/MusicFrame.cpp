@@ -6,6 +6,7 @@
 #include "engine/system/StageManager.h"
 #include "engine/touch/Touch.h"
 #include "game/Config.h"
+#include "game/view/ui/StageCover.h"
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/popup/PopupLayer.h"
 #include "game/view/ui/popup/systemFrame/musicFrame/MusicData.h"
@@ -97,11 +98,7 @@ void MusicFrame::align() {
 }
 
 void MusicFrame::drawBackdrop() {
-    auto& g = bg->graphics();
-    g.clear();
-    g.beginFill(0x000000, 0);
-    g.drawRect(-1, -1, StageManager::width + 2, StageManager::height + 2);
-    g.endFill();
+    StageCover::draw(*bg);
 }
 
 void MusicFrame::onClick(const rt::Value& target) {
