@@ -5,9 +5,6 @@
 // buying vitality within the day's allowance and beyond it, and a notice in
 // the notice panel until the return to the login screens.
 //
-// The world's picture is not yet the same from run to run (the wild NPCs'
-// facings), so these roads check the world by its parts and take pictures
-// only where the display covers it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -148,6 +145,7 @@ TEST_F(HudRoadTest, AFunctionAGuideOpensFliesIntoTheMainBar) {
     EXPECT_TRUE(bar->getBtnXY("leagueBtn", true));
     road.runFor(1000);
     EXPECT_TRUE(bar->isOpen);
+    EXPECT_TRUE(road.matches("hud-fun-open"));
 }
 
 // Held at an offset from the pad's centre, the thumb walks the role that
@@ -184,6 +182,7 @@ TEST_F(HudRoadTest, ThePadWalksTheRoleInEightDirections) {
         EXPECT_FALSE(layer->direction->isHeld());
         EXPECT_EQ(role->currentAction, "stand") << "dir " << w.dir;
     }
+    EXPECT_TRUE(road.matches("hud-pad-walked"));
 }
 
 // The role's record with the day's vitality purchases, ingots and vitality
@@ -214,6 +213,7 @@ TEST_F(HudRoadTest, VitalityIsBoughtWithinTheDaysAllowanceAndRefusedBeyond) {
     ASSERT_TRUE(road.tap("buyBtn"));
     road.runFor(500);
     ASSERT_TRUE(NormalWarn::isShowing());
+    EXPECT_TRUE(road.matches("hud-vit-confirm"));
     EXPECT_EQ(NormalWarn::text(), LanguageConfig::getMsg(HeadFrame::MSG_SPEND) + "40" +
                                       LanguageConfig::getMsg(HeadFrame::MSG_BUY_VIT));
     ASSERT_TRUE(road.tap("trueBtn"));
@@ -230,6 +230,7 @@ TEST_F(HudRoadTest, VitalityIsBoughtWithinTheDaysAllowanceAndRefusedBeyond) {
     EXPECT_FALSE(NormalWarn::isShowing());
     EXPECT_EQ(lastToast(), LanguageConfig::getMsg(HeadFrame::MSG_USED_UP));
     EXPECT_EQ(requests("1005/1004"), 1u);
+    EXPECT_TRUE(road.matches("hud-vit-refused"));
 }
 
 // A notice raised as a source raises it shows in the notice panel, answers
@@ -254,6 +255,7 @@ TEST_F(HudRoadTest, ARaisedNoticeShowsInThePanelAndGoesWithTheReturnToLogin) {
     PopupLayer::show(FrameClass::of<RightFrame>());
     ASSERT_TRUE(road.runUntil([&] { return road.find("tile_0.mailNotice") != nullptr; }, 5000));
     road.runFor(1000);
+    EXPECT_TRUE(road.matches("hud-notice-panel"));
     ASSERT_TRUE(road.tap("tile_0.mailNotice"));
     EXPECT_EQ(clicks, 1);
     ASSERT_TRUE(road.tap("closeBtn"));
