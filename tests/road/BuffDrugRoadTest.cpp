@@ -30,8 +30,6 @@ TEST_F(BuffDrugRoadTest, TheIconsOpenTheirTips) {
     startAndFetchTables();
     ASSERT_TRUE(toWorldLoading()) << logged();
     ASSERT_TRUE(road.runUntil(worldIsUp, 60000)) << logged();
-    // Checked by parts: the world's other roles do not yet stand the same
-    // between runs, so a picture of this road would not compare.
     road.runFor(1000);
     const auto& fixed = UiLayer::instance->fixedLayer;
     ASSERT_TRUE(fixed->hpBagIcon->skin() && fixed->buffDrugIcon->skin()) << logged();
@@ -52,12 +50,14 @@ TEST_F(BuffDrugRoadTest, TheIconsOpenTheirTips) {
     ASSERT_TRUE(road.tap("buffDrugIcon"));
     road.runFor(300);
     ASSERT_EQ(TipsManager::currentTips(), fixed->buffDrugIcon->tips());
+    EXPECT_TRUE(road.matches("buff-drug-tips"));
 
     TipsManager::hide();
     road.runFor(300);
     ASSERT_TRUE(road.tap("hpBagIcon"));
     road.runFor(300);
     ASSERT_EQ(TipsManager::currentTips(), fixed->hpBagIcon->tips());
+    EXPECT_TRUE(road.matches("hp-bag-tips"));
 }
 
 }  // namespace

@@ -38,8 +38,6 @@ TEST_F(MarqueeRoadTest, TwoChatLinesAndAHornStandAtTheBottom) {
     startAndFetchTables();
     ASSERT_TRUE(toWorldLoading()) << logged();
     ASSERT_TRUE(road.runUntil(worldIsUp, 60000)) << logged();
-    // Checked by parts: the world's other roles do not yet stand the same
-    // between runs, so a picture of this road would not compare.
     road.runFor(1000);
     const auto& marquee = MarqueeFrame::instance();
     ASSERT_TRUE(marquee && marquee->skin()) << logged();
@@ -54,6 +52,7 @@ TEST_F(MarqueeRoadTest, TwoChatLinesAndAHornStandAtTheBottom) {
     EXPECT_NE(lower->text().find("好酒好酒"), std::string::npos);
     EXPECT_NE(marquee->tile(0)->txt()->text().find("明日一同去洛阳"), std::string::npos);
     ASSERT_FALSE(marquee->horn()->isEnd());
+    EXPECT_TRUE(road.matches("marquee-lines-and-horn"));
 }
 
 }  // namespace

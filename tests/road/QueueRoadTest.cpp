@@ -48,8 +48,6 @@ TEST_F(QueueRoadTest, ABlockedBuildingQueueCountsDownAndIsFinishedForIngots) {
     startAndFetchTables();
     ASSERT_TRUE(toWorldLoading()) << logged();
     ASSERT_TRUE(road.runUntil(worldIsUp, 60000)) << logged();
-    // Checked by parts: the world's other roles do not yet stand the same
-    // between runs, so a picture of this road would not compare.
     road.runFor(1000);
     const auto& queue = UiLayer::instance->fixedLayer->queueMain;
     ASSERT_TRUE(queue && queue->queueFrame()) << logged();
@@ -61,6 +59,7 @@ TEST_F(QueueRoadTest, ABlockedBuildingQueueCountsDownAndIsFinishedForIngots) {
     auto row = queue->queueFrame()->buildingRow(1);
     ASSERT_TRUE(row);
     EXPECT_EQ(row->currentFrame(), 2);
+    EXPECT_TRUE(road.matches("queue-blocked"));
 
     // A tap on the blocked row asks the price; yes sends the finish request.
     ASSERT_TRUE(road.tap("buildingQueueMc_1"));
@@ -72,6 +71,7 @@ TEST_F(QueueRoadTest, ABlockedBuildingQueueCountsDownAndIsFinishedForIngots) {
     pushQueues(0);
     road.runFor(500);
     EXPECT_EQ(row->currentFrame(), 1);
+    EXPECT_TRUE(road.matches("queue-finished"));
 }
 
 }  // namespace
