@@ -349,10 +349,7 @@ TEST_F(FightMainTest, AFightWithEveryKindOfHitPlaysInReportOrder) {
 // that stuns, the stunned role's lost turn, a parry, a block that confuses,
 // the confused role striking its teammate, a dodge after a triggered buff,
 // an update and a removal, the killing blow and the fallen bandit's drops.
-// Disabled: with the real playback actions a1's dodged attack on b2 (the
-// sixth of the round, a1's first of two) never reaches b2, so no dodge is
-// shown; the fault is open with the fight playback work.
-TEST_F(FightMainTest, DISABLED_TheEveryHitFightPlaysFromTheScriptedServer) {
+TEST_F(FightMainTest, TheEveryHitFightPlaysFromTheScriptedServer) {
     auto scenario = devserver::Scenario::load(TOVAN_SOURCE_DIR "/tools/devserver/demo/fight_every_hit.json");
     ASSERT_TRUE(scenario) << scenario.error();
     server.setScenario(std::move(scenario.value()));

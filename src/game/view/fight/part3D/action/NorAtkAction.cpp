@@ -82,8 +82,10 @@ void NorAtkAction::startAnimation() {
     parseCurrentFrame = 0;
     isPlaying = true;
     animationStarted();
-    animationWatch();
+    // Frame 0's strike comes before the end test: an animation that is over
+    // at once (a missing or one-frame set) must still land its hit.
     timelineStep();
+    animationWatch();
 }
 
 void NorAtkAction::timelineStep(const rt::Value&) {
