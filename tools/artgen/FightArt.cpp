@@ -94,6 +94,26 @@ const char* NORMAL_ATK =
     "dieX=\"-60\"/>\n"
     "</style>\n";
 
+// The two moves of the demo skill 51 (style table cartoons 5101 and 5102),
+// played after one run up: the first strikes twice, the second once, and
+// its strike shows the combo counter.
+const char* SKILL_MOVES[][2] = {
+    {"5101",
+     "<style actionId=\"1\" show=\"0\" relativePos=\"-90\" moveSpeed=\"20\">\n"
+     "  <Effect id=\"1\" frame=\"1\" startPoint=\"4\" startPointX=\"0\" startPointY=\"-60\" "
+     "endPoint=\"4\"/>\n"
+     "  <AtkPoint frame=\"2\" target=\"4\" fireId=\"1\" fireX=\"0\" fireY=\"-60\" dmg=\"50\" fly=\"0\" "
+     "dieX=\"-60\"/>\n"
+     "  <AtkPoint frame=\"4\" target=\"4\" fireId=\"1\" fireX=\"0\" fireY=\"-60\" dmg=\"50\" fly=\"0\" "
+     "dieX=\"-60\"/>\n"
+     "</style>\n"},
+    {"5102",
+     "<style actionId=\"1\" show=\"0\" relativePos=\"-90\" moveSpeed=\"20\">\n"
+     "  <AtkPoint frame=\"3\" target=\"4\" fireId=\"1\" fireX=\"0\" fireY=\"-60\" dmg=\"100\" fly=\"0\" "
+     "dieX=\"-60\"/>\n"
+     "</style>\n"},
+};
+
 void effect(ArtOutput& out, const std::string& path, uint32_t color, int frames) {
     constexpr int side = 96;
     Canvas canvas(side * frames, side, true);
@@ -127,6 +147,8 @@ public:
             const std::string folder = "role/" + std::to_string(figure.id) + "/";
             out.put(Place::Archive, folder + "role.xml", textureList());
             out.put(Place::Archive, folder + "style/normalAtk.xml", std::string_view(NORMAL_ATK));
+            for (const auto& [cartoon, style] : SKILL_MOVES)
+                out.put(Place::Archive, folder + "style/" + cartoon + ".xml", std::string_view(style));
             for (const Animation& animation : ANIMATIONS) body(out, figure, animation);
         }
         const std::string avatar =
