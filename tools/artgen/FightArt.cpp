@@ -44,7 +44,9 @@ constexpr Animation ANIMATIONS[] = {{"fightStand_6", 4, 0},  {"fightRun_6", 4, 8
 constexpr int FIG_W = 96;
 constexpr int FIG_H = 128;
 
-// A sheet of frames side by side, each centred on the figure's feet.
+// A sheet of frames side by side, each standing on the figure's feet: the
+// frame's corner lies up and left of the origin, so a mirrored figure (side
+// b) flips about its feet and stays on its seat.
 void sheet(ArtOutput& out, const std::string& path, int frames,
            const std::function<void(Canvas&, int, int)>& draw) {
     Canvas canvas(FIG_W * frames, FIG_H, true);
@@ -53,7 +55,7 @@ void sheet(ArtOutput& out, const std::string& path, int frames,
         draw(canvas, f * FIG_W, f);
         cut.push_back({f * FIG_W, 0, FIG_W, FIG_H});
     }
-    Atlas::frames(out, Place::Archive, path, canvas, cut, FIG_W / 2, FIG_H - 8);
+    Atlas::frames(out, Place::Archive, path, canvas, cut, -FIG_W / 2, -(FIG_H - 8));
 }
 
 void body(ArtOutput& out, const Figure& figure, const Animation& animation) {
@@ -123,7 +125,8 @@ void effect(ArtOutput& out, const std::string& path, uint32_t color, int frames)
         canvas.ellipse(f * side + side / 2 - r, side / 2 - r, 2 * r, 2 * r, color, 0.8 - 0.15 * f);
         cut.push_back({f * side, 0, side, side});
     }
-    Atlas::frames(out, Place::Archive, path, canvas, cut, side / 2, side / 2);
+    // Centred on the point it is played at.
+    Atlas::frames(out, Place::Archive, path, canvas, cut, -side / 2, -side / 2);
 }
 
 void background(ArtOutput& out, int number) {
