@@ -5,7 +5,7 @@
 #include "engine/ui/list/BaseUiTile.h"
 
 class BuffReportVO;
-class BuffTableVO;
+struct BuffTableVO;
 class IconPic;
 namespace rt {
 class TextField;
