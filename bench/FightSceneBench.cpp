@@ -20,7 +20,7 @@
 #include "game/data/fight/FightData.h"
 #include "game/view/fight/Fight3D.h"
 #include "game/view/fight/FightMain.h"
-#include "game/view/fight/part3D/FightRole.h"
+#include "game/view/fight/scene/FightRole.h"
 #include "runtime/loop/RunLoop.h"
 #include "runtime/value/ByteArray.h"
 #include "runtime/zip/Png.h"

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "FuzzMessages.h"
+#include "FuzzSetUp.h"
 #include "engine/event/EventManager.h"
 #include "engine/manager/TimeManager.h"
 #include "engine/util/TimeUtils.h"
@@ -68,15 +69,7 @@
 namespace {
 
 void setUp() {
-    static const bool once = [] {
-        rt::setLogSink([](std::string_view, std::string_view) {});
-        return true;
-    }();
-    (void)once;
-    rt::RunLoop::instance().reset(rt::RunLoop::Driver::Virtual);
-    TimeManager::reset();
-    ReplyWait::reset();
-    EventManager::reset();
+    fuzz::freshRun();
     TableManager::reset();
     DataManager::reset();
     AnswerData::reset();

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "FuzzMessages.h"
+#include "FuzzSetUp.h"
 #include "engine/event/EventManager.h"
 #include "engine/util/TimeUtils.h"
 #include "game/data/player/BagData.h"
@@ -58,14 +59,7 @@ namespace {
 constexpr int PLAYER = 50;
 
 void setUp() {
-    static const bool once = [] {
-        rt::setLogSink([](std::string_view, std::string_view) {});
-        return true;
-    }();
-    (void)once;
-    rt::RunLoop::instance().reset(rt::RunLoop::Driver::Virtual);
-    ReplyWait::reset();
-    EventManager::reset();
+    fuzz::freshRun();
     TableManager::reset();
     DataManager::reset();
     PlayerData::reset();

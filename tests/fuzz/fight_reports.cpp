@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "FuzzSetUp.h"
 #include "engine/event/EventManager.h"
 #include "game/data/fight/FightData.h"
 #include "game/data/table/DropTable.h"
@@ -28,14 +29,7 @@ constexpr int TYPES[] = {FightPack::FIGHT_START, FightPack::REPORT, FightPack::R
                          FightPack::DICE, FightPack::REAL_PROGRESS};
 
 void setUp() {
-    static const bool once = [] {
-        rt::setLogSink([](std::string_view, std::string_view) {});
-        return true;
-    }();
-    (void)once;
-    rt::RunLoop::instance().reset(rt::RunLoop::Driver::Virtual);
-    ReplyWait::reset();
-    EventManager::reset();
+    fuzz::freshRun();
     TableManager::reset();
     FightData::reset();
     FightData::init();

@@ -10,15 +10,12 @@
 #include <span>
 #include <string>
 
+#include "FuzzSetUp.h"
 #include "game/view/fight/fightViewData/StyleXmlReader.h"
 #include "runtime/io/Log.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool once = [] {
-        rt::setLogSink([](std::string_view, std::string_view) {});
-        return true;
-    }();
-    (void)once;
+    fuzz::quietLog();
     if (size == 0) return 0;
     const std::span<const uint8_t> document(data + 1, size - 1);
     if (data[0] % 2 == 0) {

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "FuzzMessages.h"
+#include "FuzzSetUp.h"
 #include "engine/event/EventManager.h"
 #include "game/data/login/LoginData.h"
 #include "game/data/player/ChargeData.h"
@@ -40,14 +41,7 @@ namespace {
 constexpr uint32_t PLAYER = 50;
 
 void setUp() {
-    static const bool once = [] {
-        rt::setLogSink([](std::string_view, std::string_view) {});
-        return true;
-    }();
-    (void)once;
-    rt::RunLoop::instance().reset(rt::RunLoop::Driver::Virtual);
-    ReplyWait::reset();
-    EventManager::reset();
+    fuzz::freshRun();
     TableManager::reset();
     DataManager::reset();
     LoginData::uid = PLAYER;

@@ -13,6 +13,7 @@
 #include <span>
 #include <string_view>
 
+#include "FuzzSetUp.h"
 #include "engine/event/EventManager.h"
 #include "engine/manager/TimeManager.h"
 #include "game/data/league/GodVO.h"
@@ -44,15 +45,7 @@
 namespace {
 
 void setUp() {
-    static const bool once = [] {
-        rt::setLogSink([](std::string_view, std::string_view) {});
-        return true;
-    }();
-    (void)once;
-    rt::RunLoop::instance().reset(rt::RunLoop::Driver::Virtual);
-    TimeManager::reset();
-    ReplyWait::reset();
-    EventManager::reset();
+    fuzz::freshRun();
     TableManager::reset();
     DataManager::reset();
     TaskData::reset();

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "FuzzMessages.h"
+#include "FuzzSetUp.h"
 #include "engine/event/EventManager.h"
 #include "engine/manager/TimeManager.h"
 #include "engine/util/TimeUtils.h"
@@ -28,11 +29,7 @@
 namespace {
 
 void setUp() {
-    static const bool once = [] {
-        rt::setLogSink([](std::string_view, std::string_view) {});
-        return true;
-    }();
-    (void)once;
+    fuzz::quietLog();
     rt::RunLoop& loop = rt::RunLoop::instance();
     loop.reset(rt::RunLoop::Driver::Virtual);
     loop.setFrameRate(0.01);

@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "FuzzMessages.h"
+#include "FuzzSetUp.h"
 #include "engine/event/EventManager.h"
 #include "game/data/table/UiHelpTable.h"
 #include "game/server/PackConfig.h"
@@ -32,13 +33,7 @@ const PackConfig::PackMap& packs() {
 }
 
 void setUp() {
-    static const bool once = [] {
-        rt::setLogSink([](std::string_view, std::string_view) {});
-        return true;
-    }();
-    (void)once;
-    rt::RunLoop::instance().reset(rt::RunLoop::Driver::Virtual);
-    EventManager::reset();
+    fuzz::freshRun();
     UiHelpTable::reset();
     UiHelpTable::init();
 }

@@ -12,6 +12,7 @@
 #include <span>
 #include <string_view>
 
+#include "FuzzSetUp.h"
 #include "engine/event/EventManager.h"
 #include "engine/util/TimeUtils.h"
 #include "game/data/fight/WorldBossData.h"
@@ -24,13 +25,7 @@
 namespace {
 
 void setUp() {
-    static const bool once = [] {
-        rt::setLogSink([](std::string_view, std::string_view) {});
-        return true;
-    }();
-    (void)once;
-    rt::RunLoop::instance().reset(rt::RunLoop::Driver::Virtual);
-    EventManager::reset();
+    fuzz::freshRun();
     TimeUtils::setServerTime(1767225600000.0);
     WorldBossData::reset();
     WorldBossData::init();

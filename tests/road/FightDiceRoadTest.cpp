@@ -9,7 +9,7 @@
 #include "game/view/ViewManager.h"
 #include "game/view/fight/Fight2D.h"
 #include "game/view/fight/FightMain.h"
-#include "game/view/fight/part2D/AnyDiceFrame.h"
+#include "game/view/fight/overlay/AnyDiceFrame.h"
 #include "game/view/ui/UiLayer.h"
 #include "game/view/ui/fixed/FixedLayer.h"
 #include "game/view/ui/progress/BigProgress.h"

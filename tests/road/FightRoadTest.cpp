@@ -1,7 +1,8 @@
 // The road through a fight: the one-role demo account enters the world,
 // starts the demo's PvE fight 101 against two bandits, the fight loads and
-// plays its round (damage numbers over the struck, the bars falling) to
-// the win, and closing the fight brings the world back.
+// plays its round (damage numbers over the struck, the bars falling, the
+// hero's breath buff and the chief's three-stack poison beside them) to the
+// win, and closing the fight brings the world back.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,11 +11,14 @@
 #include "game/data/fight/FightData.h"
 #include "game/view/ViewManager.h"
 #include "game/view/fight/FightMain.h"
-#include "game/view/fight/part3D/drop/DropList.h"
+#include "game/view/fight/buff/Buff.h"
+#include "game/view/fight/buff/BuffIcon.h"
+#include "game/view/fight/scene/drop/DropList.h"
 #include "game/view/ui/UiLayer.h"
 #include "game/view/ui/fixed/FixedLayer.h"
 #include "game/view/ui/progress/BigProgress.h"
 #include "road/LoginRoad.h"
+#include "runtime/display/MovieClip.h"
 
 namespace {
 
@@ -32,6 +36,12 @@ protected:
             if (name == "flyDelHp" || name == "flyCritDelHp" || name == "flyBlockDelHp") return true;
         }
         return false;
+    }
+    // The icon of a buff stands on the fight's 2D layer beside its role.
+    static bool buffIconShown(const std::string& team, int seat, int buffId) {
+        FightRole* role = FightMain::getRole(team, seat);
+        auto buff = role ? role->buffList.find(buffId) : nullptr;
+        return buff && buff->icon()->skin && buff->icon()->skin->parent() == FightMain::fight2D.get();
     }
     static bool fightShown() {
         return FightMain::fight3D && FightMain::fight3D->visible && !BigProgress::isShow();
@@ -66,6 +76,14 @@ TEST_F(FightRoadTest, APveFightLoadsPlaysItsRoundAndReturnsToTheWorld) {
     ASSERT_TRUE(road.runUntil(numberShown, 20000)) << logged();
     road.runFor(150);
     EXPECT_TRUE(road.matches("fight-hits"));
+
+    // After the hero's move the chief is poisoned: its number floats, its bar
+    // drops by 50 and the icon with its stack count joins the hero's own.
+    ASSERT_TRUE(road.runUntil([] { return buffIconShown("b", 5, 1001); }, 20000)) << logged();
+    EXPECT_TRUE(buffIconShown("a", 1, 1002));
+    EXPECT_EQ(FightMain::getRole("b", 5)->fightRoleBaseVo->hp, 350);
+    road.runFor(150);
+    EXPECT_TRUE(road.matches("fight-buffs"));
 
     ASSERT_TRUE(road.runUntil([&] { return result != 0; }, 60000)) << logged();
     EXPECT_EQ(result, 1);

@@ -44,7 +44,9 @@ constexpr Animation ANIMATIONS[] = {{"fightStand_6", 4, 0},  {"fightRun_6", 4, 8
 constexpr int FIG_W = 96;
 constexpr int FIG_H = 128;
 
-// A sheet of frames side by side, each centred on the figure's feet.
+// A sheet of frames side by side, each standing on the figure's feet: the
+// frame's corner lies up and left of the origin, so a mirrored figure (side
+// b) flips about its feet and stays on its seat.
 void sheet(ArtOutput& out, const std::string& path, int frames,
            const std::function<void(Canvas&, int, int)>& draw) {
     Canvas canvas(FIG_W * frames, FIG_H, true);
@@ -53,7 +55,7 @@ void sheet(ArtOutput& out, const std::string& path, int frames,
         draw(canvas, f * FIG_W, f);
         cut.push_back({f * FIG_W, 0, FIG_W, FIG_H});
     }
-    Atlas::frames(out, Place::Archive, path, canvas, cut, FIG_W / 2, FIG_H - 8);
+    Atlas::frames(out, Place::Archive, path, canvas, cut, -FIG_W / 2, -(FIG_H - 8));
 }
 
 void body(ArtOutput& out, const Figure& figure, const Animation& animation) {
@@ -94,6 +96,26 @@ const char* NORMAL_ATK =
     "dieX=\"-60\"/>\n"
     "</style>\n";
 
+// The two moves of the demo skill 51 (style table cartoons 5101 and 5102),
+// played after one run up: the first strikes twice, the second once, and
+// its strike shows the combo counter.
+const char* SKILL_MOVES[][2] = {
+    {"5101",
+     "<style actionId=\"1\" show=\"0\" relativePos=\"-90\" moveSpeed=\"20\">\n"
+     "  <Effect id=\"1\" frame=\"1\" startPoint=\"4\" startPointX=\"0\" startPointY=\"-60\" "
+     "endPoint=\"4\"/>\n"
+     "  <AtkPoint frame=\"2\" target=\"4\" fireId=\"1\" fireX=\"0\" fireY=\"-60\" dmg=\"50\" fly=\"0\" "
+     "dieX=\"-60\"/>\n"
+     "  <AtkPoint frame=\"4\" target=\"4\" fireId=\"1\" fireX=\"0\" fireY=\"-60\" dmg=\"50\" fly=\"0\" "
+     "dieX=\"-60\"/>\n"
+     "</style>\n"},
+    {"5102",
+     "<style actionId=\"1\" show=\"0\" relativePos=\"-90\" moveSpeed=\"20\">\n"
+     "  <AtkPoint frame=\"3\" target=\"4\" fireId=\"1\" fireX=\"0\" fireY=\"-60\" dmg=\"100\" fly=\"0\" "
+     "dieX=\"-60\"/>\n"
+     "</style>\n"},
+};
+
 void effect(ArtOutput& out, const std::string& path, uint32_t color, int frames) {
     constexpr int side = 96;
     Canvas canvas(side * frames, side, true);
@@ -103,7 +125,8 @@ void effect(ArtOutput& out, const std::string& path, uint32_t color, int frames)
         canvas.ellipse(f * side + side / 2 - r, side / 2 - r, 2 * r, 2 * r, color, 0.8 - 0.15 * f);
         cut.push_back({f * side, 0, side, side});
     }
-    Atlas::frames(out, Place::Archive, path, canvas, cut, side / 2, side / 2);
+    // Centred on the point it is played at.
+    Atlas::frames(out, Place::Archive, path, canvas, cut, -side / 2, -side / 2);
 }
 
 void background(ArtOutput& out, int number) {
@@ -127,6 +150,8 @@ public:
             const std::string folder = "role/" + std::to_string(figure.id) + "/";
             out.put(Place::Archive, folder + "role.xml", textureList());
             out.put(Place::Archive, folder + "style/normalAtk.xml", std::string_view(NORMAL_ATK));
+            for (const auto& [cartoon, style] : SKILL_MOVES)
+                out.put(Place::Archive, folder + "style/" + cartoon + ".xml", std::string_view(style));
             for (const Animation& animation : ANIMATIONS) body(out, figure, animation);
         }
         const std::string avatar =

@@ -1,6 +1,6 @@
-// Item and reward icons: "icon/" + id + ".png" for the ids the demo world's
-// tables use, each a coloured tile with its number, so a cell shows which
-// icon it was asked for.
+// Item, reward and buff icons: "icon/" + id + ".png" for the ids the demo
+// world's tables use, each a coloured tile with its number, so a cell shows
+// which icon it was asked for.
 #include <cstdint>
 #include <string>
 
@@ -16,6 +16,8 @@ class IconArt : public ArtFamily {
 public:
     static constexpr int MAX_ICON = 60;
     static constexpr int SIDE = 64;
+    // The icon column of the demo buff table (tools/devserver/demo/fight.json).
+    static constexpr int BUFF_ICONS[] = {1001, 1002, 2609, 4401, 5001};
 
     std::string_view name() const override { return "icons"; }
 
@@ -27,6 +29,15 @@ public:
             icon.roundRect(2, 2, SIDE - 4, SIDE - 4, 12, tones[id % 6]);
             icon.roundRect(8, 8, SIDE - 16, SIDE - 16, 8, 0xffffff, 0.18);
             icon.label(std::to_string(id), 22, 0xffffff);
+            out.put(ArtOutput::Place::Archive, "icon/" + std::to_string(id) + ".png", icon.png());
+        }
+        // Buff icons are discs, so beside a fighter they read apart from the
+        // item tiles.
+        for (int id : BUFF_ICONS) {
+            Canvas icon(SIDE, SIDE);
+            icon.ellipse(2, 2, SIDE - 4, SIDE - 4, id % 2 ? 0x6a1a5a : 0x1a5a6a);
+            icon.ellipse(10, 10, SIDE - 20, SIDE - 20, 0xffffff, 0.2);
+            icon.label(std::to_string(id), 18, 0xffffff);
             out.put(ArtOutput::Place::Archive, "icon/" + std::to_string(id) + ".png", icon.png());
         }
     }

@@ -4,23 +4,17 @@
 
 #include "engine/event/EventManager.h"
 #include "engine/manager/TimeManager.h"
-#include "engine/system/StageManager.h"
-#include "engine/touch/Touch.h"
 #include "engine/ui/message/Message.h"
 #include "game/LanguageConfig.h"
 #include "game/data/fight/WorldBossData.h"
 #include "game/data/player/PlayerData.h"
 #include "game/view/boss/BossManager.h"
-#include "game/view/boss/WorldBossFrame.h"
-#include "game/view/ui/StageCover.h"
 #include "game/view/ui/UiConfig.h"
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/base/DigitalButting.h"
 #include "game/view/ui/popup/PopupLayer.h"
-#include "game/view/ui/popup/PopupSkinLoad.h"
 #include "game/view/ui/progress/BusyReply.h"
 #include "game/view/ui/progress/SmallLoading.h"
-#include "runtime/display/Sprite.h"
 #include "runtime/loop/Timer.h"
 #include "runtime/text/TextField.h"
 
@@ -44,38 +38,23 @@ void write(rt::DisplayObjectContainer* in, std::string_view part, int value) {
 
 }  // namespace
 
-ReviveFrame::ReviveFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent) : parent_(parent) {
-    bg_ = std::make_shared<rt::Sprite>();
-    skinLoad_ = std::make_unique<PopupSkinLoad>(WorldBossFrame::skinUrl(), std::string(SKIN_CLASS),
-                                                [this](auto loaded) { onSkin(loaded); });
+ReviveFrame::ReviveFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent) : BossPopup(parent) {
+    loadSkin(SKIN_CLASS);
 }
 
 ReviveFrame::~ReviveFrame() {
-    skinLoad_.reset();
     endWait();
     EventManager::removeEventListener(TimeManager::TIME_UPDATE, rt::listener(this, &ReviveFrame::onTick));
-    if (touch_) touch_->stop();
 }
 
-void ReviveFrame::onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded) {
-    // Without a skin the popup stays empty: no backdrop traps the player.
-    if (!loaded) return;
-    skin_ = std::move(loaded);
-    touch_ = std::make_shared<Touch>(skin_);
-    touch_->addEventListener(Touch::CLICK, rt::listener(this, &ReviveFrame::onClick));
+void ReviveFrame::onSkinIn() {
     digits_ = std::make_shared<DigitalButting>(skin_->getChild<rt::DisplayObjectContainer>("waitMc"), true);
     digits_->setupPos(0, 0, DIGIT_STEP, 0);
-    align();
-    show();
 }
 
 void ReviveFrame::show() {
-    auto host = parent_.lock();
-    if (!host || !skin_ || showing_) return;
+    if (showing_ || !putOn()) return;
     showing_ = true;
-    host->addChild(bg_);
-    host->addChild(skin_);
-    touch_->start();
     write(skin_.get(), "reviveTxt", WorldBossData::reviveRmb);
     write(skin_.get(), "fireReviveTxt", WorldBossData::fireReviveRmb);
     write(skin_->getChild<rt::DisplayObjectContainer>("numMc").get(), "txt", WorldBossData::fireNum);
@@ -100,18 +79,8 @@ void ReviveFrame::hide() {
     showing_ = false;
     WorldBossData::setIsRecvReviveTime(false);
     if (!skin_) return;
-    if (auto* owner = skin_->parent()) owner->removeChild(skin_.get());
-    if (auto* owner = bg_->parent()) owner->removeChild(bg_.get());
-    touch_->stop();
+    takeOff();
     digits_->clear();
-}
-
-void ReviveFrame::align() {
-    if (skin_) {
-        skin_->setX(StageManager::width >> 1);
-        skin_->setY(StageManager::height >> 1);
-    }
-    StageCover::draw(*bg_);
 }
 
 void ReviveFrame::endWait() {

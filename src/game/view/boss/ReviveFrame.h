@@ -3,18 +3,14 @@
 #include <memory>
 #include <string_view>
 
-#include "game/view/ui/active/IChildFrame.h"
+#include "game/view/boss/BossPopup.h"
 #include "runtime/loop/RunLoop.h"
-#include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class DigitalButting;
-class PopupSkinLoad;
-class Touch;
 
 namespace rt {
 class DisplayObjectContainer;
-class Sprite;
 }  // namespace rt
 
 // The popup after a lost or drawn world boss fight: the big countdown to the
@@ -25,7 +21,7 @@ class Sprite;
 // never held behind its backdrop. Hiding it, however it ends, drops the wait
 // and clears the used revive time, so the next lost fight waits for a fresh
 // one.
-class ReviveFrame : public rt::Object, public IChildFrame {
+class ReviveFrame : public BossPopup {
 public:
     static constexpr std::string_view SKIN_CLASS = "asset.ui.active.worldBossMc.ReviveMc";
     static constexpr double WAIT_TIME_OUT = 15000;
@@ -41,14 +37,12 @@ public:
 
     void show() override;
     void hide() override;
-    void align() override;
 
-    const std::shared_ptr<rt::DisplayObjectContainer>& skin() const { return skin_; }
     bool isWaiting() const { return waiting_; }
 
 private:
-    void onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded);
-    void onClick(const rt::Value& target);
+    void onSkinIn() override;
+    void onClick(const rt::Value& target) override;
     void onReviveTime(const rt::Value&);
     void onTick(const rt::Value& = {});
     void startCountdown();
@@ -56,12 +50,7 @@ private:
     void fireRevive();
     void close();
 
-    std::weak_ptr<rt::DisplayObjectContainer> parent_;
-    std::shared_ptr<rt::DisplayObjectContainer> skin_;
-    std::shared_ptr<rt::Sprite> bg_;
-    std::shared_ptr<Touch> touch_;
     std::shared_ptr<DigitalButting> digits_;
-    std::unique_ptr<PopupSkinLoad> skinLoad_;
     bool waiting_ = false;
     bool showing_ = false;
     rt::RunLoop::Id waitTimeOut_ = 0;

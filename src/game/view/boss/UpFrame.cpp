@@ -2,22 +2,16 @@
 
 #include <string>
 
-#include "engine/system/StageManager.h"
-#include "engine/touch/Touch.h"
 #include "engine/ui/message/Message.h"
 #include "game/LanguageConfig.h"
 #include "game/data/fight/WorldBossData.h"
 #include "game/data/player/PlayerData.h"
 #include "game/data/table/tableVO/BossFunctionTableVO.h"
 #include "game/server/pack/WorldBossPack.h"
-#include "game/view/boss/WorldBossFrame.h"
-#include "game/view/ui/StageCover.h"
 #include "game/view/ui/UiConfig.h"
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/popup/PopupLayer.h"
-#include "game/view/ui/popup/PopupSkinLoad.h"
 #include "runtime/display/MovieClip.h"
-#include "runtime/display/Sprite.h"
 #include "runtime/text/TextField.h"
 
 namespace {
@@ -38,48 +32,16 @@ std::string price(int rmb) {
 
 }  // namespace
 
-UpFrame::UpFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent) : parent_(parent) {
-    bg_ = std::make_shared<rt::Sprite>();
-    skinLoad_ = std::make_unique<PopupSkinLoad>(WorldBossFrame::skinUrl(), std::string(SKIN_CLASS),
-                                                [this](auto loaded) { onSkin(loaded); });
-}
-
-UpFrame::~UpFrame() {
-    skinLoad_.reset();
-    if (touch_) touch_->stop();
-}
-
-void UpFrame::onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded) {
-    if (!loaded) return;
-    skin_ = std::move(loaded);
-    touch_ = std::make_shared<Touch>(skin_);
-    touch_->addEventListener(Touch::CLICK, rt::listener(this, &UpFrame::onClick));
-    align();
-    show();
+UpFrame::UpFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent) : BossPopup(parent) {
+    loadSkin(SKIN_CLASS);
 }
 
 void UpFrame::show() {
-    auto host = parent_.lock();
-    if (!host || !skin_) return;
-    host->addChild(bg_);
-    host->addChild(skin_);
-    touch_->start();
-    draw();
+    if (putOn()) draw();
 }
 
 void UpFrame::hide() {
-    if (!skin_) return;
-    if (auto* owner = skin_->parent()) owner->removeChild(skin_.get());
-    if (auto* owner = bg_->parent()) owner->removeChild(bg_.get());
-    touch_->stop();
-}
-
-void UpFrame::align() {
-    if (skin_) {
-        skin_->setX(StageManager::width >> 1);
-        skin_->setY(StageManager::height >> 1);
-    }
-    StageCover::draw(*bg_);
+    takeOff();
 }
 
 void UpFrame::draw() {

@@ -3,16 +3,11 @@
 #include <memory>
 #include <string_view>
 
-#include "game/view/ui/active/IChildFrame.h"
-#include "runtime/value/Object.h"
+#include "game/view/boss/BossPopup.h"
 #include "runtime/value/Value.h"
-
-class PopupSkinLoad;
-class Touch;
 
 namespace rt {
 class DisplayObjectContainer;
-class Sprite;
 }  // namespace rt
 
 // The boost popup of the world boss: unlimited inner power (MP) and
@@ -21,7 +16,7 @@ class Sprite;
 // and the flag set without waiting: the server charges each round, and the
 // check before each throw switches both off when a round can no longer be
 // paid. Opened from the boss screen and from the fight's boost button.
-class UpFrame : public rt::Object, public IChildFrame {
+class UpFrame : public BossPopup {
 public:
     static constexpr std::string_view SKIN_CLASS = "asset.ui.active.worldBossMc.UpMc";
     static constexpr int NO_RMB_MSG = 99995;
@@ -29,22 +24,11 @@ public:
     static constexpr int ROUND_MSG = 1222;
 
     explicit UpFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent);
-    ~UpFrame() override;
 
     void show() override;
     void hide() override;
-    void align() override;
-
-    const std::shared_ptr<rt::DisplayObjectContainer>& skin() const { return skin_; }
 
 private:
-    void onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded);
-    void onClick(const rt::Value& target);
+    void onClick(const rt::Value& target) override;
     void draw();
-
-    std::weak_ptr<rt::DisplayObjectContainer> parent_;
-    std::shared_ptr<rt::DisplayObjectContainer> skin_;
-    std::shared_ptr<rt::Sprite> bg_;
-    std::shared_ptr<Touch> touch_;
-    std::unique_ptr<PopupSkinLoad> skinLoad_;
 };

@@ -22,12 +22,13 @@
 #include "game/view/ViewManager.h"
 #include "game/view/boss/UpFrame.h"
 #include "game/view/fight/FightMain.h"
-#include "game/view/fight/part2D/AnyDiceFrame.h"
-#include "game/view/fight/part2D/BossAvatar.h"
-#include "game/view/fight/part2D/BuffDrugFrame.h"
+#include "game/view/fight/overlay/AnyDiceFrame.h"
+#include "game/view/fight/overlay/BossAvatar.h"
+#include "game/view/fight/overlay/BuffDrugFrame.h"
 #include "game/view/ui/UiConfig.h"
 #include "game/view/ui/UiLayer.h"
 #include "game/view/ui/active/FrameClass.h"
+#include "game/view/ui/fixed/marqueeFrame/MarqueeFrame.h"
 #include "game/view/ui/popup/PopupLayer.h"
 #include "game/view/ui/popup/PopupSkinLoad.h"
 #include "game/view/ui/taskEvent/TaskEventMain.h"
@@ -79,15 +80,36 @@ Fight2D::~Fight2D() {
     cancelRound();
     rt::cancelDelay(autoDelayTimeOutId);
     rt::cancelDelay(spinTextId_);
-    EventManager::removeEventListener(SHOW_SCROLL_MC, rt::listener(this, &Fight2D::onShowScroll));
-    EventManager::removeEventListener(HIDE_SCROLL_MC, rt::listener(this, &Fight2D::onHideScroll));
-    EventManager::removeEventListener(PLAY_ANY_DICE, rt::listener(this, &Fight2D::anyDiceThrow));
-    EventManager::removeEventListener(WorldBossData::BOSS_HARM_UPDATE, rt::listener(this, &Fight2D::onHarm));
+    listenWhileShown(false);
+    stopListeningAtNeed();
+    if (touch_) touch_->stop();
+}
+
+// The hub events the panel hears for as long as a fight shows it.
+void Fight2D::listenWhileShown(bool on) {
+    const std::pair<std::string_view, rt::Callback> events[] = {
+        {SHOW_SCROLL_MC, rt::listener(this, &Fight2D::onShowScroll)},
+        {HIDE_SCROLL_MC, rt::listener(this, &Fight2D::onHideScroll)},
+        {PLAY_ANY_DICE, rt::listener(this, &Fight2D::anyDiceThrow)},
+        {WorldBossData::BOSS_HARM_UPDATE, rt::listener(this, &Fight2D::onHarm)},
+        {FightRole::SHOW_TIPS, rt::listener(this, &Fight2D::onShowRoleTips)},
+    };
+    for (const auto& [event, callback] : events) {
+        if (on) {
+            EventManager::addEventListener(event, callback);
+        } else {
+            EventManager::removeEventListener(event, callback);
+        }
+    }
+}
+
+// The frame steps, the countdown's tick and the wait for a tutorial's end
+// are heard only while they run; all end with the fight.
+void Fight2D::stopListeningAtNeed() {
     EventManager::removeEventListener(rt::Event::ENTER_FRAME, rt::listener(this, &Fight2D::onRollFrame));
     EventManager::removeEventListener(rt::Event::ENTER_FRAME, rt::listener(this, &Fight2D::onScrollFrame));
     EventManager::removeEventListener(TimeManager::TIME_UPDATE, rt::listener(this, &Fight2D::onTime));
     EventManager::removeEventListener(TaskEventMain::OVER, rt::listener(this, &Fight2D::onTaskOver));
-    if (touch_) touch_->stop();
 }
 
 void Fight2D::onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded) {
@@ -101,13 +123,27 @@ void Fight2D::onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded) {
     if (shown_) setUp();
 }
 
+// The clips the panel drives: parts of its skin by instance name, and
+// clips made from the movie's classes, known by a name of their own.
+const Fight2D::ClipSlot Fight2D::CLIP_SLOTS[] = {
+    {&Fight2D::roundMc_, "roundMc", {}},
+    {&Fight2D::diceBtn_, "diceBtn", {}},
+    {&Fight2D::rollMc_, "rollMc", {}},
+    {&Fight2D::anyDiceBtn_, "anyDiceBtn", {}},
+    {&Fight2D::autoBtn_, "autoBtn", {}},
+    {&Fight2D::upBtn_, "upBtn", {}},
+    {&Fight2D::autoMc_, "autoMc", "asset.ui.active.fightMc.AutoMc"},
+    {&Fight2D::waitingMc_, "waitingMc", "asset.ui.active.fightMc.WaitingMc"},
+    {&Fight2D::timeMc_, "timeMc", "asset.ui.active.fightMc.TimeMc"},
+    {&Fight2D::anyDiceMc_, "anyDiceMc", "asset.ui.active.fightMc.AnyDiceMc"},
+    {&Fight2D::spinMc_, "spinMc", "asset.ui.active.FightMc.SpinMc"},
+    {&Fight2D::anyDiceSpinMc_, "anyDiceSpinMc", "asset.ui.active.fightMc.AnyDiceMc.SpinMc"},
+    {&Fight2D::scrollMc_, "scrollMc", "asset.ui.active.fightMc.OpenScrollMc"},
+};
+
 void Fight2D::buildParts() {
-    roundMc_ = childClip(skin_, "roundMc");
-    diceBtn_ = childClip(skin_, "diceBtn");
-    rollMc_ = childClip(skin_, "rollMc");
-    anyDiceBtn_ = childClip(skin_, "anyDiceBtn");
-    autoBtn_ = childClip(skin_, "autoBtn");
-    upBtn_ = childClip(skin_, "upBtn");
+    for (const ClipSlot& slot : CLIP_SLOTS)
+        this->*slot.clip = slot.className.empty() ? childClip(skin_, slot.name) : makeClip(slot.className);
     for (const auto& clip : {roundMc_, rollMc_}) {
         if (!clip) continue;
         clip->setMouseEnabled(false);
@@ -118,13 +154,6 @@ void Fight2D::buildParts() {
     // the tap.
     for (const auto& button : {diceBtn_, anyDiceBtn_, autoBtn_, upBtn_})
         if (button) button->setMouseChildren(false);
-    autoMc_ = makeClip("asset.ui.active.fightMc.AutoMc");
-    waitingMc_ = makeClip("asset.ui.active.fightMc.WaitingMc");
-    timeMc_ = makeClip("asset.ui.active.fightMc.TimeMc");
-    anyDiceMc_ = makeClip("asset.ui.active.fightMc.AnyDiceMc");
-    spinMc_ = makeClip("asset.ui.active.FightMc.SpinMc");
-    anyDiceSpinMc_ = makeClip("asset.ui.active.fightMc.AnyDiceMc.SpinMc");
-    scrollMc_ = makeClip("asset.ui.active.fightMc.OpenScrollMc");
     bossRankMc_ = rt::ClassRegistry::instance().create<rt::DisplayObjectContainer>(
         "asset.ui.active.fightMc.BossRankMc");
     if (bossRankMc_) {
@@ -146,25 +175,14 @@ void Fight2D::buildParts() {
 
 void Fight2D::show() {
     shown_ = true;
-    EventManager::addEventListener(SHOW_SCROLL_MC, rt::listener(this, &Fight2D::onShowScroll));
-    EventManager::addEventListener(HIDE_SCROLL_MC, rt::listener(this, &Fight2D::onHideScroll));
-    EventManager::addEventListener(PLAY_ANY_DICE, rt::listener(this, &Fight2D::anyDiceThrow));
-    EventManager::addEventListener(WorldBossData::BOSS_HARM_UPDATE, rt::listener(this, &Fight2D::onHarm));
-    EventManager::addEventListener(FightRole::SHOW_TIPS, rt::listener(this, &Fight2D::onShowRoleTips));
+    listenWhileShown(true);
     setUp();
 }
 
 void Fight2D::hide() {
     shown_ = false;
-    EventManager::removeEventListener(SHOW_SCROLL_MC, rt::listener(this, &Fight2D::onShowScroll));
-    EventManager::removeEventListener(HIDE_SCROLL_MC, rt::listener(this, &Fight2D::onHideScroll));
-    EventManager::removeEventListener(PLAY_ANY_DICE, rt::listener(this, &Fight2D::anyDiceThrow));
-    EventManager::removeEventListener(WorldBossData::BOSS_HARM_UPDATE, rt::listener(this, &Fight2D::onHarm));
-    EventManager::removeEventListener(rt::Event::ENTER_FRAME, rt::listener(this, &Fight2D::onRollFrame));
-    EventManager::removeEventListener(rt::Event::ENTER_FRAME, rt::listener(this, &Fight2D::onScrollFrame));
-    EventManager::removeEventListener(TaskEventMain::OVER, rt::listener(this, &Fight2D::onTaskOver));
-    EventManager::removeEventListener(TimeManager::TIME_UPDATE, rt::listener(this, &Fight2D::onTime));
-    EventManager::removeEventListener(FightRole::SHOW_TIPS, rt::listener(this, &Fight2D::onShowRoleTips));
+    listenWhileShown(false);
+    stopListeningAtNeed();
     if (realTimeLoadFrame) realTimeLoadFrame->hide();
     watchingRoll_ = false;
     cancelRound();
@@ -212,15 +230,8 @@ void Fight2D::align() {
 }
 
 const std::shared_ptr<rt::MovieClip>& Fight2D::part(std::string_view name) const {
-    for (const auto* clip : {&roundMc_, &diceBtn_, &rollMc_, &anyDiceBtn_, &autoBtn_, &upBtn_, &autoMc_,
-                             &waitingMc_, &timeMc_, &anyDiceMc_, &spinMc_, &anyDiceSpinMc_, &scrollMc_})
-        if (*clip && (*clip)->name() == name) return *clip;
-    if (name == "autoMc") return autoMc_;
-    if (name == "waitingMc") return waitingMc_;
-    if (name == "timeMc") return timeMc_;
-    if (name == "anyDiceMc") return anyDiceMc_;
-    if (name == "spinMc") return spinMc_;
-    if (name == "anyDiceSpinMc") return anyDiceSpinMc_;
+    for (const ClipSlot& slot : CLIP_SLOTS)
+        if (slot.name == name) return this->*slot.clip;
     return NONE;
 }
 
@@ -507,8 +518,15 @@ void Fight2D::showRealTimeLoadFrame() {
 }
 
 void Fight2D::showMarqueeFrame() {
-    // The chat marquee of the heads-up display joins the panel once it is
-    // built; until then the panel shows none.
+    // The one chat strip moves into the panel; the world's layer takes it
+    // back when it starts again.
+    auto self = std::static_pointer_cast<rt::DisplayObjectContainer>(shared_from_this());
+    auto marquee = MarqueeFrame::getInstance(self);
+    if (FunOpenData::isOpen(MARQUEE_FUN_ID)) {
+        marquee->show();
+    } else {
+        marquee->hide();
+    }
 }
 
 // ---- Auto mode ----

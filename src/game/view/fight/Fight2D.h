@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "game/data/vo/fightReport/RoundReportVO.h"
-#include "game/view/fight/part2D/realTime/RealTimeLoadFrame.h"
-#include "game/view/fight/part2D/tips/RoleTips.h"
+#include "game/view/fight/overlay/realTime/RealTimeLoadFrame.h"
+#include "game/view/fight/overlay/tips/RoleTips.h"
 #include "game/view/ui/active/IChildFrame.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/loop/RunLoop.h"
@@ -96,6 +96,16 @@ public:
     std::shared_ptr<RoleTips> roleTips;
 
 private:
+    struct ClipSlot {
+        std::shared_ptr<rt::MovieClip> Fight2D::*clip;
+        std::string_view name;
+        // Empty for a part of the skin; else the class the clip is made from.
+        std::string_view className;
+    };
+    static const ClipSlot CLIP_SLOTS[];
+
+    void listenWhileShown(bool on);
+    void stopListeningAtNeed();
     void onShowRoleTips(const rt::Value& role);
     void onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded);
     void buildParts();

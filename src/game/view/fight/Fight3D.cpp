@@ -5,7 +5,7 @@
 #include "game/Config.h"
 #include "game/data/fight/FightData.h"
 #include "game/data/map/RegData.h"
-#include "game/view/fight/part3D/FightRole.h"
+#include "game/view/fight/scene/FightRole.h"
 #include "runtime/display/Event.h"
 
 Fight3D::Fight3D() {

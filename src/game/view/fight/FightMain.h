@@ -8,7 +8,7 @@
 #include "game/data/fight/FightData.h"
 #include "game/view/fight/Fight2D.h"
 #include "game/view/fight/Fight3D.h"
-#include "game/view/fight/part3D/FightRole.h"
+#include "game/view/fight/scene/FightRole.h"
 #include "runtime/value/Value.h"
 
 class QvSound;

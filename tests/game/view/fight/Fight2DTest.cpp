@@ -18,7 +18,9 @@
 #include "game/data/player/PlayerData.h"
 #include "game/data/player/funOpenData/FunOpenData.h"
 #include "game/view/fight/FightMain.h"
-#include "game/view/fight/part2D/AnyDiceFrame.h"
+#include "game/view/fight/overlay/AnyDiceFrame.h"
+#include "game/view/ui/fixed/FixedLayer.h"
+#include "game/view/ui/fixed/marqueeFrame/MarqueeFrame.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/text/TextField.h"
 
@@ -32,7 +34,7 @@ protected:
         ViewFixture::SetUp();
         const auto ui = dir.path() / "install" / Config::ASSET_UI_URL;
         std::filesystem::create_directories(ui);
-        for (const char* skin : {"login.skn", "fight.skn", "boss.skn"})
+        for (const char* skin : {"login.skn", "fight.skn", "boss.skn", "marquee.skn"})
             std::filesystem::copy_file(std::filesystem::path(TOVAN_SOURCE_DIR "/assets/ui") / skin, ui / skin,
                                        std::filesystem::copy_options::overwrite_existing);
         UiClasses::registerAll(rt::ClassRegistry::instance());
@@ -163,6 +165,22 @@ TEST_F(Fight2DTest, WhatEachKindOfFightOffers) {
     // Without any-dice items the button shows without a number.
     startFight(FightData::NORMAL);
     EXPECT_FALSE(panel->part("anyDiceBtn")->getChildByName("numMc")->visible());
+}
+
+TEST_F(Fight2DTest, TheChatStripMovesIntoThePanelOnlyWhileItsFunctionIsOpen) {
+    const auto& marquee = MarqueeFrame::instance();
+    ASSERT_TRUE(marquee && marquee->skin());
+    const auto world = UiLayer::instance->fixedLayer;
+    ASSERT_EQ(marquee->skin()->parent(), world.get());
+    // Closed, the strip leaves the world's layer and does not join the panel.
+    startFight(FightData::NORMAL);
+    EXPECT_EQ(marquee->skin()->parent(), nullptr);
+    panel->hide();
+    FunOpenData::data[Fight2D::MARQUEE_FUN_ID] = true;
+    startFight(FightData::NORMAL);
+    EXPECT_EQ(marquee->skin()->parent(), panel.get());
+    // Under the panel's own parts, so it never covers the dice.
+    EXPECT_EQ(panel->getChildIndex(marquee->skin().get()), 0);
 }
 
 TEST_F(Fight2DTest, TheRealTimeCountdownThrowsAfterShowingThirtyToOne) {

@@ -15,8 +15,8 @@
 #include "game/view/ViewManager.h"
 #include "game/view/fight/FightConfig.h"
 #include "game/view/fight/FightLoad.h"
-#include "game/view/fight/part3D/FlyMarks.h"
-#include "game/view/fight/part3D/drop/DropList.h"
+#include "game/view/fight/scene/FlyMarks.h"
+#include "game/view/fight/scene/drop/DropList.h"
 #include "runtime/display/Event.h"
 
 namespace {

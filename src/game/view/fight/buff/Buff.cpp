@@ -5,8 +5,8 @@
 #include "game/view/fight/FightMain.h"
 #include "game/view/fight/buff/BuffEffect.h"
 #include "game/view/fight/buff/BuffIcon.h"
-#include "game/view/fight/part3D/FightRole.h"
-#include "game/view/fight/part3D/FlyImg.h"
+#include "game/view/fight/scene/FightRole.h"
+#include "game/view/fight/scene/FlyImg.h"
 
 Buff::Buff(FightRole& owner)
     : role(&owner), effect_(std::make_shared<BuffEffect>()), icon_(std::make_shared<BuffIcon>()) {}

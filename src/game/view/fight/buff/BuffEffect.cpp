@@ -4,8 +4,8 @@
 #include "game/view/fight/FightConfig.h"
 #include "game/view/fight/FightLoad.h"
 #include "game/view/fight/buff/BuffList.h"
-#include "game/view/fight/part3D/EffectView.h"
-#include "game/view/fight/part3D/FightRole.h"
+#include "game/view/fight/scene/EffectView.h"
+#include "game/view/fight/scene/FightRole.h"
 
 BuffEffect::BuffEffect() : skin(std::make_shared<EffectView>()) {}
 

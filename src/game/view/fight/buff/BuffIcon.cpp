@@ -8,7 +8,7 @@
 #include "game/data/table/BuffTable.h"
 #include "game/view/fight/FightConfig.h"
 #include "game/view/fight/FightMain.h"
-#include "game/view/fight/part3D/FightRole.h"
+#include "game/view/fight/scene/FightRole.h"
 #include "game/view/ui/UiConfig.h"
 #include "game/view/ui/base/IconPic.h"
 #include "runtime/display/MovieClip.h"

@@ -3,7 +3,7 @@
 #include "game/view/fight/FightConfig.h"
 #include "game/view/fight/FightMain.h"
 #include "game/view/fight/buff/Buff.h"
-#include "game/view/fight/part3D/FightRole.h"
+#include "game/view/fight/scene/FightRole.h"
 
 BuffList* BuffManager::listOf(const std::string& team, int seat) {
     FightRole* role = FightMain::getRole(team, seat);

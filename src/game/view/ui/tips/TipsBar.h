@@ -18,6 +18,8 @@ class TextField;
 // caller may overwrite skinWidth for its own layout, which resizes nothing.
 class TipsBar : public BaseProgressBar {
 public:
+    // The bar's own set-up stays callable beside the skin-taking one.
+    using BaseProgressBar::setup;
     void setup(const std::shared_ptr<rt::DisplayObjectContainer>& barSkin, int tweenTime = 0,
                int direction = 1);
     // The fill is value / maximum within 0 .. 1, and 0 for a maximum of 0;

@@ -7,8 +7,8 @@
 #include "game/view/fight/buff/BuffEffect.h"
 #include "game/view/fight/buff/BuffIcon.h"
 #include "game/view/fight/buff/BuffManager.h"
-#include "game/view/fight/part3D/EffectView.h"
-#include "game/view/fight/part3D/FightScene.h"
+#include "game/view/fight/scene/EffectView.h"
+#include "game/view/fight/scene/FightScene.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "engine/event/EventManager.h"
 #include "engine/gpu/texture/TextureData.h"
-#include "game/view/fight/part3D/EffectView.h"
+#include "game/view/fight/scene/EffectView.h"
 #include "game/view/ui/login/createRole/LoadXml.h"
 
 namespace {

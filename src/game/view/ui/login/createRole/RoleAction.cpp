@@ -1,8 +1,8 @@
 #include "game/view/ui/login/createRole/RoleAction.h"
 
 #include "engine/event/EventManager.h"
-#include "game/view/fight/part2D/SkillName.h"
-#include "game/view/fight/part3D/FightRoleIcon.h"
+#include "game/view/fight/overlay/SkillName.h"
+#include "game/view/fight/scene/FightRoleIcon.h"
 #include "game/view/ui/login/createRole/LoadXml.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/loop/RunLoop.h"

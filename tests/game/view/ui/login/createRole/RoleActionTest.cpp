@@ -3,7 +3,7 @@
 // when its set cannot be had), the stand again, and clear() stopping it all.
 #include <memory>
 
-#include "game/view/fight/part2D/SkillName.h"
+#include "game/view/fight/overlay/SkillName.h"
 #include "game/view/ui/login/RoleSkinFixture.h"
 #include "game/view/ui/login/createRole/LoadXml.h"
 #include "game/view/ui/login/createRole/RoleAction.h"
