@@ -97,6 +97,11 @@ protected:
             },
             60000))
             << logged();
+        // The world's loading screen stands while the models report in.
+        if (texts) {
+            road.runFor(300);
+            EXPECT_TRUE(road.matches("main-world-loading"));
+        }
         ASSERT_TRUE(road.runUntil(worldIsUp, 60000)) << logged();
         road.runFor(1000);
         ASSERT_TRUE(MainRole::instance);
