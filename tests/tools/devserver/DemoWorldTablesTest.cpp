@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -23,6 +24,9 @@ const std::filesystem::path DEMO = std::filesystem::path(TOVAN_SOURCE_DIR) / "to
 constexpr int FEED_ITEM = 130000, TREAT_ITEM = 130001;
 constexpr int ITEM_PACK = 1007, ITEM_TABLE = 10, BAG_RECORDS = 1;
 constexpr int ITEM_COLUMNS = 21, ITEM_ICON = 2;
+constexpr int ACHIEVE_PACK = 1094, ACHIEVE_TABLE = 100, LINK_TABLE = 101, ACHIEVE_LINK = 10;
+// Main types of the link table that name a screen: 0 to 31 but 12.
+constexpr int LINK_MAIN_MAX = 31, LINK_MAIN_NONE = 12;
 
 rt::Value readJson(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -134,6 +138,28 @@ TEST(DemoWorldTablesTest, ItemRowsAreWholeAndEveryNamedItemHasOne) {
     });
     EXPECT_GT(named.size(), 2u) << "no bag records found";
     for (int id : named) EXPECT_TRUE(items.count(id)) << "item " << id << " has no row of the item table";
+}
+
+// An achievement's goto button follows its link; a link id the link table
+// lacks, or a row naming no screen, leaves the button leading nowhere.
+TEST(DemoWorldTablesTest, AchievementLinksNameLinkRowsThatNameScreens) {
+    DemoWorld world;
+    const rt::Value links = world.tableRows(ACHIEVE_PACK, LINK_TABLE);
+    ASSERT_GT(links.size(), 0u);
+    std::set<int> ids;
+    for (size_t i = 0; i < links.size(); ++i) {
+        SCOPED_TRACE(rt::Json::stringify(links[i]));
+        ids.insert(links[i][0].toInt());
+        const std::string types = links[i][2].toString();
+        const int mainType = std::atoi(types.substr(0, types.find(',')).c_str());
+        EXPECT_TRUE(mainType >= 0 && mainType <= LINK_MAIN_MAX && mainType != LINK_MAIN_NONE);
+    }
+    const rt::Value achievements = world.tableRows(ACHIEVE_PACK, ACHIEVE_TABLE);
+    ASSERT_GT(achievements.size(), 0u);
+    for (size_t i = 0; i < achievements.size(); ++i) {
+        const int link = achievements[i][ACHIEVE_LINK].toInt();
+        if (link != 0) EXPECT_TRUE(ids.count(link)) << "achievement " << achievements[i][0].toInt();
+    }
 }
 
 }  // namespace
