@@ -56,18 +56,18 @@ protected:
         ASSERT_TRUE(road.runUntil([&] { return road.find("fastBtn") && !road.find("okBtn"); }, 5000));
         road.runFor(600);
     }
-    // The tap on the start button, and the static tables after it. Tables of
-    // features not built yet never report, so once the built ones are in and
-    // nothing more comes, the road counts the rest in for them.
+    // The tap on the start button, and the static tables after it: the demo
+    // world answers every one of them, so the count reaches its end alone.
     void startAndFetchTables() {
         ASSERT_TRUE(road.tap("fastBtn"));
         ASSERT_TRUE(road.runUntil([] { return TableManager::completeNum() > 0; }, 30000)) << logged();
+        // The screens after the tables are compared once the count has
+        // stood still for a second.
         for (int before = -1; before != TableManager::completeNum();) {
             before = TableManager::completeNum();
             road.runFor(1000);
         }
-        for (int i = TableManager::completeNum(); i < TableManager::MAX_NUM; ++i)
-            TableManager::completeNumAdd("not built yet " + std::to_string(i));
+        ASSERT_TRUE(TableManager::isComplete()) << TableManager::completeNum() << " tables in" << logged();
     }
     bool toWorldLoading() {
         return road.runUntil([&] { return over && BigProgress::isShow(); }, 60000);

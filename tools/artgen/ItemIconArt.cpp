@@ -18,13 +18,15 @@ struct ItemIcon {
     uint32_t tone;
 };
 
-// The icon ids of the demo item table (tools/devserver/demo/bag.json); the
-// low ids belong to the reward icons.
+// The icon ids of the demo item table (tools/devserver/demo/bag.json) and
+// the pay-back page's prize icons; the low ids belong to the reward icons.
 constexpr ItemIcon ICONS[] = {
     {2101, "药", 0xa83a2e},   {801, "方", 0x6a4a2a},    {11001, "丹", 0x2e8a6a},  {11002, "丹", 0x2e6a8a},
     {13001, "金", 0xb8921a},  {13005, "铁", 0x5a5a6a},  {15001, "图", 0x3a5aa8},  {31001, "礼", 0xc8402a},
     {32001, "片", 0x7a5aae},  {41001, "书", 0x8a6a2a},  {61001, "石", 0xc82a4a},  {91001, "卷", 0x2a8aa8},
     {101001, "证", 0x9a2eae}, {121001, "骰", 0x4a4a4a}, {127001, "扩", 0x2e8a1e}, {131001, "银", 0x8a8a8a},
+    {130000, "饲", 0x6a8a2e}, {130001, "疗", 0x2e7a7a}, {631001, "返", 0xc8922a}, {631004, "返", 0x2e8ac8},
+    {631007, "返", 0xae2e8a},
 };
 
 class ItemIconArt : public ArtFamily {

@@ -13,13 +13,13 @@
 #include "game/data/player/PharmacyData.h"
 #include "game/data/player/PlayerData.h"
 #include "game/data/player/SkillStyleData.h"
+#include "game/data/player/funOpenData/FunLockToast.h"
 #include "game/data/player/funOpenData/FunOpenData.h"
 #include "game/data/table/EquMakeTable.h"
 #include "game/data/table/GemLvUpTable.h"
 #include "game/data/table/ItemTable.h"
 #include "game/data/table/MakeDrugTable.h"
 #include "game/data/table/SkillTable.h"
-#include "game/data/table/TaskTable.h"
 #include "game/view/ViewManager.h"
 #include "game/view/game/map/WorldMapFrame.h"
 #include "game/view/ui/UiLayer.h"
@@ -54,8 +54,6 @@ constexpr int MSG_BOOK_KEPT = 689;
 constexpr int MSG_USED = 690;
 constexpr int MSG_FAILED = 691;
 constexpr int MSG_ELSEWHERE = 692;
-constexpr int MSG_FINISH = 1248;
-constexpr int MSG_OPENS_AFTER = 1252;
 constexpr int MSG_USE = 99998;
 constexpr int MSG_NOT_OPEN = 99996;
 
@@ -64,10 +62,7 @@ void toast(int msg, const std::string& tail = {}) {
 }
 
 void toastFunClosed(int funId) {
-    auto task = TaskTable::dataByFunCode.find(funId);
-    const std::string name = task != TaskTable::dataByFunCode.end() && task->second ? task->second->name : "";
-    Message::show(LanguageConfig::getMsg(MSG_FINISH) + " " + name + " " +
-                  LanguageConfig::getMsg(MSG_OPENS_AFTER));
+    FunLockToast::show(funId);
 }
 
 std::string skillName(int id) {

@@ -14,9 +14,8 @@
 #include "game/data/map/RegData.h"
 #include "game/data/player/ItemData.h"
 #include "game/data/player/MateEquipData.h"
+#include "game/data/player/funOpenData/FunLockToast.h"
 #include "game/data/player/funOpenData/FunOpenData.h"
-#include "game/data/table/TaskTable.h"
-#include "game/data/table/tableVO/TaskTableVO.h"
 #include "game/server/pack/WildPack.h"
 #include "game/view/game/active/ActiveLayer3d.h"
 #include "game/view/game/active/RoleIcon.h"
@@ -40,8 +39,6 @@ constexpr int MSG_SPEND = 399;
 constexpr int MSG_KEYS_TO_OPEN = 400;
 constexpr int MSG_NO_BOX = 256;
 constexpr int MSG_MATE_BOX_OPENED = 257;
-constexpr int MSG_FINISH = 1248;
-constexpr int MSG_TASK_OPENS = 1252;
 constexpr int MSG_NOT_OPEN = 99996;
 constexpr int MSG_NO_KEYS = 99988;
 
@@ -161,10 +158,7 @@ void WildNpcView::onClickS(const std::shared_ptr<MapWildNpcInfo>& info) {
             return;
         case MapWildNpcInfo::MATE_EQU_BOX:
             if (!FunOpenData::isOpen(MATE_EQUIP_BOX)) {
-                auto task = TaskTable::dataByFunCode.find(MATE_EQUIP_BOX);
-                const std::string name =
-                    task != TaskTable::dataByFunCode.end() && task->second ? task->second->name : "";
-                Message::show(msg(MSG_FINISH) + " " + name + " " + msg(MSG_TASK_OPENS));
+                FunLockToast::show(MATE_EQUIP_BOX);
             } else if (info->state == MapWildNpcInfo::STATE_DEAD) {
                 Message::show(msg(MSG_MATE_BOX_OPENED));
             } else if (info->state == MapWildNpcInfo::STATE_NORMAL) {

@@ -14,11 +14,11 @@
 #include "game/data/player/EquData.h"
 #include "game/data/player/ItemUse.h"
 #include "game/data/player/MateEquipData.h"
+#include "game/data/player/funOpenData/FunLockToast.h"
 #include "game/data/player/funOpenData/FunOpenData.h"
 #include "game/data/table/EquMakeTable.h"
 #include "game/data/table/EquTable.h"
 #include "game/data/table/ItemTable.h"
-#include "game/data/table/TaskTable.h"
 #include "game/data/vo/EquVO.h"
 #include "game/data/vo/ItemVO.h"
 #include "game/data/vo/MateEquVO.h"
@@ -39,8 +39,6 @@ namespace {
 
 constexpr int MATE_EQU_FUN = 40109;
 constexpr int MATE_EQU_SELL_FUN = 40114;
-constexpr int MSG_FINISH = 1248;
-constexpr int MSG_OPENS_AFTER = 1252;
 constexpr int MSG_SELL_ASK = 859;
 constexpr int TEMPORARY_SECONDS = 86400;
 
@@ -265,10 +263,7 @@ rt::Value ItemTips::shownValue() const {
 }
 
 void ItemTips::toastFunClosed(int funId) {
-    auto task = TaskTable::dataByFunCode.find(funId);
-    const std::string name = task != TaskTable::dataByFunCode.end() && task->second ? task->second->name : "";
-    Message::show(LanguageConfig::getMsg(MSG_FINISH) + " " + name + " " +
-                  LanguageConfig::getMsg(MSG_OPENS_AFTER));
+    FunLockToast::show(funId);
 }
 
 void ItemTips::startCountdown() {

@@ -19,7 +19,10 @@
 #include "game/data/reward/AchieveData.h"
 #include "game/data/reward/CornucopiaData.h"
 #include "game/data/signIn/SignInData.h"
+#include "game/view/ui/active/FrameClass.h"
+#include "game/view/ui/popup/PopupLayer.h"
 #include "game/view/ui/popup/PopupSkinLoad.h"
+#include "game/view/ui/popup/cornucopia/CornucopiaFrame.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/io/Log.h"
 #include "runtime/skin/ClassRegistry.h"
@@ -306,7 +309,7 @@ void DesktopBtn::onClick(const rt::Value& target) {
     } else if (name == CORNUCOPIA_BTN) {
         isFirstClickCor = true;
         showSelect(cornucopiaSelect_, nullptr, false);
-        openScreen("CornucopiaFrame");
+        PopupLayer::show(FrameClass::of<CornucopiaFrame>());
     }
 }
 

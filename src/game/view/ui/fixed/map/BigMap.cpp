@@ -15,8 +15,8 @@
 #include "game/data/map/RegData.h"
 #include "game/data/map/RegVO.h"
 #include "game/data/player/LeagueData.h"
+#include "game/data/player/funOpenData/FunLockToast.h"
 #include "game/data/player/funOpenData/FunOpenData.h"
-#include "game/data/table/TaskTable.h"
 #include "game/data/vo/BaseRoleVO.h"
 #include "game/data/vo/LeagueVO.h"
 #include "game/view/ViewManager.h"
@@ -34,8 +34,6 @@
 
 namespace {
 
-constexpr int MSG_DONE = 1248;
-constexpr int MSG_OPENS_AFTER = 1252;
 constexpr int MSG_NO_MANS_LAND = 1217;
 constexpr int MSG_TERRITORY = 1087;
 
@@ -241,11 +239,7 @@ void BigMap::onClick(const rt::Value& target) {
     }
     if (name == "worldBtn") {
         if (!FunOpenData::isOpen(WORLD_MAP_FUN)) {
-            auto task = TaskTable::dataByFunCode.find(WORLD_MAP_FUN);
-            const std::string taskName =
-                task != TaskTable::dataByFunCode.end() && task->second ? task->second->name : std::string();
-            Message::show(LanguageConfig::getMsg(MSG_DONE) + " " + taskName + " " +
-                          LanguageConfig::getMsg(MSG_OPENS_AFTER));
+            FunLockToast::show(WORLD_MAP_FUN);
             return;
         }
         ViewManager::open(ViewManager::WORLD_MAP);

@@ -9,9 +9,8 @@
 #include "game/data/map/RegData.h"
 #include "game/data/player/ItemData.h"
 #include "game/data/player/PlayerData.h"
+#include "game/data/player/funOpenData/FunLockToast.h"
 #include "game/data/player/funOpenData/FunOpenData.h"
-#include "game/data/table/TaskTable.h"
-#include "game/data/table/tableVO/TaskTableVO.h"
 #include "game/view/ui/active/ActiveLayer.h"
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/active/elder/ElderFrame.h"
@@ -22,7 +21,6 @@
 
 namespace {
 
-constexpr int DONE_MSG = 1248, OPENS_AFTER_MSG = 1252;
 constexpr int PUBLIC_REGION_OWNER = 0;
 
 }  // namespace
@@ -76,11 +74,7 @@ bool ElderDialogFrame::onButton(std::string_view name) {
     }
     if (name == "dailyTaskBtn") {
         if (!FunOpenData::isOpen(DAILY_TASK_FUN)) {
-            auto row = TaskTable::dataByFunCode.find(DAILY_TASK_FUN);
-            const std::string task =
-                row != TaskTable::dataByFunCode.end() && row->second ? row->second->name : "";
-            Message::show(LanguageConfig::getMsg(DONE_MSG) + " " + task + " " +
-                          LanguageConfig::getMsg(OPENS_AFTER_MSG));
+            FunLockToast::show(DAILY_TASK_FUN);
             return true;
         }
         EventManager::dispatchEvent(ActiveLayer::OPEN, FrameClass::of<ElderFrame>());

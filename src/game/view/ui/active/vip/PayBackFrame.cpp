@@ -1,0 +1,64 @@
+#include "game/view/ui/active/vip/PayBackFrame.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/touch/Touch.h"
+#include "engine/util/StandIn.h"
+#include "game/data/player/VipData.h"
+#include "game/data/table/RechargPrizeTable.h"
+#include "game/view/ui/active/vip/PayBackTile.h"
+#include "runtime/skin/ClassRegistry.h"
+
+PayBackFrame::PayBackFrame(std::shared_ptr<rt::DisplayObjectContainer> parent) : parent_(parent) {
+    skin = rt::ClassRegistry::instance().create<rt::DisplayObjectContainer>(SKIN_CLASS);
+    if (!skin) return;
+    for (int i = 0; i < SLOTS; ++i) {
+        auto slot = skin->getChild<rt::DisplayObjectContainer>("payChoose_" + std::to_string(i));
+        tiles.push_back(slot ? std::make_shared<PayBackTile>(slot) : nullptr);
+    }
+    // The page has no taps of its own; its recogniser only keeps its slots'
+    // taps from reaching the window behind.
+    touch_ = std::make_shared<Touch>(skin);
+}
+
+PayBackFrame::~PayBackFrame() {
+    if (touch_) touch_->stop();
+}
+
+void PayBackFrame::show() {
+    auto host = parent_.lock();
+    if (!host || !skin) return;
+    auto help = host->getChildByName("helpBtn");
+    if (help && help->parent() == host.get())
+        host->addChildAt(skin, host->getChildIndex(help.get()));
+    else
+        host->addChild(skin);
+    touch_->start();
+    shown_ = true;
+    // The top strip is the first-recharge prize list until the first
+    // recharge, then the VIP level strip; neither is drawn yet.
+    StandIn::reached(VipData::isFirstCharge == 0 ? "ChargeFrame" : "VipLevelInfo");
+    update();
+}
+
+void PayBackFrame::update() {
+    const auto& rows = RechargPrizeTable::dataArr;
+    filled_ = std::min({rows.size(), tiles.size(), static_cast<size_t>(SLOTS)});
+    for (size_t i = 0; i < filled_; ++i)
+        if (tiles[i]) tiles[i]->updateInfo(rows[i], static_cast<int>(i % TYPES));
+}
+
+void PayBackFrame::hide() {
+    if (shown_ && skin) {
+        closeTouch();
+        if (auto* owner = skin->parent()) owner->removeChild(skin.get());
+    }
+    shown_ = false;
+    if (touch_) touch_->stop();
+}
+
+void PayBackFrame::closeTouch() {
+    for (size_t i = 0; i < filled_; ++i)
+        if (tiles[i]) tiles[i]->hide();
+}
