@@ -23,6 +23,7 @@
 #include "game/server/ServerManager.h"
 #include "game/view/GameLayer.h"
 #include "game/view/ViewManager.h"
+#include "game/view/info/InfoEvent.h"
 #include "game/view/system/SystemError.h"
 #include "game/view/ui/UiLayer.h"
 #include "game/view/ui/active/ActiveLayer.h"
@@ -32,6 +33,7 @@
 #include "game/view/ui/popup/PopupLayer.h"
 #include "game/view/ui/progress/BigProgress.h"
 #include "game/view/ui/progress/SmallLoading.h"
+#include "game/view/ui/reward/Reward.h"
 #include "game/view/ui/taskEvent/BaseTaskEventPool.h"
 #include "game/view/ui/tips/NormalWarn.h"
 #include "runtime/display/Stage.h"
@@ -142,6 +144,10 @@ protected:
         // A tween left running by the case before (a popup's slide) would
         // keep the tween engine believing it still hears the display frames.
         QvTween::reset();
+        // The prize queue outlives logouts, and so would outlive a case; the
+        // reaction hub's wait for a chat's end likewise.
+        Reward::reset();
+        InfoEvent::reset();
     }
     void writeSkin(const std::string& url, const std::string& text) {
         ASSERT_TRUE(
