@@ -29,6 +29,13 @@ constexpr ItemIcon ICONS[] = {
     {631007, "返", 0xae2e8a},
 };
 
+// The icon ids of the demo equipment table (tools/devserver/demo/equipment.json).
+constexpr ItemIcon EQU_ICONS[] = {
+    {1001, "盔", 0x6a7a8a}, {1002, "甲", 0x6a7a8a}, {1003, "剑", 0x6a7a8a},
+    {1004, "膝", 0x6a7a8a}, {1005, "链", 0x6a7a8a}, {1006, "戒", 0x6a7a8a},
+    {1007, "带", 0x6a7a8a}, {1008, "鞋", 0x6a7a8a}, {1009, "剑", 0x7a6ab8},
+};
+
 class ItemIconArt : public ArtFamily {
 public:
     static constexpr int SIDE = 64;
@@ -36,13 +43,17 @@ public:
     std::string_view name() const override { return "item icons"; }
 
     void make(ArtOutput& out) const override {
-        for (const ItemIcon& item : ICONS) {
-            Canvas icon(SIDE, SIDE);
-            icon.roundRect(2, 2, SIDE - 4, SIDE - 4, 12, item.tone);
-            icon.roundRect(8, 8, SIDE - 16, SIDE - 16, 8, 0xffffff, 0.18);
-            icon.label(item.sign, 28, 0xffffff);
-            out.put(ArtOutput::Place::Archive, "icon/" + std::to_string(item.id) + ".png", icon.png());
-        }
+        for (const ItemIcon& item : ICONS) put(out, item);
+        for (const ItemIcon& item : EQU_ICONS) put(out, item);
+    }
+
+private:
+    static void put(ArtOutput& out, const ItemIcon& item) {
+        Canvas icon(SIDE, SIDE);
+        icon.roundRect(2, 2, SIDE - 4, SIDE - 4, 12, item.tone);
+        icon.roundRect(8, 8, SIDE - 16, SIDE - 16, 8, 0xffffff, 0.18);
+        icon.label(item.sign, 28, 0xffffff);
+        out.put(ArtOutput::Place::Archive, "icon/" + std::to_string(item.id) + ".png", icon.png());
     }
 };
 

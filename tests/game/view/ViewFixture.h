@@ -16,12 +16,14 @@
 #include "engine/system/StageManager.h"
 #include "engine/touch/Touch.h"
 #include "engine/ui/message/Message.h"
+#include "engine/ui/tweenStyle/QvTween.h"
 #include "game/Config.h"
 #include "game/data/login/LoginData.h"
 #include "game/manager/DataManager.h"
 #include "game/server/ServerManager.h"
 #include "game/view/GameLayer.h"
 #include "game/view/ViewManager.h"
+#include "game/view/info/InfoEvent.h"
 #include "game/view/system/SystemError.h"
 #include "game/view/ui/UiLayer.h"
 #include "game/view/ui/active/ActiveLayer.h"
@@ -31,6 +33,7 @@
 #include "game/view/ui/popup/PopupLayer.h"
 #include "game/view/ui/progress/BigProgress.h"
 #include "game/view/ui/progress/SmallLoading.h"
+#include "game/view/ui/reward/Reward.h"
 #include "game/view/ui/taskEvent/BaseTaskEventPool.h"
 #include "game/view/ui/tips/NormalWarn.h"
 #include "runtime/display/Stage.h"
@@ -138,6 +141,13 @@ protected:
         ServerManager::reset();
         MarqueeFrame::reset();
         rt::ClassRegistry::instance().clear();
+        // A tween left running by the case before (a popup's slide) would
+        // keep the tween engine believing it still hears the display frames.
+        QvTween::reset();
+        // The prize queue outlives logouts, and so would outlive a case; the
+        // reaction hub's wait for a chat's end likewise.
+        Reward::reset();
+        InfoEvent::reset();
     }
     void writeSkin(const std::string& url, const std::string& text) {
         ASSERT_TRUE(
