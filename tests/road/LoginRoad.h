@@ -61,6 +61,9 @@ protected:
     // nothing more comes, the road counts the rest in for them.
     void startAndFetchTables() {
         ASSERT_TRUE(road.tap("fastBtn"));
+        countInTablesNotBuilt();
+    }
+    void countInTablesNotBuilt() {
         ASSERT_TRUE(road.runUntil([] { return TableManager::completeNum() > 0; }, 30000)) << logged();
         for (int before = -1; before != TableManager::completeNum();) {
             before = TableManager::completeNum();
