@@ -16,6 +16,7 @@
 #include "engine/system/StageManager.h"
 #include "engine/touch/Touch.h"
 #include "engine/ui/message/Message.h"
+#include "engine/ui/tweenStyle/QvTween.h"
 #include "game/Config.h"
 #include "game/data/login/LoginData.h"
 #include "game/manager/DataManager.h"
@@ -138,6 +139,9 @@ protected:
         ServerManager::reset();
         MarqueeFrame::reset();
         rt::ClassRegistry::instance().clear();
+        // A tween left running by the case before (a popup's slide) would
+        // keep the tween engine believing it still hears the display frames.
+        QvTween::reset();
     }
     void writeSkin(const std::string& url, const std::string& text) {
         ASSERT_TRUE(

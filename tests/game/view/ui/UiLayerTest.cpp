@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "../ViewFixture.h"
+#include "game/data/player/PlayerData.h"
 #include "game/view/boss/WorldBossFrame.h"
 #include "game/view/fight/Fight2D.h"
 #include "game/view/fight/Fight3D.h"
@@ -19,6 +20,15 @@ using viewtest::FrameA;
 
 class UiLayerTest : public viewtest::ViewFixture {
 protected:
+    // A filled HP bag: an empty one pops its warning up over the world.
+    void SetUp() override {
+        ViewFixture::SetUp();
+        PlayerData::setHpBagValue(100);
+    }
+    void TearDown() override {
+        PlayerData::reset();
+        ViewFixture::TearDown();
+    }
     // The UI root's children, bottom to top, by name.
     static std::string uiChildren() {
         std::string out;
