@@ -1,5 +1,7 @@
-// The roads of the task screens, without the story: the task window claims
-// a finished task's reward and finishes the day's task at once for ingots;
+// The roads of the task screens, without the story: a finished task raises
+// the task-complete bar, which claims at the next touch anywhere; the task
+// window claims a finished task's reward and finishes the day's task at
+// once for ingots;
 // the elder's dialog leads to the elder window, where an offer of the day
 // is accepted; a wild monster's dialog starts the fight against it, which
 // is played to the win and closed by the dialog.
@@ -7,6 +9,8 @@
 
 #include <span>
 #include <string>
+#include <variant>
+#include <vector>
 
 #include "devserver/Scenario.h"
 #include "game/data/fight/FightData.h"
@@ -14,6 +18,7 @@
 #include "game/data/player/funOpenData/FunOpenData.h"
 #include "game/data/task/DailyTaskData.h"
 #include "game/data/task/TaskData.h"
+#include "game/data/vo/TaskVO.h"
 #include "game/view/ViewManager.h"
 #include "game/view/fight/FightMain.h"
 #include "game/view/game/active/WildNpcView.h"
@@ -22,6 +27,7 @@
 #include "game/view/ui/fixed/mainBar/MainBar.h"
 #include "game/view/ui/popup/PopupLayer.h"
 #include "game/view/ui/popup/npc/ElderDialogFrame.h"
+#include "game/view/ui/popup/task/TaskPopup.h"
 #include "game/view/ui/progress/BigProgress.h"
 #include "game/view/ui/tips/NormalWarn.h"
 #include "road/LoginRoad.h"
@@ -52,6 +58,13 @@ protected:
                                        {});
         ASSERT_TRUE(pushed) << pushed.error();
         road.server().push(pushed.value().onConnect.at(0));
+    }
+    size_t requests(const std::string& frame) {
+        size_t n = 0;
+        for (size_t c = 0; c < road.server().connectionCount(); ++c)
+            for (const auto& f : road.server().connection(c).frames)
+                n += std::to_string(f.id) + "/" + std::to_string(f.type) == frame;
+        return n;
     }
     std::string heardText(const std::string& frame) {
         std::string last = "(not heard)";
@@ -182,6 +195,38 @@ TEST_F(TaskRoadTest, AWildMonsterIsFoughtFromItsDialog) {
     EXPECT_FALSE(FightMain::isFightIng);
     road.runFor(1000);
     EXPECT_TRUE(road.matches("wild-fight-won"));
+}
+
+// Two tasks reach their goals in the world: the bar shows the first
+// claimable one, the next touch anywhere claims it and the bar slides up
+// with the other; the touch after claims that one and the bar leaves.
+TEST_F(TaskRoadTest, FinishedTasksRaiseTheCompleteBarWhichClaimsOneAtEachTouch) {
+    enterWorld();
+    const auto& popup = TaskPopup::getInstance();
+    push(1013, 2, "[700101,2,1,0,0]");
+    push(1013, 2, "[100101,2,1,0,0]");
+    ASSERT_TRUE(road.runUntil([&] { return TaskData::enableGetData.size() == 2 && popup->isShown(); }, 3000))
+        << logged();
+    road.runFor(1000);
+    EXPECT_TRUE(road.matches("task-popup"));
+
+    std::vector<int> claimed;
+    for (int touch = 0; touch < 2; ++touch) {
+        ASSERT_TRUE(popup->isShown());
+        const auto shown = std::get<std::shared_ptr<TaskVO>>(*popup->entryShown());
+        claimed.push_back(shown->tableId);
+        const size_t before = requests("1013/3");
+        // The ground beside the role: the touch also walks it there.
+        road.stage().injectPointer(rt::PointerPhase::Down, 700, 200);
+        road.runFor(100);
+        road.stage().injectPointer(rt::PointerPhase::Up, 700, 200);
+        ASSERT_TRUE(road.runUntil([&] { return requests("1013/3") == before + 1; }, 3000)) << logged();
+        EXPECT_EQ(heardText("1013/3"), std::to_string(claimed.back()));
+        road.runFor(1000);
+    }
+    EXPECT_NE(claimed[0], claimed[1]);
+    EXPECT_FALSE(popup->isShown());
+    EXPECT_TRUE(TaskData::enableGetData.empty());
 }
 
 }  // namespace
