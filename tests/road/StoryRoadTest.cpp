@@ -38,9 +38,10 @@ protected:
         road.playStory();
         toStartBlock();
         startAndFetchTables();
-        // The role's first data goes once the story's table is in: a file
-        // the loader reads behind the others, which the rows of the held
-        // tasks are looked up in when the task list comes.
+        // The role's first data goes once the story's table is in. The
+        // loader reads that file behind the others, and the road counts in
+        // the tables of features not built yet without waiting for it; a
+        // task list that came first would find no rows to register.
         ASSERT_TRUE(road.runUntil([&] { return heard("3/6") && !TaskEventTable::data.empty(); }, 30000))
             << logged();
         for (devserver::Scenario::Frame frame : road.rolePushes()) {
@@ -146,7 +147,8 @@ TEST_F(StoryRoadTest, TheFirstTaskTellsItsStoryAndItsGuideLeadsOverTheMainBarAnd
     ASSERT_TRUE(road.tap("btn"));
 
     // The guide's end completes the task on the server and opens the task
-    // window; every control reacts again.
+    // window; every control reacts again. The sword's tip, opened by the
+    // guided tap, stays open over the window until the next touch.
     ASSERT_TRUE(road.runUntil([&] { return heard("1013/4"); }, 3000)) << logged();
     EXPECT_EQ(heardText("1013/4"), "100101");
     ASSERT_TRUE(road.runUntil([&] { return road.find("taskFrameMc") != nullptr; }, 8000)) << logged();
