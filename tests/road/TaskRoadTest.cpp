@@ -133,6 +133,8 @@ TEST_F(TaskRoadTest, TheEldersDialogLeadsToHisWindowWhereAnOfferOfTheDayIsAccept
     enterWorld();
     if (!FunOpenData::isOpen(21002)) FunOpenData::open(21002);
     road.runFor(2000);
+    // As a tap on the elder's hall of the player's own region opens it; the
+    // demo world's home has no such hall.
     PopupLayer::show(FrameClass::of<ElderDialogFrame>());
     ASSERT_TRUE(road.runUntil([&] { return road.find("dailyTaskBtn") != nullptr; }, 8000)) << logged();
     road.runFor(500);
