@@ -60,6 +60,9 @@ protected:
     // world answers every one of them, so the count reaches its end alone.
     void startAndFetchTables() {
         ASSERT_TRUE(road.tap("fastBtn"));
+        countInTablesNotBuilt();
+    }
+    void countInTablesNotBuilt() {
         ASSERT_TRUE(road.runUntil([] { return TableManager::completeNum() > 0; }, 30000)) << logged();
         // The screens after the tables are compared once the count has
         // stood still for a second.

@@ -5,8 +5,8 @@
 namespace artgen {
 
 void ArtOutput::put(Place place, const std::string& path, std::vector<uint8_t> bytes) {
-    auto& files = place == Place::Loose ? loose_ : archive_;
-    if (!rt::fs::within("/", path) || loose_.contains(path) || archive_.contains(path)) {
+    auto& files = place == Place::Loose ? loose_ : place == Place::Archive ? archive_ : story_;
+    if (!rt::fs::within("/", path) || has(path)) {
         refused_.push_back(path);
         return;
     }

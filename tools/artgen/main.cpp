@@ -4,8 +4,10 @@
 //     artgen OUT
 //
 // writes OUT/art/PATH (every file, to look at), OUT/asset.qvf (the joined
-// archive) and OUT/update/2.pack (the update pack of version 2, deflated as
-// the server sends it). The same sources always make the same bytes.
+// archive), OUT/update/2.pack (the update pack of version 2, deflated as
+// the server sends it) and OUT/update/3.pack (the story pack, which the
+// server offers after it to the runs that play the story). The same sources
+// always make the same bytes.
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -21,6 +23,7 @@
 namespace {
 
 constexpr int PACK_VERSION = 2;
+constexpr int STORY_VERSION = 3;
 
 bool write(const std::filesystem::path& file, const std::vector<uint8_t>& bytes) {
     auto written = rt::fs::writeAtomic(file, bytes);
@@ -46,7 +49,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "artgen: refused path %s\n", path.c_str());
     if (!out.refused().empty()) return 1;
 
-    for (const auto* files : {&out.loose(), &out.archive()}) {
+    for (const auto* files : {&out.loose(), &out.archive(), &out.story()}) {
         for (const auto& [path, bytes] : *files) {
             if (!write(root / "art" / path, bytes)) return 1;
         }
@@ -58,15 +61,19 @@ int main(int argc, char** argv) {
         return 1;
     }
     auto pack = artgen::DemoPacks::updatePack(files.value(), PACK_VERSION);
-    if (!pack) {
-        std::fprintf(stderr, "artgen: %s\n", pack.error().c_str());
+    auto story = artgen::DemoPacks::updatePack(out.story(), STORY_VERSION);
+    if (!pack || !story) {
+        std::fprintf(stderr, "artgen: %s\n", (!pack ? pack.error() : story.error()).c_str());
         return 1;
     }
     if (!write(root / "asset.qvf", archive.value())) return 1;
     if (!write(root / "update" / (std::to_string(PACK_VERSION) + ".pack"),
                rt::Deflate::deflate(pack.value(), 9)))
         return 1;
-    std::printf("artgen: %zu loose files, %zu archived, into %s\n", out.loose().size(), out.archive().size(),
-                root.string().c_str());
+    if (!write(root / "update" / (std::to_string(STORY_VERSION) + ".pack"),
+               rt::Deflate::deflate(story.value(), 9)))
+        return 1;
+    std::printf("artgen: %zu loose files, %zu archived, %zu of the story, into %s\n", out.loose().size(),
+                out.archive().size(), out.story().size(), root.string().c_str());
     return 0;
 }

@@ -208,15 +208,10 @@ bool Road::sendPushesAfter(uint16_t id, uint16_t type, std::string_view payloadJ
 void Road::serveDemoUpdate() {
     auto pack = rt::fs::readAll(fsys::path(TOVAN_DEMO_DIR) / "update/2.pack");
     EXPECT_TRUE(pack) << "the demo update pack is missing; build the demo_art target";
-    const std::string size = std::to_string(pack ? pack.value().size() : 0);
     scenario_.routes.push_back(route("/version.xml", bytesOf("<v><version>1</version></v>"), "text/xml"));
-    scenario_.routes.push_back(
-        route("/update.xml",
-              bytesOf("<update><version max=\"2\"><update version=\"2\" zipPath=\"" +
-                      server_.httpUrl("/2.pack") + "\" size=\"" + size + "\"/></version></update>"),
-              "text/xml"));
     if (pack)
         scenario_.routes.push_back(route("/2.pack", std::move(pack).value(), "application/octet-stream"));
+    serveUpdateDocument(false);
     // The install's configuration points at port 8080; the road's server is
     // wherever the system put it, so the storage copy (read first) says so.
     auto config = rt::fs::readAll(fsys::path(TOVAN_SOURCE_DIR) / "assets/gameConfig.xml");
@@ -226,6 +221,31 @@ void Road::serveDemoUpdate() {
         text.replace(at, installed.size(), server_.httpUrl("/"));
     }
     rt::fs::writeAtomic(storage_ / "gameConfig.xml", bytesOf(text));
+}
+
+// The update document: pack 2, and the story's pack 3 after it.
+void Road::serveUpdateDocument(bool story) {
+    std::string updates;
+    for (int version = 2; version <= (story ? 3 : 2); ++version) {
+        const std::string name = std::to_string(version) + ".pack";
+        std::error_code ec;
+        const auto size = fsys::file_size(fsys::path(TOVAN_DEMO_DIR) / "update" / name, ec);
+        updates += "<update version=\"" + std::to_string(version) + "\" zipPath=\"" +
+                   server_.httpUrl("/" + name) + "\" size=\"" + std::to_string(ec ? 0 : size) + "\"/>";
+    }
+    std::erase_if(scenario_.routes, [](const auto& r) { return r.path == "/update.xml"; });
+    scenario_.routes.push_back(route("/update.xml",
+                                     bytesOf("<update><version max=\"" + std::string(story ? "3" : "2") +
+                                             "\">" + updates + "</version></update>"),
+                                     "text/xml"));
+}
+
+void Road::playStory() {
+    auto pack = rt::fs::readAll(fsys::path(TOVAN_DEMO_DIR) / "update/3.pack");
+    EXPECT_TRUE(pack) << "the story pack is missing; build the demo_art target";
+    if (pack)
+        scenario_.routes.push_back(route("/3.pack", std::move(pack).value(), "application/octet-stream"));
+    serveUpdateDocument(true);
 }
 
 void Road::start() {

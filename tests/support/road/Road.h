@@ -66,6 +66,11 @@ public:
     // this request; false when none does.
     bool sendPushesAfter(uint16_t id, uint16_t type, std::string_view payloadJson);
 
+    // Offers the story pack (the task-event table and its scripts) after the
+    // demo update, so the story plays from the world entry on; before
+    // start(). Roads that do not ask play no task event.
+    void playStory();
+
     // Puts the stub on the stage: the start-up begins.
     void start();
 
@@ -97,6 +102,7 @@ private:
     void resetStatics();
     void serveDemoWorld();
     void serveDemoUpdate();
+    void serveUpdateDocument(bool story);
     void pump();
 
     rt::FileTempFolder dir_;

@@ -41,7 +41,7 @@ protected:
         return out;
     }
     static const std::vector<uint8_t>* file(const artgen::ArtOutput& out, const std::string& path) {
-        for (const auto* files : {&out.loose(), &out.archive()}) {
+        for (const auto* files : {&out.loose(), &out.archive(), &out.story()}) {
             if (auto it = files->find(path); it != files->end()) return &it->second;
         }
         return nullptr;
@@ -64,13 +64,18 @@ TEST_F(DemoPacksTest, EveryPictureAndDescriptionReadsAsTheClientReadsIt) {
                              "serverName/012.png", "sound/create.mp3", "sound/button.mp3", "icon/1.png"}) {
         EXPECT_NE(file(out, path), nullptr) << path;
     }
+    // The story travels apart, with its table, its scripts and the cartoon.
+    for (const char* path : {"ui/taskEvent.csv", "taskEvent/guide_1001.xml", "ui3d/xuYan/xuYan.xml"})
+        EXPECT_TRUE(out.story().contains(path)) << path;
     // The loading screen is up before any archive is open.
     EXPECT_TRUE(out.loose().contains("ui/loading/bg_6.xml"));
 
-    for (const auto* files : {&out.loose(), &out.archive()}) {
+    for (const auto* files : {&out.loose(), &out.archive(), &out.story()}) {
         for (const auto& [path, bytes] : *files) {
             SCOPED_TRACE(path);
-            if (path.ends_with(".png")) {
+            if (path.starts_with("taskEvent/") || path.starts_with("ui/taskEvent")) {
+                continue;  // the story's table and scripts, read by the task events' own tests
+            } else if (path.ends_with(".png")) {
                 EXPECT_TRUE(rt::Png::decode(bytes));
             } else if (text(bytes).starts_with("<Group")) {
                 auto group = GroupXml::read(bytes, path);

@@ -12,6 +12,7 @@
 #include "game/data/vo/ItemVO.h"
 #include "game/data/vo/MateEquVO.h"
 #include "game/view/ui/UiLayer.h"
+#include "game/view/ui/active/bagFrame/ItemFrame.h"
 #include "game/view/ui/fixed/mainBar/MainBar.h"
 #include "game/view/ui/taskEvent/TaskEventMain.h"
 #include "runtime/display/DisplayObjectContainer.h"
@@ -113,12 +114,10 @@ std::optional<GuideLocator::Found> GuideLocator::findGoods(std::string_view text
             const std::string icon = "icon_" + std::to_string(cell % GOODS_PAGE);
             Touch::onlyClick = icon;
             Touch3d::onlyClick = icon;
-            // The bag grid's icon of that cell on its page; the grid turns
-            // to the cell's page when it is the bag's own.
-            StandIn::reached("GuideLocator: the bag window's page turn (subsystem 10)");
-            auto point = topLeft(icon);
-            if (!point) return std::nullopt;
-            return Found{*point, goods->state == GoodsVO::TEMPORARY};
+            // The bag grid's icon of that cell on its page; an open bag
+            // window turns to that page.
+            return Found{ItemFrame::dataIndexToXY(static_cast<int>(cell)),
+                         goods->state == GoodsVO::TEMPORARY};
         }
     }
     return std::nullopt;

@@ -15,6 +15,7 @@
 #include "game/data/vo/EquVO.h"
 #include "game/data/vo/ItemVO.h"
 #include "game/view/GameLayer.h"
+#include "game/view/ui/active/bagFrame/ItemFrame.h"
 #include "game/view/ui/fixed/mainBar/MainBar.h"
 #include "game/view/ui/taskEvent/GuideLocator.h"
 #include "game/view/ui/taskEvent/GuidePool.h"
@@ -275,7 +276,8 @@ TEST_F(GuideTest, AnchorsAndBagGoodsLocateTheirPoints) {
                    Case{"w-100", 0}, Case{"", 0}}) {
         EXPECT_EQ(GuideLocator::gToInt(c.text), c.value) << c.text;
     }
-    // Sixteen normal cells, then the temporary area.
+    // Sixteen normal cells, then the temporary area: the first temporary
+    // cell is the first of the bag's second page.
     BagData::data.assign(24, nullptr);
     BagData::maxNum = 16;
     auto item = std::make_shared<ItemVO>();
@@ -285,16 +287,19 @@ TEST_F(GuideTest, AnchorsAndBagGoodsLocateTheirPoints) {
     auto equ = std::make_shared<EquVO>();
     equ->tableId = 5001;  // the same id, but no item
     BagData::data[2] = equ;
-    button("icon_0", 300, 200);
+    ItemFrame::needToPage = -1;
     auto doc = rt::Xml::parse(R"(<x><a item="0,0"/><b item="7,5001" x="10"/></x>)");
     ASSERT_TRUE(doc);
     EXPECT_FALSE(GuideLocator::getXY(doc.value().root().child("a")));
     auto found = GuideLocator::getXY(doc.value().root().child("b"));
     ASSERT_TRUE(found);
-    EXPECT_EQ(found->point.x, 310);
-    EXPECT_EQ(found->point.y, 200);
+    const rt::Point firstCell = ItemFrame::dataIndexToXY(0);
+    EXPECT_EQ(found->point.x, firstCell.x + 10);
+    EXPECT_EQ(found->point.y, firstCell.y);
     EXPECT_TRUE(found->istemp);
     EXPECT_EQ(Touch::onlyClick, "icon_0");
+    ItemFrame::dataIndexToXY(16);
+    EXPECT_EQ(ItemFrame::needToPage, 1);
 }
 
 }  // namespace

@@ -50,18 +50,19 @@ TEST_F(TaskEventMainTest, TheDemoStoryPlaysFromTheWorldEntryToTheTaskCompletion)
     ASSERT_EQ(ViewManager::list(), stack({ViewManager::FIXED_LAYER}));
     // Every registered on-screen row's script was in before the world opened.
     EXPECT_EQ(BaseTaskEventPool::loadingNum, 0);
-    EXPECT_EQ(BaseTaskEventPool::dict.size(), 6u);
+    EXPECT_EQ(BaseTaskEventPool::dict.size(), 7u);
 
     // The caption of the entry plays; the fight of the guide task waits.
     EXPECT_TRUE(TaskEventMain::isBusy);
     EXPECT_EQ(pending().size(), 1u);
     EXPECT_EQ(pending()[0]->doId, 25);
     std::vector<bool> chats;
-    for (int i = 0; i < 6; ++i) {  // caption, fight, chat, cartoon, choice, guide
+    // caption, fight, chat, 3D cartoon, choice, 2D cartoon, guide
+    for (int i = 0; i < 7; ++i) {
         chats.push_back(TaskEventMain::isChat);
         tap();
     }
-    EXPECT_EQ(chats, (std::vector<bool>{false, false, true, false, false, false}));
+    EXPECT_EQ(chats, (std::vector<bool>{false, false, true, false, false, false, false}));
     EXPECT_FALSE(TaskEventMain::isBusy);
     EXPECT_EQ(overs, 1);  // only when nothing follows at once
 
