@@ -7,6 +7,7 @@
 #include "game/view/ui/fixed/desktopBtn/DesktopBtn.h"
 #include "game/view/ui/fixed/direction/Direction.h"
 #include "game/view/ui/fixed/expBar/ExpBar.h"
+#include "game/view/ui/fixed/fastTask/FastTaskMainFrame.h"
 #include "game/view/ui/fixed/headFrame/HeadFrame.h"
 #include "game/view/ui/fixed/mainBar/MainBar.h"
 #include "game/view/ui/fixed/map/SmallMap.h"
@@ -31,6 +32,7 @@ FixedLayer::FixedLayer() {
     EventManager::addEventListener(MainBar::MAIN_BAR_OPEN_OR_CLOSE,
                                    rt::listener(this, &FixedLayer::onMainBarOpen));
     desktopBtn = std::make_shared<DesktopBtn>(*this);
+    fastTaskMainFrame = std::make_shared<FastTaskMainFrame>(*this);
     buffDrugIcon = std::make_shared<BuffDrugIcon>(*this, BuffDrugIcon::DRUG);
     hpBagIcon = std::make_shared<BuffDrugIcon>(*this, BuffDrugIcon::HP_BAG);
     EventManager::addEventListener(BuffDrugData::HIDE_DRUG_ICON,
@@ -49,14 +51,17 @@ void FixedLayer::start() {
         mainBar->start(self(), MainBar::MODE_BOSS);
         desktopBtn->hide();
         queueMain->setHide(true);
+        fastTaskMainFrame->hide();
     } else if (MapData::isGangFight()) {
         mainBar->start(self(), MainBar::MODE_LEAGUE_WAR);
         desktopBtn->hide();
         queueMain->setHide(true);
+        fastTaskMainFrame->hide();
     } else {
         mainBar->start(self(), MainBar::MODE_FIXED);
         desktopBtn->show();
         queueMain->setHide(false);
+        fastTaskMainFrame->show();
     }
     MarqueeFrame::getInstance(self())->show();
     direction->start();
@@ -75,6 +80,7 @@ void FixedLayer::stop() {
         smallMap->hide();
         headFrame->hide();
         desktopBtn->hide();
+        fastTaskMainFrame->hide();
         MarqueeFrame::getInstance(nullptr)->hide();
         buffDrugIcon->hide();
         hpBagIcon->hide();
@@ -91,6 +97,7 @@ void FixedLayer::align() {
     queueMain->align();
     if (const auto& marquee = MarqueeFrame::instance()) marquee->align();
     desktopBtn->align();
+    fastTaskMainFrame->align();
     buffDrugIcon->align();
     hpBagIcon->align();
 }
@@ -98,6 +105,7 @@ void FixedLayer::align() {
 void FixedLayer::outFromLeagueWar() {
     mainBar->start(self(), MainBar::MODE_FIXED);
     desktopBtn->show();
+    fastTaskMainFrame->show();
     MarqueeFrame::getInstance(self())->show();
 }
 

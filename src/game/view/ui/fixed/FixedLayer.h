@@ -8,6 +8,7 @@ class BuffDrugIcon;
 class DesktopBtn;
 class Direction;
 class ExpBar;
+class FastTaskMainFrame;
 class HeadFrame;
 class MainBar;
 class QueueMain;
@@ -48,6 +49,7 @@ public:
     std::shared_ptr<Direction> direction;
     std::shared_ptr<QueueMain> queueMain;
     std::shared_ptr<DesktopBtn> desktopBtn;
+    std::shared_ptr<FastTaskMainFrame> fastTaskMainFrame;
     std::shared_ptr<BuffDrugIcon> buffDrugIcon;
     std::shared_ptr<BuffDrugIcon> hpBagIcon;
 
