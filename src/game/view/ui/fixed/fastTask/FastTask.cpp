@@ -36,6 +36,7 @@ int typeOf(int tableId) {
 FastTask::FastTask(rt::DisplayObjectContainer& parent) : parent_(&parent) {
     skin = rt::ClassRegistry::instance().create<rt::DisplayObjectContainer>(CLASS_NAME);
     if (!skin) skin = std::make_shared<rt::Sprite>();
+    skin->setName("fastTask");
     if (auto btn = skin->getChild<rt::DisplayObjectContainer>("btn")) btn->setMouseChildren(false);
     if (auto tile = skin->getChild<rt::DisplayObjectContainer>("tile_0")) {
         tile->setMouseChildren(false);

@@ -31,6 +31,7 @@ FastTaskList::FastTaskList(rt::DisplayObjectContainer& parent) : parent_(&parent
         btn->setMouseChildren(false);
         if (auto word = btn->getChild<rt::MovieClip>("wordMc")) word->gotoAndStop(2);
     }
+    skin->setName("fastTaskList");
     fullHeight = skin->height();
     clipHeight = fullHeight;
     list = std::make_shared<TouchList>();
