@@ -3,6 +3,7 @@
 #include "engine/event/EventManager.h"
 #include "game/data/map/MapData.h"
 #include "game/data/player/BuffDrugData.h"
+#include "game/view/ui/fixed/apply/ApplyFrame.h"
 #include "game/view/ui/fixed/buffIcon/BuffDrugIcon.h"
 #include "game/view/ui/fixed/desktopBtn/DesktopBtn.h"
 #include "game/view/ui/fixed/direction/Direction.h"
@@ -26,6 +27,7 @@ FixedLayer::FixedLayer() {
     headFrame = std::make_shared<HeadFrame>(*this);
     smallMap = std::make_shared<SmallMap>(*this);
     direction = std::make_shared<Direction>(*this);
+    applyFrame = std::make_shared<ApplyFrame>(*this);
     queueMain = std::make_shared<QueueMain>(*this);
     // The strip is shared with the fight's panel; it joins this layer on start.
     MarqueeFrame::getInstance(nullptr);
@@ -94,6 +96,7 @@ void FixedLayer::align() {
     headFrame->align();
     smallMap->align();
     direction->align();
+    applyFrame->align();
     queueMain->align();
     if (const auto& marquee = MarqueeFrame::instance()) marquee->align();
     desktopBtn->align();

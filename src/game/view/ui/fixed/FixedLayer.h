@@ -4,6 +4,7 @@
 
 #include "runtime/display/Sprite.h"
 
+class ApplyFrame;
 class BuffDrugIcon;
 class DesktopBtn;
 class Direction;
@@ -47,6 +48,7 @@ public:
     std::shared_ptr<HeadFrame> headFrame;
     std::shared_ptr<SmallMap> smallMap;
     std::shared_ptr<Direction> direction;
+    std::shared_ptr<ApplyFrame> applyFrame;
     std::shared_ptr<QueueMain> queueMain;
     std::shared_ptr<DesktopBtn> desktopBtn;
     std::shared_ptr<FastTaskMainFrame> fastTaskMainFrame;
