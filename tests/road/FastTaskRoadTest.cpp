@@ -48,7 +48,8 @@ TEST_F(FastTaskRoadTest, TheTrackerFoldsUnfoldsAndLeadsIntoATask) {
     // for a pass over its trigger.
     ASSERT_TRUE(tracker->strip->oldTaskVO);
     int passes = 0;
-    EventManager::addEventListener(TaskEventData::START_TASK_EVENT_TABLE_VO, rt::listener([&](const rt::Value&) { ++passes; }));
+    EventManager::addEventListener(TaskEventData::START_TASK_EVENT_TABLE_VO,
+                                   rt::listener([&](const rt::Value&) { ++passes; }));
     ASSERT_TRUE(road.tap("fastTask.tile_0"));
     EXPECT_EQ(passes, 1);
 

@@ -257,7 +257,8 @@ TEST_F(HudRoadTest, RaisedNoticesShowInThePanelAndGoWithTheReturnToLogin) {
     road.runFor(1000);
     EXPECT_EQ(RightFrameManager::dataList[RightFrame::BTN_NUM]->skin->parent(), nullptr);
     EXPECT_TRUE(road.matches("hud-notice-panel"));
-    const auto at = std::find(RightFrameManager::dataList.begin(), RightFrameManager::dataList.end(), Mail::btn->btn);
+    const auto at =
+        std::find(RightFrameManager::dataList.begin(), RightFrameManager::dataList.end(), Mail::btn->btn);
     ASSERT_TRUE(road.tap("tile_" + std::to_string(at - RightFrameManager::dataList.begin())));
     road.runFor(500);
     EXPECT_TRUE(StandIn::wasReached("MailMainFrame"));

@@ -43,8 +43,10 @@ ApplyFrame::ApplyFrame(rt::DisplayObjectContainer& parent) : parent_(&parent) {
 }
 
 ApplyFrame::~ApplyFrame() {
-    EventManager::removeEventListener(FriendData::FRIEND_APPLY_UPDATE, rt::listener(this, &ApplyFrame::onFriendUpdate));
-    EventManager::removeEventListener(FriendData::TEAM_APPLY_UPDATE, rt::listener(this, &ApplyFrame::onTeamUpdate));
+    EventManager::removeEventListener(FriendData::FRIEND_APPLY_UPDATE,
+                                      rt::listener(this, &ApplyFrame::onFriendUpdate));
+    EventManager::removeEventListener(FriendData::TEAM_APPLY_UPDATE,
+                                      rt::listener(this, &ApplyFrame::onTeamUpdate));
     EventManager::removeEventListener(RightFrameManager::CLEAR, rt::listener(this, &ApplyFrame::onClear));
     EventManager::removeEventListener(UiLoader::eventOf(skinUrl()), rt::listener(this, &ApplyFrame::onSkin));
     EventManager::removeEventListener(FriendData::ADD_EVENT, rt::listener(this, &ApplyFrame::onAddAnswer));
@@ -53,8 +55,10 @@ ApplyFrame::~ApplyFrame() {
 }
 
 void ApplyFrame::init() {
-    EventManager::addEventListener(FriendData::FRIEND_APPLY_UPDATE, rt::listener(this, &ApplyFrame::onFriendUpdate));
-    EventManager::addEventListener(FriendData::TEAM_APPLY_UPDATE, rt::listener(this, &ApplyFrame::onTeamUpdate));
+    EventManager::addEventListener(FriendData::FRIEND_APPLY_UPDATE,
+                                   rt::listener(this, &ApplyFrame::onFriendUpdate));
+    EventManager::addEventListener(FriendData::TEAM_APPLY_UPDATE,
+                                   rt::listener(this, &ApplyFrame::onTeamUpdate));
     EventManager::addEventListener(RightFrameManager::CLEAR, rt::listener(this, &ApplyFrame::onClear));
     onFriendUpdate();
     onTeamUpdate();
@@ -84,7 +88,8 @@ void ApplyFrame::update(bool team) {
             // Both lists wait on the one movie; each is looked at again when it is in.
             if (!waitingSkin_) {
                 waitingSkin_ = true;
-                EventManager::addEventListener(UiLoader::eventOf(skinUrl()), rt::listener(this, &ApplyFrame::onSkin));
+                EventManager::addEventListener(UiLoader::eventOf(skinUrl()),
+                                               rt::listener(this, &ApplyFrame::onSkin));
                 UiLoader::load(skinUrl());
             }
             return;
@@ -96,8 +101,9 @@ void ApplyFrame::update(bool team) {
             if (!face) face = std::make_shared<rt::Sprite>();
             face->setName(std::string(team ? TEAM_BTN_NAME : FRIEND_BTN_NAME));
             btn = std::make_shared<ApplyBtn>(face);
-            btn->addEventListener(RightFrameBtnBase::CLICK, team ? rt::listener(this, &ApplyFrame::onTeamClick)
-                                                                 : rt::listener(this, &ApplyFrame::onFriendClick));
+            btn->addEventListener(RightFrameBtnBase::CLICK,
+                                  team ? rt::listener(this, &ApplyFrame::onTeamClick)
+                                       : rt::listener(this, &ApplyFrame::onFriendClick));
         }
         EventManager::dispatchEvent(RightFrameManager::ADD_TO_RIGHT_FRAME_EVENT, btn);
         if (showing() && currentApplyData == &data) refresh();
@@ -199,7 +205,8 @@ void ApplyFrame::setSkinInfo(const std::shared_ptr<FriendRoleVO>& vo) {
     currentVO = vo;
     if (!skin || !vo || !vo->baseRole) return;
     const BaseRoleVO& role = *vo->baseRole;
-    if (auto title = skin->getChild<rt::MovieClip>("titleMc")) title->gotoAndStop(vo->teamState == -1 ? 2 : 1);
+    if (auto title = skin->getChild<rt::MovieClip>("titleMc"))
+        title->gotoAndStop(vo->teamState == -1 ? 2 : 1);
     if (auto camp = skin->getChild<rt::MovieClip>("campMc")) camp->gotoAndStop(role.camp == 1 ? 1 : 2);
     auto set = [&](std::string_view name, const std::string& text, bool html = false) {
         auto field = skin->getChild<rt::TextField>(name);
@@ -268,7 +275,8 @@ void ApplyFrame::onClick(const rt::Value& target) {
     } else if (name == "trueBtn" && currentVO) {
         if (!waitingAnswer_) {
             waitingAnswer_ = true;
-            EventManager::addEventListener(FriendData::ADD_EVENT, rt::listener(this, &ApplyFrame::onAddAnswer));
+            EventManager::addEventListener(FriendData::ADD_EVENT,
+                                           rt::listener(this, &ApplyFrame::onAddAnswer));
         }
         FriendData::agreeApply(*currentVO);
     } else if (name == "falseBtn" && currentVO) {

@@ -16,7 +16,7 @@ class TouchList;
 namespace rt {
 class DisplayObjectContainer;
 class MovieClip;
-}
+}  // namespace rt
 
 // Friend and team applications on the heads-up display: each waiting list
 // of the social model keeps a notice raised (the team one first in the

@@ -8,7 +8,7 @@ class FriendRoleVO;
 namespace rt {
 class MovieClip;
 class TextField;
-}
+}  // namespace rt
 
 // One applicant's head in the application window's list: the name, the
 // figure's clip at the frame of the role style, and the VIP badge at the

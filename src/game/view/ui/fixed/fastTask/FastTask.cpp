@@ -122,8 +122,9 @@ bool FastTask::keepsShown() {
         oldTaskVO = TaskData::TaskEntry(row);
         return DailyTaskData::currentNum < row->num_1;
     }
-    auto row = LeagueDailyTaskData::currentId ? LeagueDailyTaskTable::getTableVO(LeagueDailyTaskData::currentId)
-                                              : nullptr;
+    auto row = LeagueDailyTaskData::currentId
+                   ? LeagueDailyTaskTable::getTableVO(LeagueDailyTaskData::currentId)
+                   : nullptr;
     if (!row) {
         oldTaskVO.reset();
         return false;

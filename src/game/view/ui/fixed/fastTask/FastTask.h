@@ -12,7 +12,7 @@ class Touch;
 namespace rt {
 class DisplayObjectContainer;
 class TextField;
-}
+}  // namespace rt
 
 // The quick task tracker folded: a strip at the right edge with one task,
 // chosen to prefer the tutorial guide and then the main story, kept while it

@@ -122,14 +122,16 @@ void FastTaskList::onClick(const rt::Value& target) {
         }
         const size_t tile = name.find(TILE);
         if (tile == std::string::npos) continue;
-        const int id = rt::Value(rt::stringToNumber(std::string_view(name).substr(tile + TILE.size()))).toInt();
+        const int id =
+            rt::Value(rt::stringToNumber(std::string_view(name).substr(tile + TILE.size()))).toInt();
         if (auto entry = FastTaskTile::entryOf(list->getData(id))) FastTaskTile::actOn(*entry);
         return;
     }
 }
 
 void FastTaskList::onMove(const rt::Value&) {
-    list->move(list->dir == TouchList::DIR_X ? touch_->startX - touch_->stageX : touch_->startY - touch_->stageY);
+    list->move(list->dir == TouchList::DIR_X ? touch_->startX - touch_->stageX
+                                             : touch_->startY - touch_->stageY);
 }
 
 void FastTaskList::onMoveEnd(const rt::Value&) {

@@ -13,11 +13,11 @@ std::string FastTaskMainFrame::skinUrl() {
     return Config::ASSET_UI_URL + "fastTask.skn";
 }
 
-FastTaskMainFrame::FastTaskMainFrame(rt::DisplayObjectContainer& parent)
-    : parent_(&parent) {
+FastTaskMainFrame::FastTaskMainFrame(rt::DisplayObjectContainer& parent) : parent_(&parent) {
     SmallLoading::show(0);
     // A movie already in answers inside load.
-    EventManager::addEventListener(UiLoader::eventOf(skinUrl()), rt::listener(this, &FastTaskMainFrame::onSkin));
+    EventManager::addEventListener(UiLoader::eventOf(skinUrl()),
+                                   rt::listener(this, &FastTaskMainFrame::onSkin));
     UiLoader::load(skinUrl());
 }
 

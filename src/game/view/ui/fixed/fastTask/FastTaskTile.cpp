@@ -70,7 +70,8 @@ std::string FastTaskTile::getDailyTargetTxt(const LeagueDailyTaskTableVO& row) {
 }
 
 std::string FastTaskTile::textOf(const TaskData::TaskEntry& entry) {
-    if (auto task = std::get_if<std::shared_ptr<TaskVO>>(&entry)) return *task ? taskText(**task) : std::string();
+    if (auto task = std::get_if<std::shared_ptr<TaskVO>>(&entry))
+        return *task ? taskText(**task) : std::string();
     if (auto daily = std::get_if<std::shared_ptr<DailyTaskTableVO>>(&entry))
         return *daily ? getDailyTargetTxt(**daily) : std::string();
     const auto& league = std::get<std::shared_ptr<LeagueDailyTaskTableVO>>(entry);
@@ -86,10 +87,12 @@ void FastTaskTile::actOn(const TaskData::TaskEntry& entry) {
     } else if (auto daily = std::get_if<std::shared_ptr<DailyTaskTableVO>>(&entry)) {
         if (!*daily) return;
         id = (*daily)->id;
-        state = DailyTaskData::currentNum < (*daily)->num_1 ? TaskVO::STATE_UNDER_WAY : TaskVO::STATE_CLAIMABLE;
+        state =
+            DailyTaskData::currentNum < (*daily)->num_1 ? TaskVO::STATE_UNDER_WAY : TaskVO::STATE_CLAIMABLE;
     } else if (const auto& league = std::get<std::shared_ptr<LeagueDailyTaskTableVO>>(entry)) {
         id = league->id;
-        state = LeagueDailyTaskData::currentNum < league->num_1 ? TaskVO::STATE_UNDER_WAY : TaskVO::STATE_CLAIMABLE;
+        state = LeagueDailyTaskData::currentNum < league->num_1 ? TaskVO::STATE_UNDER_WAY
+                                                                : TaskVO::STATE_CLAIMABLE;
     }
     if (state == TaskVO::STATE_UNDER_WAY) {
         TaskEventData::onClickFastTask(id);

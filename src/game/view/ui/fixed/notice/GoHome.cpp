@@ -15,7 +15,8 @@
 
 NoticeBtn& GoHome::button() {
     if (!btn)
-        btn = NoticeBtn::make("asset.ui.rightFrame.GoHomeBtn", rt::listener(&GoHome::onClick), {}, "goHomeBtn");
+        btn =
+            NoticeBtn::make("asset.ui.rightFrame.GoHomeBtn", rt::listener(&GoHome::onClick), {}, "goHomeBtn");
     return *btn;
 }
 

@@ -19,7 +19,8 @@ std::shared_ptr<NoticeBtn> NoticeBtn::make(std::string className, rt::Callback o
                                        std::move(instanceName));
 }
 
-NoticeBtn::NoticeBtn(std::string className, rt::Callback onClick, std::string skinUrl, std::string instanceName)
+NoticeBtn::NoticeBtn(std::string className, rt::Callback onClick, std::string skinUrl,
+                     std::string instanceName)
     : className_(std::move(className)),
       onClick_(std::move(onClick)),
       skinUrl_(std::move(skinUrl)),
@@ -27,7 +28,8 @@ NoticeBtn::NoticeBtn(std::string className, rt::Callback onClick, std::string sk
 
 NoticeBtn::~NoticeBtn() {
     if (waiting_)
-        EventManager::removeEventListener(UiLoader::eventOf(skinUrl_), rt::listener(this, &NoticeBtn::onSkin));
+        EventManager::removeEventListener(UiLoader::eventOf(skinUrl_),
+                                          rt::listener(this, &NoticeBtn::onSkin));
 }
 
 void NoticeBtn::set(bool raised) {

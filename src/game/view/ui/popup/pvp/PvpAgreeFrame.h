@@ -13,7 +13,9 @@
 class PvpAgreeFrame : public rt::Sprite {
 public:
     // The answer dialog for the inviter, counting down the seconds left.
-    static void show(std::string_view /*name*/, int /*camp*/, int /*left*/) { StandIn::reached("PvpAgreeFrame"); }
+    static void show(std::string_view /*name*/, int /*camp*/, int /*left*/) {
+        StandIn::reached("PvpAgreeFrame");
+    }
 
     // Centres the dialog on the logical stage.
     virtual void align() {}

@@ -23,7 +23,8 @@ std::string readAsset(const char* name) {
     return bytes.ok() ? std::string(bytes.value().begin(), bytes.value().end()) : std::string();
 }
 
-std::shared_ptr<FriendRoleVO> applicant(int uid, const std::string& name, bool team, const std::string& guild = "") {
+std::shared_ptr<FriendRoleVO> applicant(int uid, const std::string& name, bool team,
+                                        const std::string& guild = "") {
     auto vo = std::make_shared<FriendRoleVO>();
     vo->baseRole = std::make_shared<BaseRoleVO>();
     vo->baseRole->uid = uid;
@@ -100,7 +101,8 @@ TEST_F(ApplyFrameTest, TheWindowShowsAnApplicantsTextsAsText) {
 }
 
 TEST_F(ApplyFrameTest, TheWindowFollowsItsListAndClosesWhenItEmpties) {
-    for (int uid : {1, 2, 3}) FriendData::friendApplyData.push_back(applicant(uid, "人" + std::to_string(uid), false));
+    for (int uid : {1, 2, 3})
+        FriendData::friendApplyData.push_back(applicant(uid, "人" + std::to_string(uid), false));
     make();
     frame->friendApplyBtn->click();
     FriendData::friendApplyData.erase(FriendData::friendApplyData.begin());

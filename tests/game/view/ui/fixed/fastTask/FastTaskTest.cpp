@@ -14,7 +14,8 @@ class FastTaskTest : public fasttasktest::FastTaskFixture {
 protected:
     void SetUp() override {
         FastTaskFixture::SetUp();
-        ASSERT_TRUE(rt::ClassRegistry::instance().loadText(fasttasktest::readAsset("fastTask.skn"), dir.path(), "fastTask"));
+        ASSERT_TRUE(rt::ClassRegistry::instance().loadText(fasttasktest::readAsset("fastTask.skn"),
+                                                           dir.path(), "fastTask"));
         parent = std::make_shared<rt::Sprite>();
         strip = std::make_shared<FastTask>(*parent);
     }

@@ -18,8 +18,8 @@ protected:
     int clicks = 0;
     int updates = 0;
     std::shared_ptr<NoticeBtn> make(const std::string& url = {}) {
-        return NoticeBtn::make("asset.ui.rightFrame.LetterBtn", rt::listener([this](const rt::Value&) { ++clicks; }),
-                               url);
+        return NoticeBtn::make("asset.ui.rightFrame.LetterBtn",
+                               rt::listener([this](const rt::Value&) { ++clicks; }), url);
     }
 };
 

@@ -21,9 +21,10 @@ protected:
     }
     // An invitation sent `ago` seconds before now, to answer in 30.
     static void invite(int ago) {
-        PvpRoleData::data = rt::Value::array({4, INVITER, "来客", 1, static_cast<int>(noticetest::NOW) - ago, 30});
-        EventManager::dispatchEvent(std::string(PvpRolePack::RECV_EVENT) + std::string(PvpRoleData::RIGHTFRAME),
-                                    true);
+        PvpRoleData::data =
+            rt::Value::array({4, INVITER, "来客", 1, static_cast<int>(noticetest::NOW) - ago, 30});
+        EventManager::dispatchEvent(
+            std::string(PvpRolePack::RECV_EVENT) + std::string(PvpRoleData::RIGHTFRAME), true);
         settle();
     }
     std::vector<rt::Value> declines() {

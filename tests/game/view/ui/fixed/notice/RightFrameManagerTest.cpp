@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "NoticeFixture.h"
+#include "game/data/answer/AnswerData.h"
 #include "game/data/arena/ArenaData.h"
 #include "game/data/fight/WorldBossData.h"
 #include "game/data/league/LeagueFightData.h"
@@ -17,7 +18,6 @@
 #include "game/data/reward/RechargePrizeData.h"
 #include "game/data/table/league/LeagueJobTable.h"
 #include "game/data/ticket/TicketData.h"
-#include "game/data/answer/AnswerData.h"
 #include "game/data/vo/LeagueMemberVO.h"
 #include "game/view/league/LeagueHouseFrame.h"
 #include "game/view/ui/fixed/notice/Answer.h"
@@ -58,9 +58,10 @@ TEST_F(RightFrameManagerTest, EachSourceFollowsItsFeaturesNews) {
         {"Mail", [] { return Mail::btn; }, std::string(MailData::RECV_RIGHT), true, false},
         {"ArenaReward", [] { return ArenaReward::btn; }, std::string(ArenaData::CAN_REWARD), true, false},
         {"Ticket get", [] { return Ticket::getbtn; }, std::string(TicketData::GET_TICKET_RIGHTFRAME), 3, 0},
-        {"Ticket open", [] { return Ticket::openbtn; }, std::string(TicketData::OPEN_TICKET_RIGHTFRAME), 1, 0},
-        {"RechargePrize", [] { return RechargePrize::btn; }, std::string(RechargePrizeData::RIGHT_UPDATE), true,
-         false},
+        {"Ticket open", [] { return Ticket::openbtn; }, std::string(TicketData::OPEN_TICKET_RIGHTFRAME), 1,
+         0},
+        {"RechargePrize", [] { return RechargePrize::btn; }, std::string(RechargePrizeData::RIGHT_UPDATE),
+         true, false},
         {"Answer", [] { return Answer::btn; }, std::string(AnswerData::RIGHT_UPDATE), 1, 0},
         {"Boss", [] { return Boss::btn; }, std::string(WorldBossData::BOSS_START), true, false},
     };
