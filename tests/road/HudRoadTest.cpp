@@ -2,16 +2,18 @@
 // it after entering: its pieces on show with the role's records, the big
 // map with a mark for everyone around, a function that a guide opens flying
 // into the main bar, the pad walking the role in its eight directions, and
-// buying vitality within the day's allowance and beyond it, and a notice in
-// the notice panel until the return to the login screens.
+// buying vitality within the day's allowance and beyond it, and the demo
+// world's notices in the notice panel until the return to the login screens.
 //
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "devserver/Scenario.h"
 #include "engine/ui/message/Message.h"
 #include "engine/ui/message/SkinMessage.h"
+#include "engine/util/StandIn.h"
 #include "game/LanguageConfig.h"
 #include "game/data/player/PlayerData.h"
 #include "game/data/player/funOpenData/FunOpenData.h"
@@ -24,6 +26,8 @@
 #include "game/view/ui/fixed/map/BigMap.h"
 #include "game/view/ui/fixed/map/MarkBitmap.h"
 #include "game/view/ui/fixed/map/SmallMap.h"
+#include "game/view/ui/fixed/notice/Mail.h"
+#include "game/view/ui/fixed/notice/NoticeBtn.h"
 #include "game/view/ui/fixed/rightFrame/RightFrame.h"
 #include "game/view/ui/fixed/rightFrameManager/RightFrameBtnBase.h"
 #include "game/view/ui/fixed/rightFrameManager/RightFrameManager.h"
@@ -233,37 +237,36 @@ TEST_F(HudRoadTest, VitalityIsBoughtWithinTheDaysAllowanceAndRefusedBeyond) {
     EXPECT_TRUE(road.matches("hud-vit-refused"));
 }
 
-// A notice raised as a source raises it shows in the notice panel, answers
-// its tap there, and goes with the return to the login screens, which tells
-// the sources to forget what they raised.
-TEST_F(HudRoadTest, ARaisedNoticeShowsInThePanelAndGoesWithTheReturnToLogin) {
+// The demo world's notices, raised by their sources as the world comes up,
+// show in the notice panel, the first eight of them; the letters' notice
+// leads to the mailbox and stays while a letter waits, and the list goes
+// with the return to the login screens, which tells the sources to forget
+// what they raised.
+TEST_F(HudRoadTest, RaisedNoticesShowInThePanelAndGoWithTheReturnToLogin) {
     enterWorld();
-    auto face = std::make_shared<rt::Sprite>();
-    face->setName("mailNotice");
-    face->graphics().beginFill(0xC9A35A);
-    face->graphics().drawRect(0, 0, 60, 60);
-    face->graphics().endFill();
-    auto notice = std::make_shared<RightFrameBtnBase>(face);
-    int clicks = 0, cleared = 0;
-    notice->addEventListener(RightFrameBtnBase::CLICK, rt::listener([&](const rt::Value&) { ++clicks; }));
+    int cleared = 0;
     EventManager::addEventListener(RightFrameManager::CLEAR,
                                    rt::listener([&](const rt::Value&) { ++cleared; }));
-    EventManager::dispatchEvent(RightFrameManager::ADD_TO_RIGHT_FRAME_EVENT, rt::Value(notice));
-    ASSERT_EQ(RightFrameManager::dataList.size(), 1u);
+    ASSERT_TRUE(road.runUntil([] { return Mail::btn && Mail::btn->isAdd && Mail::btn->btn; }, 5000));
+    ASSERT_GT(RightFrameManager::dataList.size(), RightFrame::BTN_NUM);
+    const auto face = Mail::btn->btn->skin;
 
     // The marquee's notice button opens the panel.
     PopupLayer::show(FrameClass::of<RightFrame>());
-    ASSERT_TRUE(road.runUntil([&] { return road.find("tile_0.mailNotice") != nullptr; }, 5000));
+    ASSERT_TRUE(road.runUntil([&] { return face->parent() != nullptr; }, 5000));
     road.runFor(1000);
+    EXPECT_EQ(RightFrameManager::dataList[RightFrame::BTN_NUM]->skin->parent(), nullptr);
     EXPECT_TRUE(road.matches("hud-notice-panel"));
-    ASSERT_TRUE(road.tap("tile_0.mailNotice"));
-    EXPECT_EQ(clicks, 1);
-    ASSERT_TRUE(road.tap("closeBtn"));
+    const auto at =
+        std::find(RightFrameManager::dataList.begin(), RightFrameManager::dataList.end(), Mail::btn->btn);
+    ASSERT_TRUE(road.tap("tile_" + std::to_string(at - RightFrameManager::dataList.begin())));
     road.runFor(500);
-    EXPECT_FALSE(road.find("tile_0.mailNotice"));
+    EXPECT_TRUE(StandIn::wasReached("MailMainFrame"));
+    EXPECT_FALSE(PopupLayer::isShowing(FrameClass::of<RightFrame>()));
+    EXPECT_TRUE(Mail::btn->isAdd);
 
     // Back to the login screens through the system menu.
-    ASSERT_TRUE(road.tap("btn"));
+    ASSERT_TRUE(road.tap("mainBar.btn"));
     ASSERT_TRUE(road.runUntil([&] { return bar->isOpen && !bar->isOpening; }, 3000));
     road.runFor(500);
     ASSERT_TRUE(road.tap("systemBtn"));
@@ -274,6 +277,7 @@ TEST_F(HudRoadTest, ARaisedNoticeShowsInThePanelAndGoesWithTheReturnToLogin) {
     EXPECT_TRUE(RightFrameManager::dataList.empty());
     EXPECT_EQ(cleared, 1);
     EXPECT_FALSE(face->parent());
+    EXPECT_FALSE(Mail::btn->isAdd);
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ TEST_F(WorldRoadTest, TheOneRoleAccountEntersTheWorldWithItsDisplay) {
     enterWorld();
     EXPECT_TRUE(road.find("lvTxt"));
     EXPECT_TRUE(road.find("vipBtn"));
-    EXPECT_TRUE(road.find("btn"));
+    EXPECT_TRUE(road.find("mainBar.btn"));
     EXPECT_EQ(PlayerData::name(), "云中鹤");
     // The scene: the role on its region among buildings, three other players
     // and the key box, with the display over it.
@@ -76,7 +76,7 @@ TEST_F(WorldRoadTest, TheOneRoleAccountEntersTheWorldWithItsDisplay) {
     const auto& bar = UiLayer::instance->fixedLayer->mainBar;
     ASSERT_TRUE(bar);
     ASSERT_FALSE(bar->isOpen);
-    ASSERT_TRUE(road.tap("btn"));
+    ASSERT_TRUE(road.tap("mainBar.btn"));
     ASSERT_TRUE(road.runUntil([&] { return bar->isOpen && !bar->isOpening; }, 3000));
     road.runFor(500);
     EXPECT_TRUE(road.find("taskBtn"));
@@ -141,7 +141,7 @@ TEST_F(WorldRoadTest, TheGoHomeCastEndsAtATouchAndOtherwiseCarriesTheRoleHome) {
     const auto& bar = UiLayer::instance->fixedLayer->mainBar;
     const auto castFromTheBar = [&] {
         if (!bar->isOpen) {
-            ASSERT_TRUE(road.tap("btn"));
+            ASSERT_TRUE(road.tap("mainBar.btn"));
             ASSERT_TRUE(road.runUntil([&] { return bar->isOpen && !bar->isOpening; }, 3000));
             road.runFor(600);  // the buttons' fan-out tweens
         }

@@ -10,4 +10,7 @@ class LeagueHouseFrame : public StandInFrame {
 public:
     explicit LeagueHouseFrame(const std::shared_ptr<rt::DisplayObjectContainer>& host)
         : StandInFrame(host, "LeagueHouseFrame") {}
+
+    // The next opening starts on the list of applications.
+    static inline bool isGoto = false;
 };

@@ -3,10 +3,12 @@
 #include "engine/event/EventManager.h"
 #include "game/data/map/MapData.h"
 #include "game/data/player/BuffDrugData.h"
+#include "game/view/ui/fixed/apply/ApplyFrame.h"
 #include "game/view/ui/fixed/buffIcon/BuffDrugIcon.h"
 #include "game/view/ui/fixed/desktopBtn/DesktopBtn.h"
 #include "game/view/ui/fixed/direction/Direction.h"
 #include "game/view/ui/fixed/expBar/ExpBar.h"
+#include "game/view/ui/fixed/fastTask/FastTaskMainFrame.h"
 #include "game/view/ui/fixed/headFrame/HeadFrame.h"
 #include "game/view/ui/fixed/mainBar/MainBar.h"
 #include "game/view/ui/fixed/map/SmallMap.h"
@@ -25,12 +27,14 @@ FixedLayer::FixedLayer() {
     headFrame = std::make_shared<HeadFrame>(*this);
     smallMap = std::make_shared<SmallMap>(*this);
     direction = std::make_shared<Direction>(*this);
+    applyFrame = std::make_shared<ApplyFrame>(*this);
     queueMain = std::make_shared<QueueMain>(*this);
     // The strip is shared with the fight's panel; it joins this layer on start.
     MarqueeFrame::getInstance(nullptr);
     EventManager::addEventListener(MainBar::MAIN_BAR_OPEN_OR_CLOSE,
                                    rt::listener(this, &FixedLayer::onMainBarOpen));
     desktopBtn = std::make_shared<DesktopBtn>(*this);
+    fastTaskMainFrame = std::make_shared<FastTaskMainFrame>(*this);
     buffDrugIcon = std::make_shared<BuffDrugIcon>(*this, BuffDrugIcon::DRUG);
     hpBagIcon = std::make_shared<BuffDrugIcon>(*this, BuffDrugIcon::HP_BAG);
     EventManager::addEventListener(BuffDrugData::HIDE_DRUG_ICON,
@@ -49,14 +53,17 @@ void FixedLayer::start() {
         mainBar->start(self(), MainBar::MODE_BOSS);
         desktopBtn->hide();
         queueMain->setHide(true);
+        fastTaskMainFrame->hide();
     } else if (MapData::isGangFight()) {
         mainBar->start(self(), MainBar::MODE_LEAGUE_WAR);
         desktopBtn->hide();
         queueMain->setHide(true);
+        fastTaskMainFrame->hide();
     } else {
         mainBar->start(self(), MainBar::MODE_FIXED);
         desktopBtn->show();
         queueMain->setHide(false);
+        fastTaskMainFrame->show();
     }
     MarqueeFrame::getInstance(self())->show();
     direction->start();
@@ -75,6 +82,7 @@ void FixedLayer::stop() {
         smallMap->hide();
         headFrame->hide();
         desktopBtn->hide();
+        fastTaskMainFrame->hide();
         MarqueeFrame::getInstance(nullptr)->hide();
         buffDrugIcon->hide();
         hpBagIcon->hide();
@@ -88,9 +96,11 @@ void FixedLayer::align() {
     headFrame->align();
     smallMap->align();
     direction->align();
+    applyFrame->align();
     queueMain->align();
     if (const auto& marquee = MarqueeFrame::instance()) marquee->align();
     desktopBtn->align();
+    fastTaskMainFrame->align();
     buffDrugIcon->align();
     hpBagIcon->align();
 }
@@ -98,6 +108,7 @@ void FixedLayer::align() {
 void FixedLayer::outFromLeagueWar() {
     mainBar->start(self(), MainBar::MODE_FIXED);
     desktopBtn->show();
+    fastTaskMainFrame->show();
     MarqueeFrame::getInstance(self())->show();
 }
 

@@ -4,10 +4,12 @@
 
 #include "runtime/display/Sprite.h"
 
+class ApplyFrame;
 class BuffDrugIcon;
 class DesktopBtn;
 class Direction;
 class ExpBar;
+class FastTaskMainFrame;
 class HeadFrame;
 class MainBar;
 class QueueMain;
@@ -46,8 +48,10 @@ public:
     std::shared_ptr<HeadFrame> headFrame;
     std::shared_ptr<SmallMap> smallMap;
     std::shared_ptr<Direction> direction;
+    std::shared_ptr<ApplyFrame> applyFrame;
     std::shared_ptr<QueueMain> queueMain;
     std::shared_ptr<DesktopBtn> desktopBtn;
+    std::shared_ptr<FastTaskMainFrame> fastTaskMainFrame;
     std::shared_ptr<BuffDrugIcon> buffDrugIcon;
     std::shared_ptr<BuffDrugIcon> hpBagIcon;
 

@@ -14,6 +14,7 @@
 #include "game/view/ui/UiLayer.h"
 #include "game/view/ui/active/bagFrame/ItemFrame.h"
 #include "game/view/ui/fixed/mainBar/MainBar.h"
+#include "game/view/ui/fixed/notice/GoHome.h"
 #include "game/view/ui/taskEvent/TaskEventMain.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/value/Conversions.h"
@@ -139,8 +140,7 @@ std::optional<GuideLocator::Found> GuideLocator::getXY(const rt::XmlNode& elemen
         return point ? shifted(Found{*point}) : std::nullopt;
     }
     if (!element.attr("goHome").empty()) {
-        StandIn::reached("GuideLocator: the go-home button (subsystem 7)");
-        auto point = topLeft("goHomeBtn");
+        auto point = GoHome::getBtnPoint();
         return point ? shifted(Found{*point}) : std::nullopt;
     }
     return Found{{offset.x + gToInt(element.attr("gx")), offset.y + gToInt(element.attr("gy"))}};

@@ -102,6 +102,9 @@ void MainBar::onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded) {
         return;
     }
     skin_ = std::move(loaded);
+    // Named, so a part of its own can be told from the task tracker's
+    // parts of the same names.
+    skin_->setName("mainBar");
     skin_->setMouseEnabled(false);
     btn_ = skin_->getChild<rt::DisplayObjectContainer>(TOGGLE);
     if (btn_) btn_->setMouseChildren(false);

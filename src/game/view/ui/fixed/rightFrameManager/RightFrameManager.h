@@ -16,7 +16,8 @@ class RightFrameBtnBase;
 // ("teamApplyBtn") goes to the front, the rest in order of arrival. The
 // notice panel and the marquee's info button read dataList itself.
 //
-// init runs once, when the heads-up display is built; clear runs at each
+// init runs once, when the heads-up display is built, and starts the notice
+// sources, each of which may raise its button at once; clear runs at each
 // return to the login screens and announces it with "right_frame_clear", on
 // which the sources forget what they raised, so that the next login raises
 // again whatever still holds.

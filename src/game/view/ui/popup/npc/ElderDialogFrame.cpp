@@ -30,12 +30,12 @@ ElderDialogFrame::ElderDialogFrame(std::shared_ptr<rt::DisplayObjectContainer> p
     load();
 }
 
-void ElderDialogFrame::butterflyTp(std::function<void()> callBack) {
+bool ElderDialogFrame::butterflyTp(std::function<void()> callBack) {
     SmallLoading::show(0);
     if (ItemData::getItemNum(FLY_SCROLL) < 1 && PlayerData::gold() < money) {
         SmallLoading::hide();
         Message::show(LanguageConfig::getMsg(NO_MEANS_MSG));
-        return;
+        return false;
     }
     // The answer's result is not read: the loading screen runs in any case.
     RegData::transport(PUBLIC_REGION_OWNER, [callBack = std::move(callBack)](int) {
@@ -46,6 +46,7 @@ void ElderDialogFrame::butterflyTp(std::function<void()> callBack) {
                                          if (callBack) callBack();
                                      }));
     });
+    return true;
 }
 
 void ElderDialogFrame::draw() {

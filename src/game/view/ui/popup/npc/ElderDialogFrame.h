@@ -24,8 +24,8 @@ public:
 
     // Teleports to the public region behind the loading screen; callBack
     // runs when the loading screen goes. Without a scroll or enough silver
-    // only the notice shows.
-    static void butterflyTp(std::function<void()> callBack = nullptr);
+    // only the notice shows, and the answer is false.
+    static bool butterflyTp(std::function<void()> callBack = nullptr);
 
     explicit ElderDialogFrame(std::shared_ptr<rt::DisplayObjectContainer> parent);
 

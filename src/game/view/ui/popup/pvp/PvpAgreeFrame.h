@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string_view>
+
+#include "engine/util/StandIn.h"
 #include "runtime/display/Sprite.h"
 
 // The incoming duel request. It puts itself on the tips layer through
@@ -9,6 +12,11 @@
 // stand-in: subsystem 18 (PvP and activities)
 class PvpAgreeFrame : public rt::Sprite {
 public:
+    // The answer dialog for the inviter, counting down the seconds left.
+    static void show(std::string_view /*name*/, int /*camp*/, int /*left*/) {
+        StandIn::reached("PvpAgreeFrame");
+    }
+
     // Centres the dialog on the logical stage.
     virtual void align() {}
 };

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/ui/list/BaseUiTile.h"
+
+class FriendRoleVO;
+namespace rt {
+class MovieClip;
+class TextField;
+}  // namespace rt
+
+// One applicant's head in the application window's list: the name, the
+// figure's clip at the frame of the role style, and the VIP badge at the
+// frame of the VIP level (hidden at 0). The tile takes the taps of its parts.
+class ApplyHeadTile : public BaseUiTile {
+public:
+    void setup(const std::shared_ptr<rt::DisplayObject>& skin,
+               const std::shared_ptr<rt::DisplayObjectContainer>& parent) override;
+    void update(const rt::Value& item) override;
+    void clear() override;
+    rt::Value data() const override { return item_; }
+
+    std::shared_ptr<rt::TextField> nameTxt;
+    std::shared_ptr<rt::MovieClip> roleMc;
+    std::shared_ptr<rt::MovieClip> vipMc;
+
+private:
+    rt::Value item_ = rt::Value::null();
+};
