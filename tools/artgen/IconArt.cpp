@@ -17,7 +17,7 @@ public:
     static constexpr int MAX_ICON = 60;
     static constexpr int SIDE = 64;
     // The icon column of the demo buff table (tools/devserver/demo/fight.json).
-    static constexpr int BUFF_ICONS[] = {1001, 1002, 2609, 4401, 5001};
+    static constexpr int BUFF_ICONS[] = {9101, 9102, 2609, 4401, 5001};
 
     std::string_view name() const override { return "icons"; }
 
