@@ -21,6 +21,9 @@
 #include "game/view/ViewManager.h"
 #include "game/view/game/active/MainRole.h"
 #include "game/view/ui/PublicAsset.h"
+#include "game/view/ui/active/ActiveLayer.h"
+#include "game/view/ui/active/FrameClass.h"
+#include "game/view/ui/active/bagFrame/BagFrame.h"
 #include "game/view/ui/popup/PopupLayer.h"
 #include "game/view/ui/popup/PopupSkinLoad.h"
 #include "game/view/ui/popup/systemFrame/SystemFrame.h"
@@ -354,7 +357,7 @@ void MainBar::clickPart(const std::string& name) {
     } else if (name == "partnerBtn") {
         openWindow("PartnerFrame");
     } else if (name == ITEM_BTN) {
-        openWindow("BagFrame");
+        EventManager::dispatchEvent(ActiveLayer::OPEN, FrameClass::of<BagFrame>());
     } else if (name == "instanceBtn") {
         openWindow("InstanceFrame");
     } else if (name == "goHomeBtn") {
