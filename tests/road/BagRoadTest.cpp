@@ -167,7 +167,7 @@ protected:
 };
 
 TEST_F(BagRoadTest, TheBagButtonOpensTheWindowWithPagesOfCellsThatFlipUnderTheFinger) {
-    openBag();
+    ASSERT_NO_FATAL_FAILURE(openBag());
     auto frame = bag();
     EXPECT_EQ(frame->selectedPanel(), "role");
     EXPECT_EQ(frame->itemFrame()->page(), 0);
@@ -193,11 +193,11 @@ TEST_F(BagRoadTest, TheBagButtonOpensTheWindowWithPagesOfCellsThatFlipUnderTheFi
         EXPECT_EQ(frame->itemFrame()->page(), page);
     }
     EXPECT_TRUE(road.matches("bag-temporary-page"));
-    turnTo(0);
+    ASSERT_NO_FATAL_FAILURE(turnTo(0));
 }
 
 TEST_F(BagRoadTest, ADoubleTapUsesTheGiftAndALongPressDragSwapsTwoCells) {
-    openBag();
+    ASSERT_NO_FATAL_FAILURE(openBag());
     const int gift = cellOfItem(GIFT);
     ASSERT_GE(gift, 0);
     ASSERT_LT(gift, BagData::PAGE_SIZE);
@@ -217,10 +217,10 @@ TEST_F(BagRoadTest, ADoubleTapUsesTheGiftAndALongPressDragSwapsTwoCells) {
 }
 
 TEST_F(BagRoadTest, TheTipsSellAChosenNumberAndTidyingCombinesTheFragments) {
-    openBag();
+    ASSERT_NO_FATAL_FAILURE(openBag());
     const int ore = cellOfItem(ORE, 99);
     ASSERT_GE(ore, 0);
-    turnTo(ore / BagData::PAGE_SIZE);
+    ASSERT_NO_FATAL_FAILURE(turnTo(ore / BagData::PAGE_SIZE));
     auto stack = std::dynamic_pointer_cast<ItemVO>(BagData::data[ore]);
     tapAt(cellCentre(ore));
     road.runFor(500);
@@ -253,7 +253,7 @@ TEST_F(BagRoadTest, TheTipsSellAChosenNumberAndTidyingCombinesTheFragments) {
 }
 
 TEST_F(BagRoadTest, TheRolePanelTakesOffAndWearsByDoubleTapAndDrag) {
-    openBag();
+    ASSERT_NO_FATAL_FAILURE(openBag());
     auto helmet = piece(HELMET);
     auto chest = piece(CHEST);
     ASSERT_TRUE(helmet && chest);
@@ -268,12 +268,12 @@ TEST_F(BagRoadTest, TheRolePanelTakesOffAndWearsByDoubleTapAndDrag) {
     EXPECT_LT(helmetCell, BagData::maxNum);
     EXPECT_EQ(heardPayloads(1001, 3).size(), 1u) << logged();
     // A double tap on its cell puts it on again.
-    turnTo(helmetCell / BagData::PAGE_SIZE);
+    ASSERT_NO_FATAL_FAILURE(turnTo(helmetCell / BagData::PAGE_SIZE));
     doubleTapAt(cellCentre(helmetCell));
     EXPECT_EQ(EquData::wearData[0], helmet);
     EXPECT_FALSE(BagData::holds(helmet));
     EXPECT_EQ(heardPayloads(1001, 2).size(), 1u);
-    turnTo(0);
+    ASSERT_NO_FATAL_FAILURE(turnTo(0));
 
     // Dragged from the grid onto the panel, the chest armour is worn.
     const int chestCell = BagData::indexOf(chest);
