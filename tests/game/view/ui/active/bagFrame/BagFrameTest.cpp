@@ -119,6 +119,19 @@ TEST_F(BagFrameTest, TheWindowOpensOnTheRolePanelWithTheGridOnItsFirstPage) {
     EXPECT_EQ(tile->getTile(2)->data, nullptr);
 }
 
+// The money strip shows the player's silver and ingots, and follows them.
+TEST_F(BagFrameTest, TheMoneyTextsShowThePlayersSilverAndIngots) {
+    PlayerData::setGold(1000);
+    PlayerData::setRmb(1234567);
+    open();
+    auto money = frame->skin()->getChild<rt::DisplayObjectContainer>("moneyMc");
+    ASSERT_TRUE(money);
+    EXPECT_EQ(plain(money->getChild<rt::TextField>("goldTxt")), "1000");
+    EXPECT_EQ(plain(money->getChild<rt::TextField>("rmbTxt")), "123" + logintest::msg(1072));
+    PlayerData::setGold(20);
+    EXPECT_EQ(plain(money->getChild<rt::TextField>("goldTxt")), "20");
+}
+
 TEST_F(BagFrameTest, TabsSwitchPanelsAndEveryOpeningReturnsToTheRolePanel) {
     open();
     tapTab("attrbuteBtn");
