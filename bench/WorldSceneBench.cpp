@@ -43,6 +43,8 @@ using namespace rt::gpu;
 
 constexpr int PLAYERS = 20;
 constexpr int BUILDINGS = 40;
+constexpr int LAP_TILES = 8;
+constexpr double LAP_START = 3072 + 256;  // region 1's second column
 
 using benchsupport::NullContext3D;
 
@@ -174,21 +176,29 @@ void BM_WorldSceneFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_WorldSceneFrame)->Unit(benchmark::kMicrosecond);
 
-// The centre walks back and forth over 40 tiles; after the first lap every
-// picture the ring asks for is cached.
+// The centre walks back and forth over 8 tiles inside one region, within the
+// reach of the pictures the map layer keeps: after the warm-up every picture
+// the ring asks for is cached, and a move only re-points sprites.
+// (Crossing into another region also asks the server for the regions
+// around, which is the region cache's work, not the ring's.)
 void BM_TileRingFollow(benchmark::State& state) {
     World world;
-    double cx = 1500;
+    double cx = LAP_START;
     double step = 64;
     auto move = [&] {
         cx += step;
-        if (cx > 1500 + 40 * 256 || cx < 1500) step = -step;
+        if (cx >= LAP_START + LAP_TILES * 256 || cx <= LAP_START) step = -step;
         MapData::update(cx, 1000);
     };
-    for (int i = 0; i < 400; ++i) {
+    // Two laps of warm-up, with display frames enough after each move for
+    // every picture asked for to arrive (the cache decodes one a frame), so
+    // the timed laps find them all kept.
+    for (int i = 0; i < 4 * LAP_TILES * 4; ++i) {
         move();
-        rt::RunLoop::instance().turn();
-        EventManager::dispatchEvent("enterFrame");
+        for (int f = 0; f < 8; ++f) {
+            rt::RunLoop::instance().turn();
+            EventManager::dispatchEvent("enterFrame");
+        }
     }
     const long before = allocations;
     for (auto _ : state) move();

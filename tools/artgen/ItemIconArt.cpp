@@ -29,11 +29,12 @@ constexpr ItemIcon ICONS[] = {
     {631007, "返", 0xae2e8a},
 };
 
-// The icon ids of the demo equipment table (tools/devserver/demo/equipment.json).
+// The icon ids of the demo equipment table (tools/devserver/demo/equipment.json):
+// bronze pieces for the eight slots, then the fine iron sword.
 constexpr ItemIcon EQU_ICONS[] = {
-    {1001, "盔", 0x6a7a8a}, {1002, "甲", 0x6a7a8a}, {1003, "剑", 0x6a7a8a},
-    {1004, "膝", 0x6a7a8a}, {1005, "链", 0x6a7a8a}, {1006, "戒", 0x6a7a8a},
-    {1007, "带", 0x6a7a8a}, {1008, "鞋", 0x6a7a8a}, {1009, "剑", 0x7a6ab8},
+    {1001, "盔", 0x9a6a3a}, {1002, "甲", 0x9a6a3a}, {1003, "剑", 0x9a6a3a},
+    {1004, "膝", 0x9a6a3a}, {1005, "链", 0x9a6a3a}, {1006, "戒", 0x9a6a3a},
+    {1007, "带", 0x9a6a3a}, {1008, "鞋", 0x9a6a3a}, {1009, "剑", 0x4a6a8a},
 };
 
 class ItemIconArt : public ArtFamily {

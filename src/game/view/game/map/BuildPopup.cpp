@@ -15,8 +15,12 @@
 #include "game/data/map/RegVO.h"
 #include "game/data/player/ItemData.h"
 #include "game/data/player/PlayerData.h"
+#include "game/data/table/ItemTable.h"
 #include "game/data/vo/BaseRoleVO.h"
 #include "game/view/game/map/WorldMapFrame.h"
+#include "game/view/ui/PublicAsset.h"
+#include "game/view/ui/UiConfig.h"
+#include "game/view/ui/base/IconPic.h"
 #include "game/view/ui/progress/BigProgress.h"
 #include "game/view/ui/progress/SmallLoading.h"
 #include "game/view/ui/tips/NormalWarn.h"
@@ -36,6 +40,11 @@ constexpr int MSG_OWN_HOME = 1069;
 constexpr int MSG_NO_VISITS = 1070;
 constexpr int MSG_NO_SILVER = 99997;
 constexpr int MSG_REFUSED = 1071;
+// The travel item's icon is drawn at half its size, this far left of the
+// travel button, its count just right of it.
+constexpr double ITEM_ICON_SCALE = 0.5;
+constexpr double ITEM_ICON_GAP = 4;
+constexpr double ITEM_NUM_WIDTH = 30;
 
 std::string msg(int id) {
     return LanguageConfig::getMsg(id);
@@ -66,6 +75,10 @@ BuildPopup::BuildPopup() {
     addChild(skin);
     touch_ = std::make_shared<Touch>(skin);
     touch_->addEventListener(Touch::CLICK, rt::listener(this, &BuildPopup::onClick));
+    itemIcon_ = std::make_shared<IconPic>();
+    itemIcon_->setScaleX(ITEM_ICON_SCALE);
+    itemIcon_->setScaleY(ITEM_ICON_SCALE);
+    itemNum_ = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(PublicAsset::txtMc());
 }
 
 BuildPopup::~BuildPopup() {
@@ -102,12 +115,44 @@ void BuildPopup::update(const std::shared_ptr<RegVO>& reg, double px, double py)
         icon->setVisible(!central);
         if (owner && owner->styleId > 0) icon->gotoAndStop(owner->styleId);
     }
+    showItem(!central);
     // Kept inside the stage, moved left and up as needed.
     const double w = skin->width();
     const double h = skin->height();
     setX(std::max(0.0, std::min(px, StageManager::width - w)));
     setY(std::max(0.0, std::min(py, StageManager::height - h)));
     if (touch_) touch_->start();
+}
+
+void BuildPopup::showItem(bool on) {
+    if (!on) {
+        if (itemIcon_->parent()) itemIcon_->parent()->removeChild(itemIcon_.get());
+        if (itemNum_ && itemNum_->parent()) itemNum_->parent()->removeChild(itemNum_.get());
+        return;
+    }
+    // By the row's integer icon id, so the path stays in the icon folder; a
+    // missing row or picture leaves the place empty.
+    const ItemTableVO* row = ItemTable::getTableVO(TP_ITEM);
+    itemIcon_->update(row ? row->icon : 0);
+    const auto button = skin->getChildByName("transportBtn");
+    const double bx = button ? button->x() : 0;
+    const double by = button ? button->y() : 0;
+    const double side = double(UiConfig::ITEM_ICON_SIZE) * ITEM_ICON_SCALE;
+    itemIcon_->setX(bx - ITEM_ICON_GAP - ITEM_NUM_WIDTH - side);
+    itemIcon_->setY(by + ((button ? button->height() : side) - side) / 2);
+    skin->addChild(itemIcon_);
+    if (!itemNum_) return;
+    // The count alone, beside the icon: the holder's dialog box stays hidden.
+    if (auto bg = itemNum_->getChildByName("bg")) bg->setVisible(false);
+    if (auto txt = itemNum_->getChild<rt::TextField>("txt")) {
+        txt->setText(std::to_string(ItemData::getItemNum(TP_ITEM)));
+        txt->setX(0);
+        txt->setY(0);
+        txt->setWidth(ITEM_NUM_WIDTH);
+        itemNum_->setY(itemIcon_->y() + (side - txt->height()) / 2);
+    }
+    itemNum_->setX(bx - ITEM_NUM_WIDTH);
+    skin->addChild(itemNum_);
 }
 
 void BuildPopup::hide() {

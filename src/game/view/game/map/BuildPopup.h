@@ -5,6 +5,7 @@
 
 #include "runtime/display/Sprite.h"
 
+class IconPic;
 class Map;
 class RegVO;
 class Touch;
@@ -40,10 +41,17 @@ public:
     // The big loading screen after a successful travel, then nothing.
     static void runTravelLoading();
 
+    // The travel item's icon and its count in the bag, shown for a visit.
+    const std::shared_ptr<IconPic>& itemIcon() const { return itemIcon_; }
+    const std::shared_ptr<rt::DisplayObjectContainer>& itemNum() const { return itemNum_; }
+
 private:
     void setText(std::string_view part, const std::string& text, bool visible = true);
+    void showItem(bool on);
     void travel();
     void onClick(const rt::Value& target);
 
     std::shared_ptr<Touch> touch_;
+    std::shared_ptr<IconPic> itemIcon_;
+    std::shared_ptr<rt::DisplayObjectContainer> itemNum_;
 };

@@ -48,12 +48,15 @@ void MapLayer::align() {
         old->dispose();  // gives its picture back
     }
     for (int i = 0; i < needXnum * needYnum; ++i) addChild(std::make_shared<MapView>());
+    keep_.resize(size_t(needXnum) * size_t(needYnum) * KEEP_RINGS);
     window_.reset();
     update();
     SoundManager::play(MUSIC, 0, SoundManager::BG_CHANNEL, false, true);
 }
 
 void MapLayer::onStateChange(const rt::Value&) {
+    // Another map: what was kept of this one is not walked back to.
+    keep_.clear();
     window_.reset();
     update();
 }
@@ -144,5 +147,5 @@ void MapLayer::addHorizontal(int32_t iy, int32_t ix0) {
 void MapLayer::placeWorld(int32_t ix, int32_t iy) {
     const int index = positiveMod(ix, needXnum) + positiveMod(iy, needYnum) * needXnum;
     const auto picture = MapData::getImageName(ix, iy);
-    slot(index).place(ix, iy, picture ? &*picture : nullptr);
+    slot(index).place(ix, iy, picture ? &*picture : nullptr, &keep_);
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/gpu/Sprite3D.h"
+#include "game/view/game/map/TileKeep.h"
 #include "runtime/loop/Listener.h"
 
 class MapView;
@@ -17,9 +18,16 @@ class MapView;
 // (ix mod needXnum) + (iy mod needYnum) * needXnum, so a one-tile move
 // touches one row or column. The guild and boss maps are small single
 // pictures and refill the whole ring on every move.
+//
+// The texture cache lends the memory of an unused picture to the next one of
+// its size, which for the ground is the tile just left behind: walking back
+// would reload it. The layer therefore keeps the pictures of the last
+// KEEP_RINGS rings' worth of tiles that left the world's ring counted, so a
+// walk to and fro within that reach loads nothing.
 class MapLayer : public Sprite3D {
 public:
     static constexpr std::string_view MUSIC = "sound/map.mp3";
+    static constexpr int KEEP_RINGS = 3;
 
     MapLayer();
     ~MapLayer() override;
@@ -38,6 +46,7 @@ public:
     // The top-left tile of the window last placed in the world, if any.
     const std::optional<std::pair<int32_t, int32_t>>& window() const { return window_; }
     MapView& slot(int index) const;
+    const TileKeep& keep() const { return keep_; }
 
 private:
     void onStateChange(const rt::Value&);
@@ -51,6 +60,7 @@ private:
     void placeWorld(int32_t ix, int32_t iy);
 
     std::optional<std::pair<int32_t, int32_t>> window_;
+    TileKeep keep_;
     bool waitingReg_ = false;
     rt::Callback onStateChange_;
     rt::Callback onTileChange_;

@@ -9,11 +9,18 @@
 #include "engine/system/StageManager.h"
 #include "game/LanguageConfig.h"
 #include "game/data/map/RegVO.h"
+#include "game/data/player/BagData.h"
+#include "game/data/player/ItemData.h"
+#include "game/data/table/ItemTable.h"
+#include "game/data/vo/ItemVO.h"
 #include "game/server/PackConfig.h"
 #include "game/server/pack/RegPack.h"
 #include "game/view/game/map/BuildPopup.h"
 #include "game/view/game/map/Map.h"
+#include "game/view/ui/base/IconPic.h"
 #include "runtime/display/Bitmap.h"
+#include "runtime/skin/ClassRegistry.h"
+#include "runtime/text/TextField.h"
 
 namespace {
 
@@ -161,6 +168,44 @@ TEST_F(WorldMapFrameTest, TravelIsCheckedOnTheScreenThenAskedOfTheServer) {
     travelReply(0);
     EXPECT_EQ(hides, 1);
     EXPECT_EQ(SmallLoading::count(), busy);
+}
+
+// A visit shows the travel item's icon and how many the bag holds; the
+// central region, free to reach, shows neither.
+TEST_F(WorldMapFrameTest, AVisitShowsTheTravelItemWithItsCountAndTheCentreNone) {
+    auto row = std::make_shared<ItemTableVO>();
+    row->id = BuildPopup::TP_ITEM;
+    row->icon = BuildPopup::TP_ITEM;
+    row->maxNum = 99;
+    ItemTable::data[row->id] = row;
+    auto scroll = std::make_shared<ItemVO>();
+    scroll->tableId = BuildPopup::TP_ITEM;
+    scroll->num = 2;
+    scroll->state = GoodsVO::NORMAL;
+    BagData::setSize(16);
+    BagData::inBagItem(scroll, true);
+
+    for (const char* movie : {"/assets/ui/world.skn", "/assets/ui/common.skn"}) {
+        auto loaded = rt::ClassRegistry::instance().load(std::string(TOVAN_SOURCE_DIR) + movie);
+        ASSERT_TRUE(loaded) << loaded.error();
+    }
+    BuildPopup popup;
+    ASSERT_TRUE(popup.skin);
+    popup.update(RegVO::serverDataToVO(worldtest::region(7, 1, 0)), 0, 0);
+    ASSERT_EQ(popup.itemIcon()->parent(), popup.skin.get());
+    ASSERT_TRUE(popup.itemNum());
+    EXPECT_EQ(popup.itemNum()->parent(), popup.skin.get());
+    EXPECT_EQ(popup.itemNum()->getChild<rt::TextField>("txt")->text(), "2");
+    // Left of the travel button, clear of it.
+    const auto button = popup.skin->getChildByName("transportBtn");
+    EXPECT_LT(popup.itemIcon()->x() + popup.itemIcon()->width(), button->x());
+
+    popup.update(RegVO::serverDataToVO(worldtest::region(0, 0, 0)), 0, 0);
+    EXPECT_FALSE(popup.itemIcon()->parent());
+    EXPECT_FALSE(popup.itemNum()->parent());
+    ItemTable::data.clear();
+    BagData::reset();
+    ItemData::reset();
 }
 
 TEST_F(WorldMapFrameTest, ARefusedTripHomeIsToldAndTheMapStays) {

@@ -39,6 +39,18 @@ std::shared_ptr<rt::DisplayObject> innerOf(const std::shared_ptr<rt::MovieClip>&
     return clip ? clip->getChildByName(tab) : nullptr;
 }
 
+// A text part anywhere in the skin: the skin may group its parts (the money
+// texts sit in a strip of their own), only the names are fixed.
+std::shared_ptr<rt::TextField> textOf(const rt::DisplayObjectContainer& container, std::string_view name) {
+    if (auto text = container.getChild<rt::TextField>(name)) return text;
+    for (int i = 0; i < container.numChildren(); ++i) {
+        auto inner = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(container.getChildAt(i));
+        if (!inner) continue;
+        if (auto text = textOf(*inner, name)) return text;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 BagFrame::BagFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent) : parent_(parent) {
@@ -165,11 +177,11 @@ void BagFrame::align() {
 
 void BagFrame::writeMoney(const rt::Value&) {
     if (!skin_) return;
-    if (auto gold = skin_->getChild<rt::TextField>("goldTxt")) {
+    if (auto gold = textOf(*skin_, "goldTxt")) {
         gold->setText(UiConfig::setMoney(PlayerData::gold()));
         UiConfig::setTextFont(*gold);
     }
-    if (auto rmb = skin_->getChild<rt::TextField>("rmbTxt")) {
+    if (auto rmb = textOf(*skin_, "rmbTxt")) {
         rmb->setText(UiConfig::setMoney(PlayerData::rmb()));
         UiConfig::setTextFont(*rmb);
     }

@@ -55,6 +55,8 @@ public:
     const std::shared_ptr<RoleFrame>& roleFrame() const { return roleFrame_; }
     const std::shared_ptr<AttrbuteFrame>& attrbuteFrame() const { return attrbuteFrame_; }
     const std::shared_ptr<Touch>& touch() const { return touch_; }
+    // The help button's glow; null before it was first made.
+    const std::shared_ptr<rt::DisplayObject>& helpLight() const { return lightMc; }
     // The panel shown: "role", "attr" or "realm".
     std::string selectedPanel() const;
 
