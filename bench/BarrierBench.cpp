@@ -238,6 +238,8 @@ void TableReplies(benchmark::State& state) {
         state.ResumeTiming();
         TableManager::init(nullptr, &GameTables::init);
         for (const Frame& f : w.tables) deliver(f);
+        // The turn that ends the read, whose flush writes the tables.
+        rt::RunLoop::instance().runUntil([] { return false; }, 1);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * w.tableBytes));
 }
