@@ -142,11 +142,16 @@ void addScenario(World& w, const fs::path& file, const devserver::Scenario& scen
         w.firsts.push_back({f.id, f.type, std::move(payload)});
     };
     for (const auto& f : scenario.onConnect) first(f);
-    // The role's own records: the reply to choosing the demo role.
-    for (const auto& rule : scenario.rules) {
-        if (rule.id != 3 || !rule.type || *rule.type != 6) continue;
-        for (const auto& f : rule.reply) first(f);
-        break;
+    // The server's answers to what the barrier asks, in the order they are
+    // asked: the role's own records (choosing the demo role), then the
+    // regions around the camera, which the first position of the player
+    // asks for and which the map models wait for.
+    for (const std::pair<int, int> request : {std::pair{3, 6}, std::pair{1020, 1}}) {
+        for (const auto& rule : scenario.rules) {
+            if (rule.id != request.first || !rule.type || *rule.type != request.second) continue;
+            for (const auto& f : rule.reply) first(f);
+            break;
+        }
     }
 }
 
@@ -209,8 +214,9 @@ void Barrier(benchmark::State& state) {
         rt::RunLoop::instance().runUntil([&] { return complete; }, 10);
         benchmark::DoNotOptimize(complete);
     }
-    // What the demo world brought in: the tables counted towards the 72 the
-    // start-up waits for, and the models' reports against their number.
+    // What the demo world brought in: the tables' reports (the start-up goes
+    // on at 72 of them; 74 come in all), and the models' reports against
+    // their number.
     state.counters["tables"] = double(TableManager::completeNum());
     state.counters["reports"] = double(DataManager::currentInitDataNum());
     state.counters["models"] = double(DataManager::initDataNum());
@@ -232,6 +238,8 @@ void TableReplies(benchmark::State& state) {
         state.ResumeTiming();
         TableManager::init(nullptr, &GameTables::init);
         for (const Frame& f : w.tables) deliver(f);
+        // The turn that ends the read, whose flush writes the tables.
+        rt::RunLoop::instance().runUntil([] { return false; }, 1);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * w.tableBytes));
 }

@@ -7,6 +7,7 @@
 #include "game/data/login/LoginData.h"
 #include "runtime/codec/Amf3Reader.h"
 #include "runtime/io/Log.h"
+#include "runtime/loop/RunLoop.h"
 #include "runtime/store/LocalStore.h"
 #include "runtime/value/ByteArray.h"
 #include "runtime/value/ValueObject.h"
@@ -18,6 +19,8 @@ struct State {
     std::string seedPath;
     bool seedStarted = false;
     bool isLoadLocalOver = false;
+    // A flush is posted for the end of this turn of the loop.
+    bool flushPosted = false;
 
     DataManager::Models models;
     bool isInitDataComplete = false;
@@ -116,6 +119,20 @@ void DataManager::writeSharedObj(std::string_view key, rt::Value obj, bool isPub
     // A failed flush keeps the value in memory; the store writes it with the
     // next flush that succeeds.
     store().flush();
+}
+
+void DataManager::writeSharedObjSoon(std::string_view key, rt::Value obj, bool isPublic) {
+    store().set(sharedObjKey(key, isPublic), std::move(obj));
+    State& s = state();
+    if (s.flushPosted) return;
+    s.flushPosted = true;
+    // A store replaced since (a reset) is not this one, and is left alone.
+    rt::RunLoop::instance().post(rt::listener([posted = s.store.get()] {
+        State& now = state();
+        if (now.store.get() != posted) return;
+        now.flushPosted = false;
+        now.store->flush();
+    }));
 }
 
 void DataManager::clearSharedObj() {

@@ -68,6 +68,10 @@ public:
     static rt::Value readSharedObj(std::string_view key, bool isPublic = false);
     // Stores obj and flushes; a failed flush keeps it in memory for a later one.
     static void writeSharedObj(std::string_view key, rt::Value obj, bool isPublic = false);
+    // Stores obj and flushes at the end of the loop's turn, so that the
+    // writes of one turn (the table replies a read brings in) share one
+    // commit. Until then a crash loses them; the store keeps what it held.
+    static void writeSharedObjSoon(std::string_view key, rt::Value obj, bool isPublic = false);
     // Removes every key, also from the store's file.
     static void clearSharedObj();
     // The key the rule above makes of key.

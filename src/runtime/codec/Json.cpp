@@ -2,6 +2,7 @@
 
 #include <simdjson.h>
 
+#include <cstring>
 #include <new>
 #include <vector>
 
@@ -64,16 +65,43 @@ struct NumberList {
     }
 };
 
-// One of 64 bits for a key, from its length and three of its bytes: enough to
-// tell apart the few keys of a typical row.
-uint64_t keyBit(std::string_view key) {
-    uint64_t h = key.size();
-    if (!key.empty()) {
-        h += static_cast<unsigned char>(key.front()) * 31u + static_cast<unsigned char>(key.back()) * 131u +
-             static_cast<unsigned char>(key[key.size() / 2]) * 7u;
+// The bytes of a key that its filter bits are made from: for four bytes or
+// more its first and last four, which for the short keys of table rows is
+// all of them (keys that share their outer bytes, such as "price" and
+// "prize", then still differ); for shorter keys each byte.
+uint64_t keyWord(std::string_view key) {
+    const size_t n = key.size();
+    const char* p = key.data();
+    if (n >= 4) {
+        uint32_t first, last;
+        std::memcpy(&first, p, 4);
+        std::memcpy(&last, p + n - 4, 4);
+        return first | uint64_t(last) << 32;
     }
-    return uint64_t(1) << ((h * 0x9E3779B97F4A7C15ull) >> 58);
+    if (n == 0) return 0;
+    return uint64_t(static_cast<unsigned char>(p[0])) | uint64_t(static_cast<unsigned char>(p[n / 2])) << 8 |
+           uint64_t(static_cast<unsigned char>(p[n - 1])) << 16;
 }
+
+// A filter of the keys of one object: two bits of 64 for each key, one in
+// each word, so a key is searched for only when both of its bits are set.
+struct KeyFilter {
+    uint64_t low = 0;
+    uint64_t high = 0;
+
+    struct Bits {
+        uint64_t low, high;
+    };
+    static Bits bitsOf(std::string_view key) {
+        const uint64_t h = (keyWord(key) ^ key.size()) * 0x9E3779B97F4A7C15ull;
+        return {uint64_t(1) << (h >> 58), uint64_t(1) << ((h >> 52) & 63)};
+    }
+    bool mayHold(Bits bits) const { return (low & bits.low) && (high & bits.high); }
+    void add(Bits bits) {
+        low |= bits.low;
+        high |= bits.high;
+    }
+};
 
 std::shared_ptr<ValueArray> toArray(simdjson::dom::array array, NumberList* numbers);
 std::shared_ptr<ValueObject> toObject(simdjson::dom::object object, NumberList* numbers);
@@ -129,15 +157,15 @@ std::shared_ptr<ValueArray> toArray(simdjson::dom::array array, NumberList* numb
 std::shared_ptr<ValueObject> toObject(simdjson::dom::object object, NumberList* numbers) {
     auto fields = ValueObject::make();
     fields->reserve(object.size());
-    uint64_t seen = 0;
+    KeyFilter seen;
     for (simdjson::dom::key_value_pair field : object) {
-        uint64_t bit = keyBit(field.key);
-        Value* existing = (seen & bit) ? fields->find(field.key) : nullptr;
+        const KeyFilter::Bits bits = KeyFilter::bitsOf(field.key);
+        Value* existing = seen.mayHold(bits) ? fields->find(field.key) : nullptr;
         if (existing) {
             build(field.value, numbers,
                   [&](auto&& from) { *existing = Value(std::forward<decltype(from)>(from)); });
         } else {
-            seen |= bit;
+            seen.add(bits);
             build(field.value, numbers,
                   [&](auto&& from) { fields->emplace(field.key, std::forward<decltype(from)>(from)); });
         }

@@ -146,6 +146,23 @@ TEST_F(DataManagerTest, ReadGivesNullWhenAbsentAndOtherwiseTheStoredObjectItself
     EXPECT_TRUE(storedKeys().empty());
 }
 
+// Writes of one turn share the flush at its end: a process that dies before
+// it keeps the file as it was, and one that lives through it has them all.
+TEST_F(DataManagerTest, WritesOfOneTurnReachTheFileTogetherAtTheTurnsEnd) {
+    DataManager::writeSharedObj("kept", 1, true);
+    DataManager::writeSharedObjSoon("a", 1, true);
+    DataManager::writeSharedObjSoon("b", 2, true);
+    EXPECT_EQ(DataManager::readSharedObj("b", true).toInt(), 2);
+    EXPECT_EQ(storedKeys(), std::vector<std::string>{"kept"});
+    // The flush posted for the store just dropped leaves the new one alone.
+    rt::RunLoop::instance().runUntil([] { return false; }, 3);
+
+    DataManager::writeSharedObjSoon("a", 1, true);
+    DataManager::writeSharedObjSoon("b", 2, true);
+    rt::RunLoop::instance().runUntil([] { return false; }, 3);
+    EXPECT_EQ(storedKeys(), (std::vector<std::string>{"a", "b", "kept"}));
+}
+
 TEST_F(DataManagerTest, TheSeedIsAppliedOnTheFirstRunOnly) {
     writeSeed(amfOf(rt::Value::object({{"table", rt::Value::object({{"v", 1}})}, {"flag", true}})));
     startRun();

@@ -259,6 +259,34 @@ TEST(JsonTest, DuplicateKeysKeepTheFirstPlaceAndTheLastValue) {
     EXPECT_TRUE(std::isinf(large.value()["k19"].toNumber()));
 }
 
+// Keys of every length, repeated or only alike: alike keys (the same outer
+// bytes) stay apart, repeated ones merge.
+TEST(JsonTest, RepeatedKeysMergeAndAlikeKeysStayApart) {
+    struct Case {
+        const char* json;
+        std::vector<std::string> keys;
+        const char* key;
+        int value;
+    };
+    const Case cases[] = {
+        {R"({"":1,"x":2,"":3})", {"", "x"}, "", 3},
+        {R"({"abc":1,"aXc":2,"abc":3})", {"abc", "aXc"}, "abc", 3},
+        {R"({"price":1,"prize":2})", {"price", "prize"}, "prize", 2},
+        {R"({"price":1,"prize":2,"price":4})", {"price", "prize"}, "price", 4},
+        {R"({"abcdXXXXwxyz":1,"abcdYYYYwxyz":2})", {"abcdXXXXwxyz", "abcdYYYYwxyz"}, "abcdYYYYwxyz", 2},
+        {R"({"abcdXXXXwxyz":1,"abcdYYYYwxyz":2,"abcdXXXXwxyz":5})",
+         {"abcdXXXXwxyz", "abcdYYYYwxyz"},
+         "abcdXXXXwxyz",
+         5},
+    };
+    for (const Case& c : cases) {
+        auto parsed = Json::parse(c.json);
+        ASSERT_TRUE(parsed.ok()) << c.json;
+        EXPECT_EQ(keysOf(parsed.value()), c.keys) << c.json;
+        EXPECT_EQ(parsed.value()[c.key].toInt(), c.value) << c.json;
+    }
+}
+
 TEST(JsonTest, NumbersSimdjsonRefusesKeepTheirPlaces) {
     // Such documents are read in a second pass that must leave strings alone
     // and put each number back where it stood.

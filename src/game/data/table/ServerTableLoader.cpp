@@ -97,9 +97,14 @@ rt::Result<rt::Value> ServerTableLoader::fromReply(const rt::Value& record) cons
     if (!version || !bytes) return rt::Result<rt::Value>::failure("reply without version or table");
     rt::Result<rt::Value> table = isObj ? decodeCompressed(bytes->view()) : decodePlain(bytes->view());
     if (!table) return table;
-    // An AMF table arrives compressed and is kept as it came.
-    rt::Value data = isObj ? bytesValue(bytes->view()) : bytesValue(rt::Deflate::deflate(bytes->view()));
-    DataManager::writeSharedObj(
+    // An AMF table arrives compressed and is kept as it came. A JSON table is
+    // compressed at the fastest level: a login compresses every table it
+    // fetches, while the store's size hardly matters.
+    rt::Value data =
+        isObj ? bytesValue(bytes->view()) : bytesValue(rt::Deflate::deflate(bytes->view(), STORE_LEVEL));
+    // The replies of one read share one commit. A crash before it leaves the
+    // older copy (or none) in the file, which the next login fetches afresh.
+    DataManager::writeSharedObjSoon(
         sharedObjKey, rt::Value::object({{"version", bytesValue(version->view())}, {"data", data}}), true);
     return table;
 }
