@@ -3,6 +3,7 @@
 #include "engine/event/EventManager.h"
 #include "engine/touch/Touch.h"
 #include "engine/ui/message/Message.h"
+#include "engine/util/StringUtil.h"
 #include "game/LanguageConfig.h"
 #include "game/data/instance/InstanceData.h"
 #include "game/data/player/MyRegData.h"
@@ -185,7 +186,9 @@ std::string PromoteChooseList::closedGateText(int wayId) {
         rt::log("promote", "no task opens the gate of way " + std::to_string(wayId));
         return LanguageConfig::getMsg(1252);
     }
-    return LanguageConfig::getMsg(1248) + " " + row->second->name + " " + LanguageConfig::getMsg(1252);
+    // Toasts are markup; the task's name is the server's text.
+    return LanguageConfig::getMsg(1248) + " " + StringUtil::escapeHtml(row->second->name) + " " +
+           LanguageConfig::getMsg(1252);
 }
 
 void PromoteChooseList::checkBusiness() {

@@ -221,7 +221,7 @@ TEST_F(PromotehelpFrameTest, ATapOnAnOpenWayHidesTheGuideAndOpensItsScreen) {
 TEST_F(PromotehelpFrameTest, ATapOnAClosedWayLeavesTheGuideUpAndNamesTheTaskThatOpensIt) {
     addTask(100201, "仗义相助", 21002, 0);
     addTask(100301, "药房开张", 0, 4);
-    addTask(100401, "武学初成", 10504, 0);
+    addTask(100401, "<b>武学</b>初成", 10504, 0);
     struct Case {
         int way;
         std::string toast;
@@ -229,7 +229,8 @@ TEST_F(PromotehelpFrameTest, ATapOnAClosedWayLeavesTheGuideUpAndNamesTheTaskThat
     const Case cases[] = {
         {2, "完成 仗义相助 任务后开启"},
         {27, "完成 药房开张 任务后开启"},
-        {14, "完成 武学初成 任务后开启"},
+        // The server's name shows as written, not as markup.
+        {14, "完成 <b>武学</b>初成 任务后开启"},
         // No task opens the recruiting: the toast still says it is closed.
         {21, "任务后开启"},
     };
