@@ -277,6 +277,20 @@ TEST_F(PromotehelpFrameTest, TheCloseButtonHidesTheGuideAndAShowWhileLoadingWait
     EXPECT_FALSE(guide->skin()->parent());
 }
 
+// Hidden before its skin came, the guide does not pop up when it comes.
+TEST_F(PromotehelpFrameTest, AHideWhileLoadingKeepsTheGuideOffTheScreen) {
+    auto guide =
+        std::dynamic_pointer_cast<PromotehelpFrame>(PopupLayer::show(FrameClass::of<PromotehelpFrame>()));
+    PopupLayer::hide(FrameClass::of<PromotehelpFrame>());
+    rt::RunLoop::instance().runUntil([] { return !UiLoader::isLoading(); });
+    frames(1);
+    ASSERT_TRUE(guide->skin());
+    EXPECT_FALSE(guide->skin()->parent());
+    EXPECT_FALSE(showing());
+    PopupLayer::show(FrameClass::of<PromotehelpFrame>());
+    EXPECT_TRUE(guide->skin()->parent());
+}
+
 }  // namespace
 
 // The guide's skin missing: the popup stays empty, with no backdrop.
