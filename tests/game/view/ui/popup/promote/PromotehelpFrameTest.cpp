@@ -180,7 +180,7 @@ TEST_F(PromotehelpFrameTest, GoButtonsGreyExactlyWhileTheirGateIsClosed) {
 }
 
 TEST_F(PromotehelpFrameTest, ATapOnAnOpenWayHidesTheGuideAndOpensItsScreen) {
-    for (int fun : {10800, 10603, 10400, 20201, 10200}) FunOpenData::data[fun] = true;
+    for (int fun : {10800, 10603, 10400, 20201, 10200, 21002}) FunOpenData::data[fun] = true;
     InstanceData::data[101];
     InstanceData::data[104];
     struct Case {
@@ -195,6 +195,7 @@ TEST_F(PromotehelpFrameTest, ATapOnAnOpenWayHidesTheGuideAndOpensItsScreen) {
         {15, FrameClass::of<VipFrame>().get(), nullptr},
         {18, nullptr, "ShakeMainFrame"},
         {8, nullptr, "BaseBuildingPopup"},
+        {2, nullptr, nullptr},  // the elder's dialog, below
     };
     for (const Case& c : cases) {
         auto guide = open();
@@ -207,6 +208,7 @@ TEST_F(PromotehelpFrameTest, ATapOnAnOpenWayHidesTheGuideAndOpensItsScreen) {
             EXPECT_EQ(opened.back(), c.frame) << c.way;
         }
         if (c.reached) EXPECT_TRUE(StandIn::wasReached(c.reached)) << c.way;
+        if (c.way == 2) EXPECT_TRUE(PopupLayer::isShowing(FrameClass::of<ElderDialogFrame>()));
         closeFrame();
         frames(2);
     }
