@@ -10,6 +10,7 @@
 #include "game/data/escort/EscortData.h"
 #include "game/data/fight/FightData.h"
 #include "game/data/fight/WorldBossData.h"
+#include "game/data/help/HelpData.h"
 #include "game/data/instance/InstanceData.h"
 #include "game/data/league/LeagueAvoidWarData.h"
 #include "game/data/league/LeagueBuildingData.h"
@@ -138,6 +139,7 @@ void FeatureModels::init() {
     RecruitData::init();
     PartnerData::init();
     SellerData::init();
+    HelpData::init();
     OnlinePrizeData::init();
     AttrData::init();
     LeagueData::init();

@@ -27,6 +27,7 @@
 #include "game/view/ui/active/task/TaskMainFrame.h"
 #include "game/view/ui/popup/PopupLayer.h"
 #include "game/view/ui/popup/building/BaseBuildingPopup.h"
+#include "game/view/ui/popup/promote/PromotehelpFrame.h"
 #include "game/view/ui/progress/BigProgress.h"
 #include "game/view/ui/progress/SmallLoading.h"
 #include "game/view/ui/taskEvent/BaseTaskEventPool.h"
@@ -83,6 +84,7 @@ TaskEventMain::TaskEventMain() {
     fight = std::make_shared<Fight>();
     if (ViewManager::ALL_LAYER) ViewManager::ALL_LAYER->addChild(SPR);
     frames.emplace(TASK_MAIN_FRAME_CODE, FrameClass::of<TaskMainFrame>());
+    popups.emplace(PROMOTE_HELP_CODE, FrameClass::of<PromotehelpFrame>());
     EventManager::addEventListener(BigProgress::SHOW_BIGPROGRESS,
                                    rt::listener(this, &TaskEventMain::onBigProgressShow));
 }
@@ -266,8 +268,7 @@ void TaskEventMain::openScreen(const Row& row) {
         BaseBuildingPopup::open(*type, true);
         return;
     }
-    if (code != PROMOTE_HELP_CODE)
-        rt::log("taskEvent", "screen code " + std::to_string(code) + " opens nothing");
+    rt::log("taskEvent", "screen code " + std::to_string(code) + " opens nothing");
 }
 
 void TaskEventMain::waitForTask(int tableId) {

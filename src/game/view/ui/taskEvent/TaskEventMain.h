@@ -55,8 +55,9 @@ public:
     //   10600 BagFrame           10800 InstanceFrame    11000 ArenaFrame
     //   13000 ChatMainFrame      40700 LeagueMainFrame  40800 PartnerMainFrame
     //   40900 AchieveFrame
-    // and the popup of 30201 (PromotehelpFrame) in popups. A code without a
-    // class opens nothing (the done key still goes out).
+    // and the popup of 30201 (PromotehelpFrame, put in by the constructor) in
+    // popups. A code without a class opens nothing (the done key still goes
+    // out).
     static inline std::unordered_map<int, std::shared_ptr<FrameClass>> frames;
     static inline std::unordered_map<int, std::shared_ptr<FrameClass>> popups;
 

@@ -6,6 +6,8 @@
 
 #include "TaskEventFixture.h"
 #include "game/manager/TableManager.h"
+#include "game/view/ui/popup/PopupLayer.h"
+#include "game/view/ui/popup/promote/PromotehelpFrame.h"
 #include "game/view/ui/progress/SmallLoading.h"
 #include "game/view/ui/taskEvent/ChatPool.h"
 
@@ -124,11 +126,13 @@ TEST_F(TaskEventMainTest, ScreensOpenByCodeAndEveryOpeningSendsItsDoneKey) {
     std::vector<std::string> keys;
     EventManager::addEventListener("TaskEventData_task_event23,8",
                                    rt::listener([&](const rt::Value& v) { keys.push_back(v.toString()); }));
-    runRows({makeRow(23, 10100, 8), makeRow(23, 49999, 8), makeRow(23, 12345, 8)});
+    runRows({makeRow(23, 10100, 8), makeRow(23, 49999, 8), makeRow(23, 12345, 8), makeRow(23, 30201, 8)});
     frames(1);
     EXPECT_EQ(FrameA::made().size(), 1u);
     EXPECT_TRUE(frameOf<FrameA>());
-    EXPECT_EQ(keys.size(), 3u);
+    // 30201 is the get-stronger guide, a popup.
+    EXPECT_TRUE(PopupLayer::isShowing(FrameClass::of<PromotehelpFrame>()));
+    EXPECT_EQ(keys.size(), 4u);
     EXPECT_EQ(keys[0], "TaskEventData_task_event23,8");
 
     int closes = 0;

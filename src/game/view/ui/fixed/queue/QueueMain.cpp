@@ -4,7 +4,6 @@
 #include "engine/manager/UiLoader.h"
 #include "engine/system/StageManager.h"
 #include "engine/touch/Touch.h"
-#include "engine/util/StandIn.h"
 #include "game/Config.h"
 #include "game/data/map/MapData.h"
 #include "game/data/map/MapRoleData.h"
@@ -15,6 +14,7 @@
 #include "game/view/ui/fixed/queue/QueueFrame.h"
 #include "game/view/ui/popup/PopupLayer.h"
 #include "game/view/ui/popup/helpFrame/UiHelpFrame.h"
+#include "game/view/ui/popup/promote/PromotehelpFrame.h"
 #include "game/view/ui/progress/SmallLoading.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/io/Log.h"
@@ -204,8 +204,7 @@ void QueueMain::onClick(const rt::Value& target) {
     if (!at || !current_) return;
     const std::string& name = at->name();
     if (name == HELP_BTN) {
-        // The get-stronger guide comes with the help screens.
-        StandIn::reached("PromotehelpFrame");
+        PopupLayer::show(FrameClass::of<PromotehelpFrame>());
         clickHelp(HELP_KEY);
     } else if (name == WAR_HELP_BTN) {
         if (auto help =

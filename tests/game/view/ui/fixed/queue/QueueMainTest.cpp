@@ -27,6 +27,8 @@
 #include "game/view/ui/fixed/FixedLayer.h"
 #include "game/view/ui/fixed/queue/LeagueWarQueueFrame.h"
 #include "game/view/ui/fixed/queue/QueueFrame.h"
+#include "game/view/ui/popup/PopupLayer.h"
+#include "game/view/ui/popup/promote/PromotehelpFrame.h"
 #include "game/view/ui/progress/BusyReply.h"
 #include "game/view/ui/tips/NormalWarn.h"
 #include "runtime/display/MovieClip.h"
@@ -315,7 +317,7 @@ TEST_F(QueueMainTest, TheHelpHighlightLoopsUntilTheFirstTap) {
     EXPECT_EQ(main->selectMc()->parent(), main->currentHelpBtn().get());
     const auto at = main->currentHelpBtn()->getBounds(stage.get());
     tapOn(*stage, at.x + at.width / 2, at.y + at.height / 2);
-    EXPECT_TRUE(StandIn::wasReached("PromotehelpFrame"));
+    EXPECT_TRUE(PopupLayer::isShowing(FrameClass::of<PromotehelpFrame>()));
     EXPECT_FALSE(main->selectMc()->parent());
     EXPECT_EQ(DataManager::readSharedObj(QueueMain::HELP_KEY), rt::Value(false));
     FunOpenData::data.clear();
