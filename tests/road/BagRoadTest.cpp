@@ -35,6 +35,7 @@
 #include "game/view/ui/popup/bag/SellFrame.h"
 #include "game/view/ui/progress/BigProgress.h"
 #include "game/view/ui/progress/SmallLoading.h"
+#include "game/view/ui/reward/Reward.h"
 #include "game/view/ui/tips/BaseTips.h"
 #include "road/LoginRoad.h"
 #include "runtime/codec/Json.h"
@@ -66,7 +67,7 @@ protected:
         road.runFor(1000);
         const auto& bar = UiLayer::instance->fixedLayer->mainBar;
         ASSERT_TRUE(bar);
-        ASSERT_TRUE(road.tap("btn"));
+        ASSERT_TRUE(road.tap("mainBar.btn"));
         ASSERT_TRUE(road.runUntil([&] { return bar->isOpen && !bar->isOpening; }, 3000));
         road.runFor(500);
         ASSERT_TRUE(road.tap("itemBtn")) << logged();
@@ -160,10 +161,6 @@ protected:
                 if (f.id == id && f.type == type) out.push_back(f.text());
         return out;
     }
-    static std::string lastToast() {
-        const auto& toasts = Message::stageList();
-        return toasts.empty() ? std::string() : toasts.back()->textField()->text();
-    }
 };
 
 TEST_F(BagRoadTest, TheBagButtonOpensTheWindowWithPagesOfCellsThatFlipUnderTheFinger) {
@@ -204,7 +201,8 @@ TEST_F(BagRoadTest, ADoubleTapUsesTheGiftAndALongPressDragSwapsTwoCells) {
     doubleTapAt(cellCentre(gift));
     EXPECT_EQ(heardPayloads(1007, 3), std::vector<std::string>{"[31001,0]"}) << logged();
     ASSERT_TRUE(road.runUntil([] { return ItemData::getItemNum(GIFT) == 0; }, 3000)) << logged();
-    EXPECT_EQ(lastToast(), "获得银两x1000");
+    // The gift's prizes go to the prize queue, which toasts them one by one.
+    EXPECT_GT(Reward::waiting(), 0u);
     EXPECT_FALSE(SmallLoading::isShow());
 
     auto a = BagData::data[0];

@@ -80,7 +80,7 @@ protected:
     void openMainBar() {
         const auto& bar = UiLayer::instance->fixedLayer->mainBar;
         ASSERT_TRUE(bar);
-        if (!bar->isOpen) ASSERT_TRUE(road.tap("btn"));
+        if (!bar->isOpen) ASSERT_TRUE(road.tap("mainBar.btn"));
         ASSERT_TRUE(road.runUntil([&] { return bar->isOpen && !bar->isOpening; }, 3000));
         road.runFor(500);
     }
