@@ -26,10 +26,6 @@ constexpr std::string_view TRICKY = "<i>A&B</i>";
 
 class ApplyRoadTest : public tovan::test::LoginRoad {
 protected:
-    static bool worldIsUp() {
-        const auto& ui = UiLayer::instance;
-        return ui && ui->fixedLayer && ui->fixedLayer->state == FixedLayer::OPEN && !BigProgress::isShow();
-    }
     // The social record of a player who asks to join the team.
     void pushTeamApplication() {
         const std::string name(TRICKY);
@@ -45,12 +41,7 @@ protected:
 };
 
 TEST_F(ApplyRoadTest, ATeamApplicationLeadsFromTheNoticeToTheWindow) {
-    ASSERT_TRUE(road.sendPushesAfter(3, 6, R"([900041,"10001","",0])"));
-    toStartBlock();
-    startAndFetchTables();
-    ASSERT_TRUE(toWorldLoading()) << logged();
-    ASSERT_TRUE(road.runUntil(worldIsUp, 60000)) << logged();
-    road.runFor(1000);
+    ASSERT_NO_FATAL_FAILURE(enterTheWorld());
     const auto& apply = UiLayer::instance->fixedLayer->applyFrame;
     ASSERT_TRUE(apply);
 

@@ -53,18 +53,9 @@ constexpr int CHEST = 3;   // its chest armour, in the bag
 
 class BagRoadTest : public tovan::test::LoginRoad {
 protected:
-    static bool worldIsUp() {
-        const auto& ui = UiLayer::instance;
-        return ui && ui->fixedLayer && ui->fixedLayer->state == FixedLayer::OPEN && !BigProgress::isShow();
-    }
     // Into the world, then the bag through the main bar's fan.
     void openBag() {
-        ASSERT_TRUE(road.sendPushesAfter(3, 6, R"([900041,"10001","",0])"));
-        toStartBlock();
-        startAndFetchTables();
-        ASSERT_TRUE(toWorldLoading()) << logged();
-        ASSERT_TRUE(road.runUntil(worldIsUp, 60000)) << logged();
-        road.runFor(1000);
+        ASSERT_NO_FATAL_FAILURE(enterTheWorld());
         const auto& bar = UiLayer::instance->fixedLayer->mainBar;
         ASSERT_TRUE(bar);
         ASSERT_TRUE(road.tap("mainBar.btn"));

@@ -18,19 +18,10 @@ namespace {
 
 class BuffDrugRoadTest : public tovan::test::LoginRoad {
 protected:
-    static bool worldIsUp() {
-        const auto& ui = UiLayer::instance;
-        return ui && ui->fixedLayer && ui->fixedLayer->state == FixedLayer::OPEN && !BigProgress::isShow();
-    }
 };
 
 TEST_F(BuffDrugRoadTest, TheIconsOpenTheirTips) {
-    ASSERT_TRUE(road.sendPushesAfter(3, 6, R"([900041,"10001","",0])"));
-    toStartBlock();
-    startAndFetchTables();
-    ASSERT_TRUE(toWorldLoading()) << logged();
-    ASSERT_TRUE(road.runUntil(worldIsUp, 60000)) << logged();
-    road.runFor(1000);
+    ASSERT_NO_FATAL_FAILURE(enterTheWorld());
     const auto& fixed = UiLayer::instance->fixedLayer;
     ASSERT_TRUE(fixed->hpBagIcon->skin() && fixed->buffDrugIcon->skin()) << logged();
     EXPECT_EQ(fixed->hpBagIcon->skin()->parent(), fixed.get());

@@ -25,19 +25,11 @@ constexpr const char* LOST_WILD_FIGHT =
 
 class DefeatAdviceRoadTest : public tovan::test::LoginRoad {
 protected:
-    static bool worldIsUp() {
-        const auto& ui = UiLayer::instance;
-        return ui && ui->fixedLayer && ui->fixedLayer->state == FixedLayer::OPEN && !BigProgress::isShow();
-    }
 };
 
 TEST_F(DefeatAdviceRoadTest, ALostWildFightEndsWithAdviceThatOpensItsScreen) {
     answerFirst(LOST_WILD_FIGHT);
-    ASSERT_TRUE(road.sendPushesAfter(3, 6, R"([900041,"10001","",0])"));
-    toStartBlock();
-    startAndFetchTables();
-    ASSERT_TRUE(toWorldLoading()) << logged();
-    ASSERT_TRUE(road.runUntil(worldIsUp, 60000)) << logged();
+    ASSERT_NO_FATAL_FAILURE(enterTheWorld(0));
     std::vector<const FrameClass*> opened;
     EventManager::addEventListener(ActiveLayer::OPEN, rt::listener([&](const rt::Value& cls) {
                                        opened.push_back(cls.native<FrameClass>().get());
@@ -53,8 +45,9 @@ TEST_F(DefeatAdviceRoadTest, ALostWildFightEndsWithAdviceThatOpensItsScreen) {
     ASSERT_TRUE(road.runUntil([&] { return road.find("attBtn") != nullptr; }, 5000));
     road.runFor(500);
     ASSERT_TRUE(road.tap("attBtn"));
-    if (road.runUntil([&] { return road.find("trueBtn") != nullptr; }, 1000))
+    if (road.runUntil([&] { return road.find("trueBtn") != nullptr; }, 1000)) {
         ASSERT_TRUE(road.tap("trueBtn"));
+    }
     ASSERT_TRUE(
         road.runUntil([&] { return FightMain::isFightIng && road.find("diceBtn") != nullptr; }, 30000))
         << logged();

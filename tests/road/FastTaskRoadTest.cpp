@@ -19,18 +19,10 @@ namespace {
 
 class FastTaskRoadTest : public tovan::test::LoginRoad {
 protected:
-    static bool worldIsUp() {
-        const auto& ui = UiLayer::instance;
-        return ui && ui->fixedLayer && ui->fixedLayer->state == FixedLayer::OPEN && !BigProgress::isShow();
-    }
 };
 
 TEST_F(FastTaskRoadTest, TheTrackerFoldsUnfoldsAndLeadsIntoATask) {
-    ASSERT_TRUE(road.sendPushesAfter(3, 6, R"([900041,"10001","",0])"));
-    toStartBlock();
-    startAndFetchTables();
-    ASSERT_TRUE(toWorldLoading()) << logged();
-    ASSERT_TRUE(road.runUntil(worldIsUp, 60000)) << logged();
+    ASSERT_NO_FATAL_FAILURE(enterTheWorld(0));
     ASSERT_TRUE(road.runUntil([] { return !TaskData::data.empty(); }, 10000)) << logged();
     road.runFor(1000);
     const auto& tracker = UiLayer::instance->fixedLayer->fastTaskMainFrame;

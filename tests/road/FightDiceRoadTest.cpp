@@ -22,10 +22,6 @@ constexpr int DEMO_FIGHT = 101;
 
 class FightDiceRoadTest : public tovan::test::LoginRoad {
 protected:
-    static bool worldIsUp() {
-        const auto& ui = UiLayer::instance;
-        return ui && ui->fixedLayer && ui->fixedLayer->state == FixedLayer::OPEN && !BigProgress::isShow();
-    }
     bool diceOffered() {
         return FightMain::fight2D && FightMain::fight2D->isShown() && road.find("diceBtn") != nullptr;
     }
@@ -44,11 +40,7 @@ protected:
 };
 
 TEST_F(FightDiceRoadTest, AnAnyDiceFacePaidWithAnItemAndAnAutomaticThrow) {
-    ASSERT_TRUE(road.sendPushesAfter(3, 6, R"([900041,"10001","",0])"));
-    toStartBlock();
-    startAndFetchTables();
-    ASSERT_TRUE(toWorldLoading()) << logged();
-    ASSERT_TRUE(road.runUntil(worldIsUp, 60000)) << logged();
+    ASSERT_NO_FATAL_FAILURE(enterTheWorld(0));
     closeOnOver();
     // The demo account has not opened the any-dice yet; its guide would.
     FunOpenData::data[Fight2D::ANY_DICE_FUN_ID] = true;

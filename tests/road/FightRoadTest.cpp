@@ -24,10 +24,6 @@ namespace {
 
 class FightRoadTest : public tovan::test::LoginRoad {
 protected:
-    static bool worldIsUp() {
-        const auto& ui = UiLayer::instance;
-        return ui && ui->fixedLayer && ui->fixedLayer->state == FixedLayer::OPEN && !BigProgress::isShow();
-    }
     // A damage number of the fight stands on the top root.
     static bool numberShown() {
         const auto& root = ViewManager::ALL_LAYER;
@@ -64,7 +60,9 @@ TEST_F(FightRoadTest, APveFightLoadsPlaysItsRoundAndReturnsToTheWorld) {
     // The fight's loading screen stands over the fight layer while it loads.
     const auto& stack = ViewManager::list();
     EXPECT_NE(std::find(stack.begin(), stack.end(), LayerEntry(ViewManager::FIGHT_LAYER)), stack.end());
-    if (BigProgress::isShow()) EXPECT_TRUE(road.matches("fight-loading"));
+    if (BigProgress::isShow()) {
+        EXPECT_TRUE(road.matches("fight-loading"));
+    }
     ASSERT_TRUE(road.runUntil(fightShown, 30000)) << logged();
     road.runFor(500);
     EXPECT_TRUE(road.matches("fight-start"));

@@ -24,10 +24,6 @@ constexpr int ROUNDS_FIGHT = 103;
 
 class FightRoundsRoadTest : public tovan::test::LoginRoad {
 protected:
-    static bool worldIsUp() {
-        const auto& ui = UiLayer::instance;
-        return ui && ui->fixedLayer && ui->fixedLayer->state == FixedLayer::OPEN && !BigProgress::isShow();
-    }
     static bool onPanel(std::string_view name) {
         const auto& part = FightMain::fight2D ? FightMain::fight2D->part(name) : nullptr;
         return part && part->parent();
@@ -71,12 +67,7 @@ protected:
 };
 
 TEST_F(FightRoundsRoadTest, ThePlayersThrowThenTheAutomaticOneWithTheComboOnTheWay) {
-    ASSERT_TRUE(road.sendPushesAfter(3, 6, R"([900041,"10001","",0])"));
-    toStartBlock();
-    startAndFetchTables();
-    ASSERT_TRUE(toWorldLoading()) << logged();
-    ASSERT_TRUE(road.runUntil(worldIsUp, 60000)) << logged();
-    road.runFor(1000);
+    ASSERT_NO_FATAL_FAILURE(enterTheWorld());
     serveTheFight();
     int result = 0;
     EventManager::addEventListener(FightData::FIGHT_OVER,

@@ -44,17 +44,9 @@ namespace {
 
 class HudRoadTest : public tovan::test::LoginRoad {
 protected:
-    static bool worldIsUp() {
-        const auto& ui = UiLayer::instance;
-        return ui && ui->fixedLayer && ui->fixedLayer->state == FixedLayer::OPEN && !BigProgress::isShow();
-    }
     // Into the world, with every skin of the display in.
     void enterWorld() {
-        ASSERT_TRUE(road.sendPushesAfter(3, 6, R"([900041,"10001","",0])"));
-        toStartBlock();
-        startAndFetchTables();
-        ASSERT_TRUE(toWorldLoading()) << logged();
-        ASSERT_TRUE(road.runUntil(worldIsUp, 60000)) << logged();
+        ASSERT_NO_FATAL_FAILURE(enterTheWorld(0));
         ASSERT_TRUE(road.runUntil([&] { return road.find("smallMap") && road.find("touchMc"); }, 10000));
         road.runFor(1000);
         layer = UiLayer::instance->fixedLayer;

@@ -8,6 +8,8 @@
 #include "devserver/Scenario.h"
 #include "engine/event/EventManager.h"
 #include "game/manager/TableManager.h"
+#include "game/view/ui/UiLayer.h"
+#include "game/view/ui/fixed/FixedLayer.h"
 #include "game/view/ui/login/MainLogin.h"
 #include "game/view/ui/progress/BigProgress.h"
 #include "runtime/text/TextField.h"
@@ -74,6 +76,21 @@ protected:
     }
     bool toWorldLoading() {
         return road.runUntil([&] { return over && BigProgress::isShow(); }, 60000);
+    }
+    // The world stands: its display is open and the loading screen gone.
+    static bool worldIsUp() {
+        const auto& ui = UiLayer::instance;
+        return ui && ui->fixedLayer && ui->fixedLayer->state == FixedLayer::OPEN && !BigProgress::isShow();
+    }
+    // From a fresh install into the world with the demo account's one role,
+    // then a settling time so that the display's pieces have come in.
+    void enterTheWorld(int settleMs = 1000) {
+        ASSERT_TRUE(road.sendPushesAfter(3, 6, R"([900041,"10001","",0])"));
+        toStartBlock();
+        startAndFetchTables();
+        ASSERT_TRUE(toWorldLoading()) << logged();
+        ASSERT_TRUE(road.runUntil(worldIsUp, 60000)) << logged();
+        if (settleMs > 0) road.runFor(settleMs);
     }
     // What the client logged, for the message of a road that stalls.
     std::string logged() {

@@ -46,10 +46,6 @@ constexpr int IRON = 13005, IRON_HELD = 120;
 
 class MainRoadTest : public tovan::test::LoginRoad {
 protected:
-    static bool worldIsUp() {
-        const auto& ui = UiLayer::instance;
-        return ui && ui->fixedLayer && ui->fixedLayer->state == FixedLayer::OPEN && !BigProgress::isShow();
-    }
     // What the busy indicator says now, "" while it says nothing.
     static std::string busyText() {
         const auto& spinner = SmallLoading::spinner();
@@ -80,7 +76,9 @@ protected:
     void openMainBar() {
         const auto& bar = UiLayer::instance->fixedLayer->mainBar;
         ASSERT_TRUE(bar);
-        if (!bar->isOpen) ASSERT_TRUE(road.tap("mainBar.btn"));
+        if (!bar->isOpen) {
+            ASSERT_TRUE(road.tap("mainBar.btn"));
+        }
         ASSERT_TRUE(road.runUntil([&] { return bar->isOpen && !bar->isOpening; }, 3000));
         road.runFor(500);
     }

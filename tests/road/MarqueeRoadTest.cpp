@@ -19,10 +19,6 @@ namespace {
 
 class MarqueeRoadTest : public tovan::test::LoginRoad {
 protected:
-    static bool worldIsUp() {
-        const auto& ui = UiLayer::instance;
-        return ui && ui->fixedLayer && ui->fixedLayer->state == FixedLayer::OPEN && !BigProgress::isShow();
-    }
     void pushChat(int channel, const std::string& json) {
         devserver::Scenario::Frame frame;
         frame.id = 100;
@@ -33,12 +29,7 @@ protected:
 };
 
 TEST_F(MarqueeRoadTest, TwoChatLinesAndAHornStandAtTheBottom) {
-    ASSERT_TRUE(road.sendPushesAfter(3, 6, R"([900041,"10001","",0])"));
-    toStartBlock();
-    startAndFetchTables();
-    ASSERT_TRUE(toWorldLoading()) << logged();
-    ASSERT_TRUE(road.runUntil(worldIsUp, 60000)) << logged();
-    road.runFor(1000);
+    ASSERT_NO_FATAL_FAILURE(enterTheWorld());
     const auto& marquee = MarqueeFrame::instance();
     ASSERT_TRUE(marquee && marquee->skin()) << logged();
 

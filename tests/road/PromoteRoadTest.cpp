@@ -27,10 +27,6 @@ namespace {
 
 class PromoteRoadTest : public tovan::test::LoginRoad {
 protected:
-    static bool worldIsUp() {
-        const auto& ui = UiLayer::instance;
-        return ui && ui->fixedLayer && ui->fixedLayer->state == FixedLayer::OPEN && !BigProgress::isShow();
-    }
     static bool guideShowing() { return PopupLayer::isShowing(FrameClass::of<PromotehelpFrame>()); }
     static std::string lastToast() {
         const auto& toasts = Message::stageList();
@@ -70,12 +66,7 @@ protected:
 };
 
 TEST_F(PromoteRoadTest, TheGuideShowsGoalsAndWaysJumpsToAnOpenScreenAndExplainsAClosedGate) {
-    ASSERT_TRUE(road.sendPushesAfter(3, 6, R"([900041,"10001","",0])"));
-    toStartBlock();
-    startAndFetchTables();
-    ASSERT_TRUE(toWorldLoading()) << logged();
-    ASSERT_TRUE(road.runUntil(worldIsUp, 60000)) << logged();
-    road.runFor(1000);
+    ASSERT_NO_FATAL_FAILURE(enterTheWorld());
 
     openHelpButton();
     ASSERT_TRUE(road.tap("queueTab.helpBtn")) << logged();

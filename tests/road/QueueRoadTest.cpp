@@ -22,10 +22,6 @@ namespace {
 
 class QueueRoadTest : public tovan::test::LoginRoad {
 protected:
-    static bool worldIsUp() {
-        const auto& ui = UiLayer::instance;
-        return ui && ui->fixedLayer && ui->fixedLayer->state == FixedLayer::OPEN && !BigProgress::isShow();
-    }
     // The server's queue state: building queue 0 free, queue 1 blocked with
     // `left` seconds of two hours to go (none when left is 0), queue 2 closed.
     void pushQueues(int left) {
@@ -43,12 +39,7 @@ protected:
 };
 
 TEST_F(QueueRoadTest, ABlockedBuildingQueueCountsDownAndIsFinishedForIngots) {
-    ASSERT_TRUE(road.sendPushesAfter(3, 6, R"([900041,"10001","",0])"));
-    toStartBlock();
-    startAndFetchTables();
-    ASSERT_TRUE(toWorldLoading()) << logged();
-    ASSERT_TRUE(road.runUntil(worldIsUp, 60000)) << logged();
-    road.runFor(1000);
+    ASSERT_NO_FATAL_FAILURE(enterTheWorld());
     const auto& queue = UiLayer::instance->fixedLayer->queueMain;
     ASSERT_TRUE(queue && queue->queueFrame()) << logged();
 

@@ -27,18 +27,7 @@ constexpr int CHEST_SLOT = 1;
 
 class RewardRoadTest : public tovan::test::LoginRoad {
 protected:
-    static bool worldIsUp() {
-        const auto& ui = UiLayer::instance;
-        return ui && ui->fixedLayer && ui->fixedLayer->state == FixedLayer::OPEN && !BigProgress::isShow();
-    }
-    void toWorld() {
-        ASSERT_TRUE(road.sendPushesAfter(3, 6, R"([900041,"10001","",0])"));
-        toStartBlock();
-        startAndFetchTables();
-        ASSERT_TRUE(toWorldLoading()) << logged();
-        ASSERT_TRUE(road.runUntil(worldIsUp, 60000)) << logged();
-        road.runFor(1000);
-    }
+    void toWorld() { ASSERT_NO_FATAL_FAILURE(enterTheWorld()); }
     static std::shared_ptr<Sp> card() {
         const auto& fixed = UiLayer::instance->fixedLayer;
         for (int i = fixed->numChildren() - 1; i >= 0; --i)

@@ -28,10 +28,6 @@ namespace {
 
 class StoryRoadTest : public tovan::test::LoginRoad {
 protected:
-    static bool worldIsUp() {
-        const auto& ui = UiLayer::instance;
-        return ui && ui->fixedLayer && ui->fixedLayer->state == FixedLayer::OPEN && !BigProgress::isShow();
-    }
     // Into the world with the story pack and only these tasks held (the
     // login's task list, as the server sends it).
     void enterWorldHolding(const std::string& taskList) {

@@ -38,18 +38,7 @@ namespace {
 
 class TaskRoadTest : public tovan::test::LoginRoad {
 protected:
-    static bool worldIsUp() {
-        const auto& ui = UiLayer::instance;
-        return ui && ui->fixedLayer && ui->fixedLayer->state == FixedLayer::OPEN && !BigProgress::isShow();
-    }
-    void enterWorld() {
-        ASSERT_TRUE(road.sendPushesAfter(3, 6, R"([900041,"10001","",0])"));
-        toStartBlock();
-        startAndFetchTables();
-        ASSERT_TRUE(toWorldLoading()) << logged();
-        ASSERT_TRUE(road.runUntil(worldIsUp, 60000)) << logged();
-        road.runFor(1000);
-    }
+    void enterWorld() { ASSERT_NO_FATAL_FAILURE(enterTheWorld()); }
     // A message of the server's own, as it pushes it.
     void push(int id, int type, const std::string& json) {
         auto pushed =

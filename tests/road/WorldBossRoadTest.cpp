@@ -23,10 +23,6 @@ namespace {
 
 class WorldBossRoadTest : public tovan::test::LoginRoad {
 protected:
-    static bool worldIsUp() {
-        const auto& ui = UiLayer::instance;
-        return ui && ui->fixedLayer && ui->fixedLayer->state == FixedLayer::OPEN && !BigProgress::isShow();
-    }
     static bool bossScreenIsUp() {
         const auto& ui = UiLayer::instance;
         return ui && ui->boss && ui->boss->isShown() && ui->boss->stage() && !BigProgress::isShow();
@@ -40,11 +36,7 @@ constexpr const char* LOST_FIGHT_AND_END =
 
 TEST_F(WorldBossRoadTest, FromTheFenceThroughALostFightAReviveAndABoostToTheEnd) {
     answerFirst(LOST_FIGHT_AND_END);
-    ASSERT_TRUE(road.sendPushesAfter(3, 6, R"([900041,"10001","",0])"));
-    toStartBlock();
-    startAndFetchTables();
-    ASSERT_TRUE(toWorldLoading()) << logged();
-    ASSERT_TRUE(road.runUntil(worldIsUp, 60000)) << logged();
+    ASSERT_NO_FATAL_FAILURE(enterTheWorld(0));
     ASSERT_TRUE(WorldBossData::isStart);
 
     // The boss building's tap: the boss map, after two seconds of loading.

@@ -26,19 +26,10 @@ namespace {
 
 class WorldRoadTest : public tovan::test::LoginRoad {
 protected:
-    static bool worldIsUp() {
-        const auto& ui = UiLayer::instance;
-        return ui && ui->fixedLayer && ui->fixedLayer->state == FixedLayer::OPEN && !BigProgress::isShow();
-    }
     // The role's first data follows the role-chosen message, as the game
     // server sends it once the role is logged in.
     void enterWorld() {
-        ASSERT_TRUE(road.sendPushesAfter(3, 6, R"([900041,"10001","",0])"));
-        toStartBlock();
-        startAndFetchTables();
-        ASSERT_TRUE(toWorldLoading()) << logged();
-        ASSERT_TRUE(road.runUntil(worldIsUp, 60000)) << logged();
-        road.runFor(1000);
+        ASSERT_NO_FATAL_FAILURE(enterTheWorld());
         ASSERT_TRUE(MainRole::instance);
     }
     // A press and release at a point of the window, as a finger makes it.
