@@ -127,6 +127,10 @@ void SkinPartReader::readMask(const SkinAttributes& a, SkinChildDef& child) {
     auto mask = std::make_shared<Shape>();
     mask->setX(a.number("x", 0));
     mask->setY(a.number("y", 0));
+    // Only a mask's area counts, never its colour: its shapes cover where
+    // they are drawn even when the skin gives them no fill, or a mask left
+    // unfilled would hide its part whole.
+    mask->graphics().beginFill(0x000000);
     SkinDrawing drawing(mask->graphics());
     for (const XmlNode& n : a.node().children()) {
         SkinAttributes c = context_.attrs(n);

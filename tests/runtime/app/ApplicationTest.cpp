@@ -119,6 +119,8 @@ TEST_F(ApplicationTest, AFrameShowsTheGpuSceneWithTheStageOverItAndSnapshotsToPn
     drawSceneEachFrame();
     app->stage().addChild(box(8, 8, 16, 16, 0xFF0000, 1));
     app->stage().addChild(box(40, 8, 16, 16, 0xFFFFFF, 0.5));
+    // Black at half alpha adds nothing: only the scene's own half shows.
+    app->stage().addChild(box(8, 28, 16, 16, 0x000000, 0.5));
 
     const std::filesystem::path file = ::testing::TempDir() + "/window-snapshot.png";
     Result<bool> written = Result<bool>::failure("not yet");
@@ -133,6 +135,8 @@ TEST_F(ApplicationTest, AFrameShowsTheGpuSceneWithTheStageOverItAndSnapshotsToPn
     const Rgba halfWhite{128, 128, 128, 128};
     EXPECT_TRUE(test::pixelOf(shown, 47, 15).near(test::over(halfWhite, SCENE)))
         << test::pixelOf(shown, 47, 15);
+    EXPECT_TRUE(test::pixelOf(shown, 15, 35).near(test::over({0, 0, 0, 128}, SCENE)))
+        << test::pixelOf(shown, 15, 35);
 
     Result<fs::Bytes> png = fs::readAll(file);
     ASSERT_TRUE(png) << png.error();

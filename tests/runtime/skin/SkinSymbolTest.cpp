@@ -135,6 +135,33 @@ TEST_F(SkinSymbolTest, PartsTakeTheirPlaceAndLook) {
     EXPECT_TRUE(bar->hitTestPoint(8, 3, true));
 }
 
+// A mask is an area, not a colour: its shapes cover where they are drawn
+// whether they carry a fill or not, and a fill of alpha 0 still counts.
+TEST_F(SkinSymbolTest, AMaskCoversItsShapesWithOrWithoutAFill) {
+    BitmapDraw::install();
+    const char* const masks[] = {
+        R"(<rect width="10" height="4"/>)",
+        R"(<rect width="10" height="4" fill="#000000"/>)",
+        R"(<fill color="#FF0000" alpha="0"/><rect width="10" height="4"/>)",
+        R"(<moveTo x="0" y="0"/><lineTo x="10" y="0"/><lineTo x="10" y="4"/><lineTo x="0" y="4"/>)",
+    };
+    for (size_t i = 0; i < std::size(masks); ++i) {
+        const char* const mask = masks[i];
+        SCOPED_TRACE(mask);
+        const std::string name = "asset.ui.Masked" + std::to_string(i);
+        ASSERT_TRUE(load(R"(<sprite class=")" + name + R"("><shape name="bar">)" +
+                         R"(<rect width="20" height="4" fill="#00FF00"/><mask>)" + mask +
+                         "</mask></shape></sprite>"));
+        auto panel = classes.create<Sprite>(name);
+        ASSERT_TRUE(panel);
+        BitmapData shown(24, 4, true, 0);
+        ASSERT_TRUE(shown.draw(*panel, Matrix()));
+        EXPECT_TRUE(panel->getChildByName("bar")->hitTestPoint(5, 2, true));
+        EXPECT_EQ(shown.getPixel32(5, 2), 0xFF00FF00u) << "under the mask";
+        EXPECT_EQ(shown.getPixel32(15, 2), 0u) << "beside the mask";
+    }
+}
+
 TEST_F(SkinSymbolTest, TextPartsTakeTheirFormatAndBox) {
     ASSERT_TRUE(load(R"(
       <sprite class="asset.ui.TxtMc">
