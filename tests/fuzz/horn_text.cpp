@@ -36,20 +36,6 @@ std::u32string plainOf(const std::string& html) {
     return rt::HtmlText::parse(html, rt::TextFormat::defaults()).text();
 }
 
-// As the fields read line breaks, for comparing shown text with a piece.
-std::u32string breaks(std::u32string_view text) {
-    std::u32string out;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != U'\r') {
-            out += text[i];
-            continue;
-        }
-        out += U'\n';
-        if (i + 1 < text.size() && text[i + 1] == U'\n') ++i;
-    }
-    return out;
-}
-
 void checkCut(std::string_view markup, size_t cut) {
     const MarkupText text(markup);
     const auto whole = rt::HtmlText::parse(markup, rt::TextFormat::defaults(), false);
@@ -58,11 +44,8 @@ void checkCut(std::string_view markup, size_t cut) {
     const auto head = rt::HtmlText::parse(text.html(0, cut), rt::TextFormat::defaults(), false);
     const auto tail = rt::HtmlText::parse(text.html(cut, n), rt::TextFormat::defaults(), false);
     const std::u32string_view shown = text.text();
-    if (whole.text() != breaks(shown)) __builtin_trap();
-    if (head.text() != breaks(shown.substr(0, cut)) || tail.text() != breaks(shown.substr(cut)))
+    if (whole.text() != shown || head.text() != shown.substr(0, cut) || tail.text() != shown.substr(cut))
         __builtin_trap();
-    // Where no line break merges characters, every one keeps its format.
-    if (whole.length() != n || head.length() + tail.length() != n) return;
     for (size_t i = 0; i < n; ++i) {
         const rt::TextFormat want = whole.formatAt(i, {});
         const rt::TextFormat got = i < cut ? head.formatAt(i, {}) : tail.formatAt(i - cut, {});

@@ -29,6 +29,19 @@ std::string startTagOf(const rt::HtmlToken& tag) {
     return out + ">";
 }
 
+// The fields read "\r\n" and "\r" as "\n", run by run; reading them so here
+// keeps the shown characters those of the field.
+void appendBreaksRead(std::u32string& out, std::u32string_view text) {
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != U'\r') {
+            out.push_back(text[i]);
+            continue;
+        }
+        out.push_back(U'\n');
+        if (i + 1 < text.size() && text[i + 1] == U'\n') ++i;
+    }
+}
+
 }  // namespace
 
 MarkupText::MarkupText(std::string_view html) {
@@ -39,7 +52,7 @@ MarkupText::MarkupText(std::string_view html) {
     while (tokenizer.next(token)) {
         switch (token.kind) {
             case rt::HtmlToken::Kind::Text:
-                text_ += token.text;
+                appendBreaksRead(text_, token.text);
                 elementOf_.resize(text_.size(), current_);
                 break;
             case rt::HtmlToken::Kind::StartTag:

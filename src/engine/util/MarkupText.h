@@ -28,7 +28,8 @@ class MarkupText {
 public:
     explicit MarkupText(std::string_view html);
 
-    // The characters the markup shows, entities decoded.
+    // The characters the markup shows, entities decoded and line breaks as
+    // "\n".
     const std::u32string& text() const { return text_; }
     // The markup of text()[begin, end) with the formats they have in the
     // whole; "" for an empty range. Bounds past the end are clamped.

@@ -28,6 +28,8 @@ TEST(MarkupTextTest, ARunOpensTheElementsAroundItAndClosesThem) {
         // An entity is one character; text that was no tag stays text.
         {"a&amp;b", "a&b", 1, 2, "&amp;"},
         {"a < b", "a < b", 0, 5, "a &lt; b"},
+        // Line breaks are read as the fields read them, run by run.
+        {"a\r\n<b>\r</b>\nb", "a\n\n\nb", 0, 5, "a\n<B>\n</B>\nb"},
         {"<FONT COLOR=\"#FEC515\">", "", 0, 1, ""},
         // Tags the fields do not read change nothing and are left out.
         {"<img src=\"x\">a<br>b</img>", "ab", 0, 2, "ab"},
