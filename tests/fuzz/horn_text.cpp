@@ -3,7 +3,10 @@
 // markup builders, and the markup read back as the HTML subset must give the
 // typed text unchanged (expression codes as the gap of one picture), so no
 // player's text can become markup. The expression-code scanner must find
-// codes only where the text has them.
+// codes only where the text has them. The message read as a server's
+// markup, cut anywhere by its shown characters as the marquee cuts system
+// lines, must read back piece by piece as the whole does, formats included,
+// so no cut leaves a piece of a tag showing.
 //
 // Input: [u8 flags][name bytes] 0x00 [message bytes].
 #include <cstddef>
@@ -11,10 +14,12 @@
 #include <string>
 #include <string_view>
 
+#include "engine/util/MarkupText.h"
 #include "game/data/player/ChatData.h"
 #include "game/view/ui/active/chat/ChatFrameTile.h"
 #include "game/view/ui/fixed/marqueeFrame/HornFrame.h"
 #include "runtime/text/HtmlText.h"
+#include "runtime/text/TextFormat.h"
 #include "runtime/text/Utf8.h"
 
 namespace {
@@ -29,6 +34,26 @@ std::u32string printable(std::string_view bytes) {
 
 std::u32string plainOf(const std::string& html) {
     return rt::HtmlText::parse(html, rt::TextFormat::defaults()).text();
+}
+
+void checkCut(std::string_view markup, size_t cut) {
+    const MarkupText text(markup);
+    const auto whole = rt::HtmlText::parse(markup, rt::TextFormat::defaults(), false);
+    const size_t n = text.text().size();
+    cut = n == 0 ? 0 : cut % (n + 1);
+    const auto head = rt::HtmlText::parse(text.html(0, cut), rt::TextFormat::defaults(), false);
+    const auto tail = rt::HtmlText::parse(text.html(cut, n), rt::TextFormat::defaults(), false);
+    const std::u32string_view shown = text.text();
+    if (whole.text() != shown || head.text() != shown.substr(0, cut) || tail.text() != shown.substr(cut))
+        __builtin_trap();
+    for (size_t i = 0; i < n; ++i) {
+        const rt::TextFormat want = whole.formatAt(i, {});
+        const rt::TextFormat got = i < cut ? head.formatAt(i, {}) : tail.formatAt(i - cut, {});
+        if (got.color != want.color || got.size != want.size || got.bold != want.bold ||
+            got.italic != want.italic || got.underline != want.underline || got.font != want.font ||
+            got.letterSpacing != want.letterSpacing)
+            __builtin_trap();
+    }
 }
 
 bool endsWith(const std::u32string& text, const std::u32string& tail) {
@@ -80,5 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     const std::string horn = HornFrame::senderHtml(vo, 0) + HornFrame::messageHtml(desc, codes);
     if (!endsWith(plainOf(horn), name + U":" + gapped)) __builtin_trap();
+
+    checkCut(cut == std::string_view::npos ? std::string_view() : rest.substr(cut + 1), flags * 7u);
     return 0;
 }

@@ -5,7 +5,9 @@
 #include "engine/touch/Touch.h"
 #include "engine/ui/message/Message.h"
 #include "engine/ui/tweenStyle/QvTween.h"
+#include "engine/util/MarkupText.h"
 #include "engine/util/StandIn.h"
+#include "engine/util/StringUtil.h"
 #include "game/Config.h"
 #include "game/LanguageConfig.h"
 #include "game/data/login/LoginData.h"
@@ -18,8 +20,10 @@
 #include "game/view/fight/FightMain.h"
 #include "game/view/ui/PublicAsset.h"
 #include "game/view/ui/UiConfig.h"
+#include "game/view/ui/active/ActiveLayer.h"
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/active/chat/ChatFrameTile.h"
+#include "game/view/ui/active/chat/ChatMainFrame.h"
 #include "game/view/ui/fixed/marqueeFrame/HornFrame.h"
 #include "game/view/ui/fixed/rightFrame/RightFrame.h"
 #include "game/view/ui/fixed/rightFrameManager/RightFrameManager.h"
@@ -195,10 +199,15 @@ std::vector<std::u32string> MarqueeFrame::getStrArr(std::u32string_view text, bo
     return lines;
 }
 
+// A system record's message is the server's markup: it is cut by the
+// characters it shows and each line written back as whole markup, or a cut
+// inside a tag would leave the tag's rest showing as text. Players' messages
+// are plain text, cut as they are; the line tile escapes them.
 void MarqueeFrame::machiningOne(const ChatVO& vo, ChatData::Lines& list) {
+    const bool system = vo.outputChannelId == ChatData::SYSTEM_CHANNEL_ID;
     std::u32string head = label(vo.outputChannelId);
     bool shortened = false;
-    if (vo.outputChannelId != ChatData::SYSTEM_CHANNEL_ID) {
+    if (!system) {
         if (vo.vipLv != 0) {
             head += U' ';
             shortened = true;
@@ -208,16 +217,28 @@ void MarqueeFrame::machiningOne(const ChatVO& vo, ChatData::Lines& list) {
         head += rt::Utf8::decode(other ? vo.serverName + "-" + vo.name : vo.name);
         head += U':';
     }
-    const std::vector<std::u32string> lines = getStrArr(head + rt::Utf8::decode(vo.desc), shortened);
+    const MarkupText markup(system ? vo.desc : std::string());
+    const std::u32string body = system ? markup.text() : rt::Utf8::decode(vo.desc);
+    // The line's text for the characters [begin, end) of head and body.
+    const size_t h = head.size();
+    auto lineText = [&](size_t begin, size_t end) {
+        const std::u32string ofHead = head.substr(std::min(begin, h), std::min(end, h) - std::min(begin, h));
+        const size_t from = std::max(begin, h) - h, to = std::max(end, h) - h;
+        if (!system) return rt::Utf8::encode(ofHead + body.substr(from, to - from));
+        return StringUtil::escapeHtml(rt::Utf8::encode(ofHead)) + markup.html(from, to);
+    };
+    const std::vector<std::u32string> lines = getStrArr(head + body, shortened);
+    size_t at = 0;
     for (size_t i = 0; i < lines.size(); ++i) {
+        const size_t end = at + lines[i].size();
         if (i == 0) {
             auto first = ChatData::clone(vo);
-            first->desc =
-                rt::Utf8::encode(lines[0].size() > head.size() ? lines[0].substr(head.size()) : U"");
+            first->desc = lineText(std::max(at, h), std::max(end, h));
             list.push_back(std::move(first));
         } else {
-            list.push_back(ChatData::getNewChatVo(rt::Utf8::encode(lines[i]), vo.outputChannelId));
+            list.push_back(ChatData::getNewChatVo(lineText(at, end), vo.outputChannelId));
         }
+        at = end;
     }
 }
 
@@ -272,7 +293,7 @@ void MarqueeFrame::onClick(const rt::Value& target) {
     auto object = target.native<rt::DisplayObject>();
     for (const rt::DisplayObject* at = object.get(); at && at != skin_.get(); at = at->parent()) {
         if (at == popoBtn_.get()) {
-            StandIn::reached("ChatMainFrame");
+            EventManager::dispatchEvent(ActiveLayer::OPEN, FrameClass::of<ChatMainFrame>());
             return;
         }
         if (at == infoBtn_.get()) {

@@ -15,12 +15,17 @@
 #include "game/data/player/funOpenData/FunOpenData.h"
 #include "game/server/pack/AttrPack.h"
 #include "game/view/fight/FightMain.h"
+#include "game/view/ui/active/ActiveLayer.h"
+#include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/active/chat/ChatFrameTile.h"
+#include "game/view/ui/active/chat/ChatMainFrame.h"
 #include "game/view/ui/fixed/FixedLayer.h"
 #include "game/view/ui/fixed/marqueeFrame/HornFrame.h"
 #include "game/view/ui/fixed/rightFrameManager/RightFrameBtnBase.h"
 #include "game/view/ui/fixed/rightFrameManager/RightFrameManager.h"
+#include "runtime/text/HtmlText.h"
 #include "runtime/text/TextField.h"
+#include "runtime/text/TextFormat.h"
 #include "runtime/text/Utf8.h"
 
 namespace {
@@ -140,6 +145,70 @@ TEST_F(MarqueeFrameTest, PlayersTextsAreEscapedBeforeTheyBecomeMarkup) {
     // A horn line that names no server, or the player's own, shows the name alone.
     vo->serverId = 0;
     EXPECT_EQ(HornFrame::senderHtml(*vo, 3).find("远"), std::string::npos);
+}
+
+// What a line shows is cut by its shown characters: a system record's markup
+// stays whole on every line and keeps its colour across a cut, and a
+// player's text shows as typed.
+TEST_F(MarqueeFrameTest, LinesAreCutByWhatTheyShow) {
+    const std::string longRed(3 * 20, 'w');
+    struct Case {
+        int channel;
+        const char* name;
+        std::string desc;
+        std::string shown;  // the whole record as its lines show it
+        size_t lines;       // at least
+        std::optional<uint32_t> color;
+    };
+    const std::string system = "【" + LanguageConfig::getMsg(18) + "】";
+    const std::string world = "【" + LanguageConfig::getMsg(16) + "】";
+    const Case cases[] = {
+        {ChatData::SYSTEM_CHANNEL_ID, "", "服务器每次启动重置", system + "服务器每次启动重置", 1, {}},
+        {ChatData::SYSTEM_CHANNEL_ID, "", "<FONT COLOR=\"#FF0000\">演示服务器每次启动重置</FONT>",
+         system + "演示服务器每次启动重置", 1, 0xFF0000},
+        // Long enough that the raw markup would be cut inside a tag.
+        {ChatData::SYSTEM_CHANNEL_ID, "", "<FONT COLOR=\"#FF0000\">" + longRed + "</FONT>", system + longRed,
+         2, 0xFF0000},
+        {ChatData::WORLD_CHANNEL_ID, "甲", "<i>A&B</i>", world + "甲:<i>A&B</i>", 1, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.desc);
+        const size_t before = ChatData::marqueeData.size();
+        receive(record(c.channel, c.name, c.desc));
+        ASSERT_GE(ChatData::marqueeData.size() - before, c.lines);
+        std::u32string shown;
+        for (size_t i = before; i < ChatData::marqueeData.size(); ++i) {
+            const auto line = rt::HtmlText::parse(ChatFrameTile::lineHtml(*ChatData::marqueeData[i], 0),
+                                                  rt::TextFormat::defaults(), false);
+            if (c.color) {
+                const size_t from = i == before ? rt::Utf8::decode(system).size() : 0;
+                for (size_t k = from; k < line.length(); ++k)
+                    EXPECT_EQ(line.formatAt(k, {}).color, c.color) << "line " << i - before << " at " << k;
+            }
+            shown += line.text();
+        }
+        EXPECT_EQ(rt::Utf8::encode(shown), c.shown);
+        EXPECT_EQ(
+            tileText(ChatData::marqueeData.size() == 1 ? 0 : 1),
+            rt::Utf8::encode(rt::HtmlText::parse(ChatFrameTile::lineHtml(*ChatData::marqueeData.back(), 0),
+                                                 rt::TextFormat::defaults(), false)
+                                 .text()));
+    }
+}
+
+TEST_F(MarqueeFrameTest, TheChatButtonOpensTheChatScreen) {
+    std::vector<std::shared_ptr<FrameClass>> opened;
+    const auto onOpen =
+        rt::listener([&](const rt::Value& cls) { opened.push_back(cls.native<FrameClass>()); });
+    EventManager::addEventListener(ActiveLayer::OPEN, onOpen);
+    // The empty HP bag's notice slides up over the strip's right end.
+    PopupLayer::hideAll();
+    const auto box = marquee->skin()->getChildByName("popoBtn")->getBounds(stage.get());
+    tapOn(*stage, box.x + box.width / 2, box.y + box.height / 2);
+    EventManager::removeEventListener(ActiveLayer::OPEN, onOpen);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], FrameClass::of<ChatMainFrame>());
+    EXPECT_TRUE(StandIn::wasReached("ChatMainFrame"));
 }
 
 TEST_F(MarqueeFrameTest, ExpressionCodes) {
