@@ -312,8 +312,6 @@ TEST_F(QueueMainTest, TheHelpHighlightLoopsUntilTheFirstTap) {
     EventManager::dispatchEvent(FunOpenData::HIDE_OPEN, QueueMain::HELP_FUN_ID);
     ASSERT_TRUE(main->currentHelpBtn()->visible());
     ASSERT_TRUE(main->selectMc());
-    std::fprintf(stderr, "DBG %s %s\n", DataManager::readSharedObj(QueueMain::HELP_KEY).toString().c_str(),
-                 main->currentHelpBtn()->name().c_str());
     EXPECT_EQ(main->selectMc()->parent(), main->currentHelpBtn().get());
     const auto at = main->currentHelpBtn()->getBounds(stage.get());
     tapOn(*stage, at.x + at.width / 2, at.y + at.height / 2);
