@@ -158,7 +158,9 @@ TEST(DemoWorldTablesTest, AchievementLinksNameLinkRowsThatNameScreens) {
     ASSERT_GT(achievements.size(), 0u);
     for (size_t i = 0; i < achievements.size(); ++i) {
         const int link = achievements[i][ACHIEVE_LINK].toInt();
-        if (link != 0) EXPECT_TRUE(ids.count(link)) << "achievement " << achievements[i][0].toInt();
+        if (link != 0) {
+            EXPECT_TRUE(ids.count(link)) << "achievement " << achievements[i][0].toInt();
+        }
     }
 }
 

@@ -4,12 +4,10 @@
 #include "game/data/answer/AnswerData.h"
 #include "game/view/ui/fixed/notice/ActivityTeleport.h"
 #include "game/view/ui/fixed/notice/NoticeBtn.h"
-#include "game/view/ui/fixed/rightFrameManager/RightFrameManager.h"
 
 void Answer::init() {
     btn = NoticeBtn::make("asset.ui.rightFrame.AnswerBtn", rt::listener(&Answer::onClick));
     EventManager::addEventListener(AnswerData::RIGHT_UPDATE, rt::listener(&Answer::onUpdate));
-    EventManager::addEventListener(RightFrameManager::CLEAR, rt::listener(&Answer::onClear));
     const rt::Value& times = AnswerData::answerArrTime;
     onUpdate(times.isArray() && times.size() > 0 ? times[0] : rt::Value(0));
 }
@@ -22,8 +20,4 @@ void Answer::onClick(const rt::Value&) {
     btn->lower();
     ActivityTeleport::open(false);
     NoticeBtn::closePanel();
-}
-
-void Answer::onClear(const rt::Value&) {
-    btn->forget();
 }

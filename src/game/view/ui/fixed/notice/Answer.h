@@ -17,5 +17,4 @@ public:
 private:
     static void onUpdate(const rt::Value& open);
     static void onClick(const rt::Value&);
-    static void onClear(const rt::Value&);
 };

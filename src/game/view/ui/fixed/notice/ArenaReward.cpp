@@ -4,14 +4,12 @@
 #include "game/data/arena/ArenaData.h"
 #include "game/view/ui/active/task/TaskEntryInfo.h"
 #include "game/view/ui/fixed/notice/NoticeBtn.h"
-#include "game/view/ui/fixed/rightFrameManager/RightFrameManager.h"
 #include "game/view/ui/progress/BusyReply.h"
 #include "game/view/ui/reward/Reward.h"
 
 void ArenaReward::init() {
     btn = NoticeBtn::make("asset.ui.rightFrame.ArenaRewardBtn", rt::listener(&ArenaReward::onClick));
     EventManager::addEventListener(ArenaData::CAN_REWARD, rt::listener(&ArenaReward::onCanReward));
-    EventManager::addEventListener(RightFrameManager::CLEAR, rt::listener(&ArenaReward::onClear));
     onCanReward(ArenaData::canReward);
 }
 
@@ -27,8 +25,4 @@ void ArenaReward::onClick(const rt::Value&) {
         done();
         Reward::rewardEffect(TaskEntryInfo::toValue(ArenaData::prizeVert));
     });
-}
-
-void ArenaReward::onClear(const rt::Value&) {
-    btn->forget();
 }

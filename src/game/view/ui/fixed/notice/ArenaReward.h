@@ -18,5 +18,4 @@ public:
 private:
     static void onCanReward(const rt::Value& can);
     static void onClick(const rt::Value&);
-    static void onClear(const rt::Value&);
 };

@@ -5,12 +5,10 @@
 #include "game/data/player/funOpenData/FunOpenData.h"
 #include "game/view/boss/BossManager.h"
 #include "game/view/ui/fixed/notice/NoticeBtn.h"
-#include "game/view/ui/fixed/rightFrameManager/RightFrameManager.h"
 
 void Boss::init() {
     btn = NoticeBtn::make("asset.ui.rightFrame.BossBtn", rt::listener(&Boss::onClick));
     EventManager::addEventListener(WorldBossData::BOSS_START, rt::listener(&Boss::onStart));
-    EventManager::addEventListener(RightFrameManager::CLEAR, rt::listener(&Boss::onClear));
     onStart(WorldBossData::isStart);
 }
 
@@ -24,8 +22,4 @@ void Boss::onClick(const rt::Value&) {
     btn->lower();
     NoticeBtn::closePanel();
     BossManager::clickBoss(BOSS_BUILDING_TYPE);
-}
-
-void Boss::onClear(const rt::Value&) {
-    btn->forget();
 }

@@ -19,5 +19,4 @@ public:
 private:
     static void onStart(const rt::Value& started);
     static void onClick(const rt::Value&);
-    static void onClear(const rt::Value&);
 };

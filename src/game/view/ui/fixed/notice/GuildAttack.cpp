@@ -4,13 +4,11 @@
 #include "game/data/league/LeagueFightData.h"
 #include "game/view/league/LeagueWarFrame.h"
 #include "game/view/ui/fixed/notice/NoticeBtn.h"
-#include "game/view/ui/fixed/rightFrameManager/RightFrameManager.h"
 
 void GuildAttack::init() {
     btn = NoticeBtn::make("asset.ui.rightFrame.GuildAttackBtn", rt::listener(&GuildAttack::onClick));
     EventManager::addEventListener(LeagueFightData::FIGHT_START, rt::listener(&GuildAttack::onStart));
     EventManager::addEventListener(LeagueFightData::FIGHT_OVER_UPDATE, rt::listener(&GuildAttack::onOver));
-    EventManager::addEventListener(RightFrameManager::CLEAR, rt::listener(&GuildAttack::onClear));
     if (LeagueFightData::isFight) btn->raise();
 }
 
@@ -26,8 +24,4 @@ void GuildAttack::onClick(const rt::Value&) {
     btn->lower();
     LeagueWarFrame::enterLeagueFight();
     NoticeBtn::closePanel();
-}
-
-void GuildAttack::onClear(const rt::Value&) {
-    btn->forget();
 }

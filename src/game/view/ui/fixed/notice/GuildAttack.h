@@ -17,5 +17,4 @@ private:
     static void onStart(const rt::Value&);
     static void onOver(const rt::Value&);
     static void onClick(const rt::Value&);
-    static void onClear(const rt::Value&);
 };

@@ -11,7 +11,6 @@
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/active/herbalGarden/HerbalGardenFrame.h"
 #include "game/view/ui/fixed/notice/NoticeBtn.h"
-#include "game/view/ui/fixed/rightFrameManager/RightFrameManager.h"
 
 namespace {
 
@@ -27,7 +26,6 @@ void HerbalGarden::init() {
     medicineBtn = NoticeBtn::make("asset.ui.rightFrame.MedicineBtn", rt::listener(&HerbalGarden::onClick));
     pickTreeBtn = NoticeBtn::make("asset.ui.rightFrame.PickTreeBtn", rt::listener(&HerbalGarden::onClick));
     EventManager::addEventListener(HerbalGardenData::UPDATE, rt::listener(&HerbalGarden::update));
-    EventManager::addEventListener(RightFrameManager::CLEAR, rt::listener(&HerbalGarden::onClear));
     update();
 }
 
@@ -77,9 +75,4 @@ void HerbalGarden::medicineTimeOver() {
 void HerbalGarden::onClick(const rt::Value&) {
     NoticeBtn::closePanel();
     NoticeBtn::openFrame(FrameClass::of<HerbalGardenFrame>());
-}
-
-void HerbalGarden::onClear(const rt::Value&) {
-    medicineBtn->forget();
-    pickTreeBtn->forget();
 }

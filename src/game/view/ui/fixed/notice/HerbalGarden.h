@@ -27,5 +27,4 @@ private:
     static void treeCheck();
     static void medicineTimeOver();
     static void onClick(const rt::Value&);
-    static void onClear(const rt::Value&);
 };

@@ -6,7 +6,6 @@
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/active/hotel/HotelFrame.h"
 #include "game/view/ui/fixed/notice/NoticeBtn.h"
-#include "game/view/ui/fixed/rightFrameManager/RightFrameManager.h"
 
 void Hotel::init() {
     if (isAddRoleTime) TimeManager::remove(rt::listener(&Hotel::roleTimeOver));
@@ -15,7 +14,6 @@ void Hotel::init() {
     addRoleBtn = NoticeBtn::make("asset.ui.rightFrame.HotelRoleBtn", rt::listener(&Hotel::onClick));
     EventManager::addEventListener(HotelData::CAN_DISH, rt::listener(&Hotel::onCanDish));
     EventManager::addEventListener(HotelData::UPDATE, rt::listener(&Hotel::update));
-    EventManager::addEventListener(RightFrameManager::CLEAR, rt::listener(&Hotel::onClear));
     btn->set(HotelData::isCanDish);
     update();
 }
@@ -51,9 +49,4 @@ void Hotel::roleTimeOver() {
 void Hotel::onClick(const rt::Value&) {
     NoticeBtn::closePanel();
     NoticeBtn::openFrame(FrameClass::of<HotelFrame>());
-}
-
-void Hotel::onClear(const rt::Value&) {
-    btn->forget();
-    addRoleBtn->forget();
 }

@@ -22,5 +22,4 @@ private:
     static void update(const rt::Value& = rt::Value());
     static void roleTimeOver();
     static void onClick(const rt::Value&);
-    static void onClear(const rt::Value&);
 };

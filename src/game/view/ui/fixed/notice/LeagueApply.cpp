@@ -7,12 +7,10 @@
 #include "game/view/league/LeagueHouseFrame.h"
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/fixed/notice/NoticeBtn.h"
-#include "game/view/ui/fixed/rightFrameManager/RightFrameManager.h"
 
 void LeagueApply::init() {
     btn = NoticeBtn::make("asset.ui.rightFrame.LeagueApplyBtn", rt::listener(&LeagueApply::onClick));
     EventManager::addEventListener(LeagueData::RECV_APPLY, rt::listener(&LeagueApply::onRecvApply));
-    EventManager::addEventListener(RightFrameManager::CLEAR, rt::listener(&LeagueApply::onClear));
     onRecvApply(LeagueData::isRecvApply);
 }
 
@@ -29,8 +27,4 @@ void LeagueApply::onClick(const rt::Value&) {
     NoticeBtn::closePanel();
     LeagueHouseFrame::isGoto = true;
     NoticeBtn::openFrame(FrameClass::of<LeagueHouseFrame>());
-}
-
-void LeagueApply::onClear(const rt::Value&) {
-    btn->forget();
 }

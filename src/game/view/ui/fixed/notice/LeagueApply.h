@@ -17,5 +17,4 @@ public:
 private:
     static void onRecvApply(const rt::Value& recv);
     static void onClick(const rt::Value&);
-    static void onClear(const rt::Value&);
 };

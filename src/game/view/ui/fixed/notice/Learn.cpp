@@ -7,14 +7,12 @@
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/active/exchange/ExchangeFrame.h"
 #include "game/view/ui/fixed/notice/NoticeBtn.h"
-#include "game/view/ui/fixed/rightFrameManager/RightFrameManager.h"
 
 void Learn::init() {
     if (isAddTime) TimeManager::remove(rt::listener(&Learn::timeOver));
     isAddTime = false;
     btn = NoticeBtn::make("asset.ui.rightFrame.LearnBtn", rt::listener(&Learn::onClick));
     EventManager::addEventListener(LearnData::UPDATE, rt::listener(&Learn::check));
-    EventManager::addEventListener(RightFrameManager::CLEAR, rt::listener(&Learn::onClear));
     check();
 }
 
@@ -43,8 +41,4 @@ void Learn::timeOver() {
 void Learn::onClick(const rt::Value&) {
     NoticeBtn::closePanel();
     NoticeBtn::openFrame(FrameClass::of<ExchangeFrame>());
-}
-
-void Learn::onClear(const rt::Value&) {
-    btn->forget();
 }

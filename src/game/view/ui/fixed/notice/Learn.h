@@ -21,5 +21,4 @@ private:
     static void check(const rt::Value& = rt::Value());
     static void timeOver();
     static void onClick(const rt::Value&);
-    static void onClear(const rt::Value&);
 };

@@ -5,13 +5,11 @@
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/active/mailFrame/MailMainFrame.h"
 #include "game/view/ui/fixed/notice/NoticeBtn.h"
-#include "game/view/ui/fixed/rightFrameManager/RightFrameManager.h"
 
 void Mail::init() {
     btn = NoticeBtn::make("asset.ui.rightFrame.LetterBtn", rt::listener(&Mail::onClick));
     EventManager::addEventListener(MailData::RECV_RIGHT, rt::listener(&Mail::onRecvRight));
     EventManager::addEventListener(MailData::READ_RECV_INFO, rt::listener(&Mail::lowerIfRead));
-    EventManager::addEventListener(RightFrameManager::CLEAR, rt::listener(&Mail::onClear));
     onRecvRight(MailData::isRecv);
 }
 
@@ -31,8 +29,4 @@ void Mail::onClick(const rt::Value&) {
     NoticeBtn::closePanel();
     NoticeBtn::openFrame(FrameClass::of<MailMainFrame>());
     lowerIfRead();
-}
-
-void Mail::onClear(const rt::Value&) {
-    btn->forget();
 }

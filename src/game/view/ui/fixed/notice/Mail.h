@@ -20,5 +20,4 @@ private:
     static void onRecvRight(const rt::Value& recv);
     static void lowerIfRead(const rt::Value& = rt::Value());
     static void onClick(const rt::Value&);
-    static void onClear(const rt::Value&);
 };

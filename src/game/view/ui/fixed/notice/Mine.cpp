@@ -7,13 +7,11 @@
 #include "game/LanguageConfig.h"
 #include "game/data/player/MineData.h"
 #include "game/view/ui/fixed/notice/NoticeBtn.h"
-#include "game/view/ui/fixed/rightFrameManager/RightFrameManager.h"
 #include "game/view/ui/progress/BusyReply.h"
 
 void Mine::init() {
     btn = NoticeBtn::make("asset.ui.rightFrame.MineBtn", rt::listener(&Mine::onClick));
     EventManager::addEventListener(MineData::GET_MINE_PRIZE, rt::listener(&Mine::onPrize));
-    EventManager::addEventListener(RightFrameManager::CLEAR, rt::listener(&Mine::onClear));
     MineData::checkMinePrize();
 }
 
@@ -38,8 +36,4 @@ void Mine::claim() {
         if (!reply.isArray() || reply.size() == 0 || !reply[0].isNumber()) return;
         Message::show(LanguageConfig::getMsg(SILVER_MSG) + " x" + std::to_string(reply[0].toInt()));
     });
-}
-
-void Mine::onClear(const rt::Value&) {
-    btn->forget();
 }

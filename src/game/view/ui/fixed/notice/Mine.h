@@ -20,5 +20,4 @@ private:
     static void onPrize(const rt::Value& waiting);
     static void claim();
     static void onClick(const rt::Value&);
-    static void onClear(const rt::Value&);
 };

@@ -15,8 +15,12 @@
 std::shared_ptr<NoticeBtn> NoticeBtn::make(std::string className, rt::Callback onClick, std::string skinUrl,
                                            std::string instanceName) {
     if (skinUrl.empty()) skinUrl = RightFrame::skinUrl();
-    return std::make_shared<NoticeBtn>(std::move(className), std::move(onClick), std::move(skinUrl),
-                                       std::move(instanceName));
+    auto btn = std::make_shared<NoticeBtn>(std::move(className), std::move(onClick), std::move(skinUrl),
+                                           std::move(instanceName));
+    // The list is emptied on the way back to the login screens, so the next
+    // login raises again whatever still holds.
+    EventManager::addEventListener(RightFrameManager::CLEAR, rt::listener(btn.get(), &NoticeBtn::onClear));
+    return btn;
 }
 
 NoticeBtn::NoticeBtn(std::string className, rt::Callback onClick, std::string skinUrl,
@@ -27,6 +31,7 @@ NoticeBtn::NoticeBtn(std::string className, rt::Callback onClick, std::string sk
       instanceName_(std::move(instanceName)) {}
 
 NoticeBtn::~NoticeBtn() {
+    EventManager::removeEventListener(RightFrameManager::CLEAR, rt::listener(this, &NoticeBtn::onClear));
     if (waiting_)
         EventManager::removeEventListener(UiLoader::eventOf(skinUrl_),
                                           rt::listener(this, &NoticeBtn::onSkin));

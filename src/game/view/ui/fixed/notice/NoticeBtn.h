@@ -42,8 +42,8 @@ public:
 
     // Raises or lowers it.
     void set(bool raised);
-    // Forgets that it was raised, without telling the list; the list was
-    // emptied on the way back to the login screens.
+    // Forgets that it was raised, without telling the list. Done by itself
+    // when the list is emptied on the way back to the login screens.
     void forget() { isAdd = false; }
 
     bool isAdd = false;
@@ -55,6 +55,7 @@ private:
     void announce();
     void waitForSkin();
     void onSkin(const rt::Value& ok);
+    void onClear(const rt::Value&) { forget(); }
 
     std::string className_;
     rt::Callback onClick_;

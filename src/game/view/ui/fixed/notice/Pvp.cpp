@@ -11,7 +11,6 @@
 #include "game/data/player/PvpRoleData.h"
 #include "game/server/pack/PvpRolePack.h"
 #include "game/view/ui/fixed/notice/NoticeBtn.h"
-#include "game/view/ui/fixed/rightFrameManager/RightFrameManager.h"
 #include "game/view/ui/popup/pvp/PvpAgreeFrame.h"
 
 namespace {
@@ -32,7 +31,6 @@ void Pvp::init() {
     EventManager::addEventListener(
         std::string(PvpRolePack::RECV_EVENT) + std::string(PvpRoleData::RIGHTFRAME),
         rt::listener(&Pvp::onInvite));
-    EventManager::addEventListener(RightFrameManager::CLEAR, rt::listener(&Pvp::onClear));
     if (PvpRoleData::data.isArray() && PvpRoleData::data.size() > 0) {
         if (isInvite(PvpRoleData::data) && secondsLeft() > 0) {
             raise();
@@ -79,8 +77,4 @@ void Pvp::onClick(const rt::Value&) {
         Message::show(LanguageConfig::getMsg(EXPIRED_MSG));
     }
     NoticeBtn::closePanel();
-}
-
-void Pvp::onClear(const rt::Value&) {
-    btn->forget();
 }

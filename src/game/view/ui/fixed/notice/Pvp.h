@@ -25,5 +25,4 @@ private:
     static void raise();
     static double secondsLeft();
     static void onClick(const rt::Value&);
-    static void onClear(const rt::Value&);
 };

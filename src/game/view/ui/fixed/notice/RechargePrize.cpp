@@ -5,12 +5,10 @@
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/active/vip/VipFrame.h"
 #include "game/view/ui/fixed/notice/NoticeBtn.h"
-#include "game/view/ui/fixed/rightFrameManager/RightFrameManager.h"
 
 void RechargePrize::init() {
     btn = NoticeBtn::make("asset.ui.rightFrame.RechargePrizeBtn", rt::listener(&RechargePrize::onClick));
     EventManager::addEventListener(RechargePrizeData::RIGHT_UPDATE, rt::listener(&RechargePrize::onUpdate));
-    EventManager::addEventListener(RightFrameManager::CLEAR, rt::listener(&RechargePrize::onClear));
     onUpdate(RechargePrizeData::checkGetPayBack());
 }
 
@@ -30,8 +28,4 @@ void RechargePrize::onClick(const rt::Value&) {
     NoticeBtn::closePanel();
     NoticeBtn::openFrame(FrameClass::of<VipFrame>());
     lowerIfTaken();
-}
-
-void RechargePrize::onClear(const rt::Value&) {
-    btn->forget();
 }

@@ -18,5 +18,4 @@ private:
     static void onUpdate(const rt::Value& waiting);
     static void lowerIfTaken();
     static void onClick(const rt::Value&);
-    static void onClear(const rt::Value&);
 };

@@ -6,7 +6,6 @@
 #include "game/data/vo/TeamShareVO.h"
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/fixed/notice/NoticeBtn.h"
-#include "game/view/ui/fixed/rightFrameManager/RightFrameManager.h"
 #include "game/view/ui/popup/PopupLayer.h"
 #include "game/view/ui/popup/team/TeamSharePopup.h"
 
@@ -14,7 +13,6 @@ void TeamShare::init() {
     btn = NoticeBtn::make("asset.ui.fixed.team.ShareBtn", rt::listener(&TeamShare::onClick),
                           Config::ASSET_UI_URL + "friendshare.skn");
     EventManager::addEventListener(FriendData::UPDATE_SHARE_EVENT, rt::listener(&TeamShare::check));
-    EventManager::addEventListener(RightFrameManager::CLEAR, rt::listener(&TeamShare::onClear));
     check();
 }
 
@@ -28,8 +26,4 @@ void TeamShare::check(const rt::Value&) {
 void TeamShare::onClick(const rt::Value&) {
     NoticeBtn::closePanel();
     PopupLayer::show(FrameClass::of<TeamSharePopup>());
-}
-
-void TeamShare::onClear(const rt::Value&) {
-    btn->forget();
 }

@@ -18,5 +18,4 @@ public:
 private:
     static void check(const rt::Value& = rt::Value());
     static void onClick(const rt::Value&);
-    static void onClear(const rt::Value&);
 };

@@ -4,7 +4,6 @@
 #include "game/data/ticket/TicketData.h"
 #include "game/view/ui/fixed/notice/ActivityTeleport.h"
 #include "game/view/ui/fixed/notice/NoticeBtn.h"
-#include "game/view/ui/fixed/rightFrameManager/RightFrameManager.h"
 
 namespace {
 
@@ -32,7 +31,6 @@ void Ticket::init() {
     openbtn = NoticeBtn::make("asset.ui.rightFrame.OpenTicketBtn", rt::listener(&Ticket::onClickOpen));
     EventManager::addEventListener(TicketData::GET_TICKET_RIGHTFRAME, rt::listener(&Ticket::onGet));
     EventManager::addEventListener(TicketData::OPEN_TICKET_RIGHTFRAME, rt::listener(&Ticket::onOpen));
-    EventManager::addEventListener(RightFrameManager::CLEAR, rt::listener(&Ticket::onClear));
     const rt::Value& arr = TicketData::rightArr;
     onGet(arr.isArray() && arr.size() > 0 ? arr[0] : rt::Value(0));
     onOpen(arr.isArray() && arr.size() > 1 ? arr[1] : rt::Value(0));
@@ -52,9 +50,4 @@ void Ticket::onClickGet(const rt::Value&) {
 
 void Ticket::onClickOpen(const rt::Value&) {
     go(*openbtn);
-}
-
-void Ticket::onClear(const rt::Value&) {
-    getbtn->forget();
-    openbtn->forget();
 }

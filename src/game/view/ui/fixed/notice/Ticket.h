@@ -22,5 +22,4 @@ private:
     static void onOpen(const rt::Value& n);
     static void onClickGet(const rt::Value&);
     static void onClickOpen(const rt::Value&);
-    static void onClear(const rt::Value&);
 };
