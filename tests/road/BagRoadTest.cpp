@@ -14,8 +14,6 @@
 #include <vector>
 
 #include "engine/ui/TouchBtn.h"
-#include "engine/ui/message/Message.h"
-#include "engine/ui/message/SkinMessage.h"
 #include "game/LanguageConfig.h"
 #include "game/data/player/BagData.h"
 #include "game/data/player/EquData.h"
@@ -40,7 +38,6 @@
 #include "road/LoginRoad.h"
 #include "runtime/codec/Json.h"
 #include "runtime/display/Stage.h"
-#include "runtime/text/TextField.h"
 
 namespace {
 
