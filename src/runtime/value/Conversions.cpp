@@ -126,6 +126,9 @@ double stringToNumber(std::string_view text) {
 }
 
 uint32_t numberToUint32(double value) {
+    // Within int64's range truncating and wrapping are what the casts do;
+    // NaN and the infinities fail the test and take the long way.
+    if (value > -9.2e18 && value < 9.2e18) return static_cast<uint32_t>(static_cast<int64_t>(value));
     if (!std::isfinite(value)) return 0;
     double t = std::trunc(value);
     double m = std::fmod(t, 4294967296.0);

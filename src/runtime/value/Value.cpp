@@ -91,12 +91,6 @@ const Value& Value::undefined() {
     return none;
 }
 
-bool Value::isInt() const {
-    if (!isNumber()) return false;
-    double d = plain_.number;
-    return d >= -2147483648.0 && d <= 2147483647.0 && d == std::trunc(d);
-}
-
 double Value::convertToNumber() const {
     switch (type()) {
         case Type::Undefined:
@@ -116,8 +110,8 @@ double Value::convertToNumber() const {
     }
 }
 
-int32_t Value::toInt() const {
-    return isNumber() ? numberToInt32(plain_.number) : numberToInt32(toNumber());
+int32_t Value::convertToInt() const {
+    return numberToInt32(toNumber());
 }
 uint32_t Value::toUint() const {
     return numberToUint32(toNumber());

@@ -86,12 +86,22 @@ public:
     bool isBytes() const { return type() == Type::Bytes; }
     bool isNative() const { return type() == Type::Native; }
     // A whole number that fits an int32, the form most message fields take.
-    bool isInt() const;
+    bool isInt() const {
+        if (kind_ != Kind::Number) return false;
+        const double d = plain_.number;
+        return d >= -2147483648.0 && d <= 2147483647.0 && d == static_cast<double>(static_cast<int32_t>(d));
+    }
 
     // A number and an inline text are read here, without a call: writers
     // and table readers read them for every field.
     double toNumber() const { return kind_ == Kind::Number ? plain_.number : convertToNumber(); }
-    int32_t toInt() const;
+    // A number inside the int32 range, which nearly every table column and
+    // message field is, converts without a call.
+    int32_t toInt() const {
+        if (kind_ == Kind::Number && plain_.number > -2147483649.0 && plain_.number < 2147483648.0)
+            return static_cast<int32_t>(plain_.number);
+        return convertToInt();
+    }
     uint32_t toUint() const;
     bool toBool() const { return kind_ == Kind::Boolean ? plain_.boolean : convertToBool(); }
     std::string toString() const;
@@ -141,6 +151,7 @@ public:
 private:
     bool deepEqualsAt(const Value& other, int depth) const;
     double convertToNumber() const;
+    int32_t convertToInt() const;
     bool convertToBool() const;
     std::string_view longStringView() const;
 
