@@ -103,81 +103,140 @@ struct KeyFilter {
     }
 };
 
-std::shared_ptr<ValueArray> toArray(simdjson::dom::array array, NumberList* numbers);
-std::shared_ptr<ValueObject> toObject(simdjson::dom::object object, NumberList* numbers);
+// Builds Values straight from the parser's document tape, the form its
+// second stage leaves behind: one 64-bit word per value with its type in the
+// top byte (a number takes a second word for its bits), containers opened by
+// a word that holds the index past their closing word and their count, texts
+// as offsets into the string buffer, each a 32-bit length and the bytes.
+// Walking the words directly costs a third less than simdjson's element
+// iterators, which rework each step from the tape anyway.
+//
+// Texts sit in the parser's string buffer, which keeps at least
+// SIMDJSON_PADDING bytes after its last string, so 16 bytes can be read from
+// the start of any of them.
+static_assert(simdjson::SIMDJSON_PADDING >= 16);
 
-// Calls emplace with what the Value of element is made from, so the caller
-// makes it in place: where it is stored, with no temporary to move. Inlined
-// into each loop, so a scalar costs no call; only containers recurse.
-template <typename Emplace>
-[[gnu::always_inline]] inline void build(simdjson::dom::element element, NumberList* numbers,
-                                         Emplace&& emplace) {
-    using simdjson::dom::element_type;
-    switch (element.type()) {
-        case element_type::ARRAY:
-            emplace(toArray(element.get_array().value_unsafe(), numbers));
-            return;
-        case element_type::OBJECT:
-            emplace(toObject(element.get_object().value_unsafe(), numbers));
-            return;
-        case element_type::INT64:
-            emplace(numbers ? numbers->take() : static_cast<double>(element.get_int64().value_unsafe()));
-            return;
-        case element_type::UINT64:
-            emplace(numbers ? numbers->take() : static_cast<double>(element.get_uint64().value_unsafe()));
-            return;
-        case element_type::DOUBLE:
-            emplace(numbers ? numbers->take() : element.get_double().value_unsafe());
-            return;
-        case element_type::STRING:
-            emplace(element.get_string().value_unsafe());
-            return;
-        case element_type::BOOL:
-            emplace(element.get_bool().value_unsafe());
-            return;
-        case element_type::NULL_VALUE:
-            emplace(nullptr);
-            return;
+class TapeReader {
+public:
+    TapeReader(const simdjson::dom::document& doc, NumberList* numbers)
+        : tape_(doc.tape.get()), strings_(doc.string_buf.get()), numbers_(numbers) {}
+
+    // The root value, the word after the tape's opening root word.
+    Value root() {
+        size_t at = 1;
+        Value value;
+        build(at, [&](auto&& from) { value = Value(std::forward<decltype(from)>(from)); });
+        return value;
     }
-}
 
-std::shared_ptr<ValueArray> toArray(simdjson::dom::array array, NumberList* numbers) {
-    auto body = ValueArray::make();
-    ValueArray::Items& items = body->items;
-    items.reserve(array.size());
-    for (simdjson::dom::element item : array) {
-        build(item, numbers, [&](auto&& from) { items.emplace_back(std::forward<decltype(from)>(from)); });
+private:
+    using Type = simdjson::internal::tape_type;
+    static constexpr uint64_t PAYLOAD = simdjson::internal::JSON_VALUE_MASK;
+    static constexpr uint32_t COUNT_MASK = simdjson::internal::JSON_COUNT_MASK;
+
+    static Type typeOf(uint64_t word) { return static_cast<Type>(word >> 56); }
+    // Past the container's closing word.
+    static size_t endOf(uint64_t word) { return static_cast<uint32_t>(word); }
+    // Saturated at the mask for very large containers, so only a hint.
+    static size_t countOf(uint64_t word) { return (word >> 32) & COUNT_MASK; }
+
+    std::string_view text(uint64_t word) const {
+        const uint8_t* at = strings_ + (word & PAYLOAD);
+        uint32_t length;
+        std::memcpy(&length, at, sizeof length);
+        return {reinterpret_cast<const char*>(at + sizeof length), length};
     }
-    return body;
-}
-
-// JSON.parse keeps a repeated key at its first place with the last value.
-// Repeats are rare, so a filter of the keys seen so far rules most keys out
-// before any search, and new keys are appended without one.
-std::shared_ptr<ValueObject> toObject(simdjson::dom::object object, NumberList* numbers) {
-    auto fields = ValueObject::make();
-    fields->reserve(object.size());
-    KeyFilter seen;
-    for (simdjson::dom::key_value_pair field : object) {
-        const KeyFilter::Bits bits = KeyFilter::bitsOf(field.key);
-        Value* existing = seen.mayHold(bits) ? fields->find(field.key) : nullptr;
-        if (existing) {
-            build(field.value, numbers,
-                  [&](auto&& from) { *existing = Value(std::forward<decltype(from)>(from)); });
-        } else {
-            seen.add(bits);
-            build(field.value, numbers,
-                  [&](auto&& from) { fields->emplace(field.key, std::forward<decltype(from)>(from)); });
+    double number(size_t at) const {
+        const uint64_t bits = tape_[at + 1];
+        switch (typeOf(tape_[at])) {
+            case Type::INT64:
+                return static_cast<double>(static_cast<int64_t>(bits));
+            case Type::UINT64:
+                return static_cast<double>(bits);
+            default: {
+                double d;
+                std::memcpy(&d, &bits, sizeof d);
+                return d;
+            }
         }
     }
-    return fields;
-}
 
-Value toValue(simdjson::dom::element root, NumberList* numbers) {
-    Value value;
-    build(root, numbers, [&](auto&& from) { value = Value(std::forward<decltype(from)>(from)); });
-    return value;
-}
+    // Calls emplace with what the Value at the word is made from, so the
+    // caller makes it in place, and moves past the value. Inlined into each
+    // loop, so a scalar costs no call; only containers recurse.
+    template <typename Emplace>
+    [[gnu::always_inline]] inline void build(size_t& at, Emplace&& emplace) {
+        const uint64_t word = tape_[at];
+        switch (typeOf(word)) {
+            case Type::START_ARRAY:
+                emplace(array(at));
+                return;
+            case Type::START_OBJECT:
+                emplace(object(at));
+                return;
+            case Type::INT64:
+            case Type::UINT64:
+            case Type::DOUBLE:
+                emplace(numbers_ ? numbers_->take() : number(at));
+                at += 2;
+                return;
+            case Type::STRING:
+                emplace(Value::PaddedText{text(word)});
+                break;
+            case Type::TRUE_VALUE:
+                emplace(true);
+                break;
+            case Type::FALSE_VALUE:
+                emplace(false);
+                break;
+            default:
+                emplace(nullptr);
+                break;
+        }
+        ++at;
+    }
+
+    std::shared_ptr<ValueArray> array(size_t& at) {
+        const uint64_t word = tape_[at];
+        const size_t last = endOf(word) - 1;
+        auto body = ValueArray::make();
+        ValueArray::Items& items = body->items;
+        items.reserve(countOf(word));
+        for (++at; at < last;) {
+            build(at, [&](auto&& from) { items.emplace_back(std::forward<decltype(from)>(from)); });
+        }
+        at = last + 1;
+        return body;
+    }
+
+    // JSON.parse keeps a repeated key at its first place with the last value.
+    // Repeats are rare, so a filter of the keys seen so far rules most keys
+    // out before any search, and new keys are appended without one.
+    std::shared_ptr<ValueObject> object(size_t& at) {
+        const uint64_t word = tape_[at];
+        const size_t last = endOf(word) - 1;
+        auto fields = ValueObject::make();
+        fields->reserve(countOf(word));
+        KeyFilter seen;
+        for (++at; at < last;) {
+            const std::string_view key = text(tape_[at++]);
+            const KeyFilter::Bits bits = KeyFilter::bitsOf(key);
+            Value* existing = seen.mayHold(bits) ? fields->find(key) : nullptr;
+            if (existing) {
+                build(at, [&](auto&& from) { *existing = Value(std::forward<decltype(from)>(from)); });
+            } else {
+                seen.add(bits);
+                build(at, [&](auto&& from) { fields->emplace(key, std::forward<decltype(from)>(from)); });
+            }
+        }
+        at = last + 1;
+        return fields;
+    }
+
+    const uint64_t* tape_;
+    const uint8_t* strings_;
+    NumberList* numbers_;
+};
 
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
@@ -246,13 +305,22 @@ Result<Value> parseWithOwnNumbers(simdjson::dom::parser& parser, std::string_vie
     std::string text(original);
     NumberList numbers;
     if (!readNumbers(text, numbers.values)) return failure(simdjson::NUMBER_ERROR);
-    simdjson::dom::element root;
-    if (auto error = parser.parse(text.data(), text.size()).get(root)) return failure(error);
-    Value value = toValue(root, &numbers);
+    if (auto error = parser.parse(text.data(), text.size()).error()) return failure(error);
+    Value value = TapeReader(parser.doc, &numbers).root();
     // Every token was one number of the document, so the counts agree; if they
     // ever did not, the numbers would be misplaced.
     if (numbers.exhausted || numbers.next != numbers.values.size()) return failure(simdjson::NUMBER_ERROR);
     return Result<Value>::success(std::move(value));
+}
+
+// The parser reads up to SIMDJSON_PADDING bytes past the text, which it
+// never lets change the result. Where those bytes lie in the same memory page
+// as the text's end they are readable, and the copy into a padded buffer that
+// the parser would otherwise make of every document is spared.
+bool paddingReadable(std::string_view text) {
+    constexpr uintptr_t PAGE = 4096;  // the smallest page the processor maps
+    const uintptr_t lastByte = reinterpret_cast<uintptr_t>(text.data()) + text.size() - 1;
+    return lastByte % PAGE + simdjson::SIMDJSON_PADDING < PAGE;
 }
 
 Result<Value> parseText(std::string_view text) {
@@ -261,11 +329,10 @@ Result<Value> parseText(std::string_view text) {
         if (auto error = parser.allocate(simdjson::dom::MINIMAL_DOCUMENT_CAPACITY, MAX_DEPTH))
             return failure(error);
     }
-    simdjson::dom::element root;
-    auto error = parser.parse(text.data(), text.size()).get(root);
+    auto error = parser.parse(text.data(), text.size(), !paddingReadable(text)).error();
     if (error == simdjson::NUMBER_ERROR) return parseWithOwnNumbers(parser, text);
     if (error) return failure(error);
-    return Result<Value>::success(toValue(root, nullptr));
+    return Result<Value>::success(TapeReader(parser.doc, nullptr).root());
 }
 
 }  // namespace

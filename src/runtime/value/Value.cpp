@@ -46,23 +46,10 @@ Value::Value(std::string_view text) {
 
 Value::Value(std::string text) : Value(std::string_view(text)) {}
 
-void Value::setShared(Kind kind, std::shared_ptr<void> body) noexcept {
-    // A null body is no value at all.
-    if (body) {
-        kind_ = kind;
-        new (&shared_) std::shared_ptr<void>(std::move(body));
-    } else {
-        kind_ = Kind::Undefined;
-        new (&plain_) Plain{};
-    }
+std::shared_ptr<void> Value::longTextBody(std::string_view text) {
+    return makeLongText(text);
 }
 
-Value::Value(std::shared_ptr<ValueArray> array) {
-    setShared(Kind::Array, std::move(array));
-}
-Value::Value(std::shared_ptr<ValueObject> object) {
-    setShared(Kind::Object, std::move(object));
-}
 Value::Value(std::shared_ptr<ByteArray> bytes) {
     setShared(Kind::Bytes, std::move(bytes));
 }
@@ -284,14 +271,6 @@ bool Value::deepEqualsAt(const Value& other, int depth) const {
         default:
             return strictEquals(other);
     }
-}
-
-std::shared_ptr<ValueArray> ValueArray::make() {
-    return std::allocate_shared<ValueArray>(PoolAllocator<ValueArray>());
-}
-
-std::shared_ptr<ValueObject> ValueObject::make() {
-    return std::allocate_shared<ValueObject>(PoolAllocator<ValueObject>());
 }
 
 void ValueArray::set(size_t index, Value value) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <memory>
 #include <new>
@@ -42,8 +44,36 @@ public:
     Value(const char* text) : Value(std::string_view(text)) {}
     Value(std::string_view text);
     Value(std::string text);
-    Value(std::shared_ptr<ValueArray> array);
-    Value(std::shared_ptr<ValueObject> object);
+    // A text in a buffer that stays readable for 16 bytes from its start
+    // whatever its length, as a parser's padded string buffer does: a short
+    // text is then copied in one fixed move instead of a call per text.
+    struct PaddedText {
+        std::string_view text;
+    };
+    explicit Value(PaddedText padded) {
+        const std::string_view text = padded.text;
+        if (text.size() > sizeof(SmallString::bytes)) {
+            kind_ = Kind::String;
+            new (&shared_) std::shared_ptr<void>(longTextBody(text));
+            return;
+        }
+        kind_ = Kind::SmallString;
+        uint64_t words[2];
+        std::memcpy(words, text.data(), sizeof words);
+        // The bytes past the text belong to whatever follows it: they are
+        // cleared, so equal texts are equal values byte for byte. The masks
+        // count bytes from the low end of each word.
+        static_assert(std::endian::native == std::endian::little);
+        const unsigned bits = static_cast<unsigned>(text.size()) * 8;
+        words[0] &= bits >= 64 ? ~uint64_t(0) : (uint64_t(1) << bits) - 1;
+        words[1] &= bits <= 64 ? 0 : (uint64_t(1) << (bits - 64)) - 1;
+        new (&plain_) Plain{};
+        std::memcpy(plain_.small.bytes, words, sizeof plain_.small.bytes);
+        plain_.small.size = static_cast<uint8_t>(text.size());
+    }
+    // Inline, since parsers make one for every container they read.
+    Value(std::shared_ptr<ValueArray> array) noexcept { setShared(Kind::Array, std::move(array)); }
+    Value(std::shared_ptr<ValueObject> object) noexcept { setShared(Kind::Object, std::move(object)); }
     Value(std::shared_ptr<ByteArray> bytes);
     Value(std::shared_ptr<Object> native);
     template <typename T, typename = std::enable_if_t<std::is_base_of_v<Object, T>>>
@@ -154,6 +184,8 @@ private:
     int32_t convertToInt() const;
     bool convertToBool() const;
     std::string_view longStringView() const;
+    // The shared body of a text too long to keep inline.
+    static std::shared_ptr<void> longTextBody(std::string_view text);
 
     // What the value holds: the types in their order, with a shared text body
     // as String and one more kind for the texts kept inline.
@@ -187,7 +219,16 @@ private:
     T* body() const {
         return static_cast<T*>(shared_.get());
     }
-    void setShared(Kind kind, std::shared_ptr<void> body) noexcept;
+    void setShared(Kind kind, std::shared_ptr<void> body) noexcept {
+        // A null body is no value at all.
+        if (body) {
+            kind_ = kind;
+            new (&shared_) std::shared_ptr<void>(std::move(body));
+        } else {
+            kind_ = Kind::Undefined;
+            new (&plain_) Plain{};
+        }
+    }
     // Copying and moving are on every path that builds or reads a value, so
     // they copy the payload directly instead of dispatching on the kind.
     void copyFrom(const Value& other) noexcept {

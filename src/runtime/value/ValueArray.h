@@ -28,7 +28,9 @@ public:
     }
 
     // A new empty array body from the value pool.
-    static std::shared_ptr<ValueArray> make();
+    static std::shared_ptr<ValueArray> make() {
+        return std::allocate_shared<ValueArray>(PoolAllocator<ValueArray>());
+    }
 
     size_t size() const { return items.size(); }
     const Value& at(size_t index) const { return index < items.size() ? items[index] : Value::undefined(); }

@@ -34,7 +34,9 @@ public:
     }
 
     // A new empty object body from the value pool.
-    static std::shared_ptr<ValueObject> make();
+    static std::shared_ptr<ValueObject> make() {
+        return std::allocate_shared<ValueObject>(PoolAllocator<ValueObject>());
+    }
 
     const Value& get(std::string_view key) const;
     Value* find(std::string_view key);

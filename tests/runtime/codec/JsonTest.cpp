@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <random>
@@ -224,6 +228,45 @@ TEST(JsonTest, ParsesTextsAndEscapes) {
         ASSERT_TRUE(parsed.ok()) << c.json << ": " << parsed.error();
         EXPECT_EQ(parsed.value().stringView(), c.text) << c.json;
     }
+}
+
+TEST(JsonTest, TextsOfEveryLengthAroundTheInlineLimitReadWhole) {
+    // Short texts are copied a word at a time from the parser's buffer, where
+    // the next text follows at once: nothing of it may leak into the value.
+    for (size_t n = 0; n <= 40; ++n) {
+        const std::string text(n, char('a' + n % 26));
+        auto parsed =
+            Json::parse("[\"" + text + "\",\"ZZZZZZZZZZZZZZZZZZZZ\",{\"" + text + "\":\"" + text + "\"}]");
+        ASSERT_TRUE(parsed.ok()) << n;
+        EXPECT_EQ(parsed.value()[0].stringView(), text) << n;
+        EXPECT_TRUE(parsed.value()[0].strictEquals(Value(text))) << n;
+        EXPECT_EQ(parsed.value()[2][text].stringView(), text) << n;
+    }
+}
+
+TEST(JsonTest, TextsEndingAnywhereBeforeUnreadableMemoryParseAlike) {
+    // The parser reads a little past a text that ends well inside its memory
+    // page; one that ends near unreadable memory is copied first. Whatever
+    // lies past the end (digits here) must not change what is read.
+    const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+    void* map = mmap(nullptr, 2 * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(map, MAP_FAILED);
+    ASSERT_EQ(mprotect(static_cast<char*>(map) + page, page, PROT_NONE), 0);
+    char* end = static_cast<char*>(map) + page;
+    const std::string texts[] = {R"([1,"ab",{"k":2.5},[true,null],"a text longer than sixteen bytes"])", "12",
+                                 "-0.5", "true", R"("tail")"};
+    for (const std::string& text : texts) {
+        const Value expected = Json::parse(text).value();
+        for (size_t gap = 0; gap < 200; ++gap) {
+            char* start = end - gap - text.size();
+            std::memset(start, '7', gap + text.size());
+            std::memcpy(start, text.data(), text.size());
+            auto parsed = Json::parse(std::string_view(start, text.size()));
+            ASSERT_TRUE(parsed.ok()) << text << " " << gap;
+            EXPECT_TRUE(parsed.value().deepEquals(expected)) << text << " " << gap;
+        }
+    }
+    munmap(map, 2 * page);
 }
 
 TEST(JsonTest, ParsesStructures) {
