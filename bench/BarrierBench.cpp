@@ -50,6 +50,7 @@ struct Frame {
     int id;
     int type;
     std::vector<uint8_t> payload;
+    bool json = false;  // a JSON table's reply
 };
 
 struct World {
@@ -123,17 +124,19 @@ void addScenario(World& w, const fs::path& file, const devserver::Scenario& scen
             const std::pair<int, int> key{f.id, f.type};
             if (!tables.count(key) || !seen.insert(key).second) continue;
             std::vector<uint8_t> payload = f.payload;
+            bool json = false;
             if (jsonTables.count(key) && payload.size() > 17) {
                 auto rows = rt::Json::parse(std::span<const uint8_t>(payload).subspan(17));
                 if (rows) {
-                    const std::string json = rt::Json::stringify(grown(rows.value()));
+                    const std::string text = rt::Json::stringify(grown(rows.value()));
                     payload.resize(17);
-                    payload.insert(payload.end(), json.begin(), json.end());
-                    w.deflated.push_back(rt::Deflate::deflate(bytesOf(json)));
-                    w.tableBytes += json.size();
+                    payload.insert(payload.end(), text.begin(), text.end());
+                    w.deflated.push_back(rt::Deflate::deflate(bytesOf(text)));
+                    w.tableBytes += text.size();
+                    json = true;
                 }
             }
-            w.tables.push_back({f.id, f.type, std::move(payload)});
+            w.tables.push_back({f.id, f.type, std::move(payload), json});
         }
     }
     auto first = [&](const devserver::Scenario::Frame& f) {
@@ -244,6 +247,43 @@ void TableReplies(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * w.tableBytes));
 }
 
+// The fetch of the same JSON tables without the table classes: each reply
+// decoded by the codec's rule, parsed, compressed and cached in the store by
+// its loader, whose callback only looks at the table, which is then dropped
+// as the client drops it once a table class has read its rows. What the
+// loading costs around inflating and parsing, apart from the rows each table
+// class builds.
+void TableFetches(benchmark::State& state) {
+    rt::FileTempFolder dir;
+    rt::Folders::setStorage(dir.path() / "storage");
+    const World& w = world();
+    size_t rows = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        EventManager::reset();
+        DataManager::reset();
+        prepareStore();
+        for (size_t i = 0; i < w.tables.size(); ++i) {
+            if (!w.tables[i].json) continue;
+            const std::string name = "bench_table_" + std::to_string(i);
+            ServerTableLoader::load(
+                name, [&rows](const rt::Value& table) { rows += table.size(); }, [](const rt::ByteArray*) {},
+                name, false);
+        }
+        state.ResumeTiming();
+        for (size_t i = 0; i < w.tables.size(); ++i) {
+            if (!w.tables[i].json) continue;
+            rt::ByteArray payload(w.tables[i].payload);
+            const int type = static_cast<int>(i);
+            PackUtil::dispatchReply("bench_table_", type, payload, {type});
+        }
+        // The turn that ends the read, whose flush writes the tables.
+        rt::RunLoop::instance().runUntil([] { return false; }, 1);
+    }
+    benchmark::DoNotOptimize(rows);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * w.tableBytes));
+}
+
 // The same tables inflated from their stored form and parsed, nothing more.
 void RawInflateParse(benchmark::State& state) {
     const World& w = world();
@@ -261,17 +301,23 @@ void RawInflateParse(benchmark::State& state) {
 
 BENCHMARK(Barrier)->Unit(benchmark::kMillisecond);
 BENCHMARK(TableReplies)->Unit(benchmark::kMillisecond);
+BENCHMARK(TableFetches)->Unit(benchmark::kMillisecond);
 BENCHMARK(RawInflateParse)->Unit(benchmark::kMillisecond);
 
 class RatioReporter : public MedianReporter {
 public:
     void Finalize() override {
         ConsoleReporter::Finalize();
+        // The table replies also wait for the store's flush to reach the
+        // disk; the comparison is of the client's own processor time.
         std::printf(
-            "\nTable replies' speed as a fraction of inflate + parse alone (%zu tables, %zu bytes):\n",
+            "\nTable replies' speed as a fraction of inflate + parse alone, on processor time (%zu tables, "
+            "%zu bytes):\n",
             world().tables.size(), world().tableBytes);
-        const double ratio = speedRatio("TableReplies", "RawInflateParse");
-        if (ratio > 0) std::printf("  %5.2f\n", ratio);
+        const double ratio = cpuSpeedRatio("TableReplies", "RawInflateParse");
+        if (ratio > 0) std::printf("  with the table classes' rows   %5.2f\n", ratio);
+        const double fetches = cpuSpeedRatio("TableFetches", "RawInflateParse");
+        if (fetches > 0) std::printf("  the fetch and cache alone      %5.2f\n", fetches);
     }
 };
 

@@ -16,7 +16,10 @@ public:
             if (run.error_occurred) continue;
             bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
             bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
-            if (single || median) times_[run.run_name.function_name] = run.GetAdjustedRealTime();
+            if (single || median) {
+                times_[run.run_name.function_name] = run.GetAdjustedRealTime();
+                cpuTimes_[run.run_name.function_name] = run.GetAdjustedCPUTime();
+            }
         }
     }
 
@@ -24,12 +27,23 @@ protected:
     // How much faster the benchmark named fast ran than the one named slow
     // (slow's time over fast's); 0 when either did not run.
     double speedRatio(const std::string& fast, const std::string& slow) const {
-        auto f = times_.find(fast);
-        auto s = times_.find(slow);
-        if (f == times_.end() || s == times_.end() || f->second <= 0) return 0;
-        return s->second / f->second;
+        return ratioOf(times_, fast, slow);
+    }
+    // The same on the processor time of the two, for work that also waits
+    // on the disk, where only the client's own time is compared.
+    double cpuSpeedRatio(const std::string& fast, const std::string& slow) const {
+        return ratioOf(cpuTimes_, fast, slow);
     }
 
 private:
+    static double ratioOf(const std::map<std::string, double>& times, const std::string& fast,
+                          const std::string& slow) {
+        auto f = times.find(fast);
+        auto s = times.find(slow);
+        if (f == times.end() || s == times.end() || f->second <= 0) return 0;
+        return s->second / f->second;
+    }
+
     std::map<std::string, double> times_;
+    std::map<std::string, double> cpuTimes_;
 };

@@ -1,9 +1,11 @@
 #include "runtime/zip/Deflate.h"
 
+#include <libdeflate.h>
 #include <zlib.h>
 
 #include <algorithm>
 #include <climits>
+#include <memory>
 #include <string>
 
 namespace rt {
@@ -36,24 +38,25 @@ private:
     bool ok_ = false;
 };
 
-class DeflateStream {
-public:
-    explicit DeflateStream(int level) {
-        ok_ = deflateInit2(&zs_, level, Z_DEFLATED, RAW_WINDOW_BITS, 8, Z_DEFAULT_STRATEGY) == Z_OK;
-    }
-    ~DeflateStream() {
-        if (ok_) deflateEnd(&zs_);
-    }
-    DeflateStream(const DeflateStream&) = delete;
-    DeflateStream& operator=(const DeflateStream&) = delete;
-
-    bool ok() const { return ok_; }
-    z_stream& z() { return zs_; }
-
-private:
-    z_stream zs_{};
-    bool ok_ = false;
+// libdeflate compresses a whole buffer in one call, about twice as fast as
+// zlib's stream at the same level, into the same raw format. Its compressors
+// hold their tables (a few hundred kilobytes), so each thread keeps one per
+// level instead of allocating and first touching them for every buffer.
+struct CompressorFree {
+    void operator()(libdeflate_compressor* c) const { libdeflate_free_compressor(c); }
 };
+using Compressor = std::unique_ptr<libdeflate_compressor, CompressorFree>;
+
+// Levels on zlib's scale, Z_DEFAULT_COMPRESSION (-1) standing for 6.
+libdeflate_compressor* compressorFor(int level) {
+    constexpr int DEFAULT_LEVEL = 6;
+    constexpr int MAX_LEVEL = 9;
+    level = level < 0 ? DEFAULT_LEVEL : std::min(level, MAX_LEVEL);
+    thread_local Compressor compressors[MAX_LEVEL + 1];
+    Compressor& compressor = compressors[level];
+    if (!compressor) compressor.reset(libdeflate_alloc_compressor(level));
+    return compressor.get();
+}
 
 std::string zlibError(const char* what, const z_stream& zs) {
     return std::string(what) + (zs.msg ? std::string(": ") + zs.msg : std::string());
@@ -121,31 +124,18 @@ Result<std::vector<uint8_t>> Deflate::inflate(std::span<const uint8_t> input, si
 }
 
 std::vector<uint8_t> Deflate::deflate(std::span<const uint8_t> input, int level) {
-    DeflateStream stream(std::clamp(level, int(Z_DEFAULT_COMPRESSION), int(Z_BEST_COMPRESSION)));
-    if (!stream.ok()) return {};
-    z_stream& zs = stream.z();
-
-    std::vector<uint8_t> out(deflateBound(&zs, sliceOf(input.size())));
-    size_t consumed = 0;
-    size_t produced = 0;
-    for (;;) {
-        if (produced == out.size()) out.resize(out.size() * 2 + MIN_OUTPUT_STEP);
-        zs.next_in = const_cast<Bytef*>(input.data() + consumed);
-        zs.avail_in = sliceOf(input.size() - consumed);
-        zs.next_out = out.data() + produced;
-        zs.avail_out = sliceOf(out.size() - produced);
-        const uInt inBefore = zs.avail_in;
-        const uInt outBefore = zs.avail_out;
-        const bool last = input.size() - consumed == zs.avail_in;
-
-        const int rc = ::deflate(&zs, last ? Z_FINISH : Z_NO_FLUSH);
-        consumed += inBefore - zs.avail_in;
-        produced += outBefore - zs.avail_out;
-        if (rc == Z_STREAM_END) break;
-        if (rc != Z_OK && rc != Z_BUF_ERROR) return {};
-    }
-    out.resize(produced);
-    return out;
+    libdeflate_compressor* compressor = compressorFor(level);
+    if (!compressor) return {};
+    // Written into without clearing it first, then copied out at its real
+    // size: compressed text is a fraction of the bound, which zeroing the
+    // whole bound and keeping it would pay for.
+    const size_t room = libdeflate_deflate_compress_bound(compressor, input.size());
+    auto buffer = std::make_unique_for_overwrite<uint8_t[]>(room);
+    const size_t produced =
+        libdeflate_deflate_compress(compressor, input.data(), input.size(), buffer.get(), room);
+    // The bound always holds the output; nothing written means no stream.
+    if (produced == 0) return {};
+    return std::vector<uint8_t>(buffer.get(), buffer.get() + produced);
 }
 
 }  // namespace rt
