@@ -76,13 +76,6 @@ std::vector<uint8_t> bytesOf(const std::string& s) {
     return {s.begin(), s.end()};
 }
 
-std::vector<uint8_t> hexBytes(const std::string& hex) {
-    std::vector<uint8_t> out;
-    for (size_t i = 0; i + 1 < hex.size(); i += 2)
-        out.push_back(uint8_t(std::stoi(hex.substr(i, 2), nullptr, 16)));
-    return out;
-}
-
 // Repeats a table's rows under new first-column ids, up to ROWS rows.
 rt::Value grown(const rt::Value& rows) {
     if (!rows.isArray() || rows.size() == 0 || !rows[0].isArray() || !rows[0][0].isNumber()) return rows;
@@ -149,7 +142,7 @@ void addScenario(World& w, const fs::path& file, const devserver::Scenario& scen
     // asked: the role's own records (choosing the demo role), then the
     // regions around the camera, which the first position of the player
     // asks for and which the map models wait for.
-    for (const std::pair<int, int> request : {std::pair{3, 6}, std::pair{1020, 1}}) {
+    for (const std::pair<int, int>& request : {std::pair{3, 6}, std::pair{1020, 1}}) {
         for (const auto& rule : scenario.rules) {
             if (rule.id != request.first || !rule.type || *rule.type != request.second) continue;
             for (const auto& f : rule.reply) first(f);

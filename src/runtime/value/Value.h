@@ -67,9 +67,11 @@ public:
         const unsigned bits = static_cast<unsigned>(text.size()) * 8;
         words[0] &= bits >= 64 ? ~uint64_t(0) : (uint64_t(1) << bits) - 1;
         words[1] &= bits <= 64 ? 0 : (uint64_t(1) << (bits - 64)) - 1;
+        // The size is the inline text's last byte.
+        words[1] |= uint64_t(text.size()) << 56;
+        static_assert(sizeof(SmallString) == sizeof words);
         new (&plain_) Plain{};
-        std::memcpy(plain_.small.bytes, words, sizeof plain_.small.bytes);
-        plain_.small.size = static_cast<uint8_t>(text.size());
+        std::memcpy(&plain_.small, words, sizeof words);
     }
     // Inline, since parsers make one for every container they read.
     Value(std::shared_ptr<ValueArray> array) noexcept { setShared(Kind::Array, std::move(array)); }

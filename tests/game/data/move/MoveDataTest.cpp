@@ -31,7 +31,9 @@ TEST(MoveDataTest, SectorBoundariesBelongToTheClockwiseFacing) {
     };
     for (const auto& c : cases) {
         const double x = std::cos(c.angle), y = std::sin(c.angle);
-        if (std::atan2(y, x) == c.angle) EXPECT_EQ(MoveData::toDir(x, y), c.onIt) << c.angle;
+        if (std::atan2(y, x) == c.angle) {
+            EXPECT_EQ(MoveData::toDir(x, y), c.onIt) << c.angle;
+        }
         EXPECT_EQ(MoveData::toDir(std::cos(c.angle - 1e-9), std::sin(c.angle - 1e-9)), c.justBelow)
             << c.angle;
         EXPECT_EQ(MoveData::toDir(std::cos(c.angle + 1e-9), std::sin(c.angle + 1e-9)), c.onIt) << c.angle;

@@ -138,7 +138,9 @@ TEST_F(ItemUseTest, EachKindRefusesOrLeadsToItsScreen) {
         } else {
             EXPECT_EQ(shown, "");
         }
-        if (c.popup) EXPECT_TRUE(PopupLayer::isShowing(c.popup));
+        if (c.popup) {
+            EXPECT_TRUE(PopupLayer::isShowing(c.popup));
+        }
         PartnerData::data.clear();
         MakeDrugTable::drugData.clear();
         GemLvUpTable::dataLvKey.clear();

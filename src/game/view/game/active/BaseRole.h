@@ -65,7 +65,7 @@ public:
 
     std::optional<double> depthKey() const override { return y; }
 
-    virtual void init();
+    void init() override;
     virtual void setInfo(int32_t styleId, int32_t weaponStyle);
     virtual void gotoAction(int dir, std::string_view action, bool force = false);
     virtual void testAlpha();

@@ -132,6 +132,12 @@ private:
     std::unique_ptr<rt::Timer> reportTimer_;
     std::shared_ptr<Sprite3D> goHomeMc_;
     uint64_t homeTimeOut_ = 0;
+    rt::Callback onPlayerData_;
+    rt::Callback onTp_;
+    rt::Callback onGuildName_;
+    rt::Callback onWeaponStyle_;
+    rt::Callback onCenterAction_;
+    rt::Callback onPathStep_;
     rt::Callback onGoHome_;
     rt::Callback onGoHomePlayEnd_;
     rt::Callback onCancelTouch_;
@@ -143,10 +149,4 @@ private:
     rt::Callback onWarFightOffline_;
     rt::Callback onWarFightLoadTimeOut_;
     rt::Callback onLeagueWarOver_;
-    rt::Callback onPlayerData_;
-    rt::Callback onTp_;
-    rt::Callback onGuildName_;
-    rt::Callback onWeaponStyle_;
-    rt::Callback onCenterAction_;
-    rt::Callback onPathStep_;
 };

@@ -79,7 +79,9 @@ TEST_F(FlyImgTest, APictureTakesItsRoundAndLeavesByItself) {
     for (; frame < 60 && picture->parent(); ++frame) {
         frames(1);
         largest = std::max(largest, picture->scaleX());
-        if (frame == 20) EXPECT_DOUBLE_EQ(picture->scaleX(), 1) << "held at full size";
+        if (frame == 20) {
+            EXPECT_DOUBLE_EQ(picture->scaleX(), 1) << "held at full size";
+        }
     }
     EXPECT_DOUBLE_EQ(largest, 2);
     EXPECT_FALSE(picture->parent());

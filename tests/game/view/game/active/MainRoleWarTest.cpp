@@ -100,7 +100,9 @@ TEST_F(MainRoleWarTest, ALostFightSendsThePlayerHomeWithItsMessage) {
         EventManager::dispatchEvent(FightData::LEAGUE_FIGHT_START, true);
         EventManager::dispatchEvent(c.event, c.payload);
         EXPECT_EQ(NormalWarn::isShowing(), c.home) << c.event;
-        if (c.message) EXPECT_EQ(NormalWarn::text(), LanguageConfig::getMsg(c.message)) << c.event;
+        if (c.message) {
+            EXPECT_EQ(NormalWarn::text(), LanguageConfig::getMsg(c.message)) << c.event;
+        }
         // The fight's end stops the listening: a second end changes nothing.
         NormalWarn::reset();
         EventManager::dispatchEvent(FightData::FIGHT_OVER, 2);

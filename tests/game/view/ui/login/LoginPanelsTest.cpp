@@ -269,7 +269,9 @@ TEST_F(ServerPostTest, EverySeparatorMarkBecomesALineOnItsOwnLine) {
         ASSERT_TRUE(post.txt);
         const auto ys = lines(post);
         EXPECT_EQ(ys.size(), c.lines) << c.notice;
-        if (ys.size() == 2) EXPECT_EQ(ys[0] == ys[1], c.sameHeight) << c.notice;
+        if (ys.size() == 2) {
+            EXPECT_EQ(ys[0] == ys[1], c.sameHeight) << c.notice;
+        }
         EXPECT_EQ(post.txt->text().find('|'), std::string::npos) << c.notice;
         post.hide();
     }

@@ -90,7 +90,8 @@ std::optional<TaskDailyEntry> dailyOf(const TaskData::TaskEntry& entry) {
                r.num_1,
                DailyTaskData::currentNum,
                DailyTaskData::currentQuality,
-               DailyTaskData::RIGHT_NOW_COST};
+               DailyTaskData::RIGHT_NOW_COST,
+               {}};
         if (auto reward = DailyTaskTable::getRewardTableVO(PlayerData::lv(), out.quality))
             out.prizes = reward->data;
         return out;
@@ -105,7 +106,8 @@ std::optional<TaskDailyEntry> dailyOf(const TaskData::TaskEntry& entry) {
                r.num_1,
                LeagueDailyTaskData::currentNum,
                LeagueDailyTaskData::currentQuality,
-               LeagueDailyTaskData::RIGHT_NOW_COST};
+               LeagueDailyTaskData::RIGHT_NOW_COST,
+               {}};
         out.league = true;
         if (auto reward = LeagueDailyTaskTable::getRewardTableVO(PlayerData::lv(), out.quality))
             out.prizes = reward->data;

@@ -59,7 +59,7 @@ void SourcePopup::show() {
 void SourcePopup::hide() {
     pending = 0;
     if (!skin) return;
-    for (const std::shared_ptr<rt::DisplayObject> part :
+    for (const std::shared_ptr<rt::DisplayObject>& part :
          {std::static_pointer_cast<rt::DisplayObject>(skin),
           std::static_pointer_cast<rt::DisplayObject>(backdrop)}) {
         if (part->parent()) part->parent()->removeChild(part.get());

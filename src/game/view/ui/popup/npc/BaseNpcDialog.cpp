@@ -67,7 +67,7 @@ void BaseNpcDialog::show() {
 void BaseNpcDialog::hide() {
     if (!skin) return;
     clean();
-    for (const std::shared_ptr<rt::DisplayObject> part :
+    for (const std::shared_ptr<rt::DisplayObject>& part :
          {std::static_pointer_cast<rt::DisplayObject>(skin),
           std::static_pointer_cast<rt::DisplayObject>(backdrop)}) {
         if (part->parent()) part->parent()->removeChild(part.get());

@@ -92,7 +92,9 @@ TEST_F(PayBackFrameTest, SixSlotsShowTheTiersInDisplayOrderWithTheirState) {
         SCOPED_TRACE(tile->vo->rechargeNum);
         const int amount = tile->vo->rechargeNum;
         EXPECT_EQ(tile->claimFrame(), amount == 100 ? PayBackTile::CLAIMED_FRAME : PayBackTile::CLAIM_FRAME);
-        if (amount != 100) EXPECT_EQ(tile->claimGreyed(), amount != 500);
+        if (amount != 100) {
+            EXPECT_EQ(tile->claimGreyed(), amount != 500);
+        }
     }
     page.hide();
     EXPECT_FALSE(page.skin->parent());

@@ -207,8 +207,12 @@ TEST_F(PromotehelpFrameTest, ATapOnAnOpenWayHidesTheGuideAndOpensItsScreen) {
             ASSERT_FALSE(opened.empty()) << c.way;
             EXPECT_EQ(opened.back(), c.frame) << c.way;
         }
-        if (c.reached) EXPECT_TRUE(StandIn::wasReached(c.reached)) << c.way;
-        if (c.way == 2) EXPECT_TRUE(PopupLayer::isShowing(FrameClass::of<ElderDialogFrame>()));
+        if (c.reached) {
+            EXPECT_TRUE(StandIn::wasReached(c.reached)) << c.way;
+        }
+        if (c.way == 2) {
+            EXPECT_TRUE(PopupLayer::isShowing(FrameClass::of<ElderDialogFrame>()));
+        }
         closeFrame();
         frames(2);
     }
