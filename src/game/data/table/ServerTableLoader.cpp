@@ -25,6 +25,11 @@ rt::Value bytesValue(std::span<const uint8_t> bytes) {
     return rt::Value(std::make_shared<rt::ByteArray>(bytes));
 }
 
+// Takes the buffer over instead of copying it.
+rt::Value bytesValue(std::vector<uint8_t> bytes) {
+    return rt::Value(std::make_shared<rt::ByteArray>(std::move(bytes)));
+}
+
 }  // namespace
 
 void ServerTableLoader::load(std::string_view sharedObjKey, OnComplete onComplete,
