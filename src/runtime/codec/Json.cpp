@@ -110,8 +110,8 @@ struct KeyFilter {
 // as offsets into the string buffer, each a 32-bit length and the bytes.
 // Walking the words directly costs a third less than simdjson's element
 // iterators, which rework each step from the tape anyway. It stays inside
-// this file, with internal linkage, because that lets the compiler specialise
-// the walk for the common case of simdjson's own numbers: as a class of its
+// this file, with internal linkage, because that lets the compiler tailor
+// the walk to the common case of simdjson's own numbers: as a class of its
 // own the parse of a table of objects ran about 5 % slower.
 //
 // Texts sit in the parser's string buffer, which keeps at least
