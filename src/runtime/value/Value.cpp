@@ -13,16 +13,6 @@ namespace rt {
 
 namespace {
 
-// A text too long to keep inline is one pooled block shared by every copy of
-// its Value: the length, then the bytes.
-std::shared_ptr<void> makeLongText(std::string_view text) {
-    size_t length = text.size();
-    auto block = std::allocate_shared_for_overwrite<char[]>(PoolAllocator<char>(), sizeof length + length);
-    std::memcpy(block.get(), &length, sizeof length);
-    std::memcpy(block.get() + sizeof length, text.data(), length);
-    return block;
-}
-
 std::string_view longText(const void* block) {
     size_t length;
     std::memcpy(&length, block, sizeof length);
@@ -40,14 +30,20 @@ Value::Value(std::string_view text) {
         plain_.small.size = static_cast<uint8_t>(text.size());
     } else {
         kind_ = Kind::String;
-        new (&shared_) std::shared_ptr<void>(makeLongText(text));
+        new (&shared_) std::shared_ptr<void>(longTextBody(text));
     }
 }
 
 Value::Value(std::string text) : Value(std::string_view(text)) {}
 
+// A text too long to keep inline is one pooled block shared by every copy of
+// its Value: the length, then the bytes.
 std::shared_ptr<void> Value::longTextBody(std::string_view text) {
-    return makeLongText(text);
+    size_t length = text.size();
+    auto block = std::allocate_shared_for_overwrite<char[]>(PoolAllocator<char>(), sizeof length + length);
+    std::memcpy(block.get(), &length, sizeof length);
+    std::memcpy(block.get() + sizeof length, text.data(), length);
+    return block;
 }
 
 Value::Value(std::shared_ptr<ByteArray> bytes) {
