@@ -9,9 +9,9 @@
 
 #include "game/data/player/EquData.h"
 #include "game/data/player/ItemData.h"
-#include "game/data/player/ItemUse.h"
 #include "game/data/player/PlayerData.h"
 #include "game/view/ui/UiLayer.h"
+#include "game/view/ui/active/bagFrame/ItemUse.h"
 #include "game/view/ui/fixed/FixedLayer.h"
 #include "game/view/ui/popup/fightPowerPopup/FightPowerNumberPopup.h"
 #include "game/view/ui/progress/BigProgress.h"

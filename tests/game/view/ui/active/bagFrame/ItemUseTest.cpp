@@ -1,4 +1,4 @@
-#include "game/data/player/ItemUse.h"
+#include "game/view/ui/active/bagFrame/ItemUse.h"
 
 #include <functional>
 #include <string>
