@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/event/EventManager.h"
 #include "engine/system/QvConfig.h"
 #include "game/data/answer/AnswerData.h"
 #include "game/data/arena/ArenaData.h"
@@ -68,7 +69,6 @@
 #include "game/data/task/TaskData.h"
 #include "game/data/task/TaskEventData.h"
 #include "game/data/ticket/TicketData.h"
-#include "game/view/ui/popup/systemFrame/musicFrame/MusicData.h"
 
 DataManager::Models FeatureModels::models() {
     return {&FeatureModels::init, &FeatureModels::tellWhoIsPlaying};
@@ -95,6 +95,9 @@ DataManager::Models FeatureModels::models() {
 //   60 MateLayerData, 61 MateWillData, 62 PvpRoleData, 63 WorldBossData,
 //   64 MateEquipData, and 65 CornucopiaData in the simplified edition only
 //   (if (QvConfig::fonts == QvConfig::SIMPLIFIED) CornucopiaData::init();).
+// MusicData lives with its settings popup, so the view side runs its init on
+// INIT_VIEW_MODELS, raised at its place; a run without screens has no sound
+// settings to read.
 // FunOpenData must follow TaskEventData: it joins the barrier only while the
 // task events are on, which TaskEventData's init has just read from the store.
 void FeatureModels::init() {
@@ -132,7 +135,7 @@ void FeatureModels::init() {
     FunOpenData::init();
     EnergeData::init();
     BuffDrugData::init();
-    MusicData::init();
+    EventManager::dispatchEvent(INIT_VIEW_MODELS, true);
     VipData::init();
     MailData::init();
     ChargeData::init();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "game/manager/DataManager.h"
 #include "runtime/value/Value.h"
 
@@ -15,6 +17,10 @@
 // barrier and the store without the barrier naming them.
 class FeatureModels {
 public:
+    // Raised by init at the place of the models that live beside their
+    // screens (the sound settings); the view side runs their init.
+    static constexpr std::string_view INIT_VIEW_MODELS = "feature_models_init_view_models";
+
     static DataManager::Models models();
 
     // Every feature model's init, in the barrier's order.

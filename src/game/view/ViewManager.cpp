@@ -17,6 +17,7 @@
 #include "game/view/game/active/MainRole.h"
 #include "game/view/game/manager/PlayerManager.h"
 #include "game/view/info/InfoEvent.h"
+#include "game/view/info/ModelReactions.h"
 #include "game/view/league/LeagueManager.h"
 #include "game/view/system/SystemError.h"
 #include "game/view/ui/UiLayer.h"
@@ -101,6 +102,7 @@ void ViewManager::init() {
     ALL_LAYER->addChild(UiLayer::create());
     FightMain::init();
     SystemError::init();
+    ModelReactions::init();
     InfoEvent::init();
     EffectManager::init();
     LeagueManager::init();

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/data/system/ScreenEvent.h"
 #include "game/view/LayerEntry.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/value/Value.h"
@@ -36,7 +37,7 @@ public:
 
     static constexpr std::string_view SHOW_LAYER = "ViewManager_show_layer";
     static constexpr std::string_view HIDE_LAYER = "ViewManager_hide_layer";
-    static constexpr std::string_view IN_GAME = "ViewManager_game_in";
+    static constexpr std::string_view IN_GAME = ScreenEvent::IN_GAME;
 
     // The top 2D container; start-up puts it on the stage below all else.
     static std::shared_ptr<rt::Sprite> ALL_LAYER;

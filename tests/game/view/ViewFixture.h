@@ -24,6 +24,7 @@
 #include "game/view/GameLayer.h"
 #include "game/view/ViewManager.h"
 #include "game/view/info/InfoEvent.h"
+#include "game/view/info/ModelReactions.h"
 #include "game/view/system/SystemError.h"
 #include "game/view/ui/UiLayer.h"
 #include "game/view/ui/active/ActiveLayer.h"
@@ -111,6 +112,9 @@ protected:
             rt::listener([] { EventManager::dispatchEvent("enterFrame", true); }));
         rt::setLogSink([](std::string_view, std::string_view) {});
         clearStatics();
+        // The screens hear what the models ask for, as ViewManager::init has
+        // them do before any login.
+        ModelReactions::init();
         rt::Folders::setInstall(dir.path() / "install");
         writeSkin(UiLayer::publicAssetUrl(),
                   "<skins>\n<sprite class=\"asset.ui.TxtTips\"><text name=\"txt\"/></sprite>\n</skins>\n");

@@ -12,7 +12,6 @@
 #include "game/data/table/answer/AnswerTable.h"
 #include "game/server/ReplyWait.h"
 #include "game/server/pack/AnswerPack.h"
-#include "game/view/ui/active/ActiveLayer.h"
 #include "runtime/io/Log.h"
 #include "runtime/loop/Clock.h"
 #include "runtime/loop/Random.h"
@@ -212,5 +211,5 @@ void AnswerData::onReward(const rt::Value& arr) {
     if (code == 0)
         EventManager::dispatchEvent(GET_REWARD_ANSWER, "");
     else if (code == 1 || code == -1)
-        EventManager::dispatchEvent(ActiveLayer::CLOSE, true);
+        EventManager::dispatchEvent(CLOSE_FRAME, true);
 }

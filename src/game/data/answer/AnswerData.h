@@ -25,6 +25,8 @@ public:
     static constexpr std::string_view RETURN_ALLOW_ANSWER = "data_answer_return_is_allow";
     static constexpr std::string_view OVER_TIME_ANSWER = "data_answer_over_time_answer";
     static constexpr std::string_view START_TIME_ANSWER = "data_answer_start_time_answer";
+    // The quiz window is to close: a refused or failed reward claim.
+    static constexpr std::string_view CLOSE_FRAME = "data_answer_close_frame";
     static constexpr std::string_view RESTORE_TIME_ANSWER = "data_answer_restore_time_answer";
     static constexpr std::string_view GET_REWARD_ANSWER = "data_answer_get_reward_answer";
     static constexpr std::string_view CONFIRM_GET_REWARD_ANSWER = "data_answer_confirm_get_reward_answer";

@@ -9,11 +9,11 @@
 #include "game/data/fight/FightData.h"
 #include "game/data/player/PlayerData.h"
 #include "game/data/player/VipData.h"
+#include "game/data/system/BusyIndicator.h"
 #include "game/data/table/TableRows.h"
 #include "game/data/table/VipTable.h"
 #include "game/server/ReplyWait.h"
 #include "game/server/pack/ArenaPack.h"
-#include "game/view/ui/progress/SmallLoading.h"
 #include "runtime/io/Log.h"
 
 namespace {
@@ -122,7 +122,7 @@ void ArenaData::onFightReport(const rt::Value& arr) {
 }
 
 void ArenaData::sendUpdate() {
-    SmallLoading::show(0);
+    BusyIndicator::show(0);
     ArenaPack::getAll();
 }
 

@@ -7,8 +7,6 @@
 #include "game/LanguageConfig.h"
 #include "game/data/table/escort/EscortCaseItemTable.h"
 #include "game/server/pack/EscortPack.h"
-#include "game/view/escort/EscortFrame.h"
-#include "game/view/ui/active/escort/EscortMainFrame.h"
 #include "runtime/io/Log.h"
 
 namespace {
@@ -97,14 +95,13 @@ void EscortData::onList(const rt::Value& arr) {
             rt::log("data", "EscortData left out mission " + arr[i].toString() + ": no row");
     }
     // The free slots take the missions numbered by their place.
-    for (int id = static_cast<int>(caseData.size()) + 1;
-         static_cast<int>(caseData.size()) < EscortFrame::epLen; ++id) {
+    for (int id = static_cast<int>(caseData.size()) + 1; static_cast<int>(caseData.size()) < epLen; ++id) {
         auto vo = EscortCaseItemTable::getTableVO(id);
         if (!vo) break;
         caseData.push_back(std::move(vo));
     }
     sortMissions(caseData);
-    EscortMainFrame::showEscortFrame();
+    EventManager::dispatchEvent(SHOW_ESCORT, true);
 }
 
 void EscortData::onAccept(const rt::Value& payload) {

@@ -28,8 +28,13 @@ public:
     static constexpr std::string_view DATA_ESCORT_LAST_REWARD = "data_escort_last_reward";
     static constexpr std::string_view DATA_ESCORT_GET_LANDMINE_EVENT = "data_escort_get_landmine_event";
     static constexpr std::string_view DATA_ESCORT_UPDATE_REWARD_EVENT = "data_escort_update_reward_event";
+    // The escort window is to open with the missions in caseData.
+    static constexpr std::string_view SHOW_ESCORT = "data_escort_show_escort";
 
     static inline Missions caseData;
+    // The number of mission slots the escort window's skin holds, 0 until the
+    // window has been built; the free slots take that many missions.
+    static inline int epLen = 0;
     static inline std::shared_ptr<EscortCaseItemTableVO> currentEscort;
     // The last run start or board; null while no run is marked.
     static inline rt::Value currentEscortLandmineData;

@@ -11,6 +11,7 @@
 #include "game/LanguageConfig.h"
 #include "game/data/login/LoginReplyWait.h"
 #include "game/data/player/PlayerData.h"
+#include "game/data/system/BusyIndicator.h"
 #include "game/data/system/System.h"
 #include "game/manager/DataManager.h"
 #include "game/manager/FeatureModels.h"
@@ -19,8 +20,6 @@
 #include "game/server/ServerManager.h"
 #include "game/server/pack/CreatePack.h"
 #include "game/server/pack/LoginPack.h"
-#include "game/view/ui/login/createRole/SelectCampFrame.h"
-#include "game/view/ui/progress/SmallLoading.h"
 #include "runtime/io/Log.h"
 #include "runtime/loop/Clock.h"
 #include "runtime/value/ValueObject.h"
@@ -264,10 +263,10 @@ void LoginData::onTableProgress() {
     LoginReplyWait::extend(TableManager::TABLE_COMPLETE);
     const int count = TableManager::completeNum();
     if (count <= TABLE_NUM) {
-        SmallLoading::setTxt(LanguageConfig::getMsg(TABLE_PROGRESS_MSG) + std::to_string(count) + "/" +
-                             std::to_string(TABLE_NUM));
+        BusyIndicator::setTxt(LanguageConfig::getMsg(TABLE_PROGRESS_MSG) + std::to_string(count) + "/" +
+                              std::to_string(TABLE_NUM));
     } else {
-        SmallLoading::setTxt(LanguageConfig::getMsg(TABLE_INIT_MSG));
+        BusyIndicator::setTxt(LanguageConfig::getMsg(TABLE_INIT_MSG));
     }
 }
 
@@ -443,7 +442,7 @@ void LoginData::onReg(const rt::Value& answer) {
     if (isCode(answer, LoginPack::REG_SUCCESS)) {
         name = regName_;
         password = std::move(sent);
-        SelectCampFrame::CAMP_TYPE = answer[3].toInt();
+        CAMP_TYPE = answer[3].toInt();
         EventManager::dispatchEvent(REG_EVENT, 0);
     } else if (isCode(answer, LoginPack::ERROR_HAVE_USER_NAME)) {
         EventManager::dispatchEvent(REG_EVENT, LanguageConfig::getMsg(NAME_TAKEN_MSG));

@@ -122,6 +122,9 @@ public:
     static inline bool isCanLogin = false;
     // The notice as sent: the HTML subset, "|" marking separator lines.
     static inline std::string serverPost;
+    // The camp a new account's registration answer presets for the role
+    // creation; 0 for none.
+    static inline int CAMP_TYPE = 0;
 
     static void init();
     static void login(std::string_view name, std::string_view password);

@@ -15,7 +15,6 @@
 #include "game/data/map/RegVO.h"
 #include "game/data/table/MapTable.h"
 #include "game/server/pack/LocationPack.h"
-#include "game/view/game/active/MainRole.h"
 #include "runtime/display/Event.h"
 #include "runtime/io/Log.h"
 #include "runtime/loop/Timer.h"
@@ -224,7 +223,7 @@ void MapData::enterIntoLeague(std::function<void(const rt::Value&)> callBack) {
     EventManager::addEventListener(replyEvent(LocationPack::LEAGUE_STATION),
                                    rt::listener(&MapData::onLeagueReply));
     LocationPack::enterIntoLeague();
-    if (MainRole::instance) MainRole::instance->stop();
+    EventManager::dispatchEvent(STOP_ROLE, true);
 }
 
 void MapData::onLeagueReply(const rt::Value& reply) {
@@ -274,7 +273,7 @@ void MapData::enterBossScene(int type, std::function<void(const rt::Value&)> cal
     EventManager::addEventListener(replyEvent(LocationPack::GO_BOSS_SCENE),
                                    rt::listener(&MapData::onBossReply));
     LocationPack::enterBossScene(type);
-    if (MainRole::instance) MainRole::instance->stop();
+    EventManager::dispatchEvent(STOP_ROLE, true);
 }
 
 void MapData::onBossReply(const rt::Value& reply) {

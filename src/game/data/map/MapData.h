@@ -60,6 +60,8 @@ public:
     static constexpr std::string_view TILE_CHANGE = "MapData_tile_change";
     static constexpr std::string_view CENTER_CHANGE = "MapData_center_change";
     static constexpr std::string_view ENTER_LEAGUE_WAR = "league_war_frame_enter";
+    // The player's role is to halt where it stands: a scene change is asked.
+    static constexpr std::string_view STOP_ROLE = "MapData_stop_role";
 
     // A scene entry the server does not answer in this time answers its
     // caller with [NO_ANSWER] (the code NO_ANSWER), a refusal.

@@ -9,9 +9,6 @@
 #include "game/data/map/RegData.h"
 #include "game/manager/DataManager.h"
 #include "game/server/pack/LocationPack.h"
-#include "game/view/game/manager/PlayerManager.h"
-#include "game/view/ui/UiLayer.h"
-#include "game/view/ui/fixed/FixedLayer.h"
 #include "runtime/io/Log.h"
 
 namespace {
@@ -259,7 +256,7 @@ void MapRoleData::goHome() {
 
 void MapRoleData::onGoHome(const rt::Value&) {
     EventManager::removeEventListener(event(L::GO_HOME), rt::listener(&MapRoleData::onGoHome));
-    if (UiLayer::instance && UiLayer::instance->fixedLayer) UiLayer::instance->fixedLayer->outFromLeagueWar();
+    EventManager::dispatchEvent(OUT_FROM_LEAGUE_WAR, true);
 }
 
 void MapRoleData::onLeagueDisappear(const rt::Value&) {
@@ -271,7 +268,7 @@ void MapRoleData::onStateChange(const rt::Value&) {
 }
 
 void MapRoleData::delLeaguePool() {
-    for (auto* pool : {&PlayerManager::leaguePool, &PlayerManager::bossPool}) {
+    for (auto* pool : {&leaguePool, &bossPool}) {
         if (pool->empty()) continue;
         auto uids = std::move(*pool);
         pool->clear();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string_view>
 #include <unordered_map>
 
@@ -28,6 +29,8 @@ public:
     static constexpr std::string_view ADD_MAP_NPC = "add_map_npc";
     static constexpr std::string_view DEL_MAP_NPC = "del_map_npc";
     static constexpr std::string_view LEAGUE_DISAPPEAR = "leagueDataLeagueDisappear";
+    // The way home has been answered: the guild war's heads-up display goes.
+    static constexpr std::string_view OUT_FROM_LEAGUE_WAR = "map_role_out_from_league_war";
 
     static constexpr int LIMIT = 20;
     static constexpr double ADD_DISTANCE = 1024;
@@ -39,6 +42,10 @@ public:
     static inline int limitNumber = 0;
     static inline bool limitSwitch = true;
     static inline bool isInit = false;
+    // The players the world shows in the guild station and in the boss
+    // scene; they go when the scene changes.
+    static inline std::set<int32_t> leaguePool;
+    static inline std::set<int32_t> bossPool;
 
     // Also empties the NPC table, so NPCs of an earlier login do not return.
     static void init();

@@ -11,7 +11,6 @@
 #include "game/server/ReplyWait.h"
 #include "game/server/pack/AttrPack.h"
 #include "game/server/pack/ChatPack.h"
-#include "game/view/system/SystemNotice.h"
 #include "runtime/io/Log.h"
 
 namespace {
@@ -220,7 +219,7 @@ void ChatData::onSystemNotice(const rt::Value& text) {
     if (!text.isString()) return dropped(ChatPack::SYSTEM_NOTICE, "the notice is not text");
     std::string notice(text.stringView());
     systemNoticList.push_back(notice);
-    SystemNotice::showNotice(notice);
+    EventManager::dispatchEvent(SHOW_SYSTEM_NOTICE, notice);
     showSystemInfo(std::move(notice));
 }
 

@@ -41,6 +41,8 @@ public:
     static constexpr std::string_view CHAT_UPDATE = "chat_update";
     static constexpr std::string_view CHAT_MARQUEE_UPDATE = "chat_marquee_update";
     static constexpr std::string_view INPUTTXT = "inputTxt";
+    // A system notice is to scroll across the top; payload: its HTML.
+    static constexpr std::string_view SHOW_SYSTEM_NOTICE = "chat_show_system_notice";
     // The names the stand-in used, kept for the callers that read them.
     static constexpr std::string_view UPDATE = CHAT_UPDATE;
     static constexpr std::string_view MARQUEE_UPDATE = CHAT_MARQUEE_UPDATE;

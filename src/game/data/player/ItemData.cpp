@@ -11,12 +11,12 @@
 #include "game/LanguageConfig.h"
 #include "game/data/player/BagData.h"
 #include "game/data/player/PlayerData.h"
+#include "game/data/system/BusyIndicator.h"
 #include "game/data/table/GemLvUpTable.h"
 #include "game/data/table/ItemTable.h"
 #include "game/manager/DataManager.h"
 #include "game/server/ReplyWait.h"
 #include "game/server/pack/ItemPack.h"
-#include "game/view/ui/progress/SmallLoading.h"
 #include "runtime/io/Log.h"
 #include "runtime/loop/Timer.h"
 
@@ -262,7 +262,7 @@ void ItemData::Fragments() {
         BagData::tidy();
         return;
     }
-    SmallLoading::show(0);
+    BusyIndicator::show(0);
     nextFragment(std::move(list), 0);
 }
 
@@ -289,7 +289,7 @@ void ItemData::nextFragment(std::vector<Fragment> list, size_t at) {
 
 void ItemData::endFragments() {
     BagData::tidy();
-    SmallLoading::hide();
+    BusyIndicator::hide();
 }
 
 void ItemData::checkTime() {

@@ -11,13 +11,13 @@
 #include "game/data/player/MyRegData.h"
 #include "game/data/player/PartnerData.h"
 #include "game/data/player/PlayerData.h"
+#include "game/data/system/BusyIndicator.h"
 #include "game/data/table/MateEquipTable.h"
 #include "game/data/table/tableVO/MateEquipAddTableVO.h"
 #include "game/data/vo/PrizeVO.h"
 #include "game/server/ReplyWait.h"
 #include "game/server/pack/MateEquipPack.h"
 #include "game/server/pack/WildPack.h"
-#include "game/view/ui/progress/SmallLoading.h"
 #include "runtime/io/Log.h"
 
 namespace {
@@ -122,13 +122,13 @@ void MateEquipData::forget(const Piece& vo) {
 void MateEquipData::fix(const std::shared_ptr<PartnerVO>& mateVO, const Piece& vo,
                         std::function<void()> callBack) {
     if (!mateVO || !vo) {
-        SmallLoading::hide();
+        BusyIndicator::hide();
         if (callBack) callBack();
         return;
     }
     ReplyWait::once(replyEvent(MateEquipPack::CLICK_FIX_BTN),
                     [callBack = std::move(callBack)](const rt::Value& reply) {
-                        SmallLoading::hide();
+                        BusyIndicator::hide();
                         if (codeOf(reply) == 0) Message::show(LanguageConfig::getMsg(MSG_FIXED));
                         if (callBack) callBack();
                     });
@@ -137,11 +137,11 @@ void MateEquipData::fix(const std::shared_ptr<PartnerVO>& mateVO, const Piece& v
 
 void MateEquipData::unFix(const Piece& vo) {
     if (!vo) {
-        SmallLoading::hide();
+        BusyIndicator::hide();
         return;
     }
     ReplyWait::once(replyEvent(MateEquipPack::CLICK_UNFIX_BTN), [](const rt::Value& reply) {
-        SmallLoading::hide();
+        BusyIndicator::hide();
         if (codeOf(reply) == 0) Message::show(LanguageConfig::getMsg(MSG_UNFIXED));
     });
     MateEquipPack::clickUnfixBtn(vo->ServerId);
@@ -149,13 +149,13 @@ void MateEquipData::unFix(const Piece& vo) {
 
 void MateEquipData::merge(const Piece& vo, const std::map<int, Piece>& victimList) {
     if (!vo) {
-        SmallLoading::hide();
+        BusyIndicator::hide();
         return;
     }
     rt::Value ids = rt::Value::array();
     for (const auto& [serverId, victim] : victimList) ids.push(serverId);
     ReplyWait::once(replyEvent(MateEquipPack::MATE_EQU_EATER), [victimList](const rt::Value& reply) {
-        SmallLoading::hide();
+        BusyIndicator::hide();
         const int code = codeOf(reply);
         if (code == -1) Message::show(LanguageConfig::getMsg(MSG_TOP_QUALITY));
         if (code != 0) return;

@@ -8,9 +8,8 @@
 #include "engine/ui/message/Message.h"
 #include "engine/util/TimeUtils.h"
 #include "game/LanguageConfig.h"
+#include "game/data/fight/FightData.h"
 #include "game/server/pack/PvpRolePack.h"
-#include "game/view/ViewManager.h"
-#include "game/view/fight/FightMain.h"
 #include "runtime/io/Log.h"
 
 namespace {
@@ -122,7 +121,7 @@ void PvpRoleData::isAgreeData(const rt::Value& reply) {
             break;
         case 1:
             TimeManager::remove(rt::listener(&PvpRoleData::delPvp));
-            EventManager::addEventListener(FightMain::FIGHT_OVER, rt::listener(&PvpRoleData::onDuelOver));
+            EventManager::addEventListener(FightData::FIGHT_OVER, rt::listener(&PvpRoleData::onDuelOver));
             break;
         case 2:
             toast(MSG_REFUSED);
@@ -133,17 +132,17 @@ void PvpRoleData::isAgreeData(const rt::Value& reply) {
 }
 
 void PvpRoleData::onDuelOver(const rt::Value&) {
-    EventManager::removeEventListener(FightMain::FIGHT_OVER, rt::listener(&PvpRoleData::onDuelOver));
-    ViewManager::close(ViewManager::FIGHT_LAYER);
+    EventManager::removeEventListener(FightData::FIGHT_OVER, rt::listener(&PvpRoleData::onDuelOver));
+    EventManager::dispatchEvent(FIGHT_CLOSE, true);
     PvpRolePack::end(uid());
     clear();
 }
 
 void PvpRoleData::winData(const rt::Value& reply) {
     if (codeOf(reply) != 1) return;
-    FightMain::autoOver(1);
-    EventManager::removeEventListener(FightMain::FIGHT_OVER, rt::listener(&PvpRoleData::onDuelOver));
-    ViewManager::close(ViewManager::FIGHT_LAYER);
+    EventManager::dispatchEvent(FIGHT_AUTO_OVER, 1);
+    EventManager::removeEventListener(FightData::FIGHT_OVER, rt::listener(&PvpRoleData::onDuelOver));
+    EventManager::dispatchEvent(FIGHT_CLOSE, true);
     clear();
     toast(MSG_FLED);
 }

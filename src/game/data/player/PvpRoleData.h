@@ -14,6 +14,10 @@
 class PvpRoleData {
 public:
     static constexpr std::string_view RIGHTFRAME = "rightframe";
+    // The duel's fight is to end at once; payload: the result (1: won).
+    static constexpr std::string_view FIGHT_AUTO_OVER = "pvp_role_fight_auto_over";
+    // The duel's fight layer is to close.
+    static constexpr std::string_view FIGHT_CLOSE = "pvp_role_fight_close";
 
     // Empty when there is none.
     static inline rt::Value data = rt::Value::array();

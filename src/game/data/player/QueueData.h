@@ -31,6 +31,9 @@ public:
     // Ingots per minute of building-queue time left; the price table's row 27
     // overwrites it.
     static inline double GOLD = 1;
+    // Ingots per minute of skill-queue time left; the price table's row 26
+    // overwrites it.
+    static inline double SKILL_GOLD = 1;
 
     static void init();
     static bool isCanBulding();

@@ -20,7 +20,6 @@
 #include "game/data/table/ServerTableLoader.h"
 #include "game/data/task/DailyTaskData.h"
 #include "game/server/pack/ConsumerCreditPack.h"
-#include "game/view/ui/active/partnerFrame/partnerFrame/skillFrame/SkillFrame.h"
 #include "runtime/io/Log.h"
 
 namespace {
@@ -40,7 +39,7 @@ namespace {
 //   19 InstanceData::LOTTERY_RMB        20 EquData::DEL_STRENGTHEN_CD and MateEquipData::DEL_STRENGTHEN_CD
 //   21 EquData::DEL_WASH_CD             22 HerbalGardenData::GOLD (double)
 //   23 HotelData::RIGHT_NOW_SPEND_TIME  24, 25 nothing
-//   26 SkillFrame::GOLD (double)        27 QueueData::GOLD (double)
+//   26 QueueData::SKILL_GOLD (double)   27 QueueData::GOLD (double)
 //   28-32 Slot::OPEN_SOCKET_MONEY[0..4] (double)
 //   33 LeagueData::CREATE_LV            34 EquData::RMB_SUCCINCT
 //   35 EquData::BIG_RMB_SUCCINCT        36 ElderDialogFrame::money
@@ -71,7 +70,7 @@ const std::vector<ConsumerCreditTable::PriceSetting> PRICE_SETTINGS = {
     {21, &EquData::DEL_WASH_CD},
     {22, &HerbalGardenData::GOLD},
     {23, &HotelData::RIGHT_NOW_SPEND_TIME},
-    {26, &SkillFrame::GOLD},
+    {26, &QueueData::SKILL_GOLD},
     {27, &QueueData::GOLD},
     {34, &EquData::RMB_SUCCINCT},
     {35, &EquData::BIG_RMB_SUCCINCT},

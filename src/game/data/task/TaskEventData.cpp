@@ -4,6 +4,7 @@
 
 #include "engine/event/EventManager.h"
 #include "engine/ui/message/Message.h"
+#include "engine/util/StaticPath.h"
 #include "game/LanguageConfig.h"
 #include "game/data/fight/FightData.h"
 #include "game/data/instance/InstanceData.h"
@@ -12,14 +13,11 @@
 #include "game/data/player/ItemData.h"
 #include "game/data/player/PartnerData.h"
 #include "game/data/player/PlayerData.h"
+#include "game/data/system/ScreenEvent.h"
 #include "game/data/table/TaskEventTable.h"
 #include "game/data/task/DailyTaskData.h"
 #include "game/data/task/TaskData.h"
 #include "game/manager/DataManager.h"
-#include "game/view/ViewManager.h"
-#include "game/view/ui/active/ActiveLayer.h"
-#include "game/view/ui/reward/Reward.h"
-#include "game/view/ui/taskEvent/ScriptCondition.h"
 #include "runtime/io/Log.h"
 
 namespace {
@@ -54,12 +52,12 @@ void TaskEventData::listenAll(bool on) {
         {LeagueDailyTaskData::UPDATE, &onFirstLeagueUpdate},
         {LeagueDailyTaskData::ADD_TASK, &onDailyAdd},
         {LeagueDailyTaskData::DEL_DATA, &onDailyDel},
-        {ViewManager::IN_GAME, &onGameIn},
+        {ScreenEvent::IN_GAME, &onGameIn},
         {InstanceData::OVER, &onInstanceOver},
         {FightData::FIGHT_OVER, &onFightOver},
         {FightData::FIGHT_LOAD_OVER, &onFightLoadOver},
         {FightData::FIGHT_ROUND_OVER, &onFightRoundOver},
-        {ActiveLayer::OPEN_OVER, &onOpenUi},
+        {ScreenEvent::OPEN_OVER, &onOpenUi},
         {BTN_CLICK, &onBtnClick},
         {BUILDIND_CLICK, &onBuildingClick},
     };
@@ -82,8 +80,17 @@ void TaskEventData::init() {
     isOpen = !DataManager::readSharedObj(OPEN_KEY, true).toBool();
     eventObj.clear();
     needHandleDataList.clear();
-    ScriptCondition::registerStatics();
+    registerStatics();
     listenAll(true);
+}
+
+// The scripts' conditions read these values of the player by name.
+void TaskEventData::registerStatics() {
+    StaticPath::registerMember("game.data.player.PlayerData.lv", [] { return rt::Value(PlayerData::lv()); });
+    StaticPath::registerMember("game.data.player.PlayerData.sex",
+                               [] { return rt::Value(PlayerData::sex()); });
+    StaticPath::registerMember("game.data.player.PlayerData.gangId",
+                               [] { return rt::Value(PlayerData::gangId()); });
 }
 
 void TaskEventData::reset() {
@@ -268,7 +275,9 @@ void TaskEventData::chooseEvent(const rt::Value& outcome) {
     const int type = outcome["type"].toInt();
     switch (outcome["event"].toInt()) {
         case 0:
-            AttrData::getChoosePrize(type + 1, [](const rt::Value& prizes) { Reward::rewardEffect(prizes); });
+            AttrData::getChoosePrize(type + 1, [](const rt::Value& prizes) {
+                EventManager::dispatchEvent(SHOW_CHOSEN_PRIZE, prizes);
+            });
             break;
         case 1:
             choosePartner(type);

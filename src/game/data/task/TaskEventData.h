@@ -32,6 +32,8 @@ public:
     static constexpr std::string_view CHOOSE_BACK_SHOW_CARD = "TaskEventData_show_card";
     static constexpr std::string_view BTN_CLICK = "TaskEventData_btn_click";
     static constexpr std::string_view BUILDIND_CLICK = "TaskEventData_buildind_click";
+    // The prizes of a scripted choice are to fly in; payload: the prizes.
+    static constexpr std::string_view SHOW_CHOSEN_PRIZE = "TaskEventData_show_chosen_prize";
     static constexpr std::string_view GAME_IN = "1,0";
     static constexpr std::string_view INSTANCE_OVER = "6,";
     static constexpr std::string_view FIGHT_OVER_WIN = "8,";
@@ -55,6 +57,8 @@ public:
     static std::string keyOf(std::string_view eventAndAcc);
 
     static void init();
+    // Registers the player's values that the scripts' conditions read.
+    static void registerStatics();
     static void delFromList(const std::vector<Row>& rows);
     static void onClickFastTask(int tableId);
     // The outcome of a choice: {event: the answer's event text, type: the

@@ -6,8 +6,6 @@
 #include "engine/manager/TimeManager.h"
 #include "engine/util/TimeUtils.h"
 #include "game/server/pack/TicketPack.h"
-#include "game/view/ticket/TicketMainFrame.h"
-#include "game/view/ui/popup/npc/WRQiuziFrame.h"
 
 namespace {
 
@@ -66,12 +64,12 @@ void TicketData::notices(int get, int open) {
 
 void TicketData::isShow(const rt::Value& arr) {
     isShowArr = arr;
-    WRQiuziFrame::open();
+    EventManager::dispatchEvent(SHOW_QIUZI, true);
 }
 
 void TicketData::open(const rt::Value& arr) {
     openArrData = arr.isArray() ? arr : rt::Value::array();
-    TicketMainFrame::open();
+    EventManager::dispatchEvent(SHOW_TICKET, true);
 }
 
 void TicketData::getTicket(const rt::Value& arr) {

@@ -15,6 +15,10 @@ public:
     static constexpr std::string_view OPEN_TICKET_RIGHTFRAME = "open_ticket_rightframe";
     static constexpr std::string_view GET_TICKET_MAKE = "get_ticket_make";
     static constexpr std::string_view OPEN_TICKET_MAKE = "open_ticket_make";
+    // The quiz NPC's window is to open (isShowArr holds its data).
+    static constexpr std::string_view SHOW_QIUZI = "ticket_show_qiuzi";
+    // The lottery window is to open (openArrData holds its data).
+    static constexpr std::string_view SHOW_TICKET = "ticket_show_ticket";
     static constexpr std::string_view UPDATE_DATA = "update_data";
     static constexpr std::string_view UPDATE_DATA1 = "update_data";
     static constexpr std::string_view TICKET_OPEN_KEY = "ticket_open_key";

@@ -155,7 +155,7 @@ TEST_F(AnswerDataTest, MayStartRepliesAndStartAndClaimCodes) {
         EXPECT_EQ(event, c.event) << c.reply;
     }
     Heard quit(std::string(AnswerData::QUIT_ANSWER)), started(std::string(AnswerData::START_TIME_ANSWER)),
-        close("ui_active_close");
+        close(std::string(AnswerData::CLOSE_FRAME));
     for (const char* reply : {"[1]", "[3]", "[5]", "[1,2]", "[9]"})
         push(AnswerPack::START_ANSWER, rt::Json::parse(reply).value());
     EXPECT_EQ(started.values.size(), 1u);

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/util/StandIn.h"
 #include "game/data/player/ChatFixture.h"
 #include "game/data/table/TableReading.h"
 #include "game/data/table/escort/EscortCaseItemTable.h"
@@ -11,7 +10,6 @@
 #include "game/data/table/escort/EscortRewardTable.h"
 #include "game/server/PackConfig.h"
 #include "game/server/pack/EscortPack.h"
-#include "game/view/escort/EscortFrame.h"
 
 namespace {
 
@@ -40,31 +38,30 @@ protected:
         ])"));
         EscortData::init();
         EscortData::currentEscortLandmineData = rt::Value();
-        EscortFrame::epLen = 0;
+        EscortData::epLen = 0;
     }
     void TearDown() override {
         EscortCaseItemTable::data.clear();
-        EscortFrame::epLen = 0;
+        EscortData::epLen = 0;
         EscortData::rewardData = EscortData::tmpEscortEventData = rt::Value();
         ChatTest::TearDown();
     }
 };
 
 TEST_F(EscortDataTest, MissionListsFillFreeSlotsAndSortByLevelThenQuality) {
-    Heard list(std::string(EscortData::DATA_UPDATE_ESCORT_LIST));
+    Heard shown(std::string(EscortData::SHOW_ESCORT));
     push(EscortPack::UPDATE_ALL, rt::Value::array({1, 2}));
     EXPECT_EQ(ids(), (std::vector<int>{2, 1}));
-    EscortFrame::epLen = 5;
+    EscortData::epLen = 5;
     push(EscortPack::UPDATE_ALL, rt::Value::array({1, 2}));
     // Level 5, then level 10 by quality 4, 3, 2, then level 30.
     EXPECT_EQ(ids(), (std::vector<int>{3, 2, 5, 1, 4}));
-    EXPECT_EQ(list.values.size(), 2u);
-    EXPECT_TRUE(StandIn::wasReached("EscortMainFrame"));
+    EXPECT_EQ(shown.values.size(), 2u);
     // A board of a run in progress opens nothing.
     push(EscortPack::UPDATE_ALL, rt::Value::array());
     push(EscortPack::UPDATE_ALL, rt::Json::parse("[[1,3],[2,1]]").value());
     EXPECT_EQ(EscortData::continueLandmineData.size(), 2u);
-    EXPECT_EQ(list.values.size(), 2u);
+    EXPECT_EQ(shown.values.size(), 2u);
 }
 
 TEST_F(EscortDataTest, RunMarkerHeldPayloadsAndCounts) {

@@ -3,8 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/message/Message.h"
-#include "engine/ui/message/TxtMessage.h"
 #include "engine/util/TimeUtils.h"
 #include "game/LanguageConfig.h"
 #include "game/data/map/MapData.h"
@@ -15,9 +13,6 @@
 #include "game/server/ReplyWait.h"
 #include "game/server/pack/LeagueFightPack.h"
 #include "game/server/pack/LeaguePack.h"
-#include "game/view/league/LeagueManager.h"
-#include "game/view/ui/progress/SmallLoading.h"
-#include "runtime/display/Sprite.h"
 
 namespace {
 
@@ -211,27 +206,6 @@ TEST_F(LeagueFightDataTest, AReportLooksUpBothRolesInTurnAndWritesOneLine) {
     EXPECT_EQ(systemLines()[0], "＜<赤>＞" + msg(185) + "甲" + msg(186) + "＜青＞" + msg(185) + "乙");
     push(LeagueFightPack::FIGHT_REPORT, rt::Value::array({"a", "41"}));
     EXPECT_EQ(logged.size(), 1u);
-}
-
-TEST_F(LeagueFightDataTest, ChallengeToastsTheResultOrRefusesDuringAWar) {
-    auto layer = std::make_shared<rt::Sprite>();
-    Message::init(layer);
-    auto toast = [] { return Message::txtMessage() ? Message::txtMessage()->text() : std::string(); };
-    LeagueManager::init();
-    LeagueFightData::fightState = 1;
-    EventManager::dispatchEvent(LeagueManager::CHALLENGE, 12);
-    EXPECT_EQ(toast(), msg(550));
-    LeagueFightData::fightState = 0;
-    for (const auto& [code, text] :
-         std::vector<std::pair<int, std::string>>{{5, msg(556)}, {0, msg(551)}, {9, msg(551)}}) {
-        EventManager::dispatchEvent(LeagueManager::CHALLENGE, 12);
-        EXPECT_TRUE(SmallLoading::isShow());
-        push(LeagueFightPack::CHALLENGE, rt::Value::array({code}));
-        EXPECT_EQ(toast(), text) << code;
-        EXPECT_FALSE(SmallLoading::isShow());
-    }
-    EXPECT_EQ(requests(3, PackConfig::LEAGUE_FIGHT), (std::vector<std::string>{"2 12", "2 12", "2 12"}));
-    Message::reset();
 }
 
 }  // namespace

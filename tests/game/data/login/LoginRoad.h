@@ -25,7 +25,6 @@
 #include "game/manager/DataManager.h"
 #include "game/manager/TableManager.h"
 #include "game/server/ServerManager.h"
-#include "game/view/ui/progress/SmallLoading.h"
 #include "runtime/codec/Json.h"
 #include "runtime/io/FileTempFolder.h"
 #include "runtime/io/Folders.h"
@@ -132,7 +131,6 @@ protected:
         LoginData::reset();
         TableManager::reset();
         System::reset();
-        SmallLoading::reset();
         DataManager::reset();
     }
 

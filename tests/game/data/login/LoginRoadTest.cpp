@@ -3,7 +3,6 @@
 #include "game/data/login/LoginRoad.h"
 #include "game/data/player/PlayerData.h"
 #include "game/server/pack/LoginPack.h"
-#include "game/view/ui/login/createRole/SelectCampFrame.h"
 
 namespace logintest {
 namespace {
@@ -263,8 +262,8 @@ TEST_F(LoginRoadTest, ListServerRefusalsAndFormAnswers) {
         payloads.clear();
     }
     EXPECT_EQ(LoginData::name, "fresh");
-    EXPECT_EQ(SelectCampFrame::CAMP_TYPE, 2);
-    SelectCampFrame::CAMP_TYPE = 0;
+    EXPECT_EQ(LoginData::CAMP_TYPE, 2);
+    LoginData::CAMP_TYPE = 0;
 
     LoginData::checkName("alice");
     LoginData::checkName("bob");

@@ -14,7 +14,6 @@
 #include "game/server/pack/AttrPack.h"
 #include "game/server/pack/LocationPack.h"
 #include "game/server/pack/PackLink.h"
-#include "game/view/game/manager/PlayerManager.h"
 #include "runtime/codec/Json.h"
 
 namespace {
@@ -40,8 +39,8 @@ protected:
         sentinel = std::make_unique<Heard>("pack_location_recv_update" + std::to_string(SENTINEL));
     }
     void TearDown() override {
-        PlayerManager::leaguePool.clear();
-        PlayerManager::bossPool.clear();
+        MapRoleData::leaguePool.clear();
+        MapRoleData::bossPool.clear();
         DataManager::reset();
         PackLinkTest::TearDown();
     }
@@ -281,12 +280,12 @@ TEST_F(MapRoleDataTest, GoingHomeAndLeavingTheGuildPools) {
 
     for (int uid = 1; uid <= 3; ++uid) move(uid, 10, 10);
     deliver();
-    PlayerManager::leaguePool = {1};
-    PlayerManager::bossPool = {3};
+    MapRoleData::leaguePool = {1};
+    MapRoleData::bossPool = {3};
     MapData::update(20, 20);  // the scene change above takes effect
     EXPECT_EQ(MapRoleData::data.size(), 1u);
     EXPECT_TRUE(record(2));
-    EXPECT_TRUE(PlayerManager::leaguePool.empty());
+    EXPECT_TRUE(MapRoleData::leaguePool.empty());
 }
 
 TEST_F(MapRoleDataTest, MalformedMessagesAreDroppedWhole) {

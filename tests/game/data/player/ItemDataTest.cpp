@@ -1,5 +1,6 @@
 #include "game/data/player/ItemData.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,10 +9,10 @@
 #include "game/LanguageConfig.h"
 #include "game/data/player/BagData.h"
 #include "game/data/player/ModelLink.h"
+#include "game/data/system/BusyIndicator.h"
 #include "game/data/table/ItemTable.h"
 #include "game/server/PackConfig.h"
 #include "game/server/pack/ItemPack.h"
-#include "game/view/ui/progress/SmallLoading.h"
 
 namespace {
 
@@ -41,6 +42,8 @@ class ItemDataTest : public modeltest::ModelLinkTest {
 protected:
     void SetUp() override {
         ModelLinkTest::SetUp();
+        busyShown = std::make_unique<packtest::Heard>(std::string(BusyIndicator::SHOW));
+        busyHidden = std::make_unique<packtest::Heard>(std::string(BusyIndicator::HIDE));
         TimeManager::reset();
         TimeUtils::setServerTime(NOW * 1000);
         ItemTable::data.clear();
@@ -57,12 +60,15 @@ protected:
         BagData::reset();
         ItemTable::data.clear();
         TimeManager::reset();
-        SmallLoading::hideAll();
         ModelLinkTest::TearDown();
     }
+    // Whether the busy indicator was asked for more often than it was let go.
+    bool busy() const { return busyShown->values.size() > busyHidden->values.size(); }
     void login(const std::string& records) {
         push(PackConfig::ITEM, ItemPack::RECV_ALL_DATA, "[" + records + "]");
     }
+
+    std::unique_ptr<packtest::Heard> busyShown, busyHidden;
 };
 
 TEST_F(ItemDataTest, TheFirstListIsMergedSilentlyAndMalformedRecordsAreDropped) {
@@ -118,21 +124,21 @@ TEST_F(ItemDataTest, AUseSendsTheCountWhenGivenElseTheValue) {
 TEST_F(ItemDataTest, WithNoFragmentsTheTidyButtonTidiesAtOnce) {
     login(rec(CHIP, 4) + "," + rec(SCROLL, 9));
     ItemData::Fragments();
-    EXPECT_FALSE(SmallLoading::isShow());
+    EXPECT_FALSE(busy());
     EXPECT_EQ(requestCount(), 0u);
 }
 
 TEST_F(ItemDataTest, FragmentsAreCombinedOneByOneThenTheBagIsTidied) {
     login(rec(CHIP, 11));
     ItemData::Fragments();
-    EXPECT_TRUE(SmallLoading::isShow());
+    EXPECT_TRUE(busy());
     EXPECT_EQ(request(1), "3 [32001,2]");
     // An answer without a prize toasts nothing and the chain goes on.
     push(PackConfig::ITEM, ItemPack::USE, "[1,[],\"\"]");
     EXPECT_EQ(toast(), "");
-    EXPECT_TRUE(SmallLoading::isShow());
+    EXPECT_TRUE(busy());
     loop.advance(300);
-    EXPECT_FALSE(SmallLoading::isShow());
+    EXPECT_FALSE(busy());
 }
 
 TEST_F(ItemDataTest, ACombinationToastsThePrizesName) {

@@ -8,10 +8,10 @@
 #include "engine/ui/message/TxtMessage.h"
 #include "engine/util/TimeUtils.h"
 #include "game/LanguageConfig.h"
+#include "game/data/fight/FightData.h"
 #include "game/server/pack/PackLink.h"
 #include "game/server/pack/PvpPack.h"
 #include "game/server/pack/PvpRolePack.h"
-#include "game/view/fight/FightMain.h"
 #include "runtime/codec/Json.h"
 #include "runtime/display/Sprite.h"
 
@@ -96,8 +96,8 @@ TEST_F(PvpRoleDataTest, AnAcceptedDuelEndsAfterItsFightAndARefusalForgetsTheReco
     PvpRoleData::answer(1);
     reply(PvpRolePack::IS_AGREE, "[1]");
     loop.advance(40'000);  // answered: no withdrawal
-    EventManager::dispatchEvent(FightMain::FIGHT_OVER, true);
-    EventManager::dispatchEvent(FightMain::FIGHT_OVER, true);  // heard once
+    EventManager::dispatchEvent(FightData::FIGHT_OVER, true);
+    EventManager::dispatchEvent(FightData::FIGHT_OVER, true);  // heard once
     EXPECT_EQ(requests(2), (std::vector<std::string>{"2 [42,1]", "5 [42]"}));
     EXPECT_EQ(PvpRoleData::uid(), 0);
 

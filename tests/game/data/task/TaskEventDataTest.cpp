@@ -4,9 +4,8 @@
 
 #include "TaskFixture.h"
 #include "game/data/fight/FightData.h"
+#include "game/data/system/ScreenEvent.h"
 #include "game/server/pack/AttrPack.h"
-#include "game/view/ViewManager.h"
-#include "game/view/ui/active/ActiveLayer.h"
 
 namespace {
 
@@ -82,7 +81,7 @@ TEST_F(TaskEventDataTest, HeldTasksRegisterAtTheFirstListAndNewOnesFireTheirRece
     taskReply(TaskPack::RECV_DATA, "[[[1001,1,0,0,0]],[]]");
     EXPECT_EQ(loads, (std::vector<Row>{rowOf(1001, 0)}));
     EXPECT_EQ(passes, 0);  // no event 10 for tasks held at login
-    EventManager::dispatchEvent(ViewManager::IN_GAME, true);
+    EventManager::dispatchEvent(ScreenEvent::IN_GAME, true);
     EXPECT_EQ(pending(), (std::vector<Row>{rowOf(1001, 0)}));
 
     // A later list registers nothing more; a new task registers, then fires.
@@ -127,7 +126,7 @@ TEST_F(TaskEventDataTest, DroppingATaskUnregistersItsRowsAndLeavesPendingOnesPen
 TEST_F(TaskEventDataTest, DirectTriggersFireTheirKeysAndAskForAPassEvenWithoutRows) {
     TaskEventTable::parse("1001,29,5,21,0\r\n1001,31,1,21,0\r\n1001,32,14,21,0\r\n1001,30,1001,21,0\r\n");
     taskReply(TaskPack::RECV_DATA, "[[[1001,1,0,0,0]],[]]");
-    EventManager::dispatchEvent(ActiveLayer::OPEN_OVER, 5);
+    EventManager::dispatchEvent(ScreenEvent::OPEN_OVER, 5);
     EventManager::dispatchEvent(TaskEventData::BTN_CLICK, 1);
     EventManager::dispatchEvent(TaskEventData::BUILDIND_CLICK, 14);
     TaskEventData::onClickFastTask(1001);

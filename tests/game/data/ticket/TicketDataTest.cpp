@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/manager/TimeManager.h"
-#include "engine/util/StandIn.h"
 #include "engine/util/TimeUtils.h"
 #include "game/data/player/ChatFixture.h"
 #include "game/data/table/TableReading.h"
@@ -114,10 +113,12 @@ TEST_F(TicketDataTest, ARefreshRunsTheCycleOnItsOwnLengths) {
 }
 
 TEST_F(TicketDataTest, OpenAndOfferRepliesOpenTheirScreensWithoutTimers) {
+    Heard ticket(std::string(TicketData::SHOW_TICKET)), qiuzi(std::string(TicketData::SHOW_QIUZI));
     push(TicketPack::OPEN, state());
-    EXPECT_TRUE(StandIn::wasReached("TicketMainFrame"));
+    EXPECT_EQ(ticket.values.size(), 1u);
     EXPECT_EQ(TicketData::openArrData[10].toInt(), 100);
     push(TicketPack::IS_SHOW, rt::Json::parse(R"([[1,"0",1],[0,0,0]])").value());
+    EXPECT_EQ(qiuzi.values.size(), 1u);
     EXPECT_EQ(TicketData::isShowArr[0][1].toString(), "0");
     Heard make(std::string(TicketData::GET_TICKET_MAKE));
     push(TicketPack::GET_TICKET, rt::Value::array({0, "123456"}));

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "game/data/map/MapRoleData.h"
 #include "runtime/value/Value.h"
 
 class MapRoleInfo;
@@ -23,9 +24,9 @@ public:
     // The player last tapped; the player popup reads it.
     static inline std::shared_ptr<MapRoleInfo> currentInfo;
     // The uids of the players met on the guild map and on the boss map; a
-    // scene change removes their records.
-    static inline std::set<int32_t> leaguePool;
-    static inline std::set<int32_t> bossPool;
+    // scene change removes their records. The model holds them.
+    static inline std::set<int32_t>& leaguePool = MapRoleData::leaguePool;
+    static inline std::set<int32_t>& bossPool = MapRoleData::bossPool;
 
     // Disposes every view and makes one for each record with a summary.
     static void init();

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/data/system/ScreenEvent.h"
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/active/IChildFrame.h"
 #include "runtime/display/Sprite.h"
@@ -30,7 +31,7 @@ class ActiveLayer : public rt::Sprite {
 public:
     static constexpr std::string_view OPEN = "ui_active_open";
     static constexpr std::string_view CLOSE = "ui_active_close";
-    static constexpr std::string_view OPEN_OVER = "ui_active_open_over";
+    static constexpr std::string_view OPEN_OVER = ScreenEvent::OPEN_OVER;
 
     static inline std::shared_ptr<ActiveLayer> instance;
     // The current frame; it stays current while another layer covers the host.

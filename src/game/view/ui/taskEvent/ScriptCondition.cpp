@@ -3,9 +3,8 @@
 #include <cmath>
 
 #include "engine/util/DebugUtil.h"
-#include "engine/util/StaticPath.h"
 #include "game/data/map/RegData.h"
-#include "game/data/player/PlayerData.h"
+#include "game/data/task/TaskEventData.h"
 #include "runtime/io/Log.h"
 
 namespace {
@@ -85,9 +84,5 @@ bool ScriptCondition::check(std::string_view text) {
 }
 
 void ScriptCondition::registerStatics() {
-    StaticPath::registerMember("game.data.player.PlayerData.lv", [] { return rt::Value(PlayerData::lv()); });
-    StaticPath::registerMember("game.data.player.PlayerData.sex",
-                               [] { return rt::Value(PlayerData::sex()); });
-    StaticPath::registerMember("game.data.player.PlayerData.gangId",
-                               [] { return rt::Value(PlayerData::gangId()); });
+    TaskEventData::registerStatics();
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string_view>
 
+#include "game/data/login/LoginData.h"
 #include "game/view/ui/active/IChildFrame.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
@@ -26,8 +27,9 @@ public:
     static constexpr std::string_view RETURN_CREATE = "return_stirng_create_role_frame";
     static constexpr std::string_view BACK = "back_create_role_frame";
 
-    // The camp a registration answer preset; 0: none. Kept for the process.
-    static inline int CAMP_TYPE = 0;
+    // The camp a registration answer preset; 0: none. Kept for the process
+    // by the login model.
+    static inline int& CAMP_TYPE = LoginData::CAMP_TYPE;
 
     explicit SelectCampFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent);
     ~SelectCampFrame() override;
