@@ -2,12 +2,23 @@
 # folder is its own module so a change in one folder rebuilds and relinks only
 # what depends on it; the layer libraries (rt, engine, ...) gather them. With
 # RECURSE the module takes the folders below DIR as well, for a layer whose
-# folders call each other too much to be split into libraries.
+# folders call each other too much to be split into libraries. With FOLDERS
+# and FILES it takes only those folders of DIR (with what lies below them) and
+# those files of DIR itself, for a layer that one tree holds two halves of.
 #
-#   tovan_module(NAME DIR [RECURSE] [DEPS target...])
+#   tovan_module(NAME DIR [RECURSE] [FOLDERS dir...] [FILES file...] [DEPS target...])
 function(tovan_module name dir)
-  cmake_parse_arguments(M "RECURSE" "" "DEPS" ${ARGN})
-  if(M_RECURSE)
+  cmake_parse_arguments(M "RECURSE" "" "FOLDERS;FILES;DEPS" ${ARGN})
+  if(M_FOLDERS OR M_FILES)
+    set(sources)
+    foreach(folder ${M_FOLDERS})
+      file(GLOB_RECURSE found CONFIGURE_DEPENDS ${dir}/${folder}/*.cpp)
+      list(APPEND sources ${found})
+    endforeach()
+    foreach(file ${M_FILES})
+      list(APPEND sources ${dir}/${file})
+    endforeach()
+  elseif(M_RECURSE)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
   else()
     file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp)
