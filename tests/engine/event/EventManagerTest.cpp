@@ -1,4 +1,5 @@
 #include "engine/event/EventManager.h"
+#include "support/world/EngineWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -10,11 +11,8 @@ namespace {
 
 // Named callbacks that log their calls; a script per callback says what it
 // does to the hub while it runs.
-class EventManagerTest : public ::testing::Test {
+class EventManagerTest : public EngineWorldTest {
 public:
-    void SetUp() override { EventManager::reset(); }
-    void TearDown() override { EventManager::reset(); }
-
     rt::Callback& cb(const std::string& name) {
         auto it = callbacks.find(name);
         if (it != callbacks.end()) return it->second;

@@ -27,6 +27,7 @@
 #include "runtime/loop/RunLoop.h"
 #include "runtime/value/ByteArray.h"
 #include "runtime/zip/Png.h"
+#include "support/world/EngineWorld.h"
 
 // Fixtures of the sprite tests, made in code: atlas descriptions, PNG images,
 // texture containers and click masks served from memory through the real
@@ -134,15 +135,12 @@ inline std::string atlas(const std::string& imagePath, const std::vector<Sub>& s
 
 // The real renderer, texture cache and loader on a recording context and
 // the virtual loop, with a logical scene of 960 x 640.
-class SpriteTest : public ::testing::Test {
+class SpriteTest : public EngineWorldTest {
 protected:
     static constexpr int W = 960, H = 640;
 
     void SetUp() override {
-        rt::RunLoop::instance().reset(rt::RunLoop::Driver::Virtual);
-        EventManager::reset();
-        LoadManager::reset();
-        TextureManager::reset();
+        EngineWorldTest::SetUp();
         DisplayObject3D::resetRenderer();
         PoolManager::gc();
         Sprite3D::PRESENT_OVER.clear();
@@ -157,11 +155,9 @@ protected:
     void TearDown() override {
         root.reset();
         Sprite3D::PRESENT_OVER.clear();
-        TextureManager::reset();
         DisplayObject3D::resetRenderer();
-        LoadManager::reset();
-        EventManager::reset();
         FrameSound::setHooks(nullptr, nullptr);
+        EngineWorldTest::TearDown();
     }
 
     void startContext(int capacity = 300) {

@@ -11,6 +11,7 @@
 #include "runtime/io/FileSystem.h"
 #include "runtime/io/FileTempFolder.h"
 #include "runtime/loop/RunLoop.h"
+#include "support/world/EngineWorld.h"
 
 namespace {
 
@@ -20,10 +21,10 @@ constexpr uint64_t ROOM = 1u << 20;
 
 // Two archive folders with free space the test decides, a parts folder, and
 // the callbacks heard on the virtual loop.
-class DeLzmaTest : public ::testing::Test {
+class DeLzmaTest : public EngineWorldTest {
 protected:
     void SetUp() override {
-        loop.reset(rt::RunLoop::Driver::Virtual);
+        EngineWorldTest::SetUp();
         rt::fs::makeFolders(dir / "one");
         rt::fs::makeFolders(dir / "two");
         rt::fs::makeFolders(parts);

@@ -10,6 +10,7 @@
 #include "runtime/io/FileSystem.h"
 #include "runtime/io/FileTempFolder.h"
 #include "runtime/loop/RunLoop.h"
+#include "support/world/EngineWorld.h"
 
 namespace {
 
@@ -27,10 +28,10 @@ Scenario::Route route(const std::string& path, const std::string& body, int stat
 
 // A download list against the scripted server on the virtual loop; every
 // event of the list is recorded as text.
-class HttpLoadTest : public ::testing::Test {
+class HttpLoadTest : public EngineWorldTest {
 protected:
     void SetUp() override {
-        loop.reset(rt::RunLoop::Driver::Virtual);
+        EngineWorldTest::SetUp();
         scenario.routes = {route("/a", "aaaa"), route("/b", "bbbbbb"), route("/c", "cc"),
                            route("/fail", "trouble", 500)};
         server.setScenario(scenario);

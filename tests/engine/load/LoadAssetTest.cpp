@@ -13,6 +13,7 @@
 #include "runtime/io/FileTempFolder.h"
 #include "runtime/io/Folders.h"
 #include "runtime/loop/RunLoop.h"
+#include "support/world/EngineWorld.h"
 
 namespace {
 
@@ -36,11 +37,10 @@ public:
 // The download server holds every part under asset/ and noMust/; storage
 // already holds most of them (as a run stopped half-way leaves it), so
 // only the parts whose sizes the client knows, and two others, travel.
-class LoadAssetTest : public ::testing::Test {
+class LoadAssetTest : public EngineWorldTest {
 protected:
     void SetUp() override {
-        loop.reset(rt::RunLoop::Driver::Virtual);
-        EventManager::reset();
+        EngineWorldTest::SetUp();
         rt::Folders::setStorage(dir / "storage");
         for (auto [set, count] : {std::pair{"asset", 96}, std::pair{"noMust", 58}}) {
             for (int i = 1; i <= count; ++i) {
@@ -60,10 +60,6 @@ protected:
         EventManager::addEventListener(LoadAsset::UPDATE_OVER_EVENT, rt::listener([this](const rt::Value& v) {
                                            over.push_back(v.toString());
                                        }));
-    }
-    void TearDown() override {
-        EventManager::reset();
-        rt::Folders::init();
     }
 
     // Plain writes: a fixture needs no flush to disk.

@@ -16,6 +16,7 @@
 #include "runtime/io/FileTempFolder.h"
 #include "runtime/io/Folders.h"
 #include "runtime/loop/RunLoop.h"
+#include "support/world/EngineWorld.h"
 
 namespace {
 
@@ -30,12 +31,10 @@ std::string textOf(const rt::Value& answer) {
 // Install, storage (the update folder) and a folder beside them, with the
 // real loader and archive classes on the virtual loop. Answers are recorded
 // per path as "text" or "null".
-class LoadManagerTest : public ::testing::Test {
+class LoadManagerTest : public EngineWorldTest {
 protected:
     void SetUp() override {
-        rt::RunLoop::instance().reset(rt::RunLoop::Driver::Virtual);
-        EventManager::reset();
-        LoadManager::reset();
+        EngineWorldTest::SetUp();
         rt::Folders::setInstall(dir / "install");
         rt::Folders::setStorage(dir / "storage");
         Load::setUpdateUlr({});
@@ -45,11 +44,6 @@ protected:
                 return std::make_shared<Load>();
             },
             [] { return std::make_shared<QvFile>(); });
-    }
-    void TearDown() override {
-        LoadManager::reset();
-        EventManager::reset();
-        rt::Folders::init();
     }
 
     void put(const std::filesystem::path& file, std::string_view text) {

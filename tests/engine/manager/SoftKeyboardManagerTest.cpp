@@ -13,18 +13,17 @@
 #include "runtime/input/TextInputFocus.h"
 #include "runtime/loop/RunLoop.h"
 #include "runtime/text/TextField.h"
+#include "support/world/EngineWorld.h"
 
 // The UI root and the GPU scene sliding above a keyboard that shows on a
 // screen 800 high (the middle at 400), with the runtime's keyboard forced on
 // as a phone would show it.
 namespace {
 
-class SoftKeyboardManagerTest : public ::testing::Test {
+class SoftKeyboardManagerTest : public EngineWorldTest {
 protected:
     void SetUp() override {
-        loop.reset(rt::RunLoop::Driver::Virtual);
-        EventManager::reset();
-        QvTween::reset();
+        EngineWorldTest::SetUp();
         stage = std::make_shared<rt::Stage>(1280, 800);
         stage->setFullScreenSize(1280, 800);
         stage->addChild(main);
@@ -39,10 +38,8 @@ protected:
         SoftKeyboardManager::start(*stage, main, &scene);
     }
     void TearDown() override {
-        SoftKeyboardManager::reset();
         keyboard.reset();
-        QvTween::reset();
-        EventManager::reset();
+        EngineWorldTest::TearDown();
     }
 
     std::shared_ptr<rt::TextField> field(double y) {

@@ -13,29 +13,24 @@
 #include "engine/util/TimeUtils.h"
 #include "runtime/loop/Clock.h"
 #include "runtime/loop/RunLoop.h"
+#include "support/world/EngineWorld.h"
 
 namespace {
 
 // The scheduler on the virtual loop with the server clock at T0 (a moment of
 // 2026), every call and every "time_update" written to one log. The tick
 // starts with the first use, at loop time 0, so tick k reads T0 + 1000 k.
-class TimeManagerTest : public ::testing::Test {
+class TimeManagerTest : public EngineWorldTest {
 protected:
     static constexpr double T0 = 1767225600000;
 
     void SetUp() override {
-        rt::RunLoop::instance().reset(rt::RunLoop::Driver::Virtual);
-        EventManager::reset();
-        TimeManager::reset();
+        EngineWorldTest::SetUp();
         TimeUtils::setServerTime(T0);
         EventManager::addEventListener(TimeManager::TIME_UPDATE, rt::listener([this](const rt::Value& v) {
                                            EXPECT_TRUE(v.strictEquals(true));
                                            log.push_back("tick");
                                        }));
-    }
-    void TearDown() override {
-        TimeManager::reset();
-        EventManager::reset();
     }
 
     // A callback with an identity of its own that logs its name.

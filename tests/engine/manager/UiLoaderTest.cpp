@@ -15,6 +15,7 @@
 #include "runtime/loop/RunLoop.h"
 #include "runtime/skin/ClassRegistry.h"
 #include "runtime/text/FontSetup.h"
+#include "support/world/EngineWorld.h"
 
 namespace {
 
@@ -23,27 +24,17 @@ using Log = std::vector<std::string>;
 // An install folder with small skin libraries under ui/, the process's class
 // registry emptied, and every answer written to one log as "url:true" or
 // "url:false".
-class UiLoaderTest : public ::testing::Test {
+class UiLoaderTest : public EngineWorldTest {
 protected:
     static void SetUpTestSuite() { rt::FontSetup::setConfigFile(TOVAN_SOURCE_DIR "/assets/fonts.conf"); }
 
     void SetUp() override {
-        rt::RunLoop::instance().reset(rt::RunLoop::Driver::Virtual);
-        EventManager::reset();
-        UiLoader::reset();
-        rt::ClassRegistry::instance().clear();
+        EngineWorldTest::SetUp();
         rt::setLogSink([](std::string_view, std::string_view) {});
         rt::Folders::setInstall(dir / "install");
         skin("ui/a.skn", "asset.ui.A", "fromA");
         skin("ui/b.skn", "asset.ui.B", "fromB");
         skin("ui/c.skn", "asset.ui.C", "fromC");
-    }
-    void TearDown() override {
-        UiLoader::reset();
-        EventManager::reset();
-        rt::ClassRegistry::instance().clear();
-        rt::setLogSink({});
-        rt::Folders::init();
     }
 
     // A library defining `className` (and asset.ui.Shared) with one child named `part`.

@@ -10,6 +10,7 @@
 #include "engine/platform/UrlOpener.h"
 #include "runtime/io/Log.h"
 #include "runtime/loop/RunLoop.h"
+#include "support/world/EngineWorld.h"
 
 // The forum button: a fixed address is opened as it is; otherwise the
 // forum-address service is asked and its answer opened, if it is a web address.
@@ -26,10 +27,10 @@ devserver::Scenario::Route route(const std::string& path, const std::string& bod
     return r;
 }
 
-class EnterBbsTest : public ::testing::Test {
+class EnterBbsTest : public EngineWorldTest {
 protected:
     void SetUp() override {
-        loop.reset(rt::RunLoop::Driver::Virtual);
+        EngineWorldTest::SetUp();
         devserver::Scenario s;
         s.routes.push_back(route("/bbs.php", " https://forum.example/board\r\n"));
         s.routes.push_back(route("/local.php", "file:///etc/passwd"));
@@ -44,7 +45,7 @@ protected:
     }
     void TearDown() override {
         UrlOpener::setLauncher({});
-        rt::setLogSink({});
+        EngineWorldTest::TearDown();
     }
 
     // Asks the service and turns the loop until the answer was opened or

@@ -11,6 +11,7 @@
 #include "engine/platform/PlatformEvent.h"
 #include "engine/system/QvConfig.h"
 #include "runtime/loop/RunLoop.h"
+#include "support/world/EngineWorld.h"
 
 // The adapter's events as the login flow hears them on the hub, and the
 // SDK's release on "exiting".
@@ -30,13 +31,10 @@ public:
     int exits = 0;
 };
 
-class PlatformManagerTest : public ::testing::Test {
+class PlatformManagerTest : public EngineWorldTest {
 protected:
     void SetUp() override {
-        rt::RunLoop::instance().reset(rt::RunLoop::Driver::Virtual);
-        EventManager::reset();
-        QvConfig::reset();
-        PlatformManager::reset();
+        EngineWorldTest::SetUp();
         for (std::string_view type : {PlatformManager::SDK_LOGIN_OVER, PlatformManager::SDK_COLSE,
                                       std::string_view("Init_Error"), std::string_view("exiting")}) {
             EventManager::addEventListener(type, rt::listener([this, type](const rt::Value& v) {
@@ -45,11 +43,6 @@ protected:
         }
         QvConfig::quitApplication = rt::listener([this] { ++quits; });
         PlatformManager::setPlatform(adapter);
-    }
-    void TearDown() override {
-        PlatformManager::reset();
-        EventManager::reset();
-        QvConfig::reset();
     }
 
     std::shared_ptr<ScriptedPlatform> adapter = std::make_shared<ScriptedPlatform>();

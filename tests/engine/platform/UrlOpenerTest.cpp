@@ -13,6 +13,7 @@
 
 #include "runtime/io/Log.h"
 #include "runtime/loop/RunLoop.h"
+#include "support/world/EngineWorld.h"
 
 // Which addresses reach the system's opener, and that the opener gets the
 // address as its one argument with no shell in between.
@@ -21,10 +22,10 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-class UrlOpenerTest : public ::testing::Test {
+class UrlOpenerTest : public EngineWorldTest {
 protected:
     void SetUp() override {
-        rt::RunLoop::instance().reset(rt::RunLoop::Driver::Virtual);
+        EngineWorldTest::SetUp();
         UrlOpener::setLauncher([this](const std::string& program, const std::string& address) {
             launched.emplace_back(program, address);
             return true;
@@ -33,7 +34,7 @@ protected:
     }
     void TearDown() override {
         UrlOpener::setLauncher({});
-        rt::setLogSink({});
+        EngineWorldTest::TearDown();
     }
 
     std::vector<std::pair<std::string, std::string>> launched;

@@ -25,6 +25,7 @@
 #include "runtime/loop/RunLoop.h"
 #include "runtime/skin/ClassRegistry.h"
 #include "support/Fixtures.h"
+#include "support/world/EngineWorld.h"
 
 namespace sound_test {
 
@@ -32,17 +33,12 @@ namespace sound_test {
 // folder with copies of the 500 ms tone under assets/sound/, the real byte
 // loader (whose answers come on a later turn), and the hub's "enterFrame" sent
 // on every display frame, as Main sends it.
-class SoundFixture : public ::testing::Test {
+class SoundFixture : public EngineWorldTest {
 protected:
     static constexpr const char* URL = "assets/";
 
     void SetUp() override {
-        rt::RunLoop::instance().reset(rt::RunLoop::Driver::Virtual);
-        EventManager::reset();
-        QvTween::reset();
-        LoadManager::reset();
-        UiLoader::reset();
-        rt::ClassRegistry::instance().clear();
+        EngineWorldTest::SetUp();
         ASSERT_TRUE(rt::AudioDevice::open(rt::AudioDevice::Backend::Dummy));
         rt::Folders::setInstall(dir / "install");
         rt::Folders::setStorage(dir / "storage");
@@ -63,14 +59,8 @@ protected:
     }
     void TearDown() override {
         SoundManager::init("");
-        StageManager::stage.reset();
-        rt::ClassRegistry::instance().clear();
-        QvTween::reset();
-        LoadManager::reset();
-        UiLoader::reset();
-        EventManager::reset();
         rt::AudioDevice::close();
-        rt::Folders::init();
+        EngineWorldTest::TearDown();
     }
 
     void put(const std::string& relative) {

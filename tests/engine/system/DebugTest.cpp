@@ -11,24 +11,19 @@
 #include "runtime/loop/RunLoop.h"
 #include "runtime/text/FontSetup.h"
 #include "runtime/text/TextField.h"
+#include "support/world/EngineWorld.h"
 
 namespace {
 
 // A stage on the virtual loop and the hub's "enterFrame" sent by hand, as
 // Main sends it once per display frame.
-class DebugTest : public ::testing::Test {
+class DebugTest : public EngineWorldTest {
 protected:
     static void SetUpTestSuite() { rt::FontSetup::setConfigFile(TOVAN_SOURCE_DIR "/assets/fonts.conf"); }
 
     void SetUp() override {
-        rt::RunLoop::instance().reset(rt::RunLoop::Driver::Virtual);
-        EventManager::reset();
-        Debug::reset();
+        EngineWorldTest::SetUp();
         stage = std::make_shared<rt::Stage>(960, 640);
-    }
-    void TearDown() override {
-        Debug::reset();
-        EventManager::reset();
     }
 
     // One display frame of `ms` milliseconds, then the hub's frame event.

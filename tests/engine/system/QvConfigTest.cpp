@@ -9,22 +9,11 @@
 #include "engine/system/StageManager.h"
 #include "runtime/loop/RunLoop.h"
 #include "runtime/loop/Timer.h"
+#include "support/world/EngineWorld.h"
 
 namespace {
 
-class QvConfigTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        rt::RunLoop::instance().reset(rt::RunLoop::Driver::Virtual);
-        EventManager::reset();
-    }
-    void TearDown() override {
-        QvConfig::reset();
-        StageManager::width = 960;
-        StageManager::height = 640;
-        EventManager::reset();
-    }
-};
+class QvConfigTest : public EngineWorldTest {};
 
 // Each test runs in a process of its own under CTest, so this sees the
 // values the process starts with.

@@ -10,22 +10,23 @@
 #include "runtime/io/FileTempFolder.h"
 #include "runtime/io/Folders.h"
 #include "runtime/io/Log.h"
+#include "support/world/EngineWorld.h"
 
 namespace {
 
-class SettingsTest : public ::testing::Test {
+class SettingsTest : public EngineWorldTest {
 protected:
     void SetUp() override {
+        EngineWorldTest::SetUp();
         rt::Folders::setInstall(dir.path());
         rt::setLogSink([this](std::string_view tag, std::string_view message) {
             logged.push_back(std::string(tag) + ": " + std::string(message));
         });
     }
     void TearDown() override {
-        rt::setLogSink({});
-        rt::Folders::init();
         Settings::setFile({});
         Settings::load();
+        EngineWorldTest::TearDown();
     }
 
     void write(std::string_view text) {

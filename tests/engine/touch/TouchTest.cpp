@@ -13,6 +13,7 @@
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
 #include "runtime/loop/RunLoop.h"
+#include "support/world/EngineWorld.h"
 
 // Scripted presses, moves and releases through the stage's input entry on
 // the virtual loop, whose display frames send the hub's "enterFrame" as Main
@@ -47,11 +48,10 @@ std::string nameOf(const rt::Value& v) {
     return object ? object->name() : "null";
 }
 
-class TouchTest : public ::testing::Test {
+class TouchTest : public EngineWorldTest {
 protected:
     void SetUp() override {
-        rt::RunLoop::instance().reset(rt::RunLoop::Driver::Virtual);
-        EventManager::reset();
+        EngineWorldTest::SetUp();
         stage = std::make_shared<rt::Stage>(960, 640);
         stage->setName("stage");
         StageManager::stage = stage;
@@ -63,10 +63,6 @@ protected:
         frameBox = box(stage.get(), "frame", 0, 0, 500);
         list = box(frameBox.get(), "list", 100, 100, 300);
         btn = std::static_pointer_cast<SoundButton>(box(list.get(), "btn", 40, 40, 50));
-    }
-    void TearDown() override {
-        StageManager::stage.reset();
-        EventManager::reset();
     }
 
     // A recogniser on the object that logs "tag:type:payload" for the types.

@@ -15,6 +15,7 @@
 #include "runtime/loop/RunLoop.h"
 #include "runtime/skin/ClassRegistry.h"
 #include "runtime/text/FontSetup.h"
+#include "support/world/EngineWorld.h"
 
 namespace ui_test {
 
@@ -22,7 +23,7 @@ namespace ui_test {
 // loop: a registry of their own with the engine's bases, the shared skins and
 // a few test symbols. Sounds go through the real SoundManager with no loader
 // class, so a played file lands in its pool and stays silent.
-class ButtonFixture : public ::testing::Test {
+class ButtonFixture : public EngineWorldTest {
 protected:
     static constexpr std::string_view TEST_SKINS = R"(<skins>
   <clip class="test.Labelled" base="TouchBtn">
@@ -52,10 +53,8 @@ protected:
 </skins>)";
 
     void SetUp() override {
+        EngineWorldTest::SetUp();
         rt::FontSetup::setConfigFile(TOVAN_SOURCE_DIR "/assets/fonts.conf");
-        rt::RunLoop::instance().reset(rt::RunLoop::Driver::Virtual);
-        EventManager::reset();
-        LoadManager::reset();
         UiClasses::registerAll(classes);
         auto common = classes.load(TOVAN_SOURCE_DIR "/assets/ui/common.skn");
         ASSERT_TRUE(common) << common.error();
@@ -68,9 +67,7 @@ protected:
     }
     void TearDown() override {
         SoundManager::init("");
-        StageManager::stage.reset();
-        LoadManager::reset();
-        EventManager::reset();
+        EngineWorldTest::TearDown();
     }
 
     template <typename T>

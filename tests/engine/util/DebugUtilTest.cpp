@@ -7,16 +7,17 @@
 #include <vector>
 
 #include "engine/util/StaticPath.h"
+#include "support/world/EngineWorld.h"
 
 namespace {
 
 // A small registry: a player record with a live level and an object member,
 // a class whose name is another's plus one segment, and a function that
 // records every call.
-class DebugUtilTest : public ::testing::Test {
+class DebugUtilTest : public EngineWorldTest {
 protected:
     void SetUp() override {
-        StaticPath::reset();
+        EngineWorldTest::SetUp();
         StaticPath::registerMember("game.PlayerData.lv", [this] { return rt::Value(lv); });
         StaticPath::registerMember("game.PlayerData.info", [this] { return info; });
         StaticPath::registerMember("game.PlayerData.none", [] { return rt::Value::null(); });
@@ -27,7 +28,6 @@ protected:
                                      [this](const std::vector<rt::Value>& args) { calls.push_back(args); });
         StaticPath::registerMember("T.inner", [] { return rt::Value(StaticPath::find("T")); });
     }
-    void TearDown() override { StaticPath::reset(); }
 
     // The arguments of the one call the path made, as an array.
     rt::Value callWith(const std::string& path) {

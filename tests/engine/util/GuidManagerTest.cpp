@@ -11,19 +11,19 @@
 #include "runtime/io/Folders.h"
 #include "runtime/loop/Random.h"
 #include "runtime/loop/RunLoop.h"
+#include "support/world/EngineWorld.h"
 
 namespace {
 
-class GuidManagerTest : public ::testing::Test {
+class GuidManagerTest : public EngineWorldTest {
 protected:
     void SetUp() override {
-        rt::RunLoop::instance().reset(rt::RunLoop::Driver::Virtual);
+        EngineWorldTest::SetUp();
         // 2026-01-01T00:00:00.123Z: 0x19b76daa87b ms, "mjuohs3f" in base 36.
         rt::RunLoop::instance().setWallTime(1767225600123);
         rt::Random::setSeed(42);
         rt::Folders::setDocuments(dir.path());
     }
-    void TearDown() override { rt::Folders::init(); }
 
     std::string fileText() {
         auto bytes = rt::fs::readAll(dir / "tovan" / "GUID");

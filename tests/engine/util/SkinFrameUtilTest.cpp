@@ -9,13 +9,14 @@
 #include "runtime/display/Stage.h"
 #include "runtime/display/Timeline.h"
 #include "runtime/loop/RunLoop.h"
+#include "support/world/EngineWorld.h"
 
 namespace {
 
-class SkinFrameUtilTest : public ::testing::Test {
+class SkinFrameUtilTest : public EngineWorldTest {
 protected:
     void SetUp() override {
-        rt::RunLoop::instance().reset(rt::RunLoop::Driver::Virtual);
+        EngineWorldTest::SetUp();
         stage = std::make_shared<rt::Stage>(960, 640);
         auto timeline = std::make_shared<rt::Timeline>();
         for (int i = 0; i < 4; ++i) timeline->addFrame({});

@@ -7,6 +7,7 @@
 
 #include "runtime/loop/Clock.h"
 #include "runtime/loop/RunLoop.h"
+#include "support/world/EngineWorld.h"
 
 namespace {
 
@@ -22,13 +23,16 @@ double utc8(int year, int month, int day, int hours, int minutes = 0, int second
     return rt::Clock::fromUtc(c) - 8 * 3600000.0;
 }
 
-class TimeUtilsTest : public ::testing::Test {
+class TimeUtilsTest : public EngineWorldTest {
 protected:
     void SetUp() override {
-        rt::RunLoop::instance().reset(rt::RunLoop::Driver::Virtual);
+        EngineWorldTest::SetUp();
         savedOffset = rt::Clock::localOffsetMinutes();
     }
-    void TearDown() override { rt::Clock::setLocalOffsetMinutes(savedOffset); }
+    void TearDown() override {
+        rt::Clock::setLocalOffsetMinutes(savedOffset);
+        EngineWorldTest::TearDown();
+    }
 
     int savedOffset = 0;
 };

@@ -11,18 +11,17 @@
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
 #include "runtime/loop/RunLoop.h"
+#include "support/world/EngineWorld.h"
 
 namespace {
 
 // Drags through the stage's input on the virtual loop, with Touch sending
 // the stage-wide events and the hub's "enterFrame" on every display frame.
 // The drag layer is scaled by a half, as on a screen twice the design size.
-class DragIconTest : public ::testing::Test {
+class DragIconTest : public EngineWorldTest {
 protected:
     void SetUp() override {
-        rt::RunLoop::instance().reset(rt::RunLoop::Driver::Virtual);
-        EventManager::reset();
-        DragIcon::reset();
+        EngineWorldTest::SetUp();
         stage = std::make_shared<rt::Stage>(1920, 1280);
         StageManager::stage = stage;
         Touch::init(stage);
@@ -41,11 +40,6 @@ protected:
         icon->graphics().beginFill(0xFFCC00);
         icon->graphics().drawRect(0, 0, 80, 80);
         icon->addChild(std::make_shared<rt::Sprite>());
-    }
-    void TearDown() override {
-        DragIcon::reset();
-        StageManager::stage.reset();
-        EventManager::reset();
     }
 
     void frame() { rt::RunLoop::instance().runFrames(1); }

@@ -15,6 +15,7 @@
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
 #include "runtime/loop/RunLoop.h"
+#include "support/world/EngineWorld.h"
 
 // Lists over skins made in code (tile clips in a row or column, page
 // indicators of two frames), driven through move and moveEnd as a screen's
@@ -70,18 +71,12 @@ std::shared_ptr<rt::Sprite> skin(int tiles, int interval, int size, bool horizon
     return s;
 }
 
-class TouchListTest : public ::testing::Test {
+class TouchListTest : public EngineWorldTest {
 protected:
     void SetUp() override {
-        rt::RunLoop::instance().reset(rt::RunLoop::Driver::Virtual);
-        EventManager::reset();
-        QvTween::reset();
+        EngineWorldTest::SetUp();
         rt::RunLoop::instance().addFrameHandler(
             rt::listener([] { EventManager::dispatchEvent("enterFrame"); }));
-    }
-    void TearDown() override {
-        QvTween::reset();
-        EventManager::reset();
     }
 
     std::shared_ptr<TouchList> make(const std::shared_ptr<rt::Sprite>& from, int n, bool paged = true,

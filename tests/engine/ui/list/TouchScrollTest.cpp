@@ -8,6 +8,7 @@
 #include "engine/event/EventManager.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/loop/RunLoop.h"
+#include "support/world/EngineWorld.h"
 
 // A content sprite dragged inside a window at y = 50, 200 px tall, on the
 // virtual loop whose frames send the hub's "enterFrame".
@@ -22,15 +23,13 @@ std::shared_ptr<rt::Sprite> block(double y, double height) {
     return s;
 }
 
-class TouchScrollTest : public ::testing::Test {
+class TouchScrollTest : public EngineWorldTest {
 protected:
     void SetUp() override {
-        rt::RunLoop::instance().reset(rt::RunLoop::Driver::Virtual);
-        EventManager::reset();
+        EngineWorldTest::SetUp();
         rt::RunLoop::instance().addFrameHandler(
             rt::listener([] { EventManager::dispatchEvent("enterFrame"); }));
     }
-    void TearDown() override { EventManager::reset(); }
 
     // The content's position after each of the next frames.
     std::vector<double> glide(int frames) {

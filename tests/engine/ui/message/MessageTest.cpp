@@ -19,39 +19,28 @@
 #include "runtime/text/FontSetup.h"
 #include "runtime/text/TextField.h"
 #include "support/Snapshot.h"
+#include "support/world/EngineWorld.h"
 
 namespace {
 
 // Toasts on a 960 x 640 stage with the shared skins in the process's
 // registry, on the virtual loop, with the hub's "enterFrame" sent on every
 // display frame as Main sends it. Time is counted from the first show at 0.
-class MessageTest : public ::testing::Test {
+class MessageTest : public EngineWorldTest {
 protected:
     void SetUp() override {
+        EngineWorldTest::SetUp();
         rt::FontSetup::setConfigFile(TOVAN_SOURCE_DIR "/assets/fonts.conf");
-        rt::RunLoop::instance().reset(rt::RunLoop::Driver::Virtual);
-        EventManager::reset();
-        QvTween::reset();
-        Message::reset();
         auto& classes = rt::ClassRegistry::instance();
         classes.clear();
         auto loaded = classes.load(TOVAN_SOURCE_DIR "/assets/ui/common.skn");
         ASSERT_TRUE(loaded) << loaded.error();
         stage = std::make_shared<rt::Stage>(960, 640);
         StageManager::stage = stage;
-        StageManager::width = 960;
-        StageManager::height = 640;
         layer = std::make_shared<rt::Sprite>();
         stage->addChild(layer);
         rt::RunLoop::instance().addFrameHandler(
             rt::listener([] { EventManager::dispatchEvent("enterFrame"); }));
-    }
-    void TearDown() override {
-        Message::reset();
-        QvTween::reset();
-        rt::ClassRegistry::instance().clear();
-        StageManager::stage.reset();
-        EventManager::reset();
     }
 
     // Moves the clock to `ms` since the start.

@@ -10,23 +10,18 @@
 #include "runtime/display/Shape.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/loop/RunLoop.h"
+#include "support/world/EngineWorld.h"
 
 namespace {
 
 // A bar of the given size at (50, 20) in a track, on the virtual loop with
 // the hub's "enterFrame" on every display frame.
-class BaseProgressBarTest : public ::testing::Test {
+class BaseProgressBarTest : public EngineWorldTest {
 protected:
     void SetUp() override {
-        rt::RunLoop::instance().reset(rt::RunLoop::Driver::Virtual);
-        EventManager::reset();
-        QvTween::reset();
+        EngineWorldTest::SetUp();
         rt::RunLoop::instance().addFrameHandler(
             rt::listener([] { EventManager::dispatchEvent("enterFrame"); }));
-    }
-    void TearDown() override {
-        QvTween::reset();
-        EventManager::reset();
     }
 
     std::shared_ptr<rt::Shape> bar(double width = 200, double height = 10) {

@@ -13,27 +13,20 @@
 #include "engine/ui/tweenStyle/QvTween.h"
 #include "runtime/display/Shape.h"
 #include "runtime/loop/RunLoop.h"
+#include "support/world/EngineWorld.h"
 
 namespace {
 
 // GPU bars on sprites whose pictures are drawn from 2D shapes (a power of
 // two wide), with no GPU context: the frames exist, no texture is made.
-class ProgressBarStretchTest : public ::testing::Test {
+class ProgressBarStretchTest : public EngineWorldTest {
 protected:
     void SetUp() override {
-        rt::RunLoop::instance().reset(rt::RunLoop::Driver::Virtual);
-        EventManager::reset();
-        QvTween::reset();
-        TextureManager::reset();
+        EngineWorldTest::SetUp();
         rt::RunLoop::instance().addFrameHandler(
             rt::listener([] { EventManager::dispatchEvent("enterFrame"); }));
         picture.graphics().beginFill(0xCC2222);
         picture.graphics().drawRect(0, 0, 128, 8);
-    }
-    void TearDown() override {
-        QvTween::reset();
-        TextureManager::reset();
-        EventManager::reset();
     }
 
     rt::Shape picture;

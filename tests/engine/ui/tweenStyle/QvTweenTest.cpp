@@ -10,6 +10,7 @@
 #include "engine/ui/tweenStyle/ITweenTarget.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/loop/RunLoop.h"
+#include "support/world/EngineWorld.h"
 
 namespace {
 
@@ -31,18 +32,8 @@ public:
 
 // The hub's "enterFrame" sent by hand after the loop's clock moved, as Main
 // sends it once per display frame.
-class QvTweenTest : public ::testing::Test {
+class QvTweenTest : public EngineWorldTest {
 protected:
-    void SetUp() override {
-        rt::RunLoop::instance().reset(rt::RunLoop::Driver::Virtual);
-        EventManager::reset();
-        QvTween::reset();
-    }
-    void TearDown() override {
-        QvTween::reset();
-        EventManager::reset();
-    }
-
     void frame(double ms = 100) {
         rt::RunLoop::instance().advance(ms);
         EventManager::dispatchEvent("enterFrame");

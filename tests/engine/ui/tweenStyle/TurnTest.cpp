@@ -8,26 +8,21 @@
 #include "engine/ui/tweenStyle/QvTween.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/loop/RunLoop.h"
+#include "support/world/EngineWorld.h"
 
 namespace {
 
 constexpr double SLIVER = 0.000091552734375;
 
-class TurnTest : public ::testing::Test {
+class TurnTest : public EngineWorldTest {
 protected:
     void SetUp() override {
-        rt::RunLoop::instance().reset(rt::RunLoop::Driver::Virtual);
-        EventManager::reset();
-        QvTween::reset();
+        EngineWorldTest::SetUp();
         card->setX(40);
         card->setY(50);
         card->setScaleX(2);
         card->setScaleY(3);
         card->setRotation(30);
-    }
-    void TearDown() override {
-        QvTween::reset();
-        EventManager::reset();
     }
     void frame(double ms) {
         rt::RunLoop::instance().advance(ms);
