@@ -21,18 +21,15 @@
 #include "runtime/codec/Json.h"
 #include "runtime/io/Log.h"
 #include "runtime/loop/RunLoop.h"
+#include "support/world/ModelWorld.h"
 
 namespace {
 
-class DesktopChannelLoginTest : public ::testing::Test {
+class DesktopChannelLoginTest : public ModelWorldTest {
 protected:
     void SetUp() override {
-        loop.reset(rt::RunLoop::Driver::Virtual);
-        EventManager::reset();
-        QvConfig::reset();
-        PlatformManager::reset();
-        DataManager::reset();
-        LoginData::reset();
+        ModelWorldTest::SetUp();
+        folders.use();
         rt::setLogSink([this](std::string_view tag, std::string_view message) {
             logged += std::string(tag) + " " + std::string(message) + "\n";
         });
@@ -41,13 +38,8 @@ protected:
     void TearDown() override {
         ServerManager::closeConnect();
         ServerManager::init({});
-        LoginData::reset();
-        DataManager::reset();
-        PlatformManager::reset();
-        EventManager::reset();
-        QvConfig::reset();
         Config::SERVER_PORT_LIST = savedPorts;
-        rt::setLogSink({});
+        ModelWorldTest::TearDown();
     }
 
     rt::RunLoop& loop = rt::RunLoop::instance();

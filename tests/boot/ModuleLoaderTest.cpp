@@ -13,6 +13,7 @@
 #include "runtime/io/Folders.h"
 #include "runtime/io/Log.h"
 #include "signer/ModuleSigner.h"
+#include "support/world/EngineWorld.h"
 
 namespace {
 
@@ -21,9 +22,10 @@ using namespace bootfixtures;
 
 // A module folder of the install with its public key, a storage folder, and
 // the log lines of the "module" tag.
-class ModuleLoaderTest : public ::testing::Test {
+class ModuleLoaderTest : public EngineWorldTest {
 protected:
     void SetUp() override {
+        EngineWorldTest::SetUp();
         rt::Folders::setStorage(dir / "storage");
         ModuleLoader::setInstallFolder(dir / "install");
         ASSERT_TRUE(ModuleSigner::writePublicKey(dir / "install/module.pub", key));
@@ -32,9 +34,8 @@ protected:
         });
     }
     void TearDown() override {
-        rt::setLogSink({});
         ModuleLoader::setInstallFolder({});
-        rt::Folders::init();
+        EngineWorldTest::TearDown();
     }
 
     rt::FileTempFolder dir;

@@ -12,22 +12,22 @@
 #include "runtime/io/FileTempFolder.h"
 #include "runtime/io/Folders.h"
 #include "runtime/loop/RunLoop.h"
+#include "support/world/EngineWorld.h"
 
 namespace {
 
 using namespace bootfixtures;
 
-class StartBgTest : public ::testing::Test {
+class StartBgTest : public EngineWorldTest {
 protected:
     void SetUp() override {
-        loop.reset(rt::RunLoop::Driver::Virtual);
+        EngineWorldTest::SetUp();
         stage = std::make_shared<rt::Stage>(960, 640);
         rt::Folders::setInstall(dir / "install");
         put(dir / "install/ui/narrow.png", png(100, 50));
         put(dir / "install/ui/wide.png", png(200, 80));
         put(dir / "install/ui/broken.png", "no picture");
     }
-    void TearDown() override { rt::Folders::init(); }
 
     std::shared_ptr<StartBg> splash(std::vector<std::string> images, bool isFull) {
         return std::make_shared<StartBg>(

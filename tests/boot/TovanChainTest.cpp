@@ -29,6 +29,7 @@
 #include "runtime/native/ExtensionRegistry.h"
 #include "runtime/native/RecordingExtension.h"
 #include "runtime/skin/ClassRegistry.h"
+#include "support/world/EngineWorld.h"
 
 namespace {
 
@@ -56,15 +57,12 @@ const char* const FULL_DOCUMENT =
 // modules; an empty storage folder; the update server; a recording opener
 // in place of dlopen, which hands the stub a real TovanLoad and the loader a
 // stand-in game.
-class TovanChainTest : public ::testing::Test {
+class TovanChainTest : public EngineWorldTest {
 protected:
     void SetUp() override {
-        loop.reset(rt::RunLoop::Driver::Virtual);
-        EventManager::reset();
-        QvConfig::reset();
+        EngineWorldTest::SetUp();
         VersionManager::reset();
         TovanANEHelper::clear();
-        rt::ClassRegistry::instance().clear();
         rt::Folders::setInstall(dir / "install");
         rt::Folders::setStorage(dir / "storage");
         rt::Folders::setDocuments(dir / "documents");
@@ -101,14 +99,10 @@ protected:
         setDocument(FULL_DOCUMENT);
     }
     void TearDown() override {
-        rt::setLogSink({});
         ModuleLoader::setOpener({});
         ModuleLoader::setInstallFolder({});
         TovanANEHelper::clear();
-        rt::ClassRegistry::instance().clear();
-        EventManager::reset();
-        QvConfig::reset();
-        rt::Folders::init();
+        EngineWorldTest::TearDown();
     }
 
     void setDocument(std::string text) {

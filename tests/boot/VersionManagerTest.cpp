@@ -15,6 +15,7 @@
 #include "runtime/loop/RunLoop.h"
 #include "runtime/native/ExtensionRegistry.h"
 #include "runtime/native/RecordingExtension.h"
+#include "support/world/EngineWorld.h"
 
 namespace {
 
@@ -29,12 +30,10 @@ Scenario::Route route(const std::string& path, const std::string& body, int stat
 }
 
 // The versions server and a recording native helper on the virtual loop.
-class VersionManagerTest : public ::testing::Test {
+class VersionManagerTest : public EngineWorldTest {
 protected:
     void SetUp() override {
-        loop.reset(rt::RunLoop::Driver::Virtual);
-        EventManager::reset();
-        QvConfig::reset();
+        EngineWorldTest::SetUp();
         VersionManager::reset();
         TovanANEHelper::clear();
         Scenario s;
@@ -57,12 +56,10 @@ protected:
         });
     }
     void TearDown() override {
-        rt::setLogSink({});
         TovanANEHelper::clear();
         rt::native::ExtensionRegistry::reset();
-        EventManager::reset();
-        QvConfig::reset();
         VersionManager::reset();
+        EngineWorldTest::TearDown();
     }
 
     // Runs a check to its end: the callback, or the server's answer handled.

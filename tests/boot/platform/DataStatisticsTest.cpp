@@ -13,6 +13,7 @@
 #include "runtime/codec/Json.h"
 #include "runtime/loop/RunLoop.h"
 #include "runtime/native/RecordingExtension.h"
+#include "support/world/EngineWorld.h"
 
 // The analytics adapter's reports as the service receives them, and the
 // desktop recorder's file with recording on and off.
@@ -24,15 +25,14 @@ using ::testing::IsEmpty;
 
 constexpr const char* APP_ID = "CBFA348279C69F2EF6234BE16CA8FA3A";
 
-class DataStatisticsTest : public ::testing::Test {
+class DataStatisticsTest : public EngineWorldTest {
 protected:
     void SetUp() override {
-        rt::RunLoop::instance().reset(rt::RunLoop::Driver::Virtual);
-        QvConfig::reset();
+        EngineWorldTest::SetUp();
+        folders.use();
         QvConfig::PLATFORM_ID = QvConfig::ANDROID_KMBO_ID;
         folders.settings(std::string(R"({"DataStatistics": {"appId": ")") + APP_ID + R"("}})");
     }
-    void TearDown() override { QvConfig::reset(); }
 
     // Each call as name(args as JSON), from the first one on.
     std::vector<std::string> calls() const {

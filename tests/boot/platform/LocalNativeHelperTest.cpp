@@ -16,6 +16,7 @@
 #include "runtime/io/Log.h"
 #include "runtime/loop/RunLoop.h"
 #include "runtime/native/ExtensionRegistry.h"
+#include "support/world/EngineWorld.h"
 
 // The desktop helper: the device identity kept in the documents folder, the
 // machine's description, package updates handed only as https addresses to
@@ -27,10 +28,11 @@ using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::Not;
 
-class LocalNativeHelperTest : public ::testing::Test {
+class LocalNativeHelperTest : public EngineWorldTest {
 protected:
     void SetUp() override {
-        loop.reset(rt::RunLoop::Driver::Virtual);
+        EngineWorldTest::SetUp();
+        folders.use();
         std::filesystem::create_directories(dmi);
         helper = std::make_shared<LocalNativeHelper>(dmi);
         helper->addStatusListener(
@@ -47,9 +49,9 @@ protected:
     }
     void TearDown() override {
         UrlOpener::setLauncher({});
-        rt::setLogSink({});
         rt::native::ExtensionRegistry::reset();
         TovanANEHelper::clear();
+        EngineWorldTest::TearDown();
     }
 
     void dmiFile(const std::string& name, const std::string& text) { std::ofstream(dmi / name) << text; }

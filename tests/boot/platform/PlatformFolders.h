@@ -20,9 +20,6 @@ public:
         for (const char* folder : {"install", "storage", "documents"}) {
             std::filesystem::create_directories(root_ / folder);
         }
-        rt::Folders::setInstall(root_ / "install");
-        rt::Folders::setStorage(root_ / "storage");
-        rt::Folders::setDocuments(root_ / "documents");
         settings("{}");
     }
     ~PlatformFolders() {
@@ -31,9 +28,17 @@ public:
         Settings::load();
     }
 
+    // Points the process's folders here and reads the settings; a fixture
+    // whose set-up puts the folders back (EngineWorld) calls it after that.
+    void use() {
+        rt::Folders::setInstall(root_ / "install");
+        rt::Folders::setStorage(root_ / "storage");
+        rt::Folders::setDocuments(root_ / "documents");
+        Settings::load();
+    }
     void settings(const std::string& json) {
         std::ofstream(root_ / "install" / "settings.json") << json;
-        Settings::load();
+        use();
     }
     const std::filesystem::path& root() const { return root_; }
 

@@ -16,6 +16,7 @@
 #include "runtime/io/Log.h"
 #include "runtime/loop/RunLoop.h"
 #include "runtime/native/RecordingExtension.h"
+#include "support/world/EngineWorld.h"
 
 // The channel adapter's login, payment and release, first against the
 // recording fake with injected statuses, then against the local stand-in,
@@ -30,13 +31,11 @@ const rt::Value START_UP = rt::Value::object({{"appId", 3721},
                                               {"appKey", "226a198cfb3d0cc8fd931b8408cdd2d8"},
                                               {"secret", "0c68fee0f6d187ab98242942f798606b"}});
 
-class KimboTest : public ::testing::Test {
+class KimboTest : public EngineWorldTest {
 protected:
     void SetUp() override {
-        loop.reset(rt::RunLoop::Driver::Virtual);
-        EventManager::reset();
-        QvConfig::reset();
-        PlatformManager::reset();
+        EngineWorldTest::SetUp();
+        folders.use();
         for (std::string_view type : {PlatformManager::SDK_LOGIN_OVER, PlatformManager::SDK_COLSE}) {
             EventManager::addEventListener(
                 type, rt::listener([this, type](const rt::Value& v) {
@@ -46,12 +45,6 @@ protected:
         rt::setLogSink([this](std::string_view tag, std::string_view message) {
             logged += std::string(tag) + " " + std::string(message) + "\n";
         });
-    }
-    void TearDown() override {
-        PlatformManager::reset();
-        EventManager::reset();
-        QvConfig::reset();
-        rt::setLogSink({});
     }
 
     // The adapter set up as the channel build does it, on the given wrapper.

@@ -22,6 +22,7 @@
 #include "runtime/loop/RunLoop.h"
 #include "runtime/text/FontSetup.h"
 #include "runtime/zip/Png.h"
+#include "support/world/EngineWorld.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ std::string_view text(const std::vector<uint8_t>& bytes) {
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
-class DemoPacksTest : public ::testing::Test {
+class DemoPacksTest : public EngineWorldTest {
 protected:
     static void SetUpTestSuite() { rt::FontSetup::setConfigFile(TOVAN_SOURCE_DIR "/assets/fonts.conf"); }
 
