@@ -14,21 +14,22 @@
 #include "runtime/io/FileTempFolder.h"
 #include "runtime/io/Folders.h"
 #include "runtime/io/Log.h"
+#include "support/world/ModelWorld.h"
 
 namespace {
 
-class ConfigTest : public ::testing::Test {
+class ConfigTest : public ModelWorldTest {
 protected:
     void SetUp() override {
+        ModelWorldTest::SetUp();
         rt::setLogSink([this](std::string_view tag, std::string_view message) {
             logged.push_back(std::string(tag) + ": " + std::string(message));
         });
     }
     void TearDown() override {
-        rt::setLogSink({});
         QvConfig::fonts = QvConfig::SIMPLIFIED;
-        rt::Folders::init();
         Config::init();
+        ModelWorldTest::TearDown();
     }
 
     void initWith(std::string_view settings) {

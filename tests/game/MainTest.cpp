@@ -61,9 +61,6 @@ protected:
     void TearDown() override {
         Main::reset();
         DisplayObject3D::resetRenderer();
-        TimeManager::reset();
-        LanguageManager::reset();
-        StageManager::stage.reset();
         ViewFixture::TearDown();
     }
 

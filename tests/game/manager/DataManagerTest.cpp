@@ -26,6 +26,7 @@
 #include "runtime/loop/RunLoop.h"
 #include "runtime/store/LocalStore.h"
 #include "runtime/value/ByteArray.h"
+#include "support/world/ModelWorld.h"
 
 namespace {
 
@@ -51,25 +52,14 @@ void logOut() {
 
 // The install and storage folders of one test, on the virtual loop; each
 // startRun() is a new process that finds the store as the last one left it.
-class DataManagerTest : public ::testing::Test {
+class DataManagerTest : public ModelWorldTest {
 protected:
     void SetUp() override {
-        rt::RunLoop::instance().reset(rt::RunLoop::Driver::Virtual);
-        EventManager::reset();
-        LoadManager::reset();
-        DataManager::reset();
-        logOut();
+        ModelWorldTest::SetUp();
         useFolders(dir.path());
         LoadManager::setLoadClass<Load, QvFile>();
         EventManager::addEventListener(DataManager::INIT_LOCAL_DATA_COMPLETE,
                                        rt::listener([this](const rt::Value&) { ++localCompletions; }));
-    }
-    void TearDown() override {
-        DataManager::reset();
-        LoadManager::reset();
-        EventManager::reset();
-        logOut();
-        rt::Folders::init();
     }
 
     static void useFolders(const std::filesystem::path& root) {
@@ -217,22 +207,18 @@ TEST_F(DataManagerTest, ABrokenSeedLeavesTheStoreUnseededButReadyAndTheNextRunTr
     }
 }
 
-TEST(DataManagerSeedTest, TheInstalledSeedIsOneReadableRecord) {
+class DataManagerSeedTest : public ModelWorldTest {
+protected:
     rt::FileTempFolder storage;
-    rt::RunLoop::instance().reset(rt::RunLoop::Driver::Virtual);
-    EventManager::reset();
-    LoadManager::reset();
-    DataManager::reset();
+};
+
+TEST_F(DataManagerSeedTest, TheInstalledSeedIsOneReadableRecord) {
     rt::Folders::setInstall(std::filesystem::path(TOVAN_SOURCE_DIR) / "assets");
     rt::Folders::setStorage(storage.path());
     LoadManager::setLoadClass<Load, QvFile>();
     DataManager::loadLocalData();
     rt::RunLoop::instance().runUntil([] { return DataManager::isLoadLocalOver(); }, 100);
     EXPECT_TRUE(DataManager::readSharedObj("init", true).toBool());
-    DataManager::reset();
-    LoadManager::reset();
-    EventManager::reset();
-    rt::Folders::init();
 }
 
 // Records what the barrier tells the adapters and the hub, in order.
@@ -248,12 +234,10 @@ private:
     std::vector<std::string>& calls_;
 };
 
-class DataManagerBarrierTest : public ::testing::Test {
+class DataManagerBarrierTest : public ModelWorldTest {
 protected:
     void SetUp() override {
-        EventManager::reset();
-        DataManager::reset();
-        savedStatistics = QvConfig::dataStatistics;
+        ModelWorldTest::SetUp();
         QvConfig::dataStatistics = std::make_shared<RecordingStatistics>(calls);
         DataManager::gameLogin = [this](const rt::Value& info) {
             gameLoginInfo = info;
@@ -262,12 +246,6 @@ protected:
         EventManager::addEventListener(
             DataManager::INIT_DATA_COMPLETE,
             rt::listener([this](const rt::Value&) { calls.push_back("init_data_complete"); }));
-    }
-    void TearDown() override {
-        QvConfig::dataStatistics = savedStatistics;
-        DataManager::reset();
-        EventManager::reset();
-        logOut();
     }
     // A login whose models are this many test models, each waiting for its
     // first data; the adapters are told through the client's own step.
@@ -288,7 +266,6 @@ protected:
         return -1;
     }
 
-    std::shared_ptr<BaseDataStatistics> savedStatistics;
     std::vector<std::string> calls;
     rt::Value gameLoginInfo;
 };

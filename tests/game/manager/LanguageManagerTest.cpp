@@ -12,26 +12,18 @@
 #include "runtime/io/Folders.h"
 #include "runtime/loop/RunLoop.h"
 #include "runtime/zip/Deflate.h"
+#include "support/world/ModelWorld.h"
 
 namespace {
 
-class LanguageManagerTest : public ::testing::Test {
+class LanguageManagerTest : public ModelWorldTest {
 protected:
     void SetUp() override {
-        rt::RunLoop::instance().reset(rt::RunLoop::Driver::Virtual);
-        EventManager::reset();
-        LoadManager::reset();
-        LanguageManager::reset();
+        ModelWorldTest::SetUp();
         rt::Folders::setInstall(dir.path());
         LoadManager::setLoadClass<Load, QvFile>();
         EventManager::addEventListener(LanguageManager::LANGUAGE_COMPLETE,
                                        rt::listener([this](const rt::Value&) { ++completions; }));
-    }
-    void TearDown() override {
-        LanguageManager::reset();
-        LoadManager::reset();
-        EventManager::reset();
-        rt::Folders::init();
     }
     void write(std::span<const uint8_t> bytes) {
         ASSERT_TRUE(rt::fs::writeAtomic(dir.path() / "ui" / "language.amf", bytes));
@@ -78,11 +70,9 @@ TEST_F(LanguageManagerTest, AMissingOrBrokenFileStillCompletesWithNoTips) {
     }
 }
 
-TEST(LanguageManagerFileTest, TheInstalledFileHoldsTheKeysTheClientReads) {
-    rt::RunLoop::instance().reset(rt::RunLoop::Driver::Virtual);
-    EventManager::reset();
-    LoadManager::reset();
-    LanguageManager::reset();
+class LanguageManagerFileTest : public ModelWorldTest {};
+
+TEST_F(LanguageManagerFileTest, TheInstalledFileHoldsTheKeysTheClientReads) {
     rt::Folders::setInstall(std::filesystem::path(TOVAN_SOURCE_DIR) / "assets");
     LoadManager::setLoadClass<Load, QvFile>();
     LanguageManager::init();
@@ -90,9 +80,6 @@ TEST(LanguageManagerFileTest, TheInstalledFileHoldsTheKeysTheClientReads) {
     for (int key : {7, 11, 12, 13, 14, 15, 16, 17, 22, 23, 25, 28, 10000, 10005, 10010, 20000, 20003}) {
         EXPECT_NE(LanguageManager::tip(key), "") << key;
     }
-    LanguageManager::reset();
-    LoadManager::reset();
-    rt::Folders::init();
 }
 
 }  // namespace

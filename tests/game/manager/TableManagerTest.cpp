@@ -14,6 +14,7 @@
 #include "runtime/io/Folders.h"
 #include "runtime/loop/RunLoop.h"
 #include "runtime/value/ByteArray.h"
+#include "support/world/ModelWorld.h"
 
 namespace {
 
@@ -35,26 +36,15 @@ rt::Value freshTable(std::string_view rows) {
 
 // No link: table requests go nowhere, and a test answers a table by
 // dispatching its codec's reply event itself.
-class TableManagerTest : public ::testing::Test {
+class TableManagerTest : public ModelWorldTest {
 protected:
     void SetUp() override {
-        rt::RunLoop::instance().reset(rt::RunLoop::Driver::Virtual);
-        EventManager::reset();
+        ModelWorldTest::SetUp();
         rt::Folders::setStorage(dir.path());
-        DataManager::reset();
-        TableManager::reset();
-        ConsumerCreditTable::data.clear();
-        UiHelpTable::reset();
         EventManager::addEventListener(TableManager::TABLE_COMPLETE, rt::listener([this](const rt::Value& v) {
                                            EXPECT_TRUE(v.strictEquals(true));
                                            ++completions;
                                        }));
-    }
-    void TearDown() override {
-        TableManager::reset();
-        DataManager::reset();
-        EventManager::reset();
-        rt::Folders::init();
     }
     // The store as a later run finds it: seeded, so it is ready at once.
     static void storeReady() {

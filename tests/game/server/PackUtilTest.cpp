@@ -8,6 +8,7 @@
 
 #include "engine/event/EventManager.h"
 #include "runtime/value/ByteArray.h"
+#include "support/world/ModelWorld.h"
 
 namespace {
 
@@ -27,7 +28,9 @@ Bytes tableReply(uint8_t effect, const Bytes& version, const std::string& data) 
     return out;
 }
 
-TEST(PackUtilTest, DataToJsonByteWritesTheJsonText) {
+class PackUtilTest : public ModelWorldTest {};
+
+TEST_F(PackUtilTest, DataToJsonByteWritesTheJsonText) {
     const std::vector<std::pair<rt::Value, std::string>> cases = {
         {1, "1"},
         {"abc", "\"abc\""},
@@ -41,7 +44,7 @@ TEST(PackUtilTest, DataToJsonByteWritesTheJsonText) {
     }
 }
 
-TEST(PackUtilTest, DataToJsonByteReusesOneBuffer) {
+TEST_F(PackUtilTest, DataToJsonByteReusesOneBuffer) {
     rt::ByteArray& first = PackUtil::dataToJsonByte(rt::Value::array({"a long first request", 1, 2, 3}));
     const uint8_t* storage = first.data();
     rt::ByteArray& second = PackUtil::dataToJsonByte(7);
@@ -51,7 +54,7 @@ TEST(PackUtilTest, DataToJsonByteReusesOneBuffer) {
     EXPECT_EQ(second.data(), storage);
 }
 
-TEST(PackUtilTest, ByteToTableObjReadsTheTableReplyForm) {
+TEST_F(PackUtilTest, ByteToTableObjReadsTheTableReplyForm) {
     struct Case {
         const char* name;
         Bytes payload;
@@ -86,7 +89,7 @@ TEST(PackUtilTest, ByteToTableObjReadsTheTableReplyForm) {
     }
 }
 
-TEST(PackUtilTest, TheRecordOutlivesTheReusedPayload) {
+TEST_F(PackUtilTest, TheRecordOutlivesTheReusedPayload) {
     rt::ByteArray payload(tableReply(0, VERSION, "[1]"));
     auto record = PackUtil::byteToTableObj(payload);
     ASSERT_TRUE(record.ok());
@@ -95,8 +98,7 @@ TEST(PackUtilTest, TheRecordOutlivesTheReusedPayload) {
     EXPECT_EQ(record.value()["byte"].asBytes()->text(), "[1]");
 }
 
-TEST(PackUtilTest, DispatchReplyFollowsTheUsualRule) {
-    EventManager::reset();
+TEST_F(PackUtilTest, DispatchReplyFollowsTheUsualRule) {
     std::vector<std::pair<std::string, rt::Value>> got;
     for (const char* type : {"pack_bag_recv1", "pack_bag_recv10", "pack_bag_recv2"}) {
         EventManager::addEventListener(
@@ -116,7 +118,6 @@ TEST(PackUtilTest, DispatchReplyFollowsTheUsualRule) {
     EXPECT_TRUE(got[0].second.deepEquals(rt::Value::array({0, "ok"})));
     EXPECT_EQ(got[1].first, "pack_bag_recv10");
     EXPECT_TRUE(got[1].second["effect"].toBool());
-    EventManager::reset();
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "game/server/ReplyWait.h"
+#include "support/world/ModelWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -7,17 +8,7 @@
 
 namespace {
 
-class ReplyWaitTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        EventManager::reset();
-        ReplyWait::reset();
-    }
-    void TearDown() override {
-        ReplyWait::reset();
-        EventManager::reset();
-    }
-};
+class ReplyWaitTest : public ModelWorldTest {};
 
 TEST_F(ReplyWaitTest, EveryWaitRunsOnceOnTheNextReplyAndAWaitAddedMeanwhileOnTheOneAfter) {
     std::vector<std::string> calls;

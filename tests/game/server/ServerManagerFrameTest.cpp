@@ -13,6 +13,7 @@
 #include "runtime/io/Log.h"
 #include "runtime/loop/RunLoop.h"
 #include "runtime/zip/Deflate.h"
+#include "support/world/ModelWorld.h"
 
 namespace {
 
@@ -21,21 +22,15 @@ using linktest::join;
 using linktest::Received;
 using linktest::received;
 
-class ServerManagerFrameTest : public ::testing::Test {
+class ServerManagerFrameTest : public ModelWorldTest {
 protected:
     void SetUp() override {
-        rt::RunLoop::instance().reset(rt::RunLoop::Driver::Virtual);
-        EventManager::reset();
+        ModelWorldTest::SetUp();
         received().clear();
         rt::setLogSink([this](std::string_view tag, std::string_view message) {
             if (tag == "link") logged.emplace_back(message);
         });
         ServerManager::init(linktest::recordingPacks());
-    }
-    void TearDown() override {
-        ServerManager::init({});
-        EventManager::reset();
-        rt::setLogSink({});
     }
 
     static void feed(const std::vector<uint8_t>& bytes, size_t from, size_t to) {

@@ -17,6 +17,7 @@
 #include "runtime/io/Network.h"
 #include "runtime/loop/RunLoop.h"
 #include "runtime/zip/Deflate.h"
+#include "support/world/ModelWorld.h"
 
 namespace {
 
@@ -44,11 +45,10 @@ int deadPort() {
     return port;
 }
 
-class ServerManagerTest : public ::testing::Test {
+class ServerManagerTest : public ModelWorldTest {
 protected:
     void SetUp() override {
-        loop.reset(rt::RunLoop::Driver::Virtual);
-        EventManager::reset();
+        ModelWorldTest::SetUp();
         rt::Network::resetForTest();
         received().clear();
         rt::setLogSink([this](std::string_view tag, std::string_view message) {
@@ -67,10 +67,9 @@ protected:
     }
     void TearDown() override {
         ServerManager::init({});
-        EventManager::reset();
         resetSettings();
         rt::Network::resetForTest();
-        rt::setLogSink({});
+        ModelWorldTest::TearDown();
     }
 
     static void resetSettings() {

@@ -10,23 +10,11 @@
 #include "engine/system/StageManager.h"
 #include "game/view/GameLayer.h"
 #include "runtime/loop/RunLoop.h"
+#include "support/world/ViewWorld.h"
 
 namespace {
 
-class GameLayerTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        rt::RunLoop::instance().reset(rt::RunLoop::Driver::Virtual);
-        EventManager::reset();
-        GameLayer::resetInstance();
-    }
-    void TearDown() override {
-        GameLayer::resetInstance();
-        StageManager::width = 960;
-        StageManager::height = 640;
-        EventManager::reset();
-    }
-};
+class GameLayerTest : public ViewWorldTest {};
 
 TEST_F(GameLayerTest, OneRootWithMiddleUnderTopAndDrawingHidden) {
     const auto& root = GameLayer::getInstance();

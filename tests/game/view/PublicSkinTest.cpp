@@ -32,6 +32,7 @@
 #include "runtime/text/FontSetup.h"
 #include "runtime/text/TextField.h"
 #include "support/Snapshot.h"
+#include "support/world/ViewWorld.h"
 
 namespace {
 
@@ -139,15 +140,13 @@ bool isKind(const rt::DisplayObject& part, Kind kind) {
 // The two movies loaded through the registry as the game loads them, with
 // the code bases registered, and the dialog's and indicator's layers on a
 // 960 x 640 stage over a dark backdrop.
-class PublicSkinTest : public ::testing::Test {
+class PublicSkinTest : public ViewWorldTest {
 protected:
     static void SetUpTestSuite() { rt::FontSetup::setConfigFile(TOVAN_SOURCE_DIR "/assets/fonts.conf"); }
 
     void SetUp() override {
-        rt::RunLoop::instance().reset(rt::RunLoop::Driver::Virtual);
-        EventManager::reset();
+        ViewWorldTest::SetUp();
         auto& classes = rt::ClassRegistry::instance();
-        classes.clear();
         UiClasses::registerAll(classes);
         for (const char* movie :
              {TOVAN_SOURCE_DIR "/assets/ui/login.skn", TOVAN_SOURCE_DIR "/assets/ui/cover.skn",
@@ -156,8 +155,6 @@ protected:
             ASSERT_TRUE(loaded) << loaded.error();
         }
 
-        StageManager::width = 960;
-        StageManager::height = 640;
         stage = std::make_shared<rt::Stage>(960, 640);
         StageManager::stage = stage;
         Touch::init(stage);
@@ -168,14 +165,8 @@ protected:
         dialogtest::mountTipsLayer(*stage);
     }
     void TearDown() override {
-        NormalWarn::reset();
-        TipsManager::reset();
-        SmallLoading::reset();
-        ViewManager::reset();
         UiLayer::instance.reset();
-        StageManager::stage.reset();
-        EventManager::reset();
-        rt::ClassRegistry::instance().clear();
+        ViewWorldTest::TearDown();
     }
     bool looksAsDrawn(const std::string& name) {
         rt::CairoRenderer renderer(*stage);

@@ -1,8 +1,8 @@
 #pragma once
 
-// The view core on the virtual loop: an install folder with a small public
-// skin movie, every static of the layer stack and its neighbours put back,
-// and frames that count what their host does to them.
+// The view core on the virtual loop (ViewWorld): an install folder with a
+// small public skin movie, and frames that count what their host does to
+// them.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -45,6 +45,7 @@
 #include "runtime/loop/RunLoop.h"
 #include "runtime/skin/ClassRegistry.h"
 #include "runtime/text/FontSetup.h"
+#include "support/world/ViewWorld.h"
 
 // Stack entries in failure messages: "2", or "frame@0x...".
 inline void PrintTo(const LayerEntry& entry, std::ostream* os) {
@@ -101,17 +102,16 @@ public:
     int logouts = 0;
 };
 
-class ViewFixture : public ::testing::Test {
+class ViewFixture : public ViewWorldTest {
 protected:
     static void SetUpTestSuite() { rt::FontSetup::setConfigFile(TOVAN_SOURCE_DIR "/assets/fonts.conf"); }
 
     void SetUp() override {
-        rt::RunLoop::instance().reset(rt::RunLoop::Driver::Virtual);
+        ViewWorldTest::SetUp();
         // As start-up does: the hub hears every display frame.
         rt::RunLoop::instance().addFrameHandler(
             rt::listener([] { EventManager::dispatchEvent("enterFrame", true); }));
         rt::setLogSink([](std::string_view, std::string_view) {});
-        clearStatics();
         // The screens hear what the models ask for, as ViewManager::init has
         // them do before any login.
         ModelReactions::init();
@@ -121,37 +121,6 @@ protected:
         FrameA::made().clear();
         FrameB::made().clear();
         FrameX::made().clear();
-    }
-    void TearDown() override {
-        clearStatics();
-        StageManager::width = 960;
-        StageManager::height = 640;
-        rt::setLogSink({});
-        rt::Folders::init();
-    }
-    void clearStatics() {
-        ViewManager::reset();
-        EventManager::reset();
-        UiLoader::reset();
-        Message::reset();
-        PlatformManager::reset();
-        DataManager::reset();
-        BigProgress::reset();
-        SmallLoading::reset();
-        NormalWarn::reset();
-        SystemError::reset();
-        BaseTaskEventPool::loadingNum = 0;
-        LoginData::reset();
-        ServerManager::reset();
-        MarqueeFrame::reset();
-        rt::ClassRegistry::instance().clear();
-        // A tween left running by the case before (a popup's slide) would
-        // keep the tween engine believing it still hears the display frames.
-        QvTween::reset();
-        // The prize queue outlives logouts, and so would outlive a case; the
-        // reaction hub's wait for a chat's end likewise.
-        Reward::reset();
-        InfoEvent::reset();
     }
     void writeSkin(const std::string& url, const std::string& text) {
         ASSERT_TRUE(

@@ -30,9 +30,6 @@ class AnswerDataTest : public chattest::ChatTest {
 protected:
     void SetUp() override {
         ChatTest::SetUp();
-        TimeManager::reset();
-        ReplyWait::reset();
-        AnswerData::reset();
         AnswerData::init();
         heard = std::make_unique<Heard>(std::string(AnswerData::RIGHT_UPDATE));
     }
@@ -40,8 +37,6 @@ protected:
         AnswerData::reset();
         AnswerTable::data.clear();
         AnswerTable::arr.clear();
-        TimeManager::reset();
-        ReplyWait::reset();
         ChatTest::TearDown();
     }
     // The open flags "right_update" carried, in order.

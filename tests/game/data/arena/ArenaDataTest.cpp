@@ -47,7 +47,6 @@ class ArenaDataTest : public chattest::ChatTest {
 protected:
     void SetUp() override {
         ChatTest::SetUp();
-        ReplyWait::reset();
         ArenaData::init();
         ArenaData::myTeamRankVo = nullptr;
         ArenaData::challengeNum = ArenaData::buyNum = 0;
@@ -57,7 +56,6 @@ protected:
         ArenaData::myTeamRankVo = nullptr;
         VipTable::data.clear();
         VipData::lv = 0;
-        ReplyWait::reset();
         ChatTest::TearDown();
     }
     std::vector<std::string> requests(size_t n) {

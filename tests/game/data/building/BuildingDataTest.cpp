@@ -10,6 +10,7 @@
 #include "game/data/map/MapUtil.h"
 #include "game/data/map/WorldFixture.h"
 #include "runtime/loop/RunLoop.h"
+#include "support/world/ModelWorld.h"
 
 namespace {
 
@@ -25,12 +26,11 @@ std::shared_ptr<WorkshopVO> workshop(int state) {
     return vo;
 }
 
-class BuildingDataTest : public ::testing::Test {
+class BuildingDataTest : public ModelWorldTest {
 protected:
     void SetUp() override {
-        rt::RunLoop::instance().reset(rt::RunLoop::Driver::Virtual);
-        EventManager::reset();
-        resetWorld();
+        ModelWorldTest::SetUp();
+        startWorldModels();
         WorkshopData::workshopLogData.clear();
         LeagueBuildingData::leagueBuildingObj.clear();
         LeagueBuildingData::leagueBuildings.clear();
@@ -59,7 +59,6 @@ protected:
                                        }));
         MapData::update(0, 0);
     }
-    void TearDown() override { EventManager::reset(); }
 
     // The world record of a layout cell of region (rx, ry).
     static std::shared_ptr<BuildingVO> world(int rx, int ry, int kx, int ky) {

@@ -20,7 +20,6 @@ class FightDataTest : public modeltest::ModelLinkTest {
 protected:
     void SetUp() override {
         ModelLinkTest::SetUp();
-        FightData::reset();
         FightData::init();
         MapData::state = 0;
         SkillTable::data.clear();

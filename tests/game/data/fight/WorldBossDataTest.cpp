@@ -57,7 +57,6 @@ protected:
     void TearDown() override {
         WorldBossData::reset();
         BossFunctionTable::data.clear();
-        FightData::reset();
         ModelLinkTest::TearDown();
     }
     void boss1300(int type, const std::string& json) { push(PackConfig::WORLD_BOSS, type, json); }

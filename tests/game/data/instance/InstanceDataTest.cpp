@@ -39,7 +39,6 @@ class InstanceDataTest : public chattest::ChatTest {
 protected:
     void SetUp() override {
         ChatTest::SetUp();
-        ReplyWait::reset();
         InstanceTable::onComplete(rt::Value::array(
             {row(1, 0, 0, 0, 2), row(1, 0, 1, 0, 2), row(2, 0, 0, 1, 3, 5), row(2, 0, 1, 1, 3),
              row(3, 1, 0, 2, 9, 1, {}, 77), row(4, 1, 0, 0, 0, 30, {}, 77)}));
@@ -51,7 +50,6 @@ protected:
         InstanceTable::data.clear();
         InstanceTable::dataIdKey.clear();
         TaskData::completeTableIdKey.clear();
-        ReplyWait::reset();
         ChatTest::TearDown();
     }
     std::vector<std::string> requests(size_t n) {

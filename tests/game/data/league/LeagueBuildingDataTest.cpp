@@ -60,8 +60,6 @@ class LeagueBuildingDataTest : public packtest::PackLinkTest {
 protected:
     void SetUp() override {
         PackLinkTest::SetUp();
-        ReplyWait::reset();
-        DataManager::reset();
         Data::init();
     }
     void TearDown() override {
@@ -74,8 +72,6 @@ protected:
         VipTable::data.clear();
         VipData::lv = 0;
         LeagueData::selfLeagueVO = nullptr;
-        ReplyWait::reset();
-        DataManager::reset();
         PackLinkTest::TearDown();
     }
 };

@@ -59,7 +59,6 @@ class LeagueFightDataTest : public chattest::ChatTest {
 protected:
     void SetUp() override {
         ChatTest::SetUp();
-        ReplyWait::reset();
         LeagueData::init();
         resetWar();
         LeagueFightData::init();

@@ -30,15 +30,12 @@ class LeagueShopDataTest : public packtest::PackLinkTest {
 protected:
     void SetUp() override {
         PackLinkTest::SetUp();
-        ReplyWait::reset();
-        TimeManager::reset();
         TimeUtils::setServerTime(NOW * 1000);
         LeagueShopData::init();
     }
     void TearDown() override {
         TimeManager::reset();
         LeagueShopData::init();
-        ReplyWait::reset();
         PackLinkTest::TearDown();
     }
 };

@@ -35,15 +35,11 @@ class PrayDataTest : public packtest::PackLinkTest {
 protected:
     void SetUp() override {
         PackLinkTest::SetUp();
-        DataManager::reset();
-        PlayerData::reset();
         PlayerData::setUid(ME);
         PrayData::init();
     }
     void TearDown() override {
         PrayData::init();
-        PlayerData::reset();
-        DataManager::reset();
         PackLinkTest::TearDown();
     }
     static constexpr int ME = 5001;

@@ -38,7 +38,6 @@ class WorkshopDataTest : public packtest::PackLinkTest {
 protected:
     void SetUp() override {
         PackLinkTest::SetUp();
-        ReplyWait::reset();
         LeagueData::selfLeagueVO = std::make_shared<LeagueVO>();
         LeagueData::selfLeagueVO->leagueId = 9;
         auto own = std::make_shared<LeaguebuildingVO>();
@@ -56,7 +55,6 @@ protected:
         WorkshopTable::data.clear();
         LeagueBuildingData::buildingList.clear();
         LeagueData::selfLeagueVO = nullptr;
-        ReplyWait::reset();
         PackLinkTest::TearDown();
     }
 };

@@ -19,19 +19,17 @@
 #include "runtime/io/Folders.h"
 #include "runtime/loop/Clock.h"
 #include "runtime/loop/RunLoop.h"
+#include "support/world/ModelWorld.h"
 
 namespace {
 
 // The model alone, with no link: answers are handed to it as the codecs
 // announce them on the hub, and requests go nowhere.
-class LoginDataTest : public ::testing::Test {
+class LoginDataTest : public ModelWorldTest {
 protected:
     void SetUp() override {
-        rt::RunLoop::instance().reset(rt::RunLoop::Driver::Virtual);
-        EventManager::reset();
+        ModelWorldTest::SetUp();
         rt::Folders::setStorage(dir.path());
-        DataManager::reset();
-        LoginData::reset();
         for (std::string_view event : {LoginData::LOGIN_BACK, LoginData::LOGIN_COMPLETE, LoginData::RE_LOGIN,
                                        LoginData::GET_SERVER_LIST_EVENT, LoginData::START_CREATE_EVENT,
                                        LoginData::UPDATE_PASSWORD_BACK, LoginData::REG_EVENT}) {
@@ -41,14 +39,6 @@ protected:
                     heard.push_back(name + " " + (v.isString() ? v.toString() : rt::Json::stringify(v)));
                 }));
         }
-    }
-    void TearDown() override {
-        LoginData::reset();
-        TableManager::reset();
-        System::reset();
-        EventManager::reset();
-        DataManager::reset();
-        rt::Folders::init();
     }
 
     static void answer(int type, const std::string& json) {

@@ -31,6 +31,7 @@
 #include "runtime/io/Log.h"
 #include "runtime/loop/Clock.h"
 #include "runtime/loop/RunLoop.h"
+#include "support/world/ModelWorld.h"
 
 // The login road against the demo world's scripted servers on loopback, on
 // virtual time: a list server and a game server, both answering from
@@ -62,17 +63,15 @@ inline std::string describe(const rt::Value& v) {
     return rt::Json::stringify(v);
 }
 
-class LoginRoadTest : public ::testing::Test {
+class LoginRoadTest : public ModelWorldTest {
 protected:
     // The secrets of the demo accounts: no log line may hold any of them.
     static constexpr std::string_view SECRETS[] = {"demo123",     "r-8f3a",    "r-roles",  "r-new", "r-queue",
                                                    "session-xyz", "r-refused", "r-banned", "r-odd"};
 
     void SetUp() override {
-        loop.reset(rt::RunLoop::Driver::Virtual);
-        EventManager::reset();
+        ModelWorldTest::SetUp();
         rt::Folders::setStorage(dir.path() / "storage");
-        resetModels();
         rt::setLogSink([this](std::string_view tag, std::string_view message) {
             logLines.push_back(std::string(tag) + ": " + std::string(message));
         });
@@ -115,23 +114,9 @@ protected:
             }
         }
         ServerManager::closeConnect();
-        ServerManager::init({});
-        resetModels();
-        EventManager::reset();
-        DataManager::reset();
-        QvConfig::reset();
-        PlatformManager::reset();
         Config::SERVER_IP = savedIp;
         Config::SERVER_PORT_LIST = savedPorts;
-        rt::setLogSink({});
-        rt::Folders::init();
-    }
-
-    static void resetModels() {
-        LoginData::reset();
-        TableManager::reset();
-        System::reset();
-        DataManager::reset();
+        ModelWorldTest::TearDown();
     }
 
     // Three servers, the middle number flagged, all on the game server.

@@ -29,21 +29,13 @@ protected:
     void SetUp() override {
         PackLinkTest::SetUp();
         rt::Folders::setStorage(dir.path() / "storage");
-        DataManager::reset();
-        TableManager::reset();
         DataManager::init(FeatureModels::models());
-        resetWorld();
+        startWorldModels();
         auto scenario = devserver::Scenario::load(std::filesystem::path(TOVAN_SOURCE_DIR) /
                                                   "tools/devserver/demo/world.json");
         ASSERT_TRUE(scenario) << scenario.error();
         demo = scenario.value();
         server.setScenario(demo);
-    }
-    void TearDown() override {
-        TableManager::reset();
-        DataManager::reset();
-        rt::Folders::init();
-        PackLinkTest::TearDown();
     }
     // Turns the loop and lets virtual time pass, as the demo's replies come
     // a little after their requests.

@@ -15,6 +15,7 @@
 #include "runtime/display/Event.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/loop/RunLoop.h"
+#include "support/world/ModelWorld.h"
 
 namespace {
 
@@ -24,12 +25,11 @@ using Events = std::vector<std::string>;
 const std::string_view CAMERA_EVENTS[] = {MapData::STATE_CHANGE, MapData::REG_CHANGE, MapData::TILE_CHANGE,
                                           MapData::CENTER_CHANGE};
 
-class MapDataTest : public ::testing::Test {
+class MapDataTest : public ModelWorldTest {
 protected:
     void SetUp() override {
-        rt::RunLoop::instance().reset(rt::RunLoop::Driver::Virtual);
-        EventManager::reset();
-        resetWorld();
+        ModelWorldTest::SetUp();
+        startWorldModels();
         WorldBossData::isWaiting = false;
         for (std::string_view type : CAMERA_EVENTS) {
             EventManager::addEventListener(type, rt::listener([this, type](const rt::Value& v) {
@@ -37,10 +37,6 @@ protected:
                                                heard.emplace_back(type);
                                            }));
         }
-    }
-    void TearDown() override {
-        Message::reset();
-        EventManager::reset();
     }
     // Caches a region of the given owner and sect with a fully walkable map.
     static std::shared_ptr<RegVO> cache(int rx, int ry, int uid = 1, int sect = 1) {

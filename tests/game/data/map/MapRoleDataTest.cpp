@@ -34,14 +34,13 @@ protected:
             if (tag == "data") dropped.emplace_back(message);
         });
         DataManager::init(FeatureModels::models());
-        resetWorld();
+        startWorldModels();
         MapData::update(0, 0);
         sentinel = std::make_unique<Heard>("pack_location_recv_update" + std::to_string(SENTINEL));
     }
     void TearDown() override {
         MapRoleData::leaguePool.clear();
         MapRoleData::bossPool.clear();
-        DataManager::reset();
         PackLinkTest::TearDown();
     }
     void loc(int type, std::string_view json) {

@@ -26,14 +26,10 @@ protected:
     void SetUp() override {
         PackLinkTest::SetUp();
         DataManager::init(FeatureModels::models());
-        resetWorld();
+        startWorldModels();
         install("1", regionMap());
         install("5", regionMap());
         install("0", regionMap());
-    }
-    void TearDown() override {
-        DataManager::reset();
-        PackLinkTest::TearDown();
     }
     // Region requests the server has had, as JSON.
     std::vector<rt::Value> requests() {

@@ -97,13 +97,9 @@ inline void addBuildingRow(int id, int type, int layer = 0) {
     BuildingTable::data[id] = vo;
 }
 
-// Back to a fresh process: the world's models, tables and the state they read.
-inline void resetWorld() {
-    MapTable::data.clear();
-    BuildingTable::data.clear();
-    MyRegData::regVO.reset();
-    TaskData::completeTableIdKey.clear();
-    System::isShowBussinessMan = false;
+// The world scene's models as a login starts them, listening on the hub.
+// The rest of the world is already at its start (ModelWorld).
+inline void startWorldModels() {
     RegData::init();
     MapData::init();
     MapRoleData::init();

@@ -25,9 +25,6 @@ class AcuDataTest : public packtest::PackLinkTest {
 protected:
     void SetUp() override {
         PackLinkTest::SetUp();
-        DataManager::reset();
-        TableManager::reset();
-        PlayerData::reset();
         AcuData::init();
         // Kind 1 layer 3 needs level 30 and 50 learn points a point; the later
         // duplicate row replaces the earlier.
@@ -42,9 +39,6 @@ protected:
              {&AcuData::gangMainLv, &AcuData::gangMinorLv, &AcuData::footMainLv, &AcuData::footMinorLv,
               &AcuData::hideMainLv, &AcuData::hideMinorLv, &AcuData::magicMainLv, &AcuData::magicMinorLv})
             *f = 0;
-        PlayerData::reset();
-        TableManager::reset();
-        DataManager::reset();
         PackLinkTest::TearDown();
     }
 };

@@ -26,9 +26,6 @@ protected:
     void TearDown() override {
         ServerTableLoader::dropPending();
         AttrTable::data.clear();
-        TableManager::reset();
-        DataManager::reset();
-        rt::Folders::init();
         PackLinkTest::TearDown();
     }
 

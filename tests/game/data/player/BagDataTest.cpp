@@ -64,8 +64,6 @@ class BagDataTest : public modeltest::ModelLinkTest {
 protected:
     void SetUp() override {
         ModelLinkTest::SetUp();
-        BagData::reset();
-        ItemData::reset();
         ItemTable::data.clear();
         itemRow(ORE, 99);
         itemRow(GEM, 99, 6, 1, 2, 5);

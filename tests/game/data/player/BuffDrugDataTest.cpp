@@ -37,7 +37,6 @@ class BuffDrugDataTest : public modeltest::ModelLinkTest {
 protected:
     void SetUp() override {
         ModelLinkTest::SetUp();
-        TimeManager::reset();
         TimeUtils::setServerTime(0);
         for (int attr = 1; attr <= 6; ++attr)
             for (int lv = 1; lv <= 4; ++lv) drug(attr * 100 + lv, attr, attr == 6 ? 3 : 2, lv);
@@ -48,7 +47,6 @@ protected:
         ItemTable::data.clear();
         BuffTable::data.clear();
         MakeDrugTable::data.clear();
-        TimeManager::reset();
         ModelLinkTest::TearDown();
     }
     void effect(const std::string& list) { push(PackConfig::BUFF, BuffPack::DRUG, list); }

@@ -84,8 +84,6 @@ protected:
         VipData::lv = 0;
         DataManager::reset();
         ChatData::init();
-        DataManager::reset();
-        rt::Folders::init();
         PackLinkTest::TearDown();
     }
     // The two events the private-chat store waits for.

@@ -74,8 +74,6 @@ class EquDataTest : public modeltest::ModelLinkTest {
 protected:
     void SetUp() override {
         ModelLinkTest::SetUp();
-        EquData::reset();
-        BagData::reset();
         BagData::setSize(4);
         row(HELMET, 1);
         row(WEAPON, 3, 10);
@@ -89,7 +87,6 @@ protected:
         BagData::reset();
         EquTable::data.clear();
         MyRegData::regVO->buildingLvList.clear();
-        PlayerData::reset();
         ModelLinkTest::TearDown();
     }
     void login(const std::vector<std::string>& pieces) {

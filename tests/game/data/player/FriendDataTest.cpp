@@ -71,7 +71,6 @@ protected:
         StageManager::stage.reset();
         MapData::state = 0;
         MapData::isStateChange = false;
-        DataManager::reset();
         PackLinkTest::TearDown();
     }
     std::vector<std::string> toasts() const {

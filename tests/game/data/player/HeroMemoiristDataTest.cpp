@@ -9,6 +9,7 @@
 #include "game/data/table/partner/MateRecruitTable.h"
 #include "game/data/table/partner/MateTypeTable.h"
 #include "game/data/vo/PartnerVO.h"
+#include "support/world/ModelWorld.h"
 
 namespace {
 
@@ -30,22 +31,14 @@ std::shared_ptr<PartnerVO> owned(int serverId, int tableId, int quality) {
     return vo;
 }
 
-class HeroMemoiristDataTest : public ::testing::Test {
+class HeroMemoiristDataTest : public ModelWorldTest {
 protected:
     void SetUp() override {
-        EventManager::reset();
+        ModelWorldTest::SetUp();
         kind(1, 3, 10);
         kind(2, 5, 20);
         kind(3, 3, 30);
         kind(4, 6, 40);
-    }
-    void TearDown() override {
-        HeroMemoiristData::reset();
-        PartnerData::reset();
-        MateRecruitTable::data.clear();
-        MateTypeTable::data.clear();
-        MateTypeTable::dataMax = {};
-        EventManager::reset();
     }
     static std::vector<int> order() {
         std::vector<int> ids;

@@ -42,7 +42,6 @@ class HotelDataTest : public chattest::ChatTest {
 protected:
     void SetUp() override {
         ChatTest::SetUp();
-        TimeManager::reset();
         TimeUtils::setServerTime(NOW * 1000.0);
         // Dish 7 cooks for 10 seconds.
         auto food = std::make_shared<HotelFoodTableVO>();

@@ -44,7 +44,6 @@ protected:
         ModelLinkTest::SetUp();
         busyShown = std::make_unique<packtest::Heard>(std::string(BusyIndicator::SHOW));
         busyHidden = std::make_unique<packtest::Heard>(std::string(BusyIndicator::HIDE));
-        TimeManager::reset();
         TimeUtils::setServerTime(NOW * 1000);
         ItemTable::data.clear();
         itemRow(ORE, 1, 1);

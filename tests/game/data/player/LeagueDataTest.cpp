@@ -84,7 +84,6 @@ class LeagueDataTest : public chattest::ChatTest {
 protected:
     void SetUp() override {
         ChatTest::SetUp();
-        ReplyWait::reset();
         LeagueData::init();
     }
     void TearDown() override {

@@ -47,12 +47,6 @@ protected:
         PartnerData::init();
         LineupData::init();
     }
-    void TearDown() override {
-        PartnerData::reset();
-        LineupData::reset();
-        PlayerData::reset();
-        ModelLinkTest::TearDown();
-    }
     // Partners 1 (strength 900) and 2 (strength 100), both ready.
     void roster() {
         push(PackConfig::PARTNER, PartnerPack::UPDATE_ALL,

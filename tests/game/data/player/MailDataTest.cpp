@@ -43,7 +43,6 @@ protected:
     }
     void TearDown() override {
         MailData::init();
-        DataManager::reset();
         PackLinkTest::TearDown();
     }
     // A frame as the server sends it, on message id packId.

@@ -43,8 +43,6 @@ class MateEquipDataTest : public modeltest::ModelLinkTest {
 protected:
     void SetUp() override {
         ModelLinkTest::SetUp();
-        MateEquipData::reset();
-        BagData::reset();
         BagData::setSize(4);
         level(1, 100, 10);
         level(2, 100);
@@ -57,7 +55,6 @@ protected:
         MateEquipData::reset();
         BagData::reset();
         MateEquipTable::dataById.clear();
-        EquData::reset();
         ModelLinkTest::TearDown();
     }
     void login(const std::string& pieces) {

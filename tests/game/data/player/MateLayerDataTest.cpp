@@ -18,15 +18,8 @@ class MateLayerDataTest : public modeltest::ModelLinkTest {
 protected:
     void SetUp() override {
         ModelLinkTest::SetUp();
-        MateLayerData::reset();
-        MateWillData::reset();
         MateLayerData::init();
         MateWillData::init();
-    }
-    void TearDown() override {
-        MateLayerData::reset();
-        MateWillData::reset();
-        ModelLinkTest::TearDown();
     }
 };
 

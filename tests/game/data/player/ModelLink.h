@@ -38,7 +38,6 @@ class ModelLinkTest : public packtest::PackLinkTest {
 protected:
     void SetUp() override {
         PackLinkTest::SetUp();
-        ReplyWait::reset();
         rt::setLogSink([this](std::string_view tag, std::string_view message) {
             if (tag == "data" || tag == "pack" || tag == "table") logged.emplace_back(message);
         });

@@ -39,8 +39,6 @@ class MyRegDataTest : public packtest::PackLinkTest {
 protected:
     void SetUp() override {
         PackLinkTest::SetUp();
-        DataManager::reset();
-        PlayerData::reset();
         SellerData::sellerTime.clear();
         System::isShowBussinessMan = false;
         MyRegData::regVO = std::make_shared<RegVO>();
@@ -52,8 +50,6 @@ protected:
         SellerData::sellerTime.clear();
         System::isShowBussinessMan = false;
         MyRegData::regVO = std::make_shared<RegVO>();
-        PlayerData::reset();
-        DataManager::reset();
         PackLinkTest::TearDown();
     }
     static void sellerHoursKnown(bool shown) {

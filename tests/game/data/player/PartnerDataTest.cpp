@@ -45,9 +45,6 @@ class PartnerDataTest : public modeltest::ModelLinkTest {
 protected:
     void SetUp() override {
         ModelLinkTest::SetUp();
-        PartnerData::reset();
-        LineupData::reset();
-        HeroMemoiristData::reset();
         kind(10, 1, {"7"});
         kind(20, 2);
         PartnerData::init();

@@ -30,8 +30,6 @@ class PharmacyDataTest : public packtest::PackLinkTest {
 protected:
     void SetUp() override {
         PackLinkTest::SetUp();
-        DataManager::reset();
-        TableManager::reset();
         PharmacyData::makeDrug.clear();
         PharmacyData::init();
         // Recipe 801 teaches drugs 21 and 22, recipe 802 drug 23; a row of no
@@ -43,8 +41,6 @@ protected:
         PharmacyData::makeDrug.clear();
         MakeDrugTable::data.clear();
         MakeDrugTable::drugData.clear();
-        TableManager::reset();
-        DataManager::reset();
         PackLinkTest::TearDown();
     }
 };

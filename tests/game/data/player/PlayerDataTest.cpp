@@ -24,6 +24,7 @@
 #include "runtime/loop/RunLoop.h"
 #include "runtime/value/ByteArray.h"
 #include "runtime/value/ValueArray.h"
+#include "support/world/ModelWorld.h"
 
 namespace {
 
@@ -106,27 +107,20 @@ void receive(int packId, int type, const rt::Value& payload) {
         FightAttrPack::recvData(type, bytes);
 }
 
-class PlayerDataTest : public ::testing::Test {
+class PlayerDataTest : public ModelWorldTest {
 protected:
     void SetUp() override {
-        loop.reset(rt::RunLoop::Driver::Virtual);
+        ModelWorldTest::SetUp();
         // Ticks of the scheduler matter here, frames do not.
         loop.setFrameRate(0.01);
-        EventManager::reset();
-        TimeManager::reset();
-        DataManager::reset();
         TimeUtils::setServerTime(NOW);
-        savedStatistics = QvConfig::dataStatistics;
         QvConfig::dataStatistics = statistics;
         rt::setLogSink([this](std::string_view tag, std::string_view message) {
             if (tag == "data" || tag == "pack") logged.emplace_back(message);
         });
         LoginData::uid = 41;
-        LineupData::teamVector.clear();
-        AttrTable::data.clear();
         addLevel(12, 1200);
         addLevel(13, 1500);
-        P::reset();
         P::init();
         for (std::string_view type : ALL_EVENTS) {
             EventManager::addEventListener(type, rt::listener([this, type](const rt::Value& payload) {
@@ -134,17 +128,6 @@ protected:
                                                payloads.push_back(payload);
                                            }));
         }
-    }
-    void TearDown() override {
-        P::reset();
-        TimeManager::reset();
-        EventManager::reset();
-        DataManager::reset();
-        LoginData::uid = 0;
-        LineupData::teamVector.clear();
-        AttrTable::data.clear();
-        QvConfig::dataStatistics = savedStatistics;
-        rt::setLogSink({});
     }
 
     static void addLevel(int lv, int exp) {
@@ -167,7 +150,6 @@ protected:
 
     rt::RunLoop& loop = rt::RunLoop::instance();
     std::shared_ptr<RecordingStatistics> statistics = std::make_shared<RecordingStatistics>();
-    std::shared_ptr<BaseDataStatistics> savedStatistics;
     Events heard;
     std::vector<rt::Value> payloads;
     std::vector<std::string> logged;

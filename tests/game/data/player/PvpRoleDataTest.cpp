@@ -33,7 +33,6 @@ class PvpRoleDataTest : public packtest::PackLinkTest {
 protected:
     void SetUp() override {
         PackLinkTest::SetUp();
-        TimeManager::reset();
         TimeUtils::setServerTime(NOW * 1000);
         Message::reset();
         Message::init(layer);
@@ -42,8 +41,6 @@ protected:
     }
     void TearDown() override {
         PvpRoleData::clear();
-        TimeManager::reset();
-        Message::reset();
         PackLinkTest::TearDown();
     }
     // The requests of message 1203, as "type payload".

@@ -25,7 +25,6 @@ class QueueDataTest : public chattest::ChatTest {
 protected:
     void SetUp() override {
         ChatTest::SetUp();
-        TimeManager::reset();
         TimeUtils::setServerTime(NOW * 1000.0);
         QueueData::init();
     }

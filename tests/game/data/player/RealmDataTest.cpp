@@ -25,9 +25,6 @@ class RealmDataTest : public packtest::PackLinkTest {
 protected:
     void SetUp() override {
         PackLinkTest::SetUp();
-        DataManager::reset();
-        TableManager::reset();
-        PlayerData::reset();
         RealmData::init();
         RealmTable::onTable(rt::Json::parse("[[1,1,10,1,1,1,1,100,5],[1,2,20,2,2,2,2,200,10],"
                                             "[1,3,30,3,3,3,3,300,40],[2,1,40,4,4,4,4,400,50],[2,\"x\"]]")
@@ -36,9 +33,6 @@ protected:
     void TearDown() override {
         RealmTable::data.reset();
         RealmData::mainLv = RealmData::minorLv = 0;
-        PlayerData::reset();
-        TableManager::reset();
-        DataManager::reset();
         PackLinkTest::TearDown();
     }
 };

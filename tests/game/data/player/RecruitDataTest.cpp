@@ -22,8 +22,6 @@ class RecruitDataTest : public modeltest::ModelLinkTest {
 protected:
     void SetUp() override {
         ModelLinkTest::SetUp();
-        RecruitData::reset();
-        PartnerData::reset();
         PartnerData::init();
         RecruitData::init();
         // Room for ten partners at the player's level.
@@ -36,7 +34,6 @@ protected:
         RecruitData::reset();
         PartnerData::reset();
         MateRecruitNumTable::data.clear();
-        PlayerData::reset();
         ModelLinkTest::TearDown();
     }
 };

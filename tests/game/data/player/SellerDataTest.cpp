@@ -24,14 +24,10 @@ class SellerDataTest : public packtest::PackLinkTest {
 protected:
     void SetUp() override {
         PackLinkTest::SetUp();
-        DataManager::reset();
-        TableManager::reset();
         SellerData::init();
     }
     void TearDown() override {
         SellerData::init();
-        TableManager::reset();
-        DataManager::reset();
         PackLinkTest::TearDown();
     }
 };

@@ -56,7 +56,6 @@ class TraitDataTest : public modeltest::ModelLinkTest {
 protected:
     void SetUp() override {
         ModelLinkTest::SetUp();
-        TraitData::reset();
         TraitData::OPEN_BAG_BASE_COST = 10;
         traitRow(42, "junk", 5);
         traitRow(7, "gem", 100);

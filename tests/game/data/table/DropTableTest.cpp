@@ -9,7 +9,6 @@ class DropTableTest : public tabletest::TableReadingTest {
 protected:
     void TearDown() override {
         DropTable::data.clear();
-        PlayerData::reset();
         TableReadingTest::TearDown();
     }
 };

@@ -14,6 +14,7 @@
 #include "runtime/codec/Json.h"
 #include "runtime/io/Log.h"
 #include "runtime/value/ByteArray.h"
+#include "support/world/ModelWorld.h"
 
 namespace {
 
@@ -48,11 +49,10 @@ std::string styleRow(int id, int lv, std::string_view name, std::string_view txt
     return rt::Json::stringify(row);
 }
 
-class SkillTableTest : public ::testing::Test {
+class SkillTableTest : public ModelWorldTest {
 protected:
     void SetUp() override {
-        EventManager::reset();
-        TableManager::reset();
+        ModelWorldTest::SetUp();
         rt::setLogSink([this](std::string_view tag, std::string_view message) {
             if (tag == "table") logged.emplace_back(message);
         });
@@ -60,15 +60,6 @@ protected:
         StyleTable::init();
         ByTable::init();
         MagicTable::init();
-    }
-    void TearDown() override {
-        SkillTable::data.clear();
-        StyleTable::data.clear();
-        ByTable::data.clear();
-        MagicTable::data.clear();
-        TableManager::reset();
-        EventManager::reset();
-        rt::setLogSink({});
     }
     std::vector<std::string> logged;
 };

@@ -20,6 +20,7 @@
 #include "runtime/loop/RunLoop.h"
 #include "runtime/value/ByteArray.h"
 #include "runtime/zip/Deflate.h"
+#include "support/world/ModelWorld.h"
 
 // The table fetch's tests: the client's link and registry against the
 // scripted server on loopback, a local store in a folder of the test's own,
@@ -43,15 +44,13 @@ inline Bytes version(uint8_t fill) {
     return Bytes(16, fill);
 }
 
-class TableLinkTest : public ::testing::Test {
+class TableLinkTest : public ModelWorldTest {
 protected:
     static constexpr std::string_view REPLY_EVENT = "pack_consumer_credit_recv1";
 
     void SetUp() override {
-        loop.reset(rt::RunLoop::Driver::Virtual);
-        EventManager::reset();
+        ModelWorldTest::SetUp();
         rt::Folders::setStorage(dir.path() / "storage");
-        DataManager::reset();
         rt::setLogSink([this](std::string_view tag, std::string_view message) {
             if (tag == "table") logged.emplace_back(message);
         });
@@ -63,16 +62,8 @@ protected:
         ASSERT_TRUE(loop.runUntil([&] { return server.connectionCount() == 1 && link().handshakeReceived; }));
     }
     void TearDown() override {
-        ServerTableLoader::dropPending();
         ServerManager::closeConnect();
-        ServerManager::init({});
-        EventManager::reset();
-        DataManager::reset();
-        LoginData::isLoginOver = false;
-        LoginData::uid = 0;
-        LoginData::currentServer.reset();
-        rt::setLogSink({});
-        rt::Folders::init();
+        ModelWorldTest::TearDown();
     }
 
     const devserver::ConnectionLog& link() { return server.connection(0); }

@@ -10,6 +10,7 @@
 #include "game/manager/TableManager.h"
 #include "runtime/codec/Json.h"
 #include "runtime/io/Log.h"
+#include "support/world/ModelWorld.h"
 
 // The table readers' tests: a table's rows as the loader hands them over,
 // the reports to the table manager counted, dropped rows logged.
@@ -20,19 +21,13 @@ inline rt::Value rows(std::string_view json) {
     return parsed ? parsed.value() : rt::Value();
 }
 
-class TableReadingTest : public ::testing::Test {
+class TableReadingTest : public ModelWorldTest {
 protected:
     void SetUp() override {
-        EventManager::reset();
-        TableManager::reset();
+        ModelWorldTest::SetUp();
         rt::setLogSink([this](std::string_view tag, std::string_view message) {
             if (tag == "table") logged.emplace_back(message);
         });
-    }
-    void TearDown() override {
-        rt::setLogSink({});
-        TableManager::reset();
-        EventManager::reset();
     }
     std::vector<std::string> logged;
 };

@@ -26,14 +26,7 @@ class UiHelpTableTest : public TableLinkTest {
 protected:
     void SetUp() override {
         TableLinkTest::SetUp();
-        TableManager::reset();
-        UiHelpTable::reset();
         rt::Random::setSeed(140);
-    }
-    void TearDown() override {
-        UiHelpTable::reset();
-        TableManager::reset();
-        TableLinkTest::TearDown();
     }
 };
 

@@ -12,6 +12,7 @@
 #include "runtime/codec/Json.h"
 #include "runtime/io/Log.h"
 #include "runtime/value/ByteArray.h"
+#include "support/world/ModelWorld.h"
 
 namespace {
 
@@ -24,18 +25,17 @@ rt::Value mask(int w, int h, size_t bytes) {
         {w, h, rt::Value(std::make_shared<rt::ByteArray>(std::vector<uint8_t>(bytes, 0xff)))});
 }
 
-class WorldTablesTest : public ::testing::Test {
+class WorldTablesTest : public ModelWorldTest {
 protected:
     void SetUp() override {
-        TableManager::reset();
+        ModelWorldTest::SetUp();
         rt::setLogSink([this](std::string_view tag, std::string_view message) {
             if (tag == "table") logged.emplace_back(message);
         });
     }
     void TearDown() override {
-        rt::setLogSink({});
-        TableManager::reset();
         MapTable::data.clear();
+        ModelWorldTest::TearDown();
     }
     std::vector<std::string> logged;
 };

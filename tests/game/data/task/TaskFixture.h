@@ -88,7 +88,6 @@ protected:
     }
     void TearDown() override {
         resetAll();
-        rt::Folders::init();
         PackLinkTest::TearDown();
     }
     static void resetAll() {

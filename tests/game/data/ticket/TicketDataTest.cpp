@@ -32,7 +32,6 @@ class TicketDataTest : public chattest::ChatTest {
 protected:
     void SetUp() override {
         ChatTest::SetUp();
-        TimeManager::reset();
         TicketData::init();
         TimeUtils::setServerTime(REF * 1000);
         get = std::make_unique<Heard>(std::string(TicketData::GET_TICKET_RIGHTFRAME));

@@ -15,6 +15,7 @@
 #include "runtime/loop/RunLoop.h"
 #include "runtime/value/ByteArray.h"
 #include "runtime/value/Value.h"
+#include "support/world/ModelWorld.h"
 
 // The codecs' tests: the link with the client's own registry, connected to
 // the scripted server on loopback, on virtual time.
@@ -46,11 +47,10 @@ private:
     std::string event_;
 };
 
-class PackLinkTest : public ::testing::Test {
+class PackLinkTest : public ModelWorldTest {
 protected:
     void SetUp() override {
-        loop.reset(rt::RunLoop::Driver::Virtual);
-        EventManager::reset();
+        ModelWorldTest::SetUp();
         rt::setLogSink([this](std::string_view tag, std::string_view message) {
             if (tag == "pack") logged.emplace_back(message);
         });
@@ -63,9 +63,7 @@ protected:
     }
     void TearDown() override {
         ServerManager::closeConnect();
-        ServerManager::init({});
-        EventManager::reset();
-        rt::setLogSink({});
+        ModelWorldTest::TearDown();
     }
 
     const devserver::ConnectionLog& log() { return server.connection(0); }

@@ -63,8 +63,6 @@ protected:
         WorldBossData::reset();
         FightData::reset();
         MapData::state = -1;
-        StageManager::stage.reset();
-        TimeManager::reset();
         ViewFixture::TearDown();
     }
     static rt::RunLoop& loop() { return rt::RunLoop::instance(); }

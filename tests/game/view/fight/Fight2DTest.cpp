@@ -58,10 +58,6 @@ protected:
         panel->isAuto = false;
         FunOpenData::data.clear();
         ItemData::dataTableIdKey.clear();
-        WorldBossData::reset();
-        FightData::reset();
-        TimeManager::reset();
-        StageManager::stage.reset();
         ViewFixture::TearDown();
     }
     static rt::RunLoop& loop() { return rt::RunLoop::instance(); }

@@ -30,7 +30,6 @@ class FightMainTest : public modeltest::ModelLinkTest {
 protected:
     void SetUp() override {
         ModelLinkTest::SetUp();
-        FightData::reset();
         FightData::init();
         FightMain::reset();
         FightLoad::reset();

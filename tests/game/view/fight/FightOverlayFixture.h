@@ -15,6 +15,7 @@
 #include "runtime/loop/RunLoop.h"
 #include "runtime/skin/ClassRegistry.h"
 #include "runtime/text/FontSetup.h"
+#include "support/world/ViewWorld.h"
 
 // The 2D side of a fight on the virtual loop: a stage that hears the
 // pointer, the top root on it with the fight overlay, the public skins
@@ -22,20 +23,16 @@
 // display frame as start-up arranges it.
 namespace fightoverlay {
 
-class FightOverlayTest : public ::testing::Test {
+class FightOverlayTest : public ViewWorldTest {
 protected:
     static void SetUpTestSuite() { rt::FontSetup::setConfigFile(TOVAN_SOURCE_DIR "/assets/fonts.conf"); }
 
     void SetUp() override {
-        rt::RunLoop::instance().reset(rt::RunLoop::Driver::Virtual);
+        ViewWorldTest::SetUp();
         rt::RunLoop::instance().addFrameHandler(
             rt::listener([] { EventManager::dispatchEvent("enterFrame", true); }));
         rt::setLogSink([](std::string_view, std::string_view) {});
-        EventManager::reset();
-        QvTween::reset();
-        ViewManager::reset();
         auto& classes = rt::ClassRegistry::instance();
-        classes.clear();
         ASSERT_TRUE(classes.load(TOVAN_SOURCE_DIR "/assets/ui/common.skn"));
         ASSERT_TRUE(classes.load(TOVAN_SOURCE_DIR "/assets/ui/login.skn"));
         stage = std::make_shared<rt::Stage>(960, 640);
@@ -47,13 +44,8 @@ protected:
     }
     void TearDown() override {
         FightMain::fight2D.reset();
-        QvTween::reset();
-        ViewManager::reset();
-        EventManager::reset();
-        StageManager::stage.reset();
         stage.reset();
-        rt::ClassRegistry::instance().clear();
-        rt::setLogSink({});
+        ViewWorldTest::TearDown();
     }
     static void frames(int n) { rt::RunLoop::instance().runFrames(n); }
     static void advance(double ms) { rt::RunLoop::instance().advance(ms); }

@@ -53,14 +53,6 @@ class InfoEventTest : public ViewFixture {
 protected:
     void SetUp() override {
         ViewFixture::SetUp();
-        InfoEvent::reset();
-        TaskPopup::reset();
-        FightPowerNumberPopup::reset();
-        EffectManager::reset();
-        Place::reset();
-        StandIn::reset();
-        PlayerData::reset();
-        TaskData::reset();
         TaskEventMain::isChat = false;
         MapData::state = 0;
         SoundManager::init("");
@@ -81,7 +73,6 @@ protected:
         TaskEventMain::isChat = false;
         MapData::state = -1;
         SoundManager::init("");
-        StageManager::stage.reset();
         ViewFixture::TearDown();
     }
     // Into the world with a full HP bag, unless the test wants otherwise.

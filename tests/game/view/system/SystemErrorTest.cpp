@@ -36,7 +36,6 @@ protected:
     void TearDown() override {
         SystemError::reset();
         LoginData::isLoginOver = false;
-        StageManager::stage.reset();
         ViewFixture::TearDown();
     }
     void press(dialogtest::Point at) { stage->injectPointer(rt::PointerPhase::Down, at.x, at.y); }

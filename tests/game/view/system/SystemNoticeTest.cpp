@@ -14,7 +14,6 @@ class SystemNoticeTest : public tipstest::TipsFixture {
 protected:
     void SetUp() override {
         TipsFixture::SetUp();
-        SystemNotice::reset();
         ChatData::systemNoticList.clear();
         StageManager::width = 1200;
         StageManager::height = 700;
@@ -22,8 +21,6 @@ protected:
     void TearDown() override {
         SystemNotice::reset();
         ChatData::systemNoticList.clear();
-        StageManager::width = 960;
-        StageManager::height = 640;
         TipsFixture::TearDown();
     }
     // What the chat model does with a pushed notice.

@@ -25,10 +25,6 @@ protected:
         ViewFixture::SetUp();
         PlayerData::setHpBagValue(100);
     }
-    void TearDown() override {
-        PlayerData::reset();
-        ViewFixture::TearDown();
-    }
     // The UI root's children, bottom to top, by name.
     static std::string uiChildren() {
         std::string out;

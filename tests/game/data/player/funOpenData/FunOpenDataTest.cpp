@@ -12,6 +12,7 @@
 #include "game/server/pack/FunOpenPack.h"
 #include "runtime/io/Log.h"
 #include "runtime/value/ByteArray.h"
+#include "support/world/ModelWorld.h"
 
 namespace {
 
@@ -20,23 +21,15 @@ void recv(int type, std::string_view json) {
     FunOpenPack::recvData(type, bytes);
 }
 
-class FunOpenDataTest : public ::testing::Test {
+class FunOpenDataTest : public ModelWorldTest {
 protected:
     void SetUp() override {
-        EventManager::reset();
-        DataManager::reset();
+        ModelWorldTest::SetUp();
         rt::setLogSink([this](std::string_view, std::string_view message) { logged.emplace_back(message); });
         TaskEventData::isOpen = true;
         listen(FunOpenData::OPEN, opened);
         listen(FunOpenData::HIDE_OPEN, hideOpened);
         FunOpenData::init();
-    }
-    void TearDown() override {
-        TaskEventData::isOpen = true;
-        FunOpenData::data.clear();
-        EventManager::reset();
-        DataManager::reset();
-        rt::setLogSink({});
     }
     static void listen(std::string_view event, std::vector<int>& into) {
         EventManager::addEventListener(

@@ -50,7 +50,6 @@ protected:
         FightData::fightInfo.reset();
         MapData::state = -1;
         LeagueFightData::fightEndTime = 0;
-        rt::ClassRegistry::instance().clear();
         ModelLinkTest::TearDown();
     }
     static std::shared_ptr<FightRoleBaseVO> fighter(const char* team, int seat, int uid, const char* name,

@@ -26,8 +26,6 @@ class RoleTipsTest : public fightoverlay::FightOverlayTest {
 protected:
     void SetUp() override {
         FightOverlayTest::SetUp();
-        FightMain::reset();
-        BaseTips::reset();
         TipsManager::init(tipsLayer);
         ViewManager::ALL_LAYER->addChild(tipsLayer);
         FightData::fightInfo = std::make_shared<FightInfo>();
@@ -46,7 +44,6 @@ protected:
         FightData::fightInfo.reset();
         BuffTable::data.clear();
         SkillTable::data.clear();
-        BaseTips::reset();
         FightOverlayTest::TearDown();
     }
     static void buffRow(int id, int icon, int mainBuffId, bool isDeBuff) {

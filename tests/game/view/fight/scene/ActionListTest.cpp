@@ -24,6 +24,7 @@
 #include "game/view/fight/scene/action/StandAction.h"
 #include "game/view/fight/scene/action/SufHitAction.h"
 #include "game/view/fight/scene/action/WillOccurAction.h"
+#include "support/world/ViewWorld.h"
 
 namespace {
 
@@ -65,10 +66,10 @@ std::vector<std::string> chain(const ActionList& actions) {
     return out;
 }
 
-class ActionListTest : public ::testing::Test {
+class ActionListTest : public ViewWorldTest {
 protected:
     void SetUp() override {
-        FightMain::reset();
+        ViewWorldTest::SetUp();
         FightLoad::styleObj.clear();
         StyleTable::data.clear();
         for (int seat = 1; seat <= 9; ++seat) {
@@ -79,9 +80,9 @@ protected:
     }
     void TearDown() override {
         EventManager::removeEventListener(FightMain::ATK, onAtk);
-        FightMain::reset();
         FightLoad::styleObj.clear();
         StyleTable::data.clear();
+        ViewWorldTest::TearDown();
     }
     static FightRole& role(const std::string& team, int seat) { return *FightMain::getRole(team, seat); }
     static void confuse(FightRole& who) {

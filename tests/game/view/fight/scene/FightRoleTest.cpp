@@ -11,17 +11,17 @@
 #include "game/view/fight/scene/Effect.h"
 #include "game/view/fight/scene/FightStage.h"
 #include "game/view/fight/scene/FlyMarks.h"
+#include "support/world/ViewWorld.h"
 
 namespace {
 
 using namespace fightstage;
 
-class FightRoleTest : public ::testing::Test {
+class FightRoleTest : public ViewWorldTest {
 protected:
     void SetUp() override {
+        ViewWorldTest::SetUp();
         flymarks::loadSkins();
-        ViewManager::reset();
-        FightMain::reset();
         FightData::fightInfo = std::make_shared<FightInfo>();
         FightMain::fight3D = std::make_shared<Fight3D>();
         SkillTable::data.clear();
@@ -32,13 +32,11 @@ protected:
         EventManager::addEventListener(FightMain::ATK, onAtk);
     }
     void TearDown() override {
-        QvTween::reset();
         EventManager::removeEventListener(FightMain::ATK, onAtk);
-        FightMain::reset();
         FightMain::fight3D.reset();
         FightData::fightInfo.reset();
         SkillTable::data.clear();
-        ViewManager::reset();
+        ViewWorldTest::TearDown();
     }
     // The picture flown last, and where it stands.
     static std::string lastMark() {

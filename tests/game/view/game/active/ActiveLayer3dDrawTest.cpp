@@ -79,7 +79,6 @@ class ActiveLayer3dDrawTest : public SceneTest {
 protected:
     void SetUp() override {
         SceneTest::SetUp();
-        LoadManager::reset();
         DisplayObject3D::resetRenderer();
         Qv3D::isActivate = true;
         LoadManager::setLoadClass([] { return std::make_shared<MemoryLoad>(); }, [] { return nullptr; });

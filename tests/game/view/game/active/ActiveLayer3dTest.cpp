@@ -16,6 +16,7 @@
 #include "game/view/game/active/MainRole.h"
 #include "game/view/game/map/MapLayer.h"
 #include "runtime/loop/RunLoop.h"
+#include "support/world/ViewWorld.h"
 
 namespace {
 
@@ -35,15 +36,12 @@ public:
 
 class OtherRole : public BaseRole {};
 
-class ActiveLayer3dTest : public ::testing::Test {
+class ActiveLayer3dTest : public ViewWorldTest {
 protected:
     void SetUp() override {
-        rt::RunLoop::instance().reset(rt::RunLoop::Driver::Virtual);
-        EventManager::reset();
-        TextureManager::reset();
-        resetWorld();
+        ViewWorldTest::SetUp();
+        startWorldModels();
         MoveData::init();
-        PlayerData::reset();
         DisplayObject3D::width = 960;
         DisplayObject3D::height = 640;
         DisplayObject3D::widthHalf = 480;
@@ -53,18 +51,13 @@ protected:
             for (int ry = -1; ry <= 1; ++ry) RegData::setReg(RegVO::serverDataToVO(region(1, rx, ry, 1)));
         }
         MapData::update(1000, 1000);
-        MainRole::instance.reset();
         scene = std::make_shared<ActiveLayer3d>();
         EventManager::addEventListener(ActiveLayer3d::ROLE_CRASH,
                                        rt::listener([this](const rt::Value& v) { crashes.push_back(v); }));
     }
     void TearDown() override {
         scene.reset();
-        MainRole::instance.reset();
-        LeagueFightData::isFight = false;
-        EventManager::reset();
-        DisplayObject3D::width = DisplayObject3D::height = 0;
-        DisplayObject3D::widthHalf = DisplayObject3D::heightHalf = 0;
+        ViewWorldTest::TearDown();
     }
     std::shared_ptr<OtherRole> roleAt(double x, double y) {
         auto role = std::make_shared<OtherRole>();

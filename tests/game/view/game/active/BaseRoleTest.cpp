@@ -6,21 +6,20 @@
 #include "engine/gpu/texture/TextureManager.h"
 #include "game/view/game/active/RoleIcon.h"
 #include "runtime/loop/RunLoop.h"
+#include "support/world/ViewWorld.h"
 
 namespace {
 
-class BaseRoleTest : public ::testing::Test {
+class BaseRoleTest : public ViewWorldTest {
 protected:
     void SetUp() override {
-        rt::RunLoop::instance().reset(rt::RunLoop::Driver::Virtual);
-        EventManager::reset();
-        TextureManager::reset();
+        ViewWorldTest::SetUp();
         role = std::make_shared<BaseRole>();
         role->setInfo(1001, 7);
     }
     void TearDown() override {
         role->dispose();
-        EventManager::reset();
+        ViewWorldTest::TearDown();
     }
     const std::string& bodyUrl() const { return role->roleIcon()->waitingUrl(); }
     std::shared_ptr<BaseRole> role;

@@ -27,10 +27,8 @@ class MainRoleTest : public packtest::PackLinkTest {
 protected:
     void SetUp() override {
         PackLinkTest::SetUp();
-        TextureManager::reset();
-        resetWorld();
+        startWorldModels();
         MoveData::init();
-        PlayerData::reset();
         DisplayObject3D::widthHalf = 480;
         DisplayObject3D::heightHalf = 320;
         for (const char* key : {"0", "1", "2", "3", "4", "5"}) install(key, regionMap());
@@ -45,7 +43,6 @@ protected:
     void TearDown() override {
         MainRole::instance.reset();
         role.reset();
-        DisplayObject3D::widthHalf = DisplayObject3D::heightHalf = 0;
         PackLinkTest::TearDown();
     }
     // One display frame after ms of virtual time.

@@ -32,11 +32,8 @@ class SceneTest : public packtest::PackLinkTest {
 protected:
     void SetUp() override {
         PackLinkTest::SetUp();
-        TextureManager::reset();
-        ReplyWait::reset();
-        worldtest::resetWorld();
+        worldtest::startWorldModels();
         MoveData::init();
-        PlayerData::reset();
         DisplayObject3D::width = 960;
         DisplayObject3D::height = 640;
         DisplayObject3D::widthHalf = 480;
@@ -49,7 +46,6 @@ protected:
         }
         MapData::update(1000, 1000);
         MainRole::instance.reset();
-        Message::reset();
         toastLayer = std::make_shared<rt::Sprite>();
         Message::init(toastLayer);
         scene = std::make_shared<ActiveLayer3d>();
@@ -57,14 +53,7 @@ protected:
     void TearDown() override {
         scene.reset();
         MainRole::instance.reset();
-        MapRoleData::clearData();
-        LeagueFightData::isFight = false;
-        LeagueFightData::fightState = 0;
         SmallLoading::hideAll();
-        Message::reset();
-        ReplyWait::reset();
-        DisplayObject3D::width = DisplayObject3D::height = 0;
-        DisplayObject3D::widthHalf = DisplayObject3D::heightHalf = 0;
         PackLinkTest::TearDown();
     }
     // One display frame after ms of virtual time.

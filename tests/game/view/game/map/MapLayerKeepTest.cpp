@@ -22,6 +22,7 @@
 #include "runtime/gpu/TextureContainer.h"
 #include "runtime/loop/RunLoop.h"
 #include "runtime/value/ByteArray.h"
+#include "support/world/ViewWorld.h"
 
 namespace {
 
@@ -45,21 +46,17 @@ public:
     }
 };
 
-class MapLayerKeepTest : public ::testing::Test {
+class MapLayerKeepTest : public ViewWorldTest {
 protected:
     void SetUp() override {
-        rt::RunLoop::instance().reset(rt::RunLoop::Driver::Virtual);
-        EventManager::reset();
-        LoadManager::reset();
-        TextureManager::reset();
-        DisplayObject3D::resetRenderer();
+        ViewWorldTest::SetUp();
         TileLoad::fetched.clear();
         LoadManager::setLoadClass([] { return std::make_shared<TileLoad>(); }, [] { return nullptr; });
         context = rt::gpu::RecordingContext3D::create();
         DisplayObject3D::create3d(context, 960, 640, 960, 640, 500);
         context->createContext();
         frames(1);
-        resetWorld();
+        startWorldModels();
         for (int rx = -2; rx <= 6; ++rx) {
             // Sects change from region to region, so no two tiles in reach
             // share a picture.
@@ -73,10 +70,7 @@ protected:
     }
     void TearDown() override {
         layer.reset();
-        TextureManager::reset();
-        DisplayObject3D::resetRenderer();
-        LoadManager::reset();
-        EventManager::reset();
+        ViewWorldTest::TearDown();
     }
     // Display frames: the cache decodes one picture a frame.
     void frames(int n) {

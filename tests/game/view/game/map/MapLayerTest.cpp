@@ -12,18 +12,17 @@
 #include "game/data/map/RegData.h"
 #include "game/view/game/map/MapView.h"
 #include "runtime/loop/RunLoop.h"
+#include "support/world/ViewWorld.h"
 
 namespace {
 
 using namespace worldtest;
 
-class MapLayerTest : public ::testing::Test {
+class MapLayerTest : public ViewWorldTest {
 protected:
     void SetUp() override {
-        rt::RunLoop::instance().reset(rt::RunLoop::Driver::Virtual);
-        EventManager::reset();
-        TextureManager::reset();
-        resetWorld();
+        ViewWorldTest::SetUp();
+        startWorldModels();
         DisplayObject3D::width = 960;
         DisplayObject3D::height = 640;
         // Regions around the origin: sect 2 at (0, 1), sect 4 above it.
@@ -36,8 +35,7 @@ protected:
     }
     void TearDown() override {
         layer.reset();
-        EventManager::reset();
-        DisplayObject3D::width = DisplayObject3D::height = 0;
+        ViewWorldTest::TearDown();
     }
     // The pictures the ring shows or awaits.
     std::set<std::string> urls() const {

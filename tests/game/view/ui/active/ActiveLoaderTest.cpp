@@ -18,21 +18,10 @@ class ActiveLoaderTest : public viewtest::ViewFixture {
 protected:
     void SetUp() override {
         ViewFixture::SetUp();
-        LoadManager::reset();
-        IconLoad::reset();
-        TextureManager::reset();
-        ActiveLoader::reset();
         writeSkin("ui/one.skn", "<skins>\n<sprite class=\"asset.ui.One\"/>\n</skins>\n");
         writeSkin("ui/two.skn", "<skins>\n<sprite class=\"asset.ui.Two\"/>\n</skins>\n");
         EventManager::addEventListener(ActiveLoader::LOAD_COMPLETE,
                                        rt::listener([this](const rt::Value&) { ++completions; }));
-    }
-    void TearDown() override {
-        ActiveLoader::reset();
-        TextureManager::reset();
-        IconLoad::reset();
-        LoadManager::reset();
-        ViewFixture::TearDown();
     }
     void settle() {
         rt::RunLoop::instance().runUntil([] { return !ActiveLoader::isLoading(); });

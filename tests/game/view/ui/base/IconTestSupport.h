@@ -15,6 +15,7 @@
 #include "runtime/loop/RunLoop.h"
 #include "runtime/value/ByteArray.h"
 #include "runtime/zip/Png.h"
+#include "support/world/ViewWorld.h"
 
 namespace icon_test {
 
@@ -61,23 +62,13 @@ inline std::vector<uint8_t> png(int width, int height, uint32_t rgb) {
 }
 
 // The icon cache over in-memory files on the virtual loop.
-class IconFixture : public ::testing::Test {
+class IconFixture : public ViewWorldTest {
 protected:
     void SetUp() override {
-        rt::RunLoop::instance().reset(rt::RunLoop::Driver::Virtual);
-        EventManager::reset();
-        LoadManager::reset();
+        ViewWorldTest::SetUp();
         LoadManager::setLoadClass([] { return std::make_shared<MemoryLoad>(); }, [] { return nullptr; });
-        IconLoad::reset();
-        GcManager::iconGc = {};
         Files::all().clear();
         Files::reads().clear();
-    }
-    void TearDown() override {
-        IconLoad::reset();
-        GcManager::iconGc = {};
-        LoadManager::reset();
-        EventManager::reset();
     }
     // Until nothing is left to read or decode.
     void settle() {

@@ -21,12 +21,14 @@
 #include "runtime/loop/RunLoop.h"
 #include "runtime/skin/ClassRegistry.h"
 #include "runtime/text/TextField.h"
+#include "support/world/ViewWorld.h"
 
 namespace {
 
-class DigitalButtingTest : public ::testing::Test {
+class DigitalButtingTest : public ViewWorldTest {
 protected:
     void SetUp() override {
+        ViewWorldTest::SetUp();
         auto loaded = rt::ClassRegistry::instance().loadText(R"(<skins>
   <clip class="asset.ui.active.fightMc.AddBloodMc"><frame/><frame/><frame/><frame/><frame/><frame/><frame/><frame/><frame/><frame/></clip>
   <clip class="asset.ui.digit.BigBlueMc" totalFrames="10"><frame/></clip>
@@ -37,7 +39,6 @@ protected:
         endMc = std::make_shared<rt::Shape>();
         endMc->setX(500);
     }
-    void TearDown() override { rt::ClassRegistry::instance().clear(); }
 
     // Each shown clip as (frame, x).
     std::vector<std::pair<int, double>> shown() const {
@@ -107,14 +108,13 @@ TEST_F(DigitalButtingTest, TheFactoryOrTheBigFlagChoosesTheClip) {
     none.setNum(42);
 }
 
-class GoldRollTest : public ::testing::Test {
+class GoldRollTest : public ViewWorldTest {
 protected:
     void SetUp() override {
-        EventManager::reset();
+        ViewWorldTest::SetUp();
         QvConfig::fonts = QvConfig::SIMPLIFIED;
         txt = std::make_shared<rt::TextField>();
     }
-    void TearDown() override { EventManager::reset(); }
     // Frames until the roll ends, the texts shown on the way.
     int framesToEnd(GoldRoll& roll, std::vector<std::string>* texts = nullptr) {
         int frames = 0;
@@ -198,11 +198,10 @@ TEST_F(GoldRollTest, RightNowOverJumpsAndClearLeavesTheText) {
     EXPECT_EQ(EventManager::dispatchEvent("enterFrame", true), 0);
 }
 
-class BarAddTextProgressTest : public ::testing::Test {
+class BarAddTextProgressTest : public ViewWorldTest {
 protected:
     void SetUp() override {
-        rt::RunLoop::instance().reset(rt::RunLoop::Driver::Virtual);
-        EventManager::reset();
+        ViewWorldTest::SetUp();
         skin = std::make_shared<rt::Sprite>();
         bar = std::make_shared<rt::Shape>();
         bar->graphics().beginFill(0x00FF00);
@@ -214,7 +213,6 @@ protected:
         txt->setName("txt");
         skin->addChild(txt);
     }
-    void TearDown() override { EventManager::reset(); }
     std::shared_ptr<rt::Sprite> skin;
     std::shared_ptr<rt::Shape> bar;
     std::shared_ptr<rt::TextField> txt;
@@ -264,10 +262,10 @@ TEST_F(BarAddTextProgressTest, TheDefaultTweenTakesThreeHundredMillisecondsBefor
     EXPECT_EQ(bar->x(), 10 - 100);
 }
 
-class SoftKeyboardBehaviorTest : public ::testing::Test {
+class SoftKeyboardBehaviorTest : public ViewWorldTest {
 protected:
     void SetUp() override {
-        rt::RunLoop::instance().reset(rt::RunLoop::Driver::Virtual);
+        ViewWorldTest::SetUp();
         stage = std::make_shared<rt::Stage>(960, 640);
         form = std::make_shared<rt::Sprite>();
         form->setY(300);

@@ -19,32 +19,23 @@
 #include "runtime/io/Log.h"
 #include "runtime/loop/RunLoop.h"
 #include "runtime/skin/ClassRegistry.h"
+#include "support/world/ViewWorld.h"
 
 namespace rolefigure {
 
 // An install folder with figure movies written by the test, a holder on a
 // stage so clips play, and the loader and class registry emptied.
-class RoleFigureTest : public ::testing::Test {
+class RoleFigureTest : public ViewWorldTest {
 protected:
     static constexpr int FRAMES = 8;
 
     void SetUp() override {
-        loop.reset(rt::RunLoop::Driver::Virtual);
-        EventManager::reset();
-        UiLoader::reset();
-        rt::ClassRegistry::instance().clear();
+        ViewWorldTest::SetUp();
         rt::setLogSink([](std::string_view, std::string_view) {});
         rt::Folders::setInstall(dir.path() / "install");
         stage = std::make_shared<rt::Stage>(960, 640);
         holder = std::make_shared<rt::Sprite>();
         stage->addChild(holder);
-    }
-    void TearDown() override {
-        UiLoader::reset();
-        EventManager::reset();
-        rt::ClassRegistry::instance().clear();
-        rt::setLogSink({});
-        rt::Folders::init();
     }
 
     // A clip of FRAMES frames whose one part is named `part`, so a test can

@@ -12,17 +12,12 @@ class EffectManagerTest : public ViewFixture {
 protected:
     void SetUp() override {
         ViewFixture::SetUp();
-        EffectManager::reset();
         writeSkin(UiLayer::publicAssetUrl(), R"(<skins>
 <sprite class="asset.ui.TxtTips"><text name="txt"/></sprite>
 <clip class="asset.ui.RoleLvUp" totalFrames="4"><shape><rect width="8" height="8" fill="#FFFFFF"/></shape></clip>
 </skins>
 )");
         stage = worldStage();
-    }
-    void TearDown() override {
-        EffectManager::reset();
-        ViewFixture::TearDown();
     }
     static void lvUp() { EventManager::dispatchEvent("data_lv_up", true); }
     static void effect(int type) { EventManager::dispatchEvent(EffectManager::CURRENT_SHOW_EFFECT, type); }

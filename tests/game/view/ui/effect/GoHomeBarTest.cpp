@@ -15,7 +15,6 @@ class GoHomeBarTest : public ViewFixture {
 protected:
     void SetUp() override {
         ViewFixture::SetUp();
-        GoHomeBar::reset();
         writeSkin(UiLayer::publicAssetUrl(), R"(<skins>
 <sprite class="asset.ui.TxtTips"><text name="txt"/></sprite>
 <sprite class="asset.ui.goHomeMc">

@@ -14,19 +14,12 @@ class PlaceTest : public ViewFixture {
 protected:
     void SetUp() override {
         ViewFixture::SetUp();
-        Place::reset();
-        QvTween::reset();
         writeSkin(UiLayer::publicAssetUrl(), R"(<skins>
 <sprite class="asset.ui.TxtTips"><text name="txt"/></sprite>
 <sprite class="asset.ui.PlaceTipsMc"><text name="txt" width="380" height="36"/></sprite>
 </skins>
 )");
         stage = worldStage();
-    }
-    void TearDown() override {
-        Place::reset();
-        QvTween::reset();
-        ViewFixture::TearDown();
     }
     static bool shown() {
         auto skin = Place::getInstance().skin();

@@ -41,12 +41,6 @@ protected:
         host = std::make_shared<rt::Sprite>();
         stage->addChild(host);
     }
-    void TearDown() override {
-        QvTween::reset();
-        LoginData::reset();
-        StageManager::stage.reset();
-        ViewFixture::TearDown();
-    }
     // Types text into a field as the player would: the field takes the focus,
     // its text is replaced by what is typed.
     void type(const std::shared_ptr<rt::TextField>& field, const std::string& text) {

@@ -21,7 +21,6 @@ class MainLoginTest : public viewtest::ViewFixture {
 protected:
     void SetUp() override {
         ViewFixture::SetUp();
-        StandIn::reset();
         auto skins = rt::fs::readAll(TOVAN_SOURCE_DIR "/assets/ui/login.skn");
         ASSERT_TRUE(skins.ok());
         writeSkin(UiLayer::publicAssetUrl(), std::string(skins.value().begin(), skins.value().end()));
@@ -41,8 +40,6 @@ protected:
     }
     void TearDown() override {
         login.reset();
-        QvTween::reset();
-        StageManager::stage.reset();
         ViewFixture::TearDown();
     }
     void tap(std::string_view name) {

@@ -41,14 +41,6 @@ protected:
         TextureManager::reset();
         IconLoad::reset();
     }
-    void TearDown() override {
-        QvTween::reset();
-        TextureManager::reset();
-        IconLoad::reset();
-        LoginData::reset();
-        StageManager::stage.reset();
-        ViewFixture::TearDown();
-    }
     void loadSkins() {
         rt::RunLoop::instance().runUntil([] { return !UiLoader::isLoading(); });
     }

@@ -35,10 +35,6 @@ class BigProgressTest : public viewtest::ViewFixture {
 protected:
     void SetUp() override {
         ViewFixture::SetUp();
-        LoadManager::reset();
-        TextureManager::reset();
-        UiHelpTable::reset();
-        PopupLayer::reset();
         PlayerData::changeFlag(0);
         gpu_test::Files::all().clear();
         LoadManager::setLoadClass([] { return std::make_shared<gpu_test::MemoryLoad>(); },

@@ -26,7 +26,6 @@ class RewardTest : public ViewFixture {
 protected:
     void SetUp() override {
         ViewFixture::SetUp();
-        Reward::reset();
         // The real public skins: the card and its icon cell as the game draws them.
         std::filesystem::copy_file(TOVAN_SOURCE_DIR "/assets/ui/login.skn",
                                    dir.path() / "install" / UiLayer::publicAssetUrl(),
@@ -43,7 +42,6 @@ protected:
         Reward::reset();
         EquTable::data.clear();
         ItemTable::data.clear();
-        StageManager::stage.reset();
         ViewFixture::TearDown();
     }
     static void equRow(int id, const std::string& name, int mainType) {

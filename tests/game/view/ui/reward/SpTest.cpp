@@ -28,9 +28,6 @@ class SpTest : public ViewFixture {
 protected:
     void SetUp() override {
         ViewFixture::SetUp();
-        Reward::reset();
-        EquData::reset();
-        BagData::reset();
         BagData::setSize(4);
         // The real public skins: the card and its icon cell as the game draws them.
         std::filesystem::copy_file(TOVAN_SOURCE_DIR "/assets/ui/login.skn",
@@ -53,8 +50,6 @@ protected:
         EquData::reset();
         BagData::reset();
         EquTable::data.clear();
-        PlayerData::reset();
-        StageManager::stage.reset();
         ViewFixture::TearDown();
     }
     // The card of a helmet prize, once it has come out of the queue.

@@ -36,11 +36,6 @@ protected:
         initViews();
         TaskEventMain::SPR = std::make_shared<rt::Sprite>();
     }
-    void TearDown() override {
-        GameLayer::resetInstance();
-        FightData::reset();
-        TaskEventFixture::TearDown();
-    }
     // Records the done keys and the returns in the order they come.
     BaseTaskEvent::CallBack recorder(const Row& row) {
         const std::string key = TaskEventData::keyOf(row->doId, row->doAcc);

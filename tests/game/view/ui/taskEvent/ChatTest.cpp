@@ -43,7 +43,6 @@ protected:
     }
     void TearDown() override {
         chat.reset();
-        GameLayer::resetInstance();
         TaskEventFixture::TearDown();
     }
     void play(const Row& row) {

@@ -56,7 +56,6 @@ protected:
     }
     void TearDown() override {
         choose.reset();
-        StageManager::stage.reset();
         TaskEventFixture::TearDown();
     }
     void play(const Row& row) {

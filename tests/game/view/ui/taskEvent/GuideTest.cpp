@@ -59,8 +59,6 @@ protected:
         MainBar::instance.reset();
         Touch::onlyClick.reset();
         Touch3d::onlyClick.reset();
-        StageManager::stage.reset();
-        GameLayer::resetInstance();
         TaskEventFixture::TearDown();
     }
     // A 100 x 40 control of the screen beneath the guide that counts its taps.

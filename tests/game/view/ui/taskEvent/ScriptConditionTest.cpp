@@ -13,26 +13,17 @@
 #include "game/view/ui/taskEvent/ScriptEvents.h"
 #include "game/view/ui/taskEvent/ScriptPath.h"
 #include "runtime/io/Log.h"
+#include "support/world/ViewWorld.h"
 
 namespace {
 
-class ScriptConditionTest : public ::testing::Test {
+class ScriptConditionTest : public ViewWorldTest {
 protected:
     void SetUp() override {
-        StaticPath::reset();
-        EventManager::reset();
-        PlayerData::reset();
+        ViewWorldTest::SetUp();
         ScriptCondition::registerStatics();
         StaticPath::registerMember("game.Test.text", [] { return rt::Value("5"); });
         rt::setLogSink([this](std::string_view, std::string_view message) { logged.emplace_back(message); });
-    }
-    void TearDown() override {
-        StaticPath::reset();
-        EventManager::reset();
-        PlayerData::reset();
-        RegData::init();
-        MapData::worldXY = XYVO{};
-        rt::setLogSink({});
     }
     std::vector<std::string> logged;
 };

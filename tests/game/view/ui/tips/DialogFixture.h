@@ -23,6 +23,7 @@
 #include "runtime/loop/RunLoop.h"
 #include "runtime/skin/ClassRegistry.h"
 #include "runtime/text/FontSetup.h"
+#include "support/world/ViewWorld.h"
 
 namespace dialogtest {
 
@@ -74,21 +75,17 @@ inline void mountTipsLayer(rt::Stage& stage) {
     ViewManager::ALL_LAYER->addChild(UiLayer::instance);
 }
 
-class DialogFixture : public ::testing::Test {
+class DialogFixture : public ViewWorldTest {
 protected:
     static void SetUpTestSuite() { rt::FontSetup::setConfigFile(TOVAN_SOURCE_DIR "/assets/fonts.conf"); }
 
     void SetUp() override {
-        rt::RunLoop::instance().reset(rt::RunLoop::Driver::Virtual);
-        EventManager::reset();
+        ViewWorldTest::SetUp();
         auto& classes = rt::ClassRegistry::instance();
-        classes.clear();
         UiClasses::registerAll(classes);
         auto loaded = classes.loadText(SKINS, "/nowhere", "login.skn");
         ASSERT_TRUE(loaded) << loaded.error();
 
-        StageManager::width = 960;
-        StageManager::height = 640;
         stage = std::make_shared<rt::Stage>(960, 640);
         StageManager::stage = stage;
         Touch::init(stage);
@@ -97,15 +94,6 @@ protected:
 
         ViewManager::ALL_LAYER->setMouseEnabled(false);
         mountTipsLayer(*stage);
-    }
-    void TearDown() override {
-        NormalWarn::reset();
-        TipsManager::reset();
-        SmallLoading::reset();
-        ViewManager::reset();
-        StageManager::stage.reset();
-        EventManager::reset();
-        rt::ClassRegistry::instance().clear();
     }
 
     void tap(Point at) {

@@ -30,6 +30,7 @@
 #include "runtime/loop/RunLoop.h"
 #include "runtime/skin/ClassRegistry.h"
 #include "runtime/text/FontSetup.h"
+#include "support/world/ViewWorld.h"
 
 namespace tipstest {
 
@@ -80,22 +81,14 @@ inline std::string skins() {
     return out + "</skins>\n";
 }
 
-class TipsFixture : public ::testing::Test {
+class TipsFixture : public ViewWorldTest {
 protected:
     static void SetUpTestSuite() { rt::FontSetup::setConfigFile(TOVAN_SOURCE_DIR "/assets/fonts.conf"); }
 
     void SetUp() override {
-        rt::RunLoop::instance().reset(rt::RunLoop::Driver::Virtual);
-        EventManager::reset();
-        QvTween::reset();
-        ViewManager::reset();
-        TipsManager::reset();
-        CasualTxt::reset();
-        DragManager::reset();
-        DragIcon::reset();
+        ViewWorldTest::SetUp();
         Guide::skin.reset();
         auto& classes = rt::ClassRegistry::instance();
-        classes.clear();
         UiClasses::registerAll(classes);
         if (withSkins) {
             auto loaded = classes.loadText(skins(), "/nowhere", "tips.skn");
@@ -112,17 +105,8 @@ protected:
         ViewManager::ALL_LAYER->addChild(layer);
     }
     void TearDown() override {
-        TipsManager::reset();
-        CasualTxt::reset();
-        DragManager::reset();
-        DragIcon::reset();
-        SmallLoading::reset();
         Guide::skin.reset();
-        QvTween::reset();
-        ViewManager::reset();
-        StageManager::stage.reset();
-        EventManager::reset();
-        rt::ClassRegistry::instance().clear();
+        ViewWorldTest::TearDown();
     }
 
     void press(double x, double y) { stage->injectPointer(rt::PointerPhase::Down, x, y); }

@@ -23,8 +23,6 @@ class DropListTest : public fightoverlay::FightOverlayTest {
 protected:
     void SetUp() override {
         FightOverlayTest::SetUp();
-        FightMain::reset();
-        IconLoad::reset();
         DisplayObject3D::widthHalf = StageManager::width / 2;
         DisplayObject3D::heightHalf = StageManager::height / 2;
         FightData::fightInfo = std::make_shared<FightInfo>();
@@ -38,7 +36,6 @@ protected:
     void TearDown() override {
         FightMain::reset();
         FightData::fightInfo.reset();
-        IconLoad::reset();
         FightOverlayTest::TearDown();
     }
     // A role of side b on its seat whose seat drops `count` prizes.

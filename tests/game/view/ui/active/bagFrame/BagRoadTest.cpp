@@ -115,7 +115,6 @@ protected:
         RealmFrame::reset();
         ItemTable::data.clear();
         PlayerData::setLv(0);
-        DragManager::reset();
         LoginSkinTest::TearDown();
     }
     // The centre of a cell of the page on screen, in stage pixels.
@@ -209,7 +208,6 @@ class RoleRoadTest : public BagRoadTest {
 protected:
     void SetUp() override {
         BagRoadTest::SetUp();
-        EquData::reset();
         auto row = std::make_shared<EquTableVO>();
         row->id = 1006;
         row->mainType = 6;  // a ring: slot 5

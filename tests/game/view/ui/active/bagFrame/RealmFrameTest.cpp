@@ -74,7 +74,6 @@ protected:
         RealmFrame::reset();
         RealmTable::data.reset();
         RealmData::mainLv = RealmData::minorLv = 0;
-        PlayerData::reset();
         ViewFixture::TearDown();
     }
     std::string text(std::string_view name) const {

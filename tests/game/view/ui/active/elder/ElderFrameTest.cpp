@@ -59,7 +59,6 @@ protected:
     }
     void TearDown() override {
         frame.reset();
-        StageManager::stage.reset();
         TaskEventFixture::TearDown();
     }
     void open() {

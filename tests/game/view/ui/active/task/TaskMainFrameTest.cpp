@@ -44,7 +44,6 @@ protected:
     }
     void TearDown() override {
         frame.reset();
-        StageManager::stage.reset();
         TaskEventFixture::TearDown();
     }
     static std::shared_ptr<TaskTableVO> task(int id, const std::string& name, int state, int progress) {

@@ -55,7 +55,6 @@ protected:
         RechargPrizeTable::dataArr.clear();
         RechargePrizeData::data.clear();
         RechargePrizeData::receiveData.clear();
-        StageManager::stage.reset();
         ViewFixture::TearDown();
     }
     static void tiers(std::vector<int> reached, std::vector<int> claimed) {

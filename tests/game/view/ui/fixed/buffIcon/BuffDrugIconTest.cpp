@@ -60,9 +60,6 @@ protected:
         TipsManager::hide();
         ItemTable::data.clear();
         BuffTable::data.clear();
-        BuffDrugData::reset();
-        PlayerData::reset();
-        StageManager::stage.reset();
         ViewFixture::TearDown();
     }
     static void setDrugs(std::initializer_list<std::pair<int, double>> drugs) {

@@ -62,7 +62,6 @@ protected:
         AchieveData::isComplete = false;
         CornucopiaData::curCornucopia = std::make_shared<CornucopiaVO>();
         OnlinePrizeData::currPrizeId = 0;
-        StageManager::stage.reset();
         ViewFixture::TearDown();
     }
     // "in" and visible; "out" for a part taken out of the skin; "hidden".

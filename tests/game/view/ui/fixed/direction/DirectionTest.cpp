@@ -49,11 +49,6 @@ protected:
                                            heard.push_back(v.isNull() ? 0 : v.toInt());
                                        }));
     }
-    void TearDown() override {
-        QvTween::reset();
-        StageManager::stage.reset();
-        ViewFixture::TearDown();
-    }
     void down(double x, double y) {
         stage->injectPointer(PointerPhase::Down, x, y);
         frames(1);

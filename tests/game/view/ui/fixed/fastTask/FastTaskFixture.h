@@ -33,9 +33,6 @@ class FastTaskFixture : public viewtest::ViewFixture {
 protected:
     void SetUp() override {
         ViewFixture::SetUp();
-        QvTween::reset();
-        TaskData::reset();
-        TaskEventData::reset();
         writeSkin(FastTaskMainFrame::skinUrl(), readAsset("fastTask.skn"));
         EventManager::addEventListener(ActiveLayer::OPEN, rt::listener([this](const rt::Value& cls) {
                                            opened.push_back(cls.native<FrameClass>());
@@ -47,7 +44,6 @@ protected:
         TaskTable::data.clear();
         DailyTaskTable::data.clear();
         DailyTaskData::currentId = DailyTaskData::currentNum = DailyTaskData::currentQuality = 0;
-        QvTween::reset();
         ViewFixture::TearDown();
     }
     // A task row and the player's record of it, listed.

@@ -28,7 +28,6 @@ protected:
     }
     void TearDown() override {
         host.reset();
-        StageManager::stage.reset();
         FastTaskFixture::TearDown();
     }
     void make() {

@@ -72,9 +72,6 @@ protected:
         BuyVitTbale::data.clear();
         VipData::lv = 0;
         HeadFrame::isNotPrompt = false;
-        PlayerData::reset();
-        QvTween::reset();
-        StageManager::stage.reset();
         ViewFixture::TearDown();
     }
     std::string text(std::string_view part) const {

@@ -60,17 +60,11 @@ protected:
         ViewFixture::SetUp();
         writeSkin(UiLayer::publicAssetUrl(), publicSkin());
         writeSkin(MainBar::skinUrl(), skin());
-        QvTween::reset();
         MapData::state = MapData::WORLD;
-        EventManager::reset();
         opened.clear();
     }
     void TearDown() override {
-        QvTween::reset();
-        FunOpenData::data.clear();
-        MapData::state = -1;
         TaskEventMain::isBusy = false;
-        StageManager::stage.reset();
         ViewFixture::TearDown();
     }
     void enter() {

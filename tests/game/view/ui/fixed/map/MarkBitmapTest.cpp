@@ -67,7 +67,6 @@ protected:
         RegData::init();
         MapData::init();
         MapData::state = -1;
-        StageManager::stage.reset();
         ViewFixture::TearDown();
     }
     std::shared_ptr<PlayerView> player(int uid, double x, double y, int guildId = 0) {

@@ -46,7 +46,6 @@ protected:
     void TearDown() override {
         FunOpenData::data.clear();
         MapData::state = -1;
-        StageManager::stage.reset();
         ViewFixture::TearDown();
     }
     // The small map's frame spans x 731 .. 956, y 4 .. 188 on the stage.

@@ -50,9 +50,6 @@ class MarqueeFrameTest : public viewtest::ViewFixture {
 protected:
     void SetUp() override {
         ViewFixture::SetUp();
-        MarqueeFrame::reset();
-        StandIn::reset();
-        QvTween::reset();
         writeSkin(MarqueeFrame::skinUrl(), readAsset("marquee.skn"));
         // The public movie, for the VIP badge.
         writeSkin(UiLayer::publicAssetUrl(), readAsset("login.skn"));
@@ -67,8 +64,6 @@ protected:
         FunOpenData::data.clear();
         FightMain::isFightIng = false;
         RightFrameManager::dataList.clear();
-        QvTween::reset();
-        StageManager::stage.reset();
         ViewFixture::TearDown();
     }
     static void receive(const std::shared_ptr<ChatVO>& vo) {

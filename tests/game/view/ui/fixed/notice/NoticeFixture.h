@@ -36,9 +36,6 @@ class NoticeFixture : public viewtest::ViewFixture {
 protected:
     void SetUp() override {
         ViewFixture::SetUp();
-        StandIn::reset();
-        ReplyWait::reset();
-        TimeManager::reset();
         RightFrameManager::dataList.clear();
         writeSkin(RightFrame::skinUrl(), readAsset("rightFrame.skn"));
         writeSkin(Config::ASSET_UI_URL + "friendshare.skn", readAsset("friendshare.skn"));
@@ -64,8 +61,6 @@ protected:
         ServerManager::closeConnect();
         ServerManager::init({});
         RightFrameManager::dataList.clear();
-        TimeManager::reset();
-        ReplyWait::reset();
         ViewFixture::TearDown();
     }
     // The manager and its sources started, their skins in.

@@ -78,12 +78,6 @@ protected:
         LeagueBuildingData::leagueFightAtkGod.clear();
         LeagueBuildingData::leagueFightDefenseGod.clear();
         MapData::state = -1;
-        PlayerData::reset();
-        ItemData::reset();
-        BagData::reset();
-        QvTween::reset();
-        ReplyWait::reset();
-        StageManager::stage.reset();
         ViewFixture::TearDown();
     }
     virtual bool withSkin() const { return true; }

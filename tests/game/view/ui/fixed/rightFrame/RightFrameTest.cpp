@@ -66,7 +66,6 @@ protected:
     }
     void TearDown() override {
         RightFrameManager::dataList.clear();
-        StageManager::stage.reset();
         ViewFixture::TearDown();
     }
     std::shared_ptr<RightFrame> open() {

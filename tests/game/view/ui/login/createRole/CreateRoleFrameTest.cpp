@@ -21,7 +21,6 @@ class CreateRoleFrameTest : public roletest::RoleSkinTest {
 protected:
     void SetUp() override {
         RoleSkinTest::SetUp();
-        LoadXml::reset();
         SelectCampFrame::CAMP_TYPE = 2;
         screen = std::make_shared<CreateRoleFrame>();
         loadSkins();
@@ -30,7 +29,6 @@ protected:
     void TearDown() override {
         SelectCampFrame::CAMP_TYPE = 0;
         screen.reset();
-        LoadXml::reset();
         RoleSkinTest::TearDown();
     }
     std::shared_ptr<rt::DisplayObject> part(std::string_view name) const { return find(*screen->skin, name); }

@@ -69,14 +69,6 @@ namespace {
 // as answered, so the callback comes, and the stores show what was asked.
 class LoadXmlLoadTest : public roletest::RoleSkinTest {
 protected:
-    void SetUp() override {
-        RoleSkinTest::SetUp();
-        LoadXml::reset();
-    }
-    void TearDown() override {
-        LoadXml::reset();
-        RoleSkinTest::TearDown();
-    }
     void load(int camp) {
         bool done = false;
         LoadXml::startLoad([&] { done = true; }, camp);

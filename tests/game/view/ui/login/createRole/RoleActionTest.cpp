@@ -35,7 +35,6 @@ protected:
     }
     void TearDown() override {
         preview.reset();
-        LoadXml::reset();
         RoleSkinTest::TearDown();
     }
     bool badgeShown() const { return preview->skillName->skin && preview->skillName->skin->parent(); }

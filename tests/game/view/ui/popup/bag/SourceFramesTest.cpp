@@ -55,7 +55,6 @@ protected:
         PopupLayer::hideAll();
         ItemTable::data.clear();
         InstanceTable::dataIdKey.clear();
-        StageManager::stage.reset();
         TaskEventFixture::TearDown();
     }
     static void item(int id, const std::string& name, const std::string& source) {

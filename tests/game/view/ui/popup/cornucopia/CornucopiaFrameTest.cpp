@@ -58,7 +58,6 @@ protected:
         PopupLayer::hideAll();
         CornucopiaTable::data.clear();
         CornucopiaData::curCornucopia = std::make_shared<CornucopiaVO>();
-        StageManager::stage.reset();
         ViewFixture::TearDown();
     }
     std::shared_ptr<CornucopiaFrame> open() {

@@ -42,17 +42,8 @@ class FightPowerNumberPopupTest : public viewtest::ViewFixture {
 protected:
     void SetUp() override {
         ViewFixture::SetUp();
-        PlayerData::reset();
-        FightPowerNumberPopup::reset();
         writeSkin(UiLayer::publicAssetUrl(), SKIN);
         stage = worldStage();
-    }
-    void TearDown() override {
-        QvTween::reset();
-        FightPowerNumberPopup::reset();
-        PlayerData::reset();
-        StageManager::stage.reset();
-        ViewFixture::TearDown();
     }
     static void rise(int from, int to) {
         PlayerData::setScore(to);

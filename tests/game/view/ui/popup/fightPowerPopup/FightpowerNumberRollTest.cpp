@@ -12,6 +12,7 @@
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/skin/ClassRegistry.h"
+#include "support/world/ViewWorld.h"
 
 namespace {
 
@@ -26,19 +27,15 @@ const char* const ROW_SKIN = R"(<skins>
 </sprite>
 </skins>)";
 
-class FightpowerNumberRollTest : public ::testing::Test {
+class FightpowerNumberRollTest : public ViewWorldTest {
 protected:
     void SetUp() override {
-        EventManager::reset();
+        ViewWorldTest::SetUp();
         auto loaded = rt::ClassRegistry::instance().loadText(ROW_SKIN, "/nowhere", "row.skn");
         ASSERT_TRUE(loaded) << loaded.error();
         row = rt::ClassRegistry::instance().create<rt::Sprite>("test.DigitRow");
         ASSERT_TRUE(row);
         row->setX(100);
-    }
-    void TearDown() override {
-        rt::ClassRegistry::instance().clear();
-        EventManager::reset();
     }
     // The visible places as digits, "-" for a hidden one.
     std::string places() const {

@@ -54,11 +54,6 @@ protected:
         addRow(SHORT_ID, "<font color=\"#FFFFFF\">短说明</font>");
         addRow(LONG_ID, lines(30));
     }
-    void TearDown() override {
-        UiHelpTable::reset();
-        StageManager::stage.reset();
-        ViewFixture::TearDown();
-    }
     static void addRow(int id, std::string txt) {
         auto vo = std::make_shared<UiHelpTableVO>();
         vo->id = id;

@@ -15,10 +15,6 @@ protected:
         PopupLayer::instance = std::make_shared<PopupLayer>();
         host->addChild(PopupLayer::instance);
     }
-    void TearDown() override {
-        PopupLayer::reset();
-        LoginSkinTest::TearDown();
-    }
     std::shared_ptr<HpBagPopup> warn() {
         return std::dynamic_pointer_cast<HpBagPopup>(PopupLayer::show(FrameClass::of<HpBagPopup>()));
     }

@@ -47,7 +47,6 @@ protected:
     void TearDown() override {
         PopupLayer::hideAll();
         FunOpenData::data.clear();
-        StageManager::stage.reset();
         TaskEventFixture::TearDown();
     }
     std::shared_ptr<ElderDialogFrame> open() {

@@ -59,7 +59,6 @@ protected:
         PopupLayer::hideAll();
         WildNpcManager::currentInfo.reset();
         BuildingData::woodData = rt::Value();
-        StageManager::stage.reset();
         TaskEventFixture::TearDown();
     }
     template <typename D>

@@ -55,7 +55,6 @@ protected:
         PopupLayer::hideAll();
         SellerData::sellerTime.clear();
         TicketData::isShowArr = rt::Value::array();
-        StageManager::stage.reset();
         TaskEventFixture::TearDown();
     }
     template <typename T>

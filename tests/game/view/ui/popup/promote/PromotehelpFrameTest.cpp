@@ -64,7 +64,6 @@ protected:
         InstanceData::data.clear();
         MyRegData::regVO->buildingLvList.clear();
         System::isShowBussinessMan = false;
-        StageManager::stage.reset();
         ViewFixture::TearDown();
     }
     std::shared_ptr<PromotehelpFrame> open() {

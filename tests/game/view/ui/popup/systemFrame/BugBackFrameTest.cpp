@@ -50,8 +50,6 @@ protected:
     }
     void TearDown() override {
         ServerManager::closeConnect();
-        ServerManager::init({});
-        StageManager::stage.reset();
         ViewFixture::TearDown();
     }
     static rt::RunLoop& loop() { return rt::RunLoop::instance(); }

@@ -56,14 +56,8 @@ class SystemFrameTest : public viewtest::ViewFixture {
 protected:
     void SetUp() override {
         ViewFixture::SetUp();
-        UiHelpTable::reset();
         stage = worldStage();
         writeSkin(SystemFrame::skinUrl(), SKIN);
-    }
-    void TearDown() override {
-        UiHelpTable::reset();
-        StageManager::stage.reset();
-        ViewFixture::TearDown();
     }
     std::shared_ptr<SystemFrame> open() {
         auto menu = std::dynamic_pointer_cast<SystemFrame>(PopupLayer::show(FrameClass::of<SystemFrame>()));

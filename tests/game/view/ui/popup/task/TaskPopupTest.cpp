@@ -37,7 +37,6 @@ protected:
     void TearDown() override {
         TaskPopup::reset();
         Touch::onlyClick.reset();
-        StageManager::stage.reset();
         TaskEventFixture::TearDown();
     }
     // A main task that has reached its goal, with its table row.

@@ -66,7 +66,6 @@ protected:
     void TearDown() override {
         MusicData::reset();
         SoundManager::init("");
-        StageManager::stage.reset();
         ViewFixture::TearDown();
     }
     std::shared_ptr<MusicFrame> open() {
