@@ -8,6 +8,7 @@
 #include "game/view/fight/FightMain.h"
 #include "game/view/game/active/MainRole.h"
 #include "game/view/info/InfoEvent.h"
+#include "game/view/info/ModelReactions.h"
 #include "game/view/system/SystemError.h"
 #include "game/view/system/SystemNotice.h"
 #include "game/view/ui/active/ActiveLayer.h"
@@ -90,6 +91,9 @@ private:
         // outlive logouts, so only a new process clears them.
         Reward::reset();
         InfoEvent::reset();
+        // Its init does nothing while it believes it listens, so it must
+        // forget that along with the hub's listeners.
+        ModelReactions::reset();
     }
 };
 
