@@ -22,27 +22,8 @@
 #include "game/server/pack/BuildingFightPack.h"
 #include "game/server/pack/TicketPack.h"
 #include "game/view/boss/BossManager.h"
-#include "game/view/league/LeagueHouseFrame.h"
-#include "game/view/league/LeagueShopMainFrame.h"
-#include "game/view/league/PrayMainFrame.h"
-#include "game/view/league/WorkshopMainFrame.h"
-#include "game/view/league/god/Basaltic.h"
-#include "game/view/league/god/QingLong.h"
-#include "game/view/league/god/Rosefinch.h"
-#include "game/view/league/god/WhiteTiger.h"
 #include "game/view/ui/UiConfig.h"
-#include "game/view/ui/active/ActiveLayer.h"
-#include "game/view/ui/active/arena/ArenaFrame.h"
-#include "game/view/ui/active/escort/EscortMainFrame.h"
-#include "game/view/ui/active/instance/InstanceFrame.h"
-#include "game/view/ui/login/ServerPost.h"
-#include "game/view/ui/popup/PopupLayer.h"
-#include "game/view/ui/popup/building/BaseBuildingPopup.h"
-#include "game/view/ui/popup/building/MinePopup.h"
-#include "game/view/ui/popup/npc/BusinessDialogFrame.h"
-#include "game/view/ui/popup/npc/ElderDialogFrame.h"
-#include "game/view/ui/popup/npc/HousekeeperNpcDialogFrame.h"
-#include "game/view/ui/popup/npc/WoodDialogFrame.h"
+#include "game/view/ui/active/ScreenRoute.h"
 #include "game/view/ui/popup/systemFrame/musicFrame/MusicData.h"
 #include "game/view/ui/progress/BusyReply.h"
 #include "game/view/ui/taskEvent/TaskEventMain.h"
@@ -56,10 +37,14 @@ constexpr int MSG_TICKET_NPC = 387;
 constexpr int MSG_IN_WAR = 388;
 constexpr int MSG_NOT_DONE = 99989;
 
+constexpr int ARENA = 10;
 constexpr int ELDER = 13;
 constexpr int MASTER = 15;
 constexpr int HOUSEKEEPER = 16;
 constexpr int TICKET = 17;
+constexpr int WOOD = 18;
+constexpr int BOSS = 19;
+constexpr int NOT_DONE = 20;
 constexpr int HALL = 22;
 
 std::string asset(const std::string& path) {
@@ -74,23 +59,42 @@ bool isGuardian(int type) {
     return type >= 29 && type <= 32;
 }
 
-void open(const std::shared_ptr<FrameClass>& cls) {
-    EventManager::dispatchEvent(ActiveLayer::OPEN, cls);
-}
-
 void toast(int id) {
     Message::show(LanguageConfig::getMsg(id));
 }
 
 // The guild station's buildings refuse taps while the guild war runs.
-void stationOr(const std::shared_ptr<FrameClass>& cls, bool popup) {
-    if (MapData::isGangFight()) return toast(MSG_IN_WAR);
-    if (popup) {
-        PopupLayer::show(cls);
-    } else {
-        open(cls);
-    }
+bool isStation(int type) {
+    return type == HOUSEKEEPER || (type >= HALL && type <= 27) || (type >= 29 && type <= 38);
 }
+
+}  // namespace
+
+// What a tap does besides opening the building's screen: the server's
+// answers it waits for, the boss, and the refusals. Which screen a type
+// opens is ScreenRoute's.
+void BuildingView::tapBuilding(int t, const BuildingVO& vo) {
+    const bool own = isOwnRegion(vo);
+    if (t == TICKET) {
+        // The ticket model opens the quiz on the answer; this only holds
+        // the busy indicator until then, or tells the player it never came.
+        BusyReply::wait(TicketPack::eventOf(TicketPack::IS_SHOW), nullptr, 0);
+        TicketPack::isShow();
+        return;
+    }
+    if (t == BOSS) return BossManager::clickBoss(BOSS);
+    if (t == NOT_DONE) return toast(MSG_NOT_DONE);
+    if (isStation(t) && MapData::isGangFight()) return toast(MSG_IN_WAR);
+    if (t == ARENA && !own) return toast(MSG_NOT_DONE);
+    if (t == ELDER && !own) {
+        if (vo.regVO && vo.regVO->baseRoleVO && vo.regVO->baseRoleVO->gangId != 0) toast(MSG_NOT_DONE);
+        return;
+    }
+    if (t == WOOD) return openWood();
+    ScreenRoute::open(ScreenRoute::ofBuilding(t), own);
+}
+
+namespace {
 
 std::unique_ptr<rt::TextField>& nameFieldSlot() {
     static std::unique_ptr<rt::TextField> field;
@@ -341,121 +345,27 @@ void BuildingView::onClick() {
     onClickS(buildingVO);
 }
 
+// The wood's dialog draws from its table, fetched once.
 void BuildingView::openWood() {
-    if (!TaskEventMain::isBusy) PopupLayer::show(FrameClass::of<WoodDialogFrame>());
+    if (!BuildingData::woodData.isNull() && BuildingData::woodData.size() != 0) return showWood();
+    BusyReply::wait(
+        std::string(BuildingFightPack::RECV_EVENT) + std::to_string(BuildingFightPack::NPC),
+        [](const rt::Value& reply) {
+            BuildingData::woodData = reply;
+            showWood();
+        },
+        0);
+    BuildingFightPack::getTable();
+}
+
+void BuildingView::showWood() {
+    if (!TaskEventMain::isBusy) ScreenRoute::open(ScreenRoute::ofBuilding(WOOD));
 }
 
 void BuildingView::onClickS(const std::shared_ptr<BuildingVO>& vo) {
     if (!vo) return;
     const int t = vo->tableVO ? vo->tableVO->type : 0;
-    const bool own = isOwnRegion(*vo);
-    switch (t) {
-        case 1:
-        case 2:
-        case 3:
-        case 4:
-        case 5:
-        case 6:
-            BaseBuildingPopup::open(t, own);
-            break;
-        case 10:
-            if (own) {
-                open(FrameClass::of<ArenaFrame>());
-            } else {
-                toast(MSG_NOT_DONE);
-            }
-            break;
-        case 11:
-            open(FrameClass::of<InstanceFrame>());
-            break;
-        case 12:
-            PopupLayer::show(FrameClass::of<MinePopup>());
-            break;
-        case ELDER:
-            if (own) {
-                PopupLayer::show(FrameClass::of<ElderDialogFrame>());
-            } else if (vo->regVO && vo->regVO->baseRoleVO && vo->regVO->baseRoleVO->gangId != 0) {
-                toast(MSG_NOT_DONE);
-            }
-            break;
-        case 14:
-            PopupLayer::show(FrameClass::of<BusinessDialogFrame>());
-            break;
-        case HOUSEKEEPER:
-            stationOr(FrameClass::of<HousekeeperNpcDialogFrame>(), true);
-            break;
-        case TICKET:
-            // The ticket model opens the quiz on the answer; this only holds
-            // the busy indicator until then, or tells the player it never came.
-            BusyReply::wait(TicketPack::eventOf(TicketPack::IS_SHOW), nullptr, 0);
-            TicketPack::isShow();
-            break;
-        case 18:
-            if (BuildingData::woodData.isNull() || BuildingData::woodData.size() == 0) {
-                BusyReply::wait(
-                    std::string(BuildingFightPack::RECV_EVENT) + std::to_string(BuildingFightPack::NPC),
-                    [](const rt::Value& reply) {
-                        BuildingData::woodData = reply;
-                        openWood();
-                    },
-                    0);
-                BuildingFightPack::getTable();
-            } else {
-                openWood();
-            }
-            break;
-        case 19:
-            BossManager::clickBoss(19);
-            break;
-        case 20:
-            toast(MSG_NOT_DONE);
-            break;
-        case 21:
-            PopupLayer::show(FrameClass::of<ServerPost>());
-            break;
-        case HALL:
-            stationOr(FrameClass::of<LeagueHouseFrame>(), false);
-            break;
-        case 23:
-            stationOr(FrameClass::of<LeagueShopMainFrame>(), false);
-            break;
-        case 24:
-            stationOr(FrameClass::of<PrayMainFrame>(), false);
-            break;
-        case 25:
-            if (MapData::isGangFight()) {
-                toast(MSG_IN_WAR);
-            } else {
-                EscortMainFrame::openEscort();
-            }
-            break;
-        case 26:
-        case 27:
-            if (MapData::isGangFight()) toast(MSG_IN_WAR);
-            break;
-        case 29:
-            stationOr(FrameClass::of<QingLong>(), true);
-            break;
-        case 30:
-            stationOr(FrameClass::of<WhiteTiger>(), true);
-            break;
-        case 31:
-            stationOr(FrameClass::of<Rosefinch>(), true);
-            break;
-        case 32:
-            stationOr(FrameClass::of<Basaltic>(), true);
-            break;
-        case 33:
-        case 34:
-        case 35:
-        case 36:
-        case 37:
-        case 38:
-            stationOr(FrameClass::of<WorkshopMainFrame>(), false);
-            break;
-        default:
-            break;
-    }
+    tapBuilding(t, *vo);
     EventManager::dispatchEvent(CLICK_VO, rt::Value(std::static_pointer_cast<rt::Object>(vo)));
     EventManager::dispatchEvent(TASK_CLICK, t);
 }

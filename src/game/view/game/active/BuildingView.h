@@ -67,7 +67,9 @@ public:
 
 private:
     static rt::TextField& nameField();
+    static void tapBuilding(int type, const BuildingVO& vo);
     static void openWood();
+    static void showWood();
 
     void showShadow();
     void showNameAndForks();

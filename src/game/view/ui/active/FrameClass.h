@@ -31,6 +31,16 @@ public:
         return cls;
     }
 
+    // The class of a screen that a root holds and shows itself (the world
+    // map of the UI root): a value to compare and route by, which the frame
+    // host never constructs.
+    template <typename T>
+    static const std::shared_ptr<FrameClass>& held() {
+        static const std::shared_ptr<FrameClass> cls =
+            std::make_shared<FrameClass>(typeid(T).name(), [](const Parent&) { return nullptr; });
+        return cls;
+    }
+
     std::shared_ptr<IChildFrame> create(const Parent& parent) const { return factory_(parent); }
 
     const std::string name;

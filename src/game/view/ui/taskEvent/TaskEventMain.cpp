@@ -22,12 +22,10 @@
 #include "game/view/ViewManager.h"
 #include "game/view/game/active/MainRole.h"
 #include "game/view/game/map/WorldMapFrame.h"
-#include "game/view/ui/UiLayer.h"
 #include "game/view/ui/active/ActiveLayer.h"
-#include "game/view/ui/active/task/TaskMainFrame.h"
-#include "game/view/ui/popup/PopupLayer.h"
+#include "game/view/ui/active/ScreenRoute.h"
+#include "game/view/ui/active/instance/InstanceFrame.h"
 #include "game/view/ui/popup/building/BaseBuildingPopup.h"
-#include "game/view/ui/popup/promote/PromotehelpFrame.h"
 #include "game/view/ui/progress/BigProgress.h"
 #include "game/view/ui/progress/SmallLoading.h"
 #include "game/view/ui/taskEvent/BaseTaskEventPool.h"
@@ -47,9 +45,6 @@ int ownerSect(const RegVO& reg) {
     return reg.baseRoleVO ? reg.baseRoleVO->gangId : 0;
 }
 
-constexpr int WORLD_MAP_CODE = 30101;
-constexpr int TASK_MAIN_FRAME_CODE = 10100;
-constexpr int PROMOTE_HELP_CODE = 30201;
 constexpr int BUILDING_CODES_FROM = 40000;
 constexpr int BUILDING_CODES_TO = 49999;
 constexpr int PUBLIC_REGION_KIND = 1;
@@ -83,8 +78,6 @@ TaskEventMain::TaskEventMain() {
     guide = std::make_shared<Guide>();
     fight = std::make_shared<Fight>();
     if (ViewManager::ALL_LAYER) ViewManager::ALL_LAYER->addChild(SPR);
-    frames.emplace(TASK_MAIN_FRAME_CODE, FrameClass::of<TaskMainFrame>());
-    popups.emplace(PROMOTE_HELP_CODE, FrameClass::of<PromotehelpFrame>());
     EventManager::addEventListener(BigProgress::SHOW_BIGPROGRESS,
                                    rt::listener(this, &TaskEventMain::onBigProgressShow));
 }
@@ -249,26 +242,19 @@ void TaskEventMain::back(const Row& followUp) {
 // ---- Screens ----
 
 void TaskEventMain::openScreen(const Row& row) {
-    const int code = row->doAcc;
-    if (code == WORLD_MAP_CODE) {
-        ViewManager::open(ViewManager::WORLD_MAP);
-        WorldMapFrame::isGuide = true;
-        if (UiLayer::instance && UiLayer::instance->worldMap) UiLayer::instance->worldMap->show();
+    const ScreenRoute::Route route = ScreenRoute::ofTaskEvent(row->doAcc);
+    if (!route) {
+        rt::log("taskEvent", "screen code " + std::to_string(row->doAcc) + " opens nothing");
         return;
     }
-    if (auto popup = popups.find(code); popup != popups.end()) {
-        PopupLayer::show(popup->second);
-        return;
+    if (route.host == ScreenRoute::Host::WORLD_MAP) WorldMapFrame::isGuide = true;
+    const auto opened = ScreenRoute::open(route);
+    // The dungeon window turns to the instance of the row's first condition
+    // pair (its type column).
+    if (auto instance = std::dynamic_pointer_cast<InstanceFrame>(opened)) {
+        const auto& pairs = row->conditionList;
+        instance->gotoPage(pairs && !pairs->empty() ? pairs->front().first : 0);
     }
-    if (auto frame = frames.find(code); frame != frames.end()) {
-        EventManager::dispatchEvent(ActiveLayer::OPEN, frame->second);
-        return;
-    }
-    if (auto type = buildingTypeOf(code)) {
-        BaseBuildingPopup::open(*type, true);
-        return;
-    }
-    rt::log("taskEvent", "screen code " + std::to_string(code) + " opens nothing");
 }
 
 void TaskEventMain::waitForTask(int tableId) {
@@ -403,6 +389,4 @@ void TaskEventMain::reset() {
     isBusy = false;
     isChat = false;
     isHandling = false;
-    frames.clear();
-    popups.clear();
 }

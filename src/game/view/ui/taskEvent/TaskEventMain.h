@@ -3,11 +3,9 @@
 #include <memory>
 #include <optional>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "game/data/table/tableVO/TaskEventTableVO.h"
-#include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/taskEvent/BaseTaskEvent.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/value/Object.h"
@@ -48,19 +46,6 @@ public:
     static inline bool isBusy = false;
     static inline bool isChat = false;
 
-    // The full-screen frame of each screen code that action 23 opens.
-    // A frame's class goes in at its code when the frame is written:
-    //   10000 PartnerInfoFrame   10100 TaskMainFrame    10200 SocialFrame
-    //   10300 LineupMainFrame    10400 AcuFrame         10500 SkillMainFrame
-    //   10600 BagFrame           10800 InstanceFrame    11000 ArenaFrame
-    //   13000 ChatMainFrame      40700 LeagueMainFrame  40800 PartnerMainFrame
-    //   40900 AchieveFrame
-    // and the popup of 30201 (PromotehelpFrame, put in by the constructor) in
-    // popups. A code without a class opens nothing (the done key still goes
-    // out).
-    static inline std::unordered_map<int, std::shared_ptr<FrameClass>> frames;
-    static inline std::unordered_map<int, std::shared_ptr<FrameClass>> popups;
-
     TaskEventMain();
 
     std::shared_ptr<BaseTaskEvent> cartoon3D, dialogue, chat, choose, guide, fight;
@@ -73,7 +58,8 @@ public:
     // The return a player calls when its run has ended.
     void back(const Row& followUp);
 
-    // The own building type that screen code opens, if any.
+    // The own building type of a screen code of action 23 between 40000
+    // and 49999; which screen the other codes open is ScreenRoute's.
     static std::optional<int> buildingTypeOf(int code);
 
     // Flags and listeners back to the start; for tests.

@@ -6,6 +6,8 @@
 
 #include "TaskEventFixture.h"
 #include "game/manager/TableManager.h"
+#include "game/view/ui/active/ActiveLayer.h"
+#include "game/view/ui/active/task/TaskMainFrame.h"
 #include "game/view/ui/popup/PopupLayer.h"
 #include "game/view/ui/popup/promote/PromotehelpFrame.h"
 #include "game/view/ui/progress/SmallLoading.h"
@@ -17,7 +19,6 @@ using Row = TaskEventMain::Row;
 using taskeventtest::enter;
 using taskeventtest::layout;
 using taskeventtest::region;
-using viewtest::FrameA;
 
 using taskeventtest::makeRow;
 
@@ -44,7 +45,6 @@ TEST_F(TaskEventMainTest, TheDemoStoryPlaysFromTheWorldEntryToTheTaskCompletion)
     // world's server is connected after them.
     initViews();
     connect();
-    TaskEventMain::frames[10100] = FrameA::cls();
     TaskEventMain::instance = taskeventtest::tapRunner();
     int overs = 0;
     EventManager::addEventListener(TaskEventMain::OVER, rt::listener([&](const rt::Value&) { ++overs; }));
@@ -71,7 +71,7 @@ TEST_F(TaskEventMainTest, TheDemoStoryPlaysFromTheWorldEntryToTheTaskCompletion)
     // The guide's end completed the task, whose done key opened the task
     // window; the server's answer brought the next task, whose received row
     // reports a client step.
-    EXPECT_EQ(FrameA::made().size(), 1u);
+    EXPECT_TRUE(std::dynamic_pointer_cast<TaskMainFrame>(ActiveLayer::childFrame));
     ASSERT_TRUE(loop().runUntil([] { return TaskData::getTask(100102) != nullptr; }));
     frames(2);
     std::vector<std::string> taskRequests;
@@ -122,14 +122,12 @@ TEST_F(TaskEventMainTest, TwoCaptionsPlayOneAfterTheOtherWhilePlainActionsRunAtO
 TEST_F(TaskEventMainTest, ScreensOpenByCodeAndEveryOpeningSendsItsDoneKey) {
     initViews();
     enterWorld();
-    TaskEventMain::frames[10100] = FrameA::cls();
     std::vector<std::string> keys;
     EventManager::addEventListener("TaskEventData_task_event23,8",
                                    rt::listener([&](const rt::Value& v) { keys.push_back(v.toString()); }));
     runRows({makeRow(23, 10100, 8), makeRow(23, 49999, 8), makeRow(23, 12345, 8), makeRow(23, 30201, 8)});
     frames(1);
-    EXPECT_EQ(FrameA::made().size(), 1u);
-    EXPECT_TRUE(frameOf<FrameA>());
+    EXPECT_TRUE(ActiveLayer::instance->frameOf(FrameClass::of<TaskMainFrame>()));
     // 30201 is the get-stronger guide, a popup.
     EXPECT_TRUE(PopupLayer::isShowing(FrameClass::of<PromotehelpFrame>()));
     EXPECT_EQ(keys.size(), 4u);

@@ -1,7 +1,5 @@
 #include "game/view/ui/active/achieve/LinkTargetFrame.h"
 
-#include <array>
-#include <map>
 #include <string>
 
 #include "engine/event/EventManager.h"
@@ -11,134 +9,40 @@
 #include "game/data/player/LeagueData.h"
 #include "game/data/player/funOpenData/FunLockToast.h"
 #include "game/data/player/funOpenData/FunOpenData.h"
-#include "game/data/table/LinkTable.h"
 #include "game/server/pack/TicketPack.h"
-#include "game/view/ViewManager.h"
-#include "game/view/game/map/WorldMapFrame.h"
 #include "game/view/league/LeagueHouseFrame.h"
 #include "game/view/league/LeagueShopMainFrame.h"
+#include "game/view/league/LeagueWarFrame.h"
 #include "game/view/league/PrayMainFrame.h"
 #include "game/view/league/WorkshopMainFrame.h"
-#include "game/view/ui/UiLayer.h"
+#include "game/view/league/applyLeague/LeagueMainFrame.h"
+#include "game/view/league/task/LeagueTaskFrame.h"
+#include "game/view/ticket/TicketMainFrame.h"
 #include "game/view/ui/active/ActiveLayer.h"
-#include "game/view/ui/active/StandInFrame.h"
-#include "game/view/ui/active/arena/ArenaFrame.h"
-#include "game/view/ui/active/bagFrame/BagFrame.h"
-#include "game/view/ui/active/elder/ElderFrame.h"
+#include "game/view/ui/active/answer/AnswerFrame.h"
 #include "game/view/ui/active/escort/EscortMainFrame.h"
+#include "game/view/ui/active/house/HouseFrame.h"
 #include "game/view/ui/active/instance/InstanceFrame.h"
 #include "game/view/ui/active/smithy/SmithyMainFrame.h"
-#include "game/view/ui/active/task/TaskMainFrame.h"
-#include "game/view/ui/active/vip/VipFrame.h"
-#include "game/view/ui/popup/PopupLayer.h"
-#include "game/view/ui/popup/systemFrame/SystemFrame.h"
 #include "runtime/value/Value.h"
 
 namespace {
-
-// The smithy's tabs by sub type 1 to 6.
-constexpr std::array<std::string_view, 6> SMITHY_TAGS{"strenTagBtn", "washTagBtn",   "inlayTagBtn",
-                                                      "gemTagBtn",   "changeTagBtn", "gildTagBtn"};
-
-bool isSmithySub(int sub) {
-    return sub >= 1 && sub <= static_cast<int>(SMITHY_TAGS.size());
-}
 
 void closeCurrent() {
     EventManager::dispatchEvent(ActiveLayer::CLOSE, true);
 }
 
-}  // namespace
-
-const std::shared_ptr<FrameClass>& LinkTargetFrame::standIn(std::string_view name) {
-    static std::map<std::string, std::shared_ptr<FrameClass>, std::less<>> classes;
-    auto found = classes.find(name);
-    if (found == classes.end()) {
-        std::string key(name);
-        auto cls = std::make_shared<FrameClass>(key, [key](const FrameClass::Parent& parent) {
-            return std::make_shared<StandInFrame>(parent, key);
-        });
-        found = classes.emplace(key, std::move(cls)).first;
-    }
-    return found->second;
+bool isGuildScreen(const std::shared_ptr<FrameClass>& cls) {
+    return cls == FrameClass::of<WorkshopMainFrame>() || cls == FrameClass::of<EscortMainFrame>() ||
+           cls == FrameClass::of<LeagueHouseFrame>() || cls == FrameClass::of<LeagueShopMainFrame>() ||
+           cls == FrameClass::of<PrayMainFrame>() || cls == FrameClass::of<LeagueTaskFrame>() ||
+           cls == FrameClass::of<LeagueWarFrame>();
 }
 
+}  // namespace
+
 std::shared_ptr<FrameClass> LinkTargetFrame::getClassByType(const LinkTableVO& row) {
-    const int sub = row.subType;
-    switch (row.mainnType) {
-        case LinkTable::INSTANCE_0:
-        case LinkTable::INSTANCE_1:
-        case LinkTable::INSTANCE:
-            return FrameClass::of<InstanceFrame>();
-        case LinkTable::SMITHY:
-            return FrameClass::of<SmithyMainFrame>();
-        case LinkTable::SOCIAL:
-            return standIn("SocialFrame");
-        case LinkTable::LINEUP:
-            return standIn("LineupMainFrame");
-        case LinkTable::EXCHANGE:
-            if (sub == 1) return standIn("RetreatFrame");
-            if (sub == 2) return standIn("ExchangeFrame");
-            return nullptr;
-        case LinkTable::PHARMACY:
-            return standIn("PharmacyFrame");
-        case LinkTable::SKILL:
-            return standIn("SkillMainFrame");
-        case LinkTable::ACU:
-            return standIn("AcuFrame");
-        case LinkTable::ROLE:
-            return FrameClass::of<BagFrame>();
-        case LinkTable::HERBALGARDEN:
-            return standIn("HerbalGardenFrame");
-        case LinkTable::HOTEL:
-            return standIn("HotelFrame");
-        case LinkTable::ARENA:
-            return FrameClass::of<ArenaFrame>();
-        case LinkTable::QRQZ:
-            if (sub == 1) return standIn("TicketMainFrame");
-            if (sub == 2) return standIn("AnswerFrame");
-            if (sub == 3) return standIn("CdKeyFrame");
-            return nullptr;
-        case LinkTable::LEAGUEMINE:
-            return FrameClass::of<WorkshopMainFrame>();
-        case LinkTable::ESCORT:
-            return FrameClass::of<EscortMainFrame>();
-        case LinkTable::LEAGUEHOUSE:
-            return FrameClass::of<LeagueHouseFrame>();
-        case LinkTable::LEAGUESHOP:
-            return FrameClass::of<LeagueShopMainFrame>();
-        case LinkTable::LEAGUEELDER:
-            if (sub == 1) return standIn("LeagueTaskFrame");
-            if (sub == 2) return standIn("LeagueWarFrame");
-            if (sub == 3) return standIn("RankFrame");
-            return nullptr;
-        case LinkTable::LEAGUEGOD:
-            return FrameClass::of<PrayMainFrame>();
-        case LinkTable::LEAGUEWAR:
-            return standIn("LeagueWarFrame");
-        case LinkTable::PARTNER:
-            return standIn("PartnerMainFrame");
-        case LinkTable::SYSTEM:
-            return FrameClass::of<SystemFrame>();
-        case LinkTable::TARGER:
-            return standIn("AchieveFrame");
-        case LinkTable::TASK:
-            return FrameClass::of<TaskMainFrame>();
-        case LinkTable::LEAGUEAPPLY:
-            return standIn("LeagueMainFrame");
-        case LinkTable::RECHARGE:
-            return FrameClass::of<VipFrame>();
-        // The world map is no frame of the frame host: the class only tells
-        // showTargetFrame to switch to the map's layer.
-        case LinkTable::WORLD:
-            return standIn("WorldMapFrame");
-        case LinkTable::DAILY_TASK:
-            return FrameClass::of<ElderFrame>();
-        case LinkTable::HOUSE:
-            return standIn("HouseFrame");
-        default:
-            return nullptr;
-    }
+    return ScreenRoute::ofLink(row.mainnType, row.subType).cls;
 }
 
 void LinkTargetFrame::showTargetFrame(const std::shared_ptr<FrameClass>& cls,
@@ -148,37 +52,26 @@ void LinkTargetFrame::showTargetFrame(const std::shared_ptr<FrameClass>& cls,
         return;
     }
     const LinkTableVO* link = row.get();
-    const bool guildScreen =
-        cls == FrameClass::of<WorkshopMainFrame>() || cls == FrameClass::of<EscortMainFrame>() ||
-        cls == FrameClass::of<LeagueHouseFrame>() || cls == FrameClass::of<LeagueShopMainFrame>() ||
-        cls == FrameClass::of<PrayMainFrame>() || cls == standIn("LeagueTaskFrame") ||
-        cls == standIn("LeagueWarFrame");
-    if (guildScreen && !guildGate()) return;
+    // The row's own route carries its tab; a class whose row is gone opens
+    // on none.
+    ScreenRoute::Route route =
+        link ? ScreenRoute::ofLink(link->mainnType, link->subType) : ScreenRoute::Route{};
+    if (route.cls != cls) route = ScreenRoute::ofClass(cls);
+    if (isGuildScreen(cls) && !guildGate()) return;
 
     if (cls == FrameClass::of<InstanceFrame>()) return openInstance(link);
-    if (cls == FrameClass::of<SmithyMainFrame>()) return openSmithy(link);
-    if (cls == FrameClass::of<BagFrame>()) return openBag(link);
-    if (cls == FrameClass::of<EscortMainFrame>()) {
-        closeCurrent();
-        EscortMainFrame::openEscort();
-        return;
-    }
-    if (cls == standIn("TicketMainFrame")) {
+    if (cls == FrameClass::of<SmithyMainFrame>()) return openSmithy(route, link);
+    if (cls == FrameClass::of<TicketMainFrame>()) {
         // The lottery model opens its window on the server's answer.
         closeCurrent();
         TicketPack::open();
         return;
     }
-    if (cls == standIn("AnswerFrame")) return openAnswer();
-    if (cls == FrameClass::of<SystemFrame>()) {
-        closeCurrent();
-        PopupLayer::show(cls);
-        return;
-    }
-    if (cls == standIn("WorldMapFrame")) return openWorldMap();
-    if (cls == standIn("LeagueMainFrame") && !guildListGate()) return;
-    if (cls == standIn("HouseFrame") && !funGate(HOUSE_FUN)) return;
-    open(cls);
+    if (cls == FrameClass::of<AnswerFrame>()) return openAnswer();
+    if (route.host == ScreenRoute::Host::WORLD_MAP) return openWorldMap(route);
+    if (cls == FrameClass::of<LeagueMainFrame>() && !guildListGate()) return;
+    if (cls == FrameClass::of<HouseFrame>() && !funGate(HOUSE_FUN)) return;
+    open(route);
 }
 
 bool LinkTargetFrame::funGate(int funId) {
@@ -204,16 +97,16 @@ bool LinkTargetFrame::guildListGate() {
     return funGate(GUILD_FUN);
 }
 
-void LinkTargetFrame::open(const std::shared_ptr<FrameClass>& cls) {
+void LinkTargetFrame::open(const ScreenRoute::Route& route) {
     closeCurrent();
-    EventManager::dispatchEvent(ActiveLayer::OPEN, cls);
+    ScreenRoute::open(route);
 }
 
 // The detail popup takes the link's main type as its mode: 0 normal, 1 elite,
 // and 30 for the plain instance link, which the chapter screens answer with
 // no popup when they hold no row of that mode.
 void LinkTargetFrame::openInstance(const LinkTableVO* row) {
-    open(FrameClass::of<InstanceFrame>());
+    open(ScreenRoute::ofClass(FrameClass::of<InstanceFrame>()));
     if (!row) return;
     if (auto frame = std::dynamic_pointer_cast<InstanceFrame>(ActiveLayer::childFrame)) {
         frame->gotoPage(row->subType);
@@ -221,23 +114,12 @@ void LinkTargetFrame::openInstance(const LinkTableVO* row) {
     }
 }
 
-void LinkTargetFrame::openSmithy(const LinkTableVO* row) {
-    if (!row || !isSmithySub(row->subType)) return;
+// Only a row of one of the six tabs opens the smithy, behind that tab's
+// function.
+void LinkTargetFrame::openSmithy(const ScreenRoute::Route& route, const LinkTableVO* row) {
+    if (!row || route.tab.empty()) return;
     if (!funGate(SMITHY_FUN_BASE + row->subType)) return;
-    open(FrameClass::of<SmithyMainFrame>());
-    if (auto frame = std::dynamic_pointer_cast<SmithyMainFrame>(ActiveLayer::childFrame)) {
-        frame->gotoTag(SMITHY_TAGS[static_cast<size_t>(row->subType - 1)]);
-    }
-}
-
-void LinkTargetFrame::openBag(const LinkTableVO* row) {
-    open(FrameClass::of<BagFrame>());
-    if (!row) return;
-    static constexpr std::array<std::string_view, 3> PANELS{"attr", "role", "realm"};
-    if (row->subType < 1 || row->subType > static_cast<int>(PANELS.size())) return;
-    if (auto frame = std::dynamic_pointer_cast<BagFrame>(ActiveLayer::childFrame)) {
-        frame->showOtherFrame(PANELS[static_cast<size_t>(row->subType - 1)]);
-    }
+    open(route);
 }
 
 // The server decides whether a quiz run may start now; a refusal (outside
@@ -250,14 +132,13 @@ void LinkTargetFrame::openAnswer() {
                 Message::show(message);
                 return;
             }
-            EventManager::dispatchEvent(ActiveLayer::OPEN, standIn("AnswerFrame"));
+            ScreenRoute::open(ScreenRoute::ofClass(FrameClass::of<AnswerFrame>()));
             EventManager::dispatchEvent(eventName, payload);
         });
 }
 
-void LinkTargetFrame::openWorldMap() {
+void LinkTargetFrame::openWorldMap(const ScreenRoute::Route& route) {
     if (!funGate(WORLD_MAP_FUN)) return;
     closeCurrent();
-    ViewManager::open(ViewManager::WORLD_MAP);
-    if (UiLayer::instance && UiLayer::instance->worldMap) UiLayer::instance->worldMap->show();
+    ScreenRoute::open(route);
 }

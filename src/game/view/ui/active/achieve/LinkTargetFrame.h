@@ -1,10 +1,10 @@
 #pragma once
 
 #include <memory>
-#include <string_view>
 
 #include "game/data/table/tableVO/LinkTableVO.h"
 #include "game/view/ui/active/FrameClass.h"
+#include "game/view/ui/active/ScreenRoute.h"
 
 // Where the goto button of an achievement row leads: a row of "link_table"
 // names a screen by main type and sub type, getClassByType turns it into the
@@ -14,8 +14,9 @@
 // achievement window stays open behind the toast.
 //
 // Not a frame itself: two static operations, called by the achievement
-// window. Screens the game does not draw yet are named stand-in classes, so
-// an opening of one is logged once and closes again.
+// window. Which screen a row names is the link table of ScreenRoute; the
+// gates, the server's consent to a quiz and the lottery's reply are kept
+// here.
 class LinkTargetFrame {
 public:
     static constexpr int GUILD_FUN = 11000;
@@ -31,19 +32,13 @@ public:
     static void showTargetFrame(const std::shared_ptr<FrameClass>& cls,
                                 const std::shared_ptr<LinkTableVO>& row);
 
-    // The class of a screen of a later part of the game: a frame that logs
-    // its name once and closes itself. One class per name.
-    // stand-in: subsystems 14 to 19 (the feature screens)
-    static const std::shared_ptr<FrameClass>& standIn(std::string_view name);
-
 private:
     static bool guildGate();
     static bool guildListGate();
     static bool funGate(int funId);
-    static void open(const std::shared_ptr<FrameClass>& cls);
+    static void open(const ScreenRoute::Route& route);
     static void openInstance(const LinkTableVO* row);
-    static void openSmithy(const LinkTableVO* row);
-    static void openBag(const LinkTableVO* row);
+    static void openSmithy(const ScreenRoute::Route& route, const LinkTableVO* row);
     static void openAnswer();
-    static void openWorldMap();
+    static void openWorldMap(const ScreenRoute::Route& route);
 };

@@ -6,7 +6,6 @@
 #include "engine/system/StageManager.h"
 #include "engine/touch/Touch.h"
 #include "engine/ui/message/Message.h"
-#include "engine/util/StandIn.h"
 #include "engine/util/TimeUtils.h"
 #include "game/LanguageConfig.h"
 #include "game/data/player/PlayerData.h"
@@ -16,8 +15,10 @@
 #include "game/view/ViewManager.h"
 #include "game/view/ui/UiConfig.h"
 #include "game/view/ui/active/ActiveLayer.h"
+#include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/active/elder/TaskTile.h"
 #include "game/view/ui/active/task/TaskEntryInfo.h"
+#include "game/view/ui/active/vip/VipFrame.h"
 #include "game/view/ui/base/DigitalButting.h"
 #include "game/view/ui/progress/BusyReply.h"
 #include "game/view/ui/reward/Reward.h"
@@ -216,7 +217,7 @@ void DailyTaskFrame::recharge() {
                      [](bool ok, std::optional<bool>) {
                          if (!ok) return;
                          EventManager::dispatchEvent(ActiveLayer::CLOSE, true);
-                         StandIn::reached("VipFrame");
+                         EventManager::dispatchEvent(ActiveLayer::OPEN, FrameClass::of<VipFrame>());
                      });
 }
 

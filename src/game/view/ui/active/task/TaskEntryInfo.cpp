@@ -9,7 +9,7 @@
 #include "game/data/vo/PrizeVO.h"
 #include "game/data/vo/TaskVO.h"
 #include "game/view/ui/active/IChildFrame.h"
-#include "game/view/ui/taskEvent/TaskEventMain.h"
+#include "game/view/ui/active/ScreenRoute.h"
 
 namespace {
 
@@ -35,9 +35,9 @@ rt::Value TaskEntryInfo::toValue(const std::vector<std::shared_ptr<PrizeVO>>& pr
 }
 
 bool TaskEntryInfo::isInstanceFrame(const rt::Value& entry) {
-    auto cls = TaskEventMain::frames.find(INSTANCE_CODE);
+    const auto& cls = ScreenRoute::ofTaskEvent(INSTANCE_CODE).cls;
     auto frame = entry.native<rt::Object>();
-    if (cls == TaskEventMain::frames.end() || !cls->second || !frame) return false;
+    if (!cls || !frame) return false;
     const rt::Object& object = *frame;
-    return cls->second->name == typeid(object).name();
+    return cls->name == typeid(object).name();
 }

@@ -9,7 +9,6 @@
 #include "engine/system/StageManager.h"
 #include "engine/touch/Touch.h"
 #include "engine/ui/message/Message.h"
-#include "engine/util/StandIn.h"
 #include "engine/util/StringUtil.h"
 #include "game/Config.h"
 #include "game/LanguageConfig.h"
@@ -28,11 +27,13 @@
 #include "game/data/vo/TaskVO.h"
 #include "game/view/ui/UiConfig.h"
 #include "game/view/ui/active/ActiveLayer.h"
+#include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/active/HelpLight.h"
 #include "game/view/ui/active/task/PrizeIcon.h"
 #include "game/view/ui/active/task/TaskEntryInfo.h"
 #include "game/view/ui/active/task/TaskEntryRef.h"
 #include "game/view/ui/active/task/TaskFrame.h"
+#include "game/view/ui/active/vip/VipFrame.h"
 #include "game/view/ui/popup/PopupLayer.h"
 #include "game/view/ui/popup/helpFrame/UiHelpFrame.h"
 #include "game/view/ui/progress/SmallLoading.h"
@@ -411,8 +412,7 @@ void TaskMainFrame::finishNow() {
                          [](bool ok, std::optional<bool>) {
                              if (!ok) return;
                              EventManager::dispatchEvent(ActiveLayer::CLOSE, true);
-                             // The VIP window comes with the rewards screens.
-                             StandIn::reached("VipFrame");
+                             EventManager::dispatchEvent(ActiveLayer::OPEN, FrameClass::of<VipFrame>());
                          });
         return;
     }

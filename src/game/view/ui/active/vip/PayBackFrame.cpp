@@ -4,10 +4,11 @@
 #include <string>
 
 #include "engine/touch/Touch.h"
-#include "engine/util/StandIn.h"
 #include "game/data/player/VipData.h"
 #include "game/data/table/RechargPrizeTable.h"
+#include "game/view/ui/active/vip/ChargeFrame.h"
 #include "game/view/ui/active/vip/PayBackTile.h"
+#include "game/view/ui/active/vip/VipLevelInfo.h"
 #include "runtime/skin/ClassRegistry.h"
 
 PayBackFrame::PayBackFrame(std::shared_ptr<rt::DisplayObjectContainer> parent) : parent_(parent) {
@@ -36,10 +37,21 @@ void PayBackFrame::show() {
         host->addChild(skin);
     touch_->start();
     shown_ = true;
-    // The top strip is the first-recharge prize list until the first
-    // recharge, then the VIP level strip; neither is drawn yet.
-    StandIn::reached(VipData::isFirstCharge == 0 ? "ChargeFrame" : "VipLevelInfo");
+    showTopStrip(host);
     update();
+}
+
+// The top strip is the first-recharge prize list until the first recharge,
+// then the VIP level strip; each is made the first time it is needed.
+void PayBackFrame::showTopStrip(const std::shared_ptr<rt::DisplayObjectContainer>& host) {
+    std::shared_ptr<IChildFrame>& strip = VipData::isFirstCharge == 0 ? chargeFrame_ : vipLevelInfo_;
+    if (strip) {
+        strip->show();
+    } else if (VipData::isFirstCharge == 0) {
+        strip = std::make_shared<ChargeFrame>(host);
+    } else {
+        strip = std::make_shared<VipLevelInfo>(host);
+    }
 }
 
 void PayBackFrame::update() {

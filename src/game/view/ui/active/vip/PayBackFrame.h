@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "game/view/ui/active/IChildFrame.h"
 #include "runtime/display/DisplayObjectContainer.h"
 
 class PayBackTile;
@@ -34,8 +35,12 @@ public:
     std::vector<std::shared_ptr<PayBackTile>> tiles;
 
 private:
+    void showTopStrip(const std::shared_ptr<rt::DisplayObjectContainer>& host);
+
     std::weak_ptr<rt::DisplayObjectContainer> parent_;
     std::shared_ptr<Touch> touch_;
     size_t filled_ = 0;
     bool shown_ = false;
+    std::shared_ptr<IChildFrame> chargeFrame_;
+    std::shared_ptr<IChildFrame> vipLevelInfo_;
 };

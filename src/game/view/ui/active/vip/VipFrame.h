@@ -2,23 +2,13 @@
 
 #include <memory>
 
-#include "game/view/ui/active/IChildFrame.h"
-#include "runtime/display/DisplayObjectContainer.h"
-#include "runtime/value/Object.h"
+#include "game/view/ui/active/StandInFrame.h"
 
-// The VIP window, whose tabs include recharge; opened through the frame
-// host. Until its screens exist each opening closes it again on the next
-// turn, so the player is never left on an empty frame.
+// The VIP window, whose tabs include recharge and pay-back; opened through
+// the frame host.
 // stand-in: subsystem 19 (rewards, VIP and recharge)
-class VipFrame : public rt::Object, public IChildFrame {
+class VipFrame : public StandInFrame {
 public:
-    explicit VipFrame(const std::shared_ptr<rt::DisplayObjectContainer>& host);
-    void show() override;
-    void hide() override {}
-    void align() override {}
-
-    std::weak_ptr<rt::DisplayObjectContainer> parent;
-
-private:
-    void closeSoon();
+    explicit VipFrame(const std::shared_ptr<rt::DisplayObjectContainer>& host)
+        : StandInFrame(host, "VipFrame") {}
 };

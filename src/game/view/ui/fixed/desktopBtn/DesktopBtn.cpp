@@ -6,7 +6,6 @@
 #include "engine/system/QvConfig.h"
 #include "engine/system/StageManager.h"
 #include "engine/touch/Touch.h"
-#include "engine/util/StandIn.h"
 #include "engine/util/TimeUtils.h"
 #include "game/Config.h"
 #include "game/data/energe/EnergeData.h"
@@ -19,10 +18,16 @@
 #include "game/data/reward/AchieveData.h"
 #include "game/data/reward/CornucopiaData.h"
 #include "game/data/signIn/SignInData.h"
+#include "game/view/ui/active/ActiveLayer.h"
 #include "game/view/ui/active/FrameClass.h"
+#include "game/view/ui/active/achieve/AchieveFrame.h"
+#include "game/view/ui/active/rewardFrame/RewardFrame.h"
+#include "game/view/ui/active/vip/VipFrame.h"
 #include "game/view/ui/popup/PopupLayer.h"
 #include "game/view/ui/popup/PopupSkinLoad.h"
 #include "game/view/ui/popup/cornucopia/CornucopiaFrame.h"
+#include "game/view/ui/popup/onlineRewardFrame/OnlineRewardFrame.h"
+#include "game/view/ui/popup/social/ShakeMainFrame.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/io/Log.h"
 #include "runtime/skin/ClassRegistry.h"
@@ -45,10 +50,9 @@ bool simplified() {
     return QvConfig::fonts == QvConfig::SIMPLIFIED;
 }
 
-// The reward, VIP, achievement, shake and month-card screens come with
-// their features.
-void openScreen(std::string_view name) {
-    StandIn::reached(name);
+template <typename T>
+void openFrame() {
+    EventManager::dispatchEvent(ActiveLayer::OPEN, FrameClass::of<T>());
 }
 
 }  // namespace
@@ -295,17 +299,17 @@ void DesktopBtn::onClick(const rt::Value& target) {
     if (!object) return;
     const std::string& name = object->name();
     if (name == EXERCISE_BTN) {
-        openScreen("RewardFrame");
+        openFrame<RewardFrame>();
     } else if (name == ONLINE_BTN) {
-        openScreen("OnlineRewardFrame");
+        PopupLayer::show(FrameClass::of<OnlineRewardFrame>());
     } else if (name == SHAKE_BTN) {
-        openScreen("ShakeMainFrame");
+        PopupLayer::show(FrameClass::of<ShakeMainFrame>());
     } else if (name == "clickBtn") {
-        openScreen("VipFrame");
+        openFrame<VipFrame>();
     } else if (name == "clickBtn2") {
         recharge();
     } else if (name == TARGET_BTN) {
-        openScreen("AchieveFrame");
+        openFrame<AchieveFrame>();
     } else if (name == CORNUCOPIA_BTN) {
         isFirstClickCor = true;
         showSelect(cornucopiaSelect_, nullptr, false);
@@ -319,7 +323,7 @@ void DesktopBtn::recharge() {
     const auto& platform = PlatformManager::platform;
     if (!platform) return;
     if (!platform->isWithinPay()) {
-        openScreen("VipFrame");
+        openFrame<VipFrame>();
         return;
     }
     const auto& server = LoginData::currentServer;

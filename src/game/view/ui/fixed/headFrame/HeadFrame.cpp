@@ -3,7 +3,6 @@
 #include "engine/event/EventManager.h"
 #include "engine/touch/Touch.h"
 #include "engine/ui/message/Message.h"
-#include "engine/util/StandIn.h"
 #include "game/Config.h"
 #include "game/LanguageConfig.h"
 #include "game/data/player/AttrData.h"
@@ -12,6 +11,8 @@
 #include "game/view/ViewManager.h"
 #include "game/view/ui/UiConfig.h"
 #include "game/view/ui/active/ActiveLayer.h"
+#include "game/view/ui/active/FrameClass.h"
+#include "game/view/ui/active/vip/VipFrame.h"
 #include "game/view/ui/fixed/headFrame/VitTips.h"
 #include "game/view/ui/popup/PopupSkinLoad.h"
 #include "game/view/ui/progress/SmallLoading.h"
@@ -32,9 +33,8 @@ constexpr int BUY_FAILED = 0;
 constexpr int BUY_DONE = 1;
 constexpr double TIP_OFFSET = 10;
 
-// The VIP window's pages come with the VIP screens.
 void openVipFrame() {
-    StandIn::reached("VipFrame");
+    EventManager::dispatchEvent(ActiveLayer::OPEN, FrameClass::of<VipFrame>());
 }
 
 }  // namespace

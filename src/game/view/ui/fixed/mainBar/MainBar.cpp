@@ -9,10 +9,10 @@
 #include "engine/touch/TouchStageEvent.h"
 #include "engine/ui/message/Message.h"
 #include "engine/ui/tweenStyle/QvTween.h"
-#include "engine/util/StandIn.h"
 #include "game/Config.h"
 #include "game/LanguageConfig.h"
 #include "game/data/fight/FightData.h"
+#include "game/data/instance/InstanceData.h"
 #include "game/data/league/LeagueFightData.h"
 #include "game/data/map/MapData.h"
 #include "game/data/player/LeagueData.h"
@@ -20,10 +20,20 @@
 #include "game/data/player/funOpenData/FunOpenData.h"
 #include "game/view/ViewManager.h"
 #include "game/view/game/active/MainRole.h"
+#include "game/view/league/applyLeague/LeagueMainFrame.h"
 #include "game/view/ui/PublicAsset.h"
 #include "game/view/ui/active/ActiveLayer.h"
 #include "game/view/ui/active/FrameClass.h"
+#include "game/view/ui/active/acu/AcuFrame.h"
 #include "game/view/ui/active/bagFrame/BagFrame.h"
+#include "game/view/ui/active/chat/ChatMainFrame.h"
+#include "game/view/ui/active/house/HouseFrame.h"
+#include "game/view/ui/active/instance/InstanceFrame.h"
+#include "game/view/ui/active/lineupFrame/LineupMainFrame.h"
+#include "game/view/ui/active/partnerFrame/PartnerMainFrame.h"
+#include "game/view/ui/active/skill/SkillMainFrame.h"
+#include "game/view/ui/active/smithy/SmithyMainFrame.h"
+#include "game/view/ui/active/social/SocialFrame.h"
 #include "game/view/ui/active/task/TaskMainFrame.h"
 #include "game/view/ui/popup/PopupLayer.h"
 #include "game/view/ui/popup/PopupSkinLoad.h"
@@ -63,10 +73,9 @@ int slotOf(std::string_view name, const std::string_view* order, size_t n) {
     return -1;
 }
 
-// The windows of features whose screens are still to come: the tap says so
-// in the log and leads nowhere.
-void openWindow(std::string_view window) {
-    StandIn::reached(window);
+template <typename T>
+void openWindow() {
+    EventManager::dispatchEvent(ActiveLayer::OPEN, FrameClass::of<T>());
 }
 
 }  // namespace
@@ -349,21 +358,23 @@ void MainBar::clickPart(const std::string& name) {
         return;
     }
     if (name == "taskBtn") {
-        EventManager::dispatchEvent(ActiveLayer::OPEN, FrameClass::of<TaskMainFrame>());
+        openWindow<TaskMainFrame>();
     } else if (name == "socialBtn") {
-        openWindow("FriendFrame");
+        openWindow<SocialFrame>();
     } else if (name == "lineupBtn") {
-        openWindow("LineupFrame");
+        openWindow<LineupMainFrame>();
     } else if (name == "acuBtn") {
-        openWindow("AcuFrame");
+        openWindow<AcuFrame>();
     } else if (name == "skillBtn") {
-        openWindow("SkillFrame");
+        openWindow<SkillMainFrame>();
     } else if (name == "partnerBtn") {
-        openWindow("PartnerFrame");
+        openWindow<PartnerMainFrame>();
     } else if (name == ITEM_BTN) {
-        EventManager::dispatchEvent(ActiveLayer::OPEN, FrameClass::of<BagFrame>());
+        openWindow<BagFrame>();
     } else if (name == "instanceBtn") {
-        openWindow("InstanceFrame");
+        openWindow<InstanceFrame>();
+        if (auto instance = std::dynamic_pointer_cast<InstanceFrame>(ActiveLayer::childFrame))
+            instance->gotoPage(InstanceData::getLastOverInstanceId());
     } else if (name == "goHomeBtn") {
         goHome();
     } else if (name == "systemBtn") {
@@ -371,11 +382,11 @@ void MainBar::clickPart(const std::string& name) {
     } else if (name == "leagueBtn") {
         league();
     } else if (name == "smithyBtn") {
-        openWindow("SmithyFrame");
+        openWindow<SmithyMainFrame>();
     } else if (name == "chatBtn") {
-        openWindow("ChatFrame");
+        openWindow<ChatMainFrame>();
     } else if (name == "house") {
-        openWindow("MineFrame");
+        openWindow<HouseFrame>();
     } else if (name == "fight") {
         FightData::startPveFight(FIGHT_PART_ID);
     } else if (!isGated(name)) {
@@ -398,7 +409,7 @@ void MainBar::goHome() {
 
 void MainBar::league() {
     if (!LeagueData::selfLeagueVO) {
-        openWindow("LeagueListFrame");
+        openWindow<LeagueMainFrame>();
         return;
     }
     MapData::enterIntoLeague([](const rt::Value& reply) {

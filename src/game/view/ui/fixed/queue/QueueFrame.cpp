@@ -7,7 +7,6 @@
 #include "engine/event/EventManager.h"
 #include "engine/manager/TimeManager.h"
 #include "engine/touch/Touch.h"
-#include "engine/util/StandIn.h"
 #include "engine/util/TimeUtils.h"
 #include "game/LanguageConfig.h"
 #include "game/data/player/ItemData.h"
@@ -17,7 +16,10 @@
 #include "game/view/ui/active/ActiveLayer.h"
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/active/partnerFrame/partnerFrame/skillFrame/SkillFrame.h"
+#include "game/view/ui/active/skill/SkillMainFrame.h"
 #include "game/view/ui/active/vip/VipFrame.h"
+#include "game/view/ui/popup/PopupLayer.h"
+#include "game/view/ui/popup/building/BuildingLevelUpFrame.h"
 #include "game/view/ui/progress/BusyReply.h"
 #include "game/view/ui/tips/NormalWarn.h"
 #include "runtime/display/MovieClip.h"
@@ -207,7 +209,7 @@ void QueueFrame::clickBuilding(size_t i) {
     const auto& q = QueueData::buldingList[i];
     if (!q) return;
     if (q->isCan) {
-        StandIn::reached("BuildingLevelUpFrame");
+        PopupLayer::show(FrameClass::of<BuildingLevelUpFrame>());
         return;
     }
     askPay(true, i, buildingPrice(i));
@@ -217,7 +219,7 @@ void QueueFrame::clickSkill() {
     if (left(*QueueData::skillQueueVO) > 0) {
         askPay(false, 0, skillPrice());
     } else {
-        StandIn::reached("SkillMainFrame");
+        EventManager::dispatchEvent(ActiveLayer::OPEN, FrameClass::of<SkillMainFrame>());
     }
 }
 

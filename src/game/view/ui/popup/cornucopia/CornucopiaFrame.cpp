@@ -7,7 +7,6 @@
 #include "engine/system/StageManager.h"
 #include "engine/touch/Touch.h"
 #include "engine/ui/message/Message.h"
-#include "engine/util/StandIn.h"
 #include "engine/util/TimeUtils.h"
 #include "game/Config.h"
 #include "game/LanguageConfig.h"
@@ -19,6 +18,7 @@
 #include "game/view/ui/UiConfig.h"
 #include "game/view/ui/active/ActiveLayer.h"
 #include "game/view/ui/active/FrameClass.h"
+#include "game/view/ui/active/vip/RechargeFrame.h"
 #include "game/view/ui/active/vip/VipFrame.h"
 #include "game/view/ui/base/DigitalButting.h"
 #include "game/view/ui/popup/PopupLayer.h"
@@ -243,8 +243,7 @@ void CornucopiaFrame::recharge() {
         EventManager::dispatchEvent(ActiveLayer::OPEN, FrameClass::of<VipFrame>());
         return;
     }
-    // stand-in: subsystem 19 (the pay request of the recharge pages)
-    StandIn::reached("RechargeFrame");
+    RechargeFrame::pay();
 }
 
 // The purchase ends with the server's next state push, which redraws the

@@ -2,17 +2,13 @@
 
 #include <charconv>
 
-#include "engine/event/EventManager.h"
 #include "engine/system/StageManager.h"
 #include "engine/touch/Touch.h"
 #include "engine/ui/list/TouchList.h"
-#include "engine/util/StandIn.h"
 #include "game/Config.h"
 #include "game/view/ui/StageCover.h"
-#include "game/view/ui/active/ActiveLayer.h"
 #include "game/view/ui/active/FrameClass.h"
-#include "game/view/ui/active/bagFrame/BagFrame.h"
-#include "game/view/ui/active/smithy/SmithyMainFrame.h"
+#include "game/view/ui/active/ScreenRoute.h"
 #include "game/view/ui/popup/PopupLayer.h"
 #include "game/view/ui/popup/PopupSkinLoad.h"
 #include "game/view/ui/popup/dead/DeadFrameTile.h"
@@ -21,12 +17,6 @@
 #include "runtime/display/Sprite.h"
 
 namespace {
-
-void openSmithy(std::string_view tag) {
-    EventManager::dispatchEvent(ActiveLayer::OPEN, FrameClass::of<SmithyMainFrame>());
-    if (auto smithy = std::dynamic_pointer_cast<SmithyMainFrame>(ActiveLayer::childFrame))
-        smithy->gotoTag(tag);
-}
 
 rt::Value listValue() {
     rt::Value list = rt::Value::array();
@@ -114,43 +104,5 @@ void DeadFrame::onClick(const rt::Value& target) {
 }
 
 void DeadFrame::openAdvice(int id) {
-    switch (id) {
-        case DeadInfo::STRENGTHEN:
-            openSmithy("strenTagBtn");
-            break;
-        case DeadInfo::ADVANCED_GEM:
-            openSmithy("gemTagBtn");
-            break;
-        case DeadInfo::GILD:
-            openSmithy("gildTagBtn");
-            break;
-        case DeadInfo::WASH_ATTR:
-            openSmithy("washTagBtn");
-            break;
-        case DeadInfo::OPEN_SOCKET:
-            openSmithy("inlayTagBtn");
-            break;
-        case DeadInfo::UP_REALM:
-            EventManager::dispatchEvent(ActiveLayer::OPEN, FrameClass::of<BagFrame>());
-            break;
-        // The retreat, acupoint, skill, formation and shake screens come with
-        // their subsystems.
-        case DeadInfo::COLLECT_SKILL:
-            StandIn::reached("RetreatFrame");
-            break;
-        case DeadInfo::RUSH_ACU:
-            StandIn::reached("AcuFrame");
-            break;
-        case DeadInfo::UP_SKILL:
-            StandIn::reached("SkillMainFrame");
-            break;
-        case DeadInfo::SET_LINE_UP:
-            StandIn::reached("LineupMainFrame");
-            break;
-        case DeadInfo::TEAM:
-            StandIn::reached("ShakeMainFrame");
-            break;
-        default:
-            break;  // making equipment and levelling open nothing
-    }
+    ScreenRoute::open(ScreenRoute::ofDeadAdvice(id));
 }

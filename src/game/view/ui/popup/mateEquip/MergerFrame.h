@@ -2,27 +2,14 @@
 
 #include <memory>
 
-#include "engine/util/StandIn.h"
-#include "game/view/ui/active/IChildFrame.h"
-#include "runtime/display/DisplayObjectContainer.h"
-#include "runtime/value/Object.h"
+#include "game/view/ui/popup/StandInPopup.h"
 
 // The popup merging other partner equipment into the piece being fed.
 // So far only the entry point the item tooltip opens through the popup host;
 // its skin and controls come with partner equipment, which fills it in.
 // stand-in: subsystem 13 (partner equipment and traits)
-class MergerFrame : public rt::Object, public IChildFrame {
+class MergerFrame : public StandInPopup {
 public:
-    // A new popup shows itself once its skin is in, which this one has not
-    // got: reaching it is making it.
-    explicit MergerFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent) : parent_(parent) {
-        StandIn::reached("MergerFrame");
-    }
-
-    void show() override { StandIn::reached("MergerFrame"); }
-    void hide() override {}
-    void align() override {}
-
-private:
-    std::weak_ptr<rt::DisplayObjectContainer> parent_;
+    explicit MergerFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent)
+        : StandInPopup(parent, "MergerFrame") {}
 };

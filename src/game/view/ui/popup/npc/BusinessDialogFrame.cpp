@@ -4,12 +4,13 @@
 
 #include "engine/event/EventManager.h"
 #include "engine/ui/message/Message.h"
-#include "engine/util/StandIn.h"
 #include "engine/util/TimeUtils.h"
 #include "game/Config.h"
 #include "game/LanguageConfig.h"
 #include "game/data/player/SellerData.h"
+#include "game/view/ui/active/ActiveLayer.h"
 #include "game/view/ui/active/FrameClass.h"
+#include "game/view/ui/active/business/BusinessManFrame.h"
 #include "game/view/ui/popup/PopupLayer.h"
 #include "game/view/ui/progress/BusyReply.h"
 #include "runtime/display/DisplayObjectContainer.h"
@@ -49,8 +50,7 @@ bool BusinessDialogFrame::onButton(std::string_view name) {
             Message::show(LanguageConfig::getMsg(NOT_YET_MSG));
             return;
         }
-        // The businessman's shop comes with the home economy.
-        StandIn::reached("BusinessManFrame");
+        EventManager::dispatchEvent(ActiveLayer::OPEN, FrameClass::of<BusinessManFrame>());
         PopupLayer::hide(FrameClass::of<BusinessDialogFrame>());
     });
     SellerData::sellerGetData();

@@ -3,7 +3,6 @@
 #include "engine/event/EventManager.h"
 #include "engine/ui/TouchBtn.h"
 #include "engine/ui/message/Message.h"
-#include "engine/util/StandIn.h"
 #include "game/Config.h"
 #include "game/LanguageConfig.h"
 #include "game/data/map/RegData.h"
@@ -14,6 +13,7 @@
 #include "game/view/ui/active/ActiveLayer.h"
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/active/elder/ElderFrame.h"
+#include "game/view/ui/active/rankFrame/RankFrame.h"
 #include "game/view/ui/popup/PopupLayer.h"
 #include "game/view/ui/progress/BigProgress.h"
 #include "game/view/ui/progress/SmallLoading.h"
@@ -83,8 +83,7 @@ bool ElderDialogFrame::onButton(std::string_view name) {
         return true;
     }
     if (name == "rankBtn") {
-        // The rank window comes with the social screens.
-        StandIn::reached("RankFrame");
+        EventManager::dispatchEvent(ActiveLayer::OPEN, FrameClass::of<RankFrame>());
         close();
         return true;
     }

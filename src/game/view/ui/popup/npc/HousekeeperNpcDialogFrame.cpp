@@ -1,8 +1,12 @@
 #include "game/view/ui/popup/npc/HousekeeperNpcDialogFrame.h"
 
-#include "engine/util/StandIn.h"
+#include "engine/event/EventManager.h"
 #include "game/Config.h"
+#include "game/view/league/LeagueWarFrame.h"
+#include "game/view/league/task/LeagueTaskFrame.h"
+#include "game/view/ui/active/ActiveLayer.h"
 #include "game/view/ui/active/FrameClass.h"
+#include "game/view/ui/active/rankFrame/RankFrame.h"
 #include "game/view/ui/popup/PopupLayer.h"
 
 HousekeeperNpcDialogFrame::HousekeeperNpcDialogFrame(std::shared_ptr<rt::DisplayObjectContainer> parent)
@@ -14,19 +18,19 @@ std::string HousekeeperNpcDialogFrame::URL() {
     return Config::ASSET_UI_URL + "leagueTask.skn";
 }
 
-// The three windows come with the guild screens; each button closes the
-// dialog as it will when they open.
 bool HousekeeperNpcDialogFrame::onButton(std::string_view name) {
     if (name == "byeBtn") {
         close();
         return true;
     }
     if (name == "leagueTaskBtn") {
-        StandIn::reached("LeagueTaskFrame");
+        EventManager::dispatchEvent(ActiveLayer::OPEN, FrameClass::of<LeagueTaskFrame>());
     } else if (name == "leagueRankBtn") {
-        StandIn::reached("RankFrame");
+        EventManager::dispatchEvent(ActiveLayer::OPEN, FrameClass::of<RankFrame>());
+        // The guild ranking.
+        if (auto rank = std::dynamic_pointer_cast<RankFrame>(ActiveLayer::childFrame)) rank->showType(3);
     } else if (name == "leagueWarBtn") {
-        StandIn::reached("LeagueWarFrame");
+        EventManager::dispatchEvent(ActiveLayer::OPEN, FrameClass::of<LeagueWarFrame>());
     } else {
         return false;
     }

@@ -2,14 +2,16 @@
 
 #include "engine/event/EventManager.h"
 #include "engine/ui/message/Message.h"
-#include "engine/util/StandIn.h"
 #include "engine/util/StringUtil.h"
 #include "game/Config.h"
 #include "game/LanguageConfig.h"
 #include "game/data/answer/AnswerData.h"
 #include "game/data/ticket/TicketData.h"
 #include "game/server/pack/TicketPack.h"
+#include "game/view/ui/active/ActiveLayer.h"
 #include "game/view/ui/active/FrameClass.h"
+#include "game/view/ui/active/answer/AnswerFrame.h"
+#include "game/view/ui/active/cdKeyFrame/CdKeyFrame.h"
 #include "game/view/ui/popup/PopupLayer.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/text/TextField.h"
@@ -90,16 +92,15 @@ bool WRQiuziFrame::onButton(std::string_view name) {
                     return;
                 }
                 PopupLayer::hide(FrameClass::of<WRQiuziFrame>());
-                // The quiz window comes with the activities; it acts on the event.
-                StandIn::reached("AnswerFrame");
+                // The quiz window acts on the event.
+                EventManager::dispatchEvent(ActiveLayer::OPEN, FrameClass::of<AnswerFrame>());
                 EventManager::dispatchEvent(eventName, payload);
             });
         return true;
     }
     if (name == "cdKeyBtn") {
         close();
-        // The gift-code window comes with the rewards screens.
-        StandIn::reached("CdKeyFrame");
+        EventManager::dispatchEvent(ActiveLayer::OPEN, FrameClass::of<CdKeyFrame>());
         return true;
     }
     return false;

@@ -2,24 +2,13 @@
 
 #include <memory>
 
-#include "engine/util/StandIn.h"
-#include "game/view/ui/active/IChildFrame.h"
-#include "runtime/display/DisplayObjectContainer.h"
-#include "runtime/value/Object.h"
+#include "game/view/ui/popup/StandInPopup.h"
 
 // The popup in which a partner eats experience drugs. So far only the entry
 // point the item use opens through the popup host.
 // stand-in: subsystem 12 (partners)
-class EatExpFrame : public rt::Object, public IChildFrame {
+class EatExpFrame : public StandInPopup {
 public:
-    explicit EatExpFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent) : parent_(parent) {
-        StandIn::reached("EatExpFrame");
-    }
-
-    void show() override { StandIn::reached("EatExpFrame"); }
-    void hide() override {}
-    void align() override {}
-
-private:
-    std::weak_ptr<rt::DisplayObjectContainer> parent_;
+    explicit EatExpFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent)
+        : StandInPopup(parent, "EatExpFrame") {}
 };

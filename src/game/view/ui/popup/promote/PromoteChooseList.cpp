@@ -11,26 +11,15 @@
 #include "game/data/player/funOpenData/FunOpenData.h"
 #include "game/data/system/System.h"
 #include "game/data/table/TaskTable.h"
-#include "game/view/ui/active/ActiveLayer.h"
 #include "game/view/ui/active/FrameClass.h"
-#include "game/view/ui/active/acu/AcuFrame.h"
-#include "game/view/ui/active/bagFrame/BagFrame.h"
-#include "game/view/ui/active/chat/ChatMainFrame.h"
-#include "game/view/ui/active/hotel/HotelFrame.h"
-#include "game/view/ui/active/hotel/HotelRecruitFrame.h"
+#include "game/view/ui/active/ScreenRoute.h"
 #include "game/view/ui/active/instance/InstanceFrame.h"
-#include "game/view/ui/active/skill/SkillMainFrame.h"
-#include "game/view/ui/active/social/SocialFrame.h"
-#include "game/view/ui/active/vip/VipFrame.h"
 #include "game/view/ui/popup/PopupLayer.h"
-#include "game/view/ui/popup/building/BaseBuildingPopup.h"
 #include "game/view/ui/popup/npc/BusinessDialogFrame.h"
-#include "game/view/ui/popup/npc/ElderDialogFrame.h"
 #include "game/view/ui/popup/promote/PromoteChooseTile.h"
 #include "game/view/ui/popup/promote/PromoteNameList.h"
 #include "game/view/ui/popup/promote/PromoteTileId.h"
 #include "game/view/ui/popup/promote/PromotehelpFrame.h"
-#include "game/view/ui/popup/social/ShakeMainFrame.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/io/Log.h"
 
@@ -46,13 +35,6 @@ struct Gate {
 
 constexpr int INN = 3;
 constexpr int PHARMACY = 4;
-
-// Pages of the player's own building popup.
-constexpr int MAIN_HALL_PAGE = 1;
-constexpr int SMITHY_PAGE = 2;
-constexpr int PHARMACY_PAGE = 4;
-constexpr int HERB_GARDEN_PAGE = 5;
-constexpr int RETREAT_PAGE = 6;
 
 Gate gateOf(int wayId) {
     using C = FunOpenConfig;
@@ -107,17 +89,6 @@ Gate gateOf(int wayId) {
 
 void hideGuide() {
     PopupLayer::hide(FrameClass::of<PromotehelpFrame>());
-}
-
-template <typename T>
-void openFrame() {
-    EventManager::dispatchEvent(ActiveLayer::OPEN, FrameClass::of<T>());
-}
-
-void openInstance() {
-    openFrame<InstanceFrame>();
-    if (auto instance = std::dynamic_pointer_cast<InstanceFrame>(ActiveLayer::childFrame))
-        instance->gotoPage(InstanceData::getLastOverInstanceId());
 }
 
 }  // namespace
@@ -215,68 +186,12 @@ void PromoteChooseList::goTo(int wayId) {
     openTarget(wayId);
 }
 
+// The instance ways open on the page of the last instance the player
+// finished.
 void PromoteChooseList::openTarget(int wayId) {
-    switch (wayId) {
-        case 1:
-        case 3:
-        case 5:
-        case 23:
-        case 26:
-            openInstance();
-            break;
-        case 2:
-            PopupLayer::show(FrameClass::of<ElderDialogFrame>());
-            break;
-        case 7:
-        case 25:
-            BaseBuildingPopup::open(RETREAT_PAGE, true);
-            break;
-        case 8:
-        case 9:
-        case 10:
-        case 11:
-            BaseBuildingPopup::open(SMITHY_PAGE, true);
-            break;
-        case 12:
-            openFrame<BagFrame>();
-            break;
-        case 13:
-            openFrame<AcuFrame>();
-            break;
-        case 14:
-            openFrame<SkillMainFrame>();
-            break;
-        case 15:
-        case 17:
-            openFrame<VipFrame>();
-            break;
-        case 16:
-            BaseBuildingPopup::open(HERB_GARDEN_PAGE, true);
-            break;
-        case 18:
-            PopupLayer::show(FrameClass::of<ShakeMainFrame>());
-            break;
-        case 19:
-            openFrame<ChatMainFrame>();
-            break;
-        case 20:
-            openFrame<SocialFrame>();
-            break;
-        case 21:
-            openFrame<HotelRecruitFrame>();
-            break;
-        case 22:
-            openFrame<HotelFrame>();
-            break;
-        case 24:
-            BaseBuildingPopup::open(MAIN_HALL_PAGE, true);
-            break;
-        case 27:
-            BaseBuildingPopup::open(PHARMACY_PAGE, true);
-            break;
-        default:
-            break;
-    }
+    const auto opened = ScreenRoute::open(ScreenRoute::ofGuideWay(wayId));
+    if (auto instance = std::dynamic_pointer_cast<InstanceFrame>(opened))
+        instance->gotoPage(InstanceData::getLastOverInstanceId());
 }
 
 void PromoteChooseList::onClick(const rt::Value& target) {

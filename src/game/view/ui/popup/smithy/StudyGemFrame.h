@@ -2,24 +2,13 @@
 
 #include <memory>
 
-#include "engine/util/StandIn.h"
-#include "game/view/ui/active/IChildFrame.h"
-#include "runtime/display/DisplayObjectContainer.h"
-#include "runtime/value/Object.h"
+#include "game/view/ui/popup/StandInPopup.h"
 
 // The popup that studies gem recipes. So far only the entry point the item
 // use opens through the popup host.
 // stand-in: subsystem 11 (equipment and smithy)
-class StudyGemFrame : public rt::Object, public IChildFrame {
+class StudyGemFrame : public StandInPopup {
 public:
-    explicit StudyGemFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent) : parent_(parent) {
-        StandIn::reached("StudyGemFrame");
-    }
-
-    void show() override { StandIn::reached("StudyGemFrame"); }
-    void hide() override {}
-    void align() override {}
-
-private:
-    std::weak_ptr<rt::DisplayObjectContainer> parent_;
+    explicit StudyGemFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent)
+        : StandInPopup(parent, "StudyGemFrame") {}
 };

@@ -19,6 +19,7 @@
 #include "game/view/ui/active/ActiveLayer.h"
 #include "game/view/ui/active/achieve/LinkTargetFrame.h"
 #include "game/view/ui/active/instance/InstanceFrame.h"
+#include "game/view/ui/active/partnerFrame/PartnerMainFrame.h"
 #include "game/view/ui/active/task/TaskMainFrame.h"
 
 namespace {
@@ -136,8 +137,8 @@ TEST_F(LinkTargetFrameTest, AnOpenGateOpensTheScreen) {
 TEST_F(LinkTargetFrameTest, ScreensNotDrawnYetOpenAStandInThatSaysSo) {
     follow(link(LinkTable::PARTNER, 0));
     EXPECT_NE(ActiveLayer::childFrame, achieveWindow);
+    EXPECT_TRUE(std::dynamic_pointer_cast<PartnerMainFrame>(ActiveLayer::childFrame));
     EXPECT_TRUE(StandIn::wasReached("PartnerMainFrame"));
-    EXPECT_EQ(LinkTargetFrame::standIn("PartnerMainFrame"), LinkTargetFrame::standIn("PartnerMainFrame"));
 }
 
 TEST_F(LinkTargetFrameTest, PairsNamingNoScreenCloseTheWindowAndOpenNothing) {
