@@ -21,6 +21,7 @@
 #include "game/view/ui/popup/building/BaseBuildingPopup.h"
 #include "game/view/ui/popup/npc/ElderDialogFrame.h"
 #include "game/view/ui/popup/promote/PromotehelpFrame.h"
+#include "game/view/ui/popup/smithy/WeaponUpgradeFrame.h"
 #include "game/view/ui/popup/social/ShakeMainFrame.h"
 #include "game/view/ui/popup/systemFrame/SystemFrame.h"
 
@@ -41,7 +42,8 @@ protected:
     }
 };
 
-// One row per kind of id, with the ones whose route carries a tab or a page.
+// Rows of each kind of id, among them the ones whose route carries a tab or
+// a page.
 TEST_F(ScreenRouteTest, EachKindOfIdNamesItsScreenAndHost) {
     struct Case {
         const char* what;
@@ -88,6 +90,11 @@ TEST_F(ScreenRouteTest, EachKindOfIdNamesItsScreenAndHost) {
          "", 0},
         {"task code 40900", ScreenRoute::ofTaskEvent(40900), FrameClass::of<AchieveFrame>(), Host::FRAME, "",
          0},
+        {"item gild stone", ScreenRoute::ofItem(1, 3), FrameClass::of<SmithyMainFrame>(), Host::FRAME,
+         "gildTagBtn", 0},
+        {"item weapon drawing", ScreenRoute::ofItem(7, 2), FrameClass::of<WeaponUpgradeFrame>(), Host::POPUP,
+         "", 0},
+        {"item map", ScreenRoute::ofItem(9, 1), FrameClass::held<WorldMapFrame>(), Host::WORLD_MAP, "", 0},
         {"task code 40399", ScreenRoute::ofTaskEvent(40399), FrameClass::held<BaseBuildingPopup>(),
          Host::BUILDING_POPUP, "", 3},
     };
@@ -116,6 +123,7 @@ TEST_F(ScreenRouteTest, IdsWithoutAScreenHaveNoRouteAndOpenNothing) {
         ScreenRoute::ofGuideWay(99),     ScreenRoute::ofDeadAdvice(11),
         ScreenRoute::ofDeadAdvice(12),   ScreenRoute::ofTaskEvent(12345),
         ScreenRoute::ofTaskEvent(40000), ScreenRoute::ofTaskEvent(49999),
+        ScreenRoute::ofItem(9, 2),       ScreenRoute::ofItem(3, 0),  // gift packs are used on the spot
         ScreenRoute::ofClass(nullptr),
     };
     for (const Route& route : none) {

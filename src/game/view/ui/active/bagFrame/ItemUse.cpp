@@ -20,18 +20,9 @@
 #include "game/data/table/ItemTable.h"
 #include "game/data/table/MakeDrugTable.h"
 #include "game/data/table/SkillTable.h"
-#include "game/view/ViewManager.h"
-#include "game/view/game/map/WorldMapFrame.h"
-#include "game/view/ui/UiLayer.h"
 #include "game/view/ui/active/ActiveLayer.h"
-#include "game/view/ui/active/FrameClass.h"
-#include "game/view/ui/active/smithy/SmithyMainFrame.h"
-#include "game/view/ui/popup/PopupLayer.h"
+#include "game/view/ui/active/ScreenRoute.h"
 #include "game/view/ui/popup/bag/UseExpDrug.h"
-#include "game/view/ui/popup/partner/EatExpFrame.h"
-#include "game/view/ui/popup/pharmacy/StudyDrugFrame.h"
-#include "game/view/ui/popup/smithy/StudyGemFrame.h"
-#include "game/view/ui/popup/smithy/WeaponUpgradeFrame.h"
 #include "game/view/ui/progress/SmallLoading.h"
 #include "game/view/ui/reward/Reward.h"
 
@@ -92,8 +83,13 @@ void direct(const ItemTableVO& row, int count) {
     });
 }
 
-void popup(const std::shared_ptr<FrameClass>& cls) {
-    PopupLayer::show(cls);
+// The screen an item of this kind opens, and what it opened.
+std::shared_ptr<IChildFrame> screenOf(const ItemTableVO& row) {
+    return ScreenRoute::open(ScreenRoute::ofItem(row.mainType, row.minorType));
+}
+
+void openScreenOf(const ItemTableVO& row) {
+    screenOf(row);
 }
 
 void useMaterial(const ItemTableVO& row) {
@@ -104,10 +100,7 @@ void useMaterial(const ItemTableVO& row) {
             return toast(MSG_CANNOT_USE);
         case 3:
             if (!FunOpenData::isOpen(GILD)) return toastFunClosed(GILD);
-            EventManager::dispatchEvent(ActiveLayer::OPEN, FrameClass::of<SmithyMainFrame>());
-            if (auto smithy = std::dynamic_pointer_cast<SmithyMainFrame>(ActiveLayer::childFrame))
-                smithy->gotoTag("gildTagBtn");
-            return;
+            return openScreenOf(row);
         case 6:
         case 7:
             return toast(MSG_ELSEWHERE);
@@ -120,7 +113,7 @@ void useDrug(const ItemTableVO& row, const ItemVO& item) {
     switch (row.minorType) {
         case 1:
             if (PartnerData::data.empty()) return toast(MSG_NO_PARTNER);
-            return popup(FrameClass::of<EatExpFrame>());
+            return openScreenOf(row);
         case 2: {
             const std::string refusal = BuffDrugData::getEatInfo(row.id);
             if (!refusal.empty()) return Message::show(refusal);
@@ -128,8 +121,7 @@ void useDrug(const ItemTableVO& row, const ItemVO& item) {
         }
         case 3:
             if (item.num > 1) {
-                if (auto use =
-                        std::dynamic_pointer_cast<UseExpDrug>(PopupLayer::show(FrameClass::of<UseExpDrug>())))
+                if (auto use = std::dynamic_pointer_cast<UseExpDrug>(screenOf(row)))
                     use->setData(nullptr, UseExpDrug::SEVERAL);
                 return;
             }
@@ -150,8 +142,7 @@ void useRecipe(const ItemTableVO& row) {
     auto taught = MakeDrugTable::drugData.find(row.id);
     if (taught != MakeDrugTable::drugData.end()) {
         for (const auto& drug : taught->second) {
-            if (drug && !PharmacyData::makeDrug.count(drug->itemId))
-                return popup(FrameClass::of<StudyDrugFrame>());
+            if (drug && !PharmacyData::makeDrug.count(drug->itemId)) return openScreenOf(row);
         }
     }
     toast(MSG_ALL_DRUGS);
@@ -161,16 +152,14 @@ void useMapItem(const ItemTableVO& row) {
     if (row.minorType != 1) return toast(MSG_NOT_OPEN);
     if (!FunOpenData::isOpen(WORlD_MAP)) return toastFunClosed(WORlD_MAP);
     EventManager::dispatchEvent(ActiveLayer::CLOSE, true);
-    ViewManager::open(ViewManager::WORLD_MAP);
-    if (UiLayer::instance && UiLayer::instance->worldMap) UiLayer::instance->worldMap->show();
+    openScreenOf(row);
 }
 
 void useGemVoucher(const ItemTableVO& row) {
     auto recipes = GemLvUpTable::dataLvKey.find(row.id_1);
     if (recipes != GemLvUpTable::dataLvKey.end()) {
         for (const auto& recipe : recipes->second) {
-            if (recipe && !ItemData::gemLvUpData.count(recipe->itemId))
-                return popup(FrameClass::of<StudyGemFrame>());
+            if (recipe && !ItemData::gemLvUpData.count(recipe->itemId)) return openScreenOf(row);
         }
     }
     toast(MSG_ALL_GEMS);
@@ -197,7 +186,7 @@ void ItemUse::useItem(const std::shared_ptr<ItemVO>& itemVO, int /*value*/) {
             return toast(MSG_CANNOT_USE);
         case 7:
             if (checkHasOwned(*itemVO)) return toast(MSG_OWNED);
-            return popup(FrameClass::of<WeaponUpgradeFrame>());
+            return openScreenOf(*row);
         case 8:
             return useRecipe(*row);
         case 9:
