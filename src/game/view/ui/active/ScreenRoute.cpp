@@ -95,14 +95,14 @@ Route find(const Table& table, int id) {
     return found == table.end() ? Route{} : found->second;
 }
 
-// Link rows by main type and sub type; sub type ANY stands for every sub
-// type the row's main type has no entry of its own for.
+// Link rows and items are keyed by main type and sub type; sub type ANY
+// stands for every sub type its main type has no entry of its own for.
 constexpr int ANY = -1;
-using LinkKey = std::pair<int, int>;
+using TypePair = std::pair<int, int>;
 
-const std::map<LinkKey, Route>& linkTable() {
+const std::map<TypePair, Route>& linkTable() {
     using L = LinkTable;
-    static const std::map<LinkKey, Route> table{
+    static const std::map<TypePair, Route> table{
         {{L::INSTANCE_0, ANY}, frame<InstanceFrame>()},
         {{L::INSTANCE_1, ANY}, frame<InstanceFrame>()},
         {{L::INSTANCE, ANY}, frame<InstanceFrame>()},
@@ -270,8 +270,8 @@ const Table& taskEventTable() {
 
 // Items by main type and minor type (ANY for every minor type); the other
 // kinds are used on the spot, refused or sent to the server.
-const std::map<LinkKey, Route>& itemTable() {
-    static const std::map<LinkKey, Route> table{
+const std::map<TypePair, Route>& itemTable() {
+    static const std::map<TypePair, Route> table{
         {{1, 3}, frame<SmithyMainFrame>("gildTagBtn")},  // gild stones
         {{2, 1}, popup<EatExpFrame>()},
         {{2, 3}, popup<UseExpDrug>()},
@@ -283,7 +283,7 @@ const std::map<LinkKey, Route>& itemTable() {
     return table;
 }
 
-Route findPair(const std::map<LinkKey, Route>& table, int mainType, int subType) {
+Route findPair(const std::map<TypePair, Route>& table, int mainType, int subType) {
     if (auto found = table.find({mainType, subType}); found != table.end()) return found->second;
     if (auto found = table.find({mainType, ANY}); found != table.end()) return found->second;
     return {};
