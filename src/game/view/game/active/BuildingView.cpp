@@ -24,6 +24,7 @@
 #include "game/view/boss/BossManager.h"
 #include "game/view/ui/UiConfig.h"
 #include "game/view/ui/active/ScreenRoute.h"
+#include "game/view/ui/active/escort/EscortMainFrame.h"
 #include "game/view/ui/popup/systemFrame/musicFrame/MusicData.h"
 #include "game/view/ui/progress/BusyReply.h"
 #include "game/view/ui/taskEvent/TaskEventMain.h"
@@ -91,7 +92,10 @@ void BuildingView::tapBuilding(int t, const BuildingVO& vo) {
         return;
     }
     if (t == WOOD) return openWood();
-    ScreenRoute::open(ScreenRoute::ofBuilding(t), own);
+    const ScreenRoute::Route route = ScreenRoute::ofBuilding(t);
+    // The escort asks for its missions and opens the screen that fits them.
+    if (route.cls == FrameClass::of<EscortMainFrame>()) return EscortMainFrame::openEscort();
+    ScreenRoute::open(route, own);
 }
 
 namespace {

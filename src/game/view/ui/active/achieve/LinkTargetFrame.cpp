@@ -61,6 +61,12 @@ void LinkTargetFrame::showTargetFrame(const std::shared_ptr<FrameClass>& cls,
 
     if (cls == FrameClass::of<InstanceFrame>()) return openInstance(link);
     if (cls == FrameClass::of<SmithyMainFrame>()) return openSmithy(route, link);
+    if (cls == FrameClass::of<EscortMainFrame>()) {
+        // The escort asks for its missions and opens the screen that fits.
+        closeCurrent();
+        EscortMainFrame::openEscort();
+        return;
+    }
     if (cls == FrameClass::of<TicketMainFrame>()) {
         // The lottery model opens its window on the server's answer.
         closeCurrent();

@@ -305,7 +305,7 @@ void DesktopBtn::onClick(const rt::Value& target) {
     } else if (name == SHAKE_BTN) {
         PopupLayer::show(FrameClass::of<ShakeMainFrame>());
     } else if (name == "clickBtn") {
-        openFrame<VipFrame>();
+        VipFrame::gotoPayBackFrame();
     } else if (name == "clickBtn2") {
         recharge();
     } else if (name == TARGET_BTN) {
@@ -323,7 +323,7 @@ void DesktopBtn::recharge() {
     const auto& platform = PlatformManager::platform;
     if (!platform) return;
     if (!platform->isWithinPay()) {
-        openFrame<VipFrame>();
+        VipFrame::gotoRechargeFrame();
         return;
     }
     const auto& server = LoginData::currentServer;

@@ -35,6 +35,7 @@ constexpr double TIP_OFFSET = 10;
 
 void openVipFrame() {
     EventManager::dispatchEvent(ActiveLayer::OPEN, FrameClass::of<VipFrame>());
+    if (auto vip = std::dynamic_pointer_cast<VipFrame>(ActiveLayer::childFrame)) vip->rechargeMode = 0;
 }
 
 }  // namespace
