@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/event/EventName.h"
 #include "engine/load/LoadAssetHost.h"
 
 // The part download's view of the game: its progress on the big loading
@@ -12,7 +13,7 @@ class LoadAssetScreen : public LoadAssetHost {
 public:
     // Dispatched once the loading background covers the start background,
     // which may then go; the start-up announces it under the same name.
-    static constexpr std::string_view DEL_BG = "MAIN_DEL_BG";
+    static constexpr EventName DEL_BG = "MAIN_DEL_BG";
 
     void show() override;
     void setProgress(double value, const std::string& text) override;

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/event/EventName.h"
 #include "game/LoadAssetScreen.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
@@ -31,9 +32,9 @@ class LoadAsset;
 // Its state is static, one set per process; the object itself holds nothing.
 class Main : public rt::Object {
 public:
-    static constexpr std::string_view UN_ZIP_OVER = "Main_UN_ZIP_OVER";
-    static constexpr std::string_view DEL_BG = LoadAssetScreen::DEL_BG;
-    static constexpr std::string_view LOGIN_SHOW = "main_login_login_show";
+    static constexpr EventName UN_ZIP_OVER = "Main_UN_ZIP_OVER";
+    static constexpr EventName DEL_BG = LoadAssetScreen::DEL_BG;
+    static constexpr EventName LOGIN_SHOW = "main_login_login_show";
     // The asset version of the last completed join, kept without the role
     // suffix of the local store.
     static constexpr std::string_view UN_ASSET = "unAsset";

@@ -5,14 +5,17 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/event/EventName.h"
 #include "engine/event/EventType.h"
 #include "runtime/value/Value.h"
 
 // The process-wide event hub: subsystems announce what happened by a text
 // type, and whoever cares has registered a one-argument callback for it.
 //
-//     EventManager::addEventListener("bag_data_update", rt::listener(this, &BagFrame::onBag));
-//     EventManager::dispatchEvent("bag_data_update", true);
+//     EventManager::addEventListener(BagData::UPDATE, rt::listener(this, &BagFrame::onBag));
+//     EventManager::dispatchEvent(BagData::UPDATE, true);
+//
+// Each type is an EventName constant of the class that dispatches it.
 //
 // Callbacks run in registration order. One registered during a dispatch of
 // its type waits in the pending list and runs from the next dispatch on; a

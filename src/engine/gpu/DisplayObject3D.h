@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/event/EventName.h"
 #include "engine/event/QvEventDispatcher.h"
 #include "engine/gpu/PassRecord.h"
 #include "engine/gpu/StageValue.h"
@@ -56,8 +57,8 @@ struct Frame;
 // game); a node knows its parent by a plain pointer that the parent clears.
 class DisplayObject3D : public QvEventDispatcher {
 public:
-    static constexpr std::string_view CREATE_3D = "create_3d";
-    static constexpr std::string_view RE_CREATE_3D = "re_create_3d";
+    static constexpr EventName CREATE_3D = "create_3d";
+    static constexpr EventName RE_CREATE_3D = "re_create_3d";
     // What 16-bit indices can name: four vertices per quad.
     static constexpr int MAX_CAPACITY = rt::gpu::Context3D::MAX_VERTICES / 4;
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/event/EventName.h"
 #include "engine/load/LoadAssetHost.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
@@ -26,7 +27,7 @@ class HttpLoad;
 // server first.
 class LoadAsset : public rt::Object {
 public:
-    static constexpr std::string_view UPDATE_OVER_EVENT = "load_asset_update_over_event";
+    static constexpr EventName UPDATE_OVER_EVENT = "load_asset_update_over_event";
     static constexpr std::string_view UPDATE_INFO_KEY = "load_asset_update_info";
     static constexpr int MSG_LOADING = 1285;
     static constexpr int MSG_MEASURING = 1286;

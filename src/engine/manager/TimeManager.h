@@ -4,6 +4,7 @@
 #include <string_view>
 #include <unordered_set>
 
+#include "engine/event/EventName.h"
 #include "engine/manager/TimeItem.h"
 #include "runtime/loop/Listener.h"
 
@@ -31,7 +32,7 @@ class Timer;
 // nothing clears the list but running or removing its entries.
 class TimeManager {
 public:
-    static constexpr std::string_view TIME_UPDATE = "time_update";
+    static constexpr EventName TIME_UPDATE = "time_update";
 
     static void add(const rt::Task& fun, double time);
     static void remove(const rt::Task& fun);

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "engine/event/EventName.h"
 #include "runtime/io/FileSystem.h"
 #include "runtime/value/Result.h"
 
@@ -37,7 +38,7 @@
 // folder and the archives never hold skins.
 class UiLoader {
 public:
-    static constexpr std::string_view COMPLETE_EVENT = "ui_loader_complete_event";
+    static constexpr EventName COMPLETE_EVENT = "ui_loader_complete_event";
     static constexpr int COMPLETE = 1;
 
     static void load(std::string_view url);

@@ -6,17 +6,11 @@
 #include "engine/platform/PlatformEvent.h"
 #include "engine/system/QvConfig.h"
 
-namespace {
-
-constexpr std::string_view EXITING = "exiting";
-
-}  // namespace
-
 void PlatformManager::setPlatform(std::shared_ptr<BasePlatform> adapter) {
     if (platform) listen(*platform, false);
     platform = std::move(adapter);
     if (platform) listen(*platform, true);
-    EventManager::addEventListener(EXITING, rt::listener(&PlatformManager::onExiting));
+    EventManager::addEventListener(QvConfig::EXITING, rt::listener(&PlatformManager::onExiting));
 }
 
 void PlatformManager::init(const rt::Value& info) {
@@ -26,7 +20,7 @@ void PlatformManager::init(const rt::Value& info) {
 void PlatformManager::reset() {
     if (platform) listen(*platform, false);
     platform.reset();
-    EventManager::removeEventListener(EXITING, rt::listener(&PlatformManager::onExiting));
+    EventManager::removeEventListener(QvConfig::EXITING, rt::listener(&PlatformManager::onExiting));
 }
 
 void PlatformManager::listen(BasePlatform& adapter, bool on) {
@@ -58,7 +52,7 @@ void PlatformManager::onInitComplete(const rt::Value& /*event*/) {
 }
 
 void PlatformManager::onInitError(const rt::Value& /*event*/) {
-    EventManager::dispatchEvent("Init_Error", true);
+    EventManager::dispatchEvent(INIT_ERROR, true);
 }
 
 void PlatformManager::onCloseSdk(const rt::Value& /*event*/) {

@@ -3,7 +3,9 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/event/EventName.h"
 #include "engine/platform/BasePlatform.h"
+#include "engine/platform/PlatformEvent.h"
 #include "runtime/value/Value.h"
 
 // Holds the one channel adapter of the process and turns what it reports
@@ -20,8 +22,10 @@
 // it is null (a build without a channel).
 class PlatformManager {
 public:
-    static constexpr std::string_view SDK_LOGIN_OVER = "PlatformManager_SDK_LOGIN_OVER";
-    static constexpr std::string_view SDK_COLSE = "PlatformManager_colse_sdk";
+    static constexpr EventName SDK_LOGIN_OVER = "PlatformManager_SDK_LOGIN_OVER";
+    static constexpr EventName SDK_COLSE = "PlatformManager_colse_sdk";
+    // The adapter's own "Init_Error", passed on under its name.
+    static constexpr EventName INIT_ERROR = PlatformEvent::Init_Error;
 
     // What the channel build puts into the SDK's start-up object.
     static constexpr int orientation = 4;

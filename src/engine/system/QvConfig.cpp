@@ -13,7 +13,7 @@ bool QvConfig::isBigFrame() {
 }
 
 void QvConfig::exit() {
-    EventManager::dispatchEvent("exiting", true);
+    EventManager::dispatchEvent(EXITING, true);
     // The wait gives the channel SDK time to finish what "exiting" started.
     rt::delay(500, rt::listener([] {
                   if (!quitApplication.invoke()) rt::RunLoop::instance().quit();

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/event/EventName.h"
 #include "engine/platform/BaseDataStatistics.h"
 #include "runtime/loop/Listener.h"
 
@@ -27,6 +28,9 @@ public:
     static constexpr std::string_view ANDROID = "android";
     static constexpr std::string_view IOS = "ios";
     static constexpr std::string_view WIN = "win";
+
+    // Dispatched by exit(), payload true.
+    static constexpr EventName EXITING = "exiting";
 
     // Platform ids that code refers to by name; the store channels are
     // known by their numbers only. Ids below 1000 are the web and overseas

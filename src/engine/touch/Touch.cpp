@@ -4,12 +4,11 @@
 #include "engine/sound/IClickPlaySound.h"
 #include "engine/touch/TouchStageEvent.h"
 #include "runtime/display/DisplayObject.h"
+#include "runtime/display/Event.h"
 #include "runtime/display/MouseEvent.h"
 #include "runtime/display/Stage.h"
 
 namespace {
-
-constexpr std::string_view ENTER_FRAME = "enterFrame";
 
 // Positions are kept as the runtime's 32-bit integers: cut toward zero,
 // wrapping as its int conversion does.
@@ -38,7 +37,7 @@ void Touch::init(const std::shared_ptr<rt::Stage>& stage) {
     if (auto old = stage_.lock()) listenStage(*old, false);
     stage_ = stage;
     if (stage) listenStage(*stage, true);
-    EventManager::addEventListener(ENTER_FRAME, rt::listener(&Touch::onEnterFrame));
+    EventManager::addEventListener(rt::Event::ENTER_FRAME, rt::listener(&Touch::onEnterFrame));
     absStageX = absStageY = 0;
     moveEvent.reset();
     spareMove_.reset();

@@ -4,11 +4,10 @@
 #include "engine/gpu/InteractiveEvent.h"
 #include "engine/gpu/Sprite3D.h"
 #include "engine/system/StageManager.h"
+#include "runtime/display/Event.h"
 #include "runtime/display/Stage.h"
 
 namespace {
-
-constexpr std::string_view ENTER_FRAME = "enterFrame";
 
 const std::string& nameOf(const std::shared_ptr<DisplayObject3D>& sprite) {
     static const std::string none;
@@ -89,10 +88,10 @@ void Touch3d::stop() {
 void Touch3d::listenMoves(bool on) {
     if (on) {
         EventManager::addEventListener(STAGE_TOUCH_MOVE, rt::listener(this, &Touch3d::onMove));
-        EventManager::addEventListener(ENTER_FRAME, rt::listener(this, &Touch3d::onEnterFrame));
+        EventManager::addEventListener(rt::Event::ENTER_FRAME, rt::listener(this, &Touch3d::onEnterFrame));
     } else {
         EventManager::removeEventListener(STAGE_TOUCH_MOVE, rt::listener(this, &Touch3d::onMove));
-        EventManager::removeEventListener(ENTER_FRAME, rt::listener(this, &Touch3d::onEnterFrame));
+        EventManager::removeEventListener(rt::Event::ENTER_FRAME, rt::listener(this, &Touch3d::onEnterFrame));
     }
 }
 

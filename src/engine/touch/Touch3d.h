@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/event/EventName.h"
 #include "engine/touch/TouchGesture.h"
 
 class DisplayObject3D;
@@ -37,8 +38,8 @@ class Sprite3D;
 class Touch3d : public TouchGesture {
 public:
     static constexpr std::string_view STAGE_TOUCH_BEGIN = "stage_touch_begin_3d";
-    static constexpr std::string_view STAGE_TOUCH_MOVE = "stage_touch_move_3d";
-    static constexpr std::string_view STAGE_TOUCH_END = "stage_touch_end_3d";
+    static constexpr EventName STAGE_TOUCH_MOVE = "stage_touch_move_3d";
+    static constexpr EventName STAGE_TOUCH_END = "stage_touch_end_3d";
 
     // The latest position the root reported, in scene units.
     static inline int32_t absStageX = 0;

@@ -10,6 +10,7 @@
 #include "game/data/login/LoginData.h"
 #include "game/data/map/MapRoleData.h"
 #include "game/manager/DataManager.h"
+#include "game/server/ServerManager.h"
 #include "game/view/GameLayer.h"
 #include "game/view/boss/BossManager.h"
 #include "game/view/boss/WorldBossFrame.h"
@@ -37,11 +38,6 @@
 
 namespace {
 
-constexpr std::string_view LOGIN_OVER = "main_login_login_over";
-constexpr std::string_view SOCKET_ERROR = "socket_error";
-constexpr std::string_view SOCKET_CONNECTED = "socket_connected_success";
-constexpr std::string_view CONNECT_TO_LIST_SERVER = "connect_to_list_server";
-constexpr std::string_view SHOW_SERVER_LIST = "show_server_list";
 constexpr int NO_NETWORK_MSG = 1209;
 
 // One reaction per lost connection, each waiting for the link to come back
@@ -84,7 +80,7 @@ void hideNetworkWarn() {
 bool entering = false;
 
 void onShowServerList(const rt::Value&) {
-    EventManager::removeEventListener(SHOW_SERVER_LIST, rt::listener(&onShowServerList));
+    EventManager::removeEventListener(LoginData::SHOW_SERVER_LIST, rt::listener(&onShowServerList));
     ViewManager::isLoging = false;
 }
 
@@ -93,8 +89,8 @@ void onShowServerList(const rt::Value&) {
 std::shared_ptr<rt::Sprite> ViewManager::ALL_LAYER = std::make_shared<rt::Sprite>();
 
 void ViewManager::init() {
-    EventManager::addEventListener(LOGIN_OVER, rt::listener(&ViewManager::onLoginOver));
-    EventManager::addEventListener(SOCKET_ERROR, rt::listener(&ViewManager::onSocketError));
+    EventManager::addEventListener(MainLogin::LOGIN_OVER, rt::listener(&ViewManager::onLoginOver));
+    EventManager::addEventListener(ServerManager::SOCKET_ERROR, rt::listener(&ViewManager::onSocketError));
     EventManager::addEventListener(PlatformManager::SDK_LOGIN_OVER,
                                    rt::listener(&ViewManager::onSdkLoginOver));
     GameLayer::getInstance();
@@ -249,12 +245,12 @@ void ViewManager::onSocketError(const rt::Value&) {
         if (found == reconnects().end()) return;
         Reconnect reaction = std::move(found->second);
         reconnects().erase(found);
-        EventManager::removeEventListener(SOCKET_CONNECTED, reaction.callback);
+        EventManager::removeEventListener(ServerManager::SOCKET_SUCCESS, reaction.callback);
         hideNetworkWarn();
         if (reaction.wasBusy) SmallLoading::show();
     });
     reconnects()[id] = Reconnect{callback, wasBusy};
-    EventManager::addEventListener(SOCKET_CONNECTED, callback);
+    EventManager::addEventListener(ServerManager::SOCKET_SUCCESS, callback);
     showNetworkWarn();
 }
 
@@ -267,7 +263,7 @@ void ViewManager::onSdkLoginOver(const rt::Value& payload) {
     if (isLoging) return;
     isLoging = true;
     if (!LoginData::isCanLogin) {
-        EventManager::addEventListener(CONNECT_TO_LIST_SERVER,
+        EventManager::addEventListener(LoginData::CONNECT_TO_LIST_SERVER,
                                        rt::listener(&ViewManager::onConnectToListServer));
         return;
     }
@@ -279,11 +275,11 @@ void ViewManager::onConnectToListServer(const rt::Value&) {
 }
 
 void ViewManager::loginPlatform() {
-    EventManager::removeEventListener(CONNECT_TO_LIST_SERVER,
+    EventManager::removeEventListener(LoginData::CONNECT_TO_LIST_SERVER,
                                       rt::listener(&ViewManager::onConnectToListServer));
     const auto& platform = PlatformManager::platform;
     if (!platform || platform->platformSession().empty()) return;
-    EventManager::addEventListener(SHOW_SERVER_LIST, rt::listener(&onShowServerList));
+    EventManager::addEventListener(LoginData::SHOW_SERVER_LIST, rt::listener(&onShowServerList));
     LoginData::loginPlatform(platform->platformUid(), platform->platformSession(), platform->platformNick());
 }
 

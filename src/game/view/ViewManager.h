@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/event/EventName.h"
 #include "game/data/system/ScreenEvent.h"
 #include "game/view/LayerEntry.h"
 #include "runtime/display/Sprite.h"
@@ -35,9 +36,9 @@ public:
     static constexpr int ONLY_TOP_3D = 7;
     static constexpr int WORLD_BOSS = 8;
 
-    static constexpr std::string_view SHOW_LAYER = "ViewManager_show_layer";
-    static constexpr std::string_view HIDE_LAYER = "ViewManager_hide_layer";
-    static constexpr std::string_view IN_GAME = ScreenEvent::IN_GAME;
+    static constexpr EventName SHOW_LAYER = "ViewManager_show_layer";
+    static constexpr EventName HIDE_LAYER = "ViewManager_hide_layer";
+    static constexpr EventName IN_GAME = ScreenEvent::IN_GAME;
 
     // The top 2D container; start-up puts it on the stage below all else.
     static std::shared_ptr<rt::Sprite> ALL_LAYER;

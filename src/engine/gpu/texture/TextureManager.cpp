@@ -18,6 +18,7 @@
 #include "engine/system/Debug.h"
 #include "runtime/codec/Amf3.h"
 #include "runtime/display/BitmapData.h"
+#include "runtime/display/Event.h"
 #include "runtime/gpu/Context3D.h"
 #include "runtime/gpu/TextureContainer.h"
 #include "runtime/io/Log.h"
@@ -28,8 +29,6 @@ using rt::gpu::TextureContainer;
 using rt::gpu::TextureFormat;
 
 namespace {
-
-constexpr std::string_view ENTER_FRAME = "enterFrame";
 
 struct Hash {
     using is_transparent = void;
@@ -472,7 +471,7 @@ void TextureManager::toNeedLoadAsset(const std::string& assetUrl) {
     }
     if (!s.isAddDecodeEvent) {
         s.isAddDecodeEvent = true;
-        EventManager::addEventListener(ENTER_FRAME, rt::listener(&TextureManager::onEnterFrame));
+        EventManager::addEventListener(rt::Event::ENTER_FRAME, rt::listener(&TextureManager::onEnterFrame));
     }
 }
 
@@ -502,7 +501,7 @@ void TextureManager::onEnterFrame(const rt::Value&) {
         return;
     }
     s.isAddDecodeEvent = false;
-    EventManager::removeEventListener(ENTER_FRAME, rt::listener(&TextureManager::onEnterFrame));
+    EventManager::removeEventListener(rt::Event::ENTER_FRAME, rt::listener(&TextureManager::onEnterFrame));
 }
 
 void TextureManager::onAssetLoaded(const rt::Value& answer) {
@@ -736,7 +735,8 @@ bool TextureManager::isRuning() {
 void TextureManager::reset() {
     State& s = state();
     if (s.isAddDecodeEvent) {
-        EventManager::removeEventListener(ENTER_FRAME, rt::listener(&TextureManager::onEnterFrame));
+        EventManager::removeEventListener(rt::Event::ENTER_FRAME,
+                                          rt::listener(&TextureManager::onEnterFrame));
     }
     if (!s.loadingAssetUrl.empty()) {
         EventManager::removeEventListener(LoadManager::eventOf(s.loadingAssetUrl),

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/event/EventName.h"
 #include "runtime/gpu/Types3D.h"
 #include "runtime/loop/Listener.h"
 #include "runtime/value/Value.h"
@@ -46,7 +47,7 @@ class TextureData;
 // in use into the same TextureData objects, so sprites keep what they hold.
 class TextureManager {
 public:
-    static constexpr std::string_view RE_LOAD_EVENT = "TextureManager_RE_LOAD_EVENT";
+    static constexpr EventName RE_LOAD_EVENT = "TextureManager_RE_LOAD_EVENT";
     static constexpr std::string_view COPY_ASSET_EVENT = "copy_asset_event";
     static constexpr std::string_view COPY_CLICK_EVENT = "copy_click_event";
     static constexpr std::string_view TEXTURE_DECODE_EVENT = "texture_decode_event";

@@ -6,13 +6,13 @@
 #include "engine/ui/tweenStyle/QvTween.h"
 #include "runtime/display/DisplayObject.h"
 #include "runtime/display/DisplayObjectContainer.h"
+#include "runtime/display/Event.h"
 #include "runtime/display/InteractiveObject.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/io/Log.h"
 
 namespace {
 
-constexpr std::string_view ENTER_FRAME = "enterFrame";
 constexpr std::string_view TILE_POINT = "tilePoint";
 
 int32_t toInt(double v) {
@@ -354,14 +354,14 @@ void TouchList::onSnapEnd(const rt::Value& forward) {
 void TouchList::startGlide() {
     isInertiaing = true;
     speed_ = std::min(std::max(moveEndRect, -inertiaMax), inertiaMax);
-    EventManager::addEventListener(ENTER_FRAME, rt::listener(this, &TouchList::onGlide));
+    EventManager::addEventListener(rt::Event::ENTER_FRAME, rt::listener(this, &TouchList::onGlide));
 }
 
 // Stops a glide and the snap that waits after one: a new drag or a freeze
 // must not be followed by a snap from the glide before it.
 void TouchList::stopGlide() {
-    EventManager::removeEventListener(ENTER_FRAME, rt::listener(this, &TouchList::onGlide));
-    EventManager::removeEventListener(ENTER_FRAME, rt::listener(this, &TouchList::onGlideWait));
+    EventManager::removeEventListener(rt::Event::ENTER_FRAME, rt::listener(this, &TouchList::onGlide));
+    EventManager::removeEventListener(rt::Event::ENTER_FRAME, rt::listener(this, &TouchList::onGlideWait));
     isInertiaing = false;
 }
 
@@ -380,14 +380,14 @@ void TouchList::onGlide(const rt::Value&) {
         setTilePoint(double(at - speed_));
         return;
     }
-    EventManager::removeEventListener(ENTER_FRAME, rt::listener(this, &TouchList::onGlide));
+    EventManager::removeEventListener(rt::Event::ENTER_FRAME, rt::listener(this, &TouchList::onGlide));
     waitedFrames_ = 0;
-    EventManager::addEventListener(ENTER_FRAME, rt::listener(this, &TouchList::onGlideWait));
+    EventManager::addEventListener(rt::Event::ENTER_FRAME, rt::listener(this, &TouchList::onGlideWait));
 }
 
 // Four frames pass after a glide, and the fifth snaps the list.
 void TouchList::onGlideWait(const rt::Value&) {
     if (++waitedFrames_ < 5) return;
-    EventManager::removeEventListener(ENTER_FRAME, rt::listener(this, &TouchList::onGlideWait));
+    EventManager::removeEventListener(rt::Event::ENTER_FRAME, rt::listener(this, &TouchList::onGlideWait));
     moveEnd();
 }

@@ -2,10 +2,9 @@
 
 #include "engine/event/EventManager.h"
 #include "runtime/display/DisplayObject.h"
+#include "runtime/display/Event.h"
 
 namespace {
-
-constexpr std::string_view ENTER_FRAME = "enterFrame";
 
 int32_t toInt(double v) {
     return rt::Value(v).toInt();
@@ -68,7 +67,7 @@ void TouchScroll::move(int32_t distance) {
 // final distance moves nothing until the distance changes.
 void TouchScroll::moveEnd() {
     isMoveing = false;
-    EventManager::addEventListener(ENTER_FRAME, rt::listener(this, &TouchScroll::onGlide));
+    EventManager::addEventListener(rt::Event::ENTER_FRAME, rt::listener(this, &TouchScroll::onGlide));
 }
 
 void TouchScroll::onGlide(const rt::Value&) {
@@ -88,5 +87,5 @@ void TouchScroll::onGlide(const rt::Value&) {
 }
 
 void TouchScroll::stopGlide() {
-    EventManager::removeEventListener(ENTER_FRAME, rt::listener(this, &TouchScroll::onGlide));
+    EventManager::removeEventListener(rt::Event::ENTER_FRAME, rt::listener(this, &TouchScroll::onGlide));
 }

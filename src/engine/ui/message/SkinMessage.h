@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/event/EventName.h"
 #include "runtime/display/DropShadowFilter.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/loop/RunLoop.h"
@@ -34,7 +35,7 @@ class SkinMessage : public rt::Sprite {
 public:
     static constexpr int32_t TIME = 300;
     static constexpr int32_t HIDE_TIME = 2000;
-    static constexpr std::string_view DISPOSE = "util_skin_message_dispose";
+    static constexpr EventName DISPOSE = "util_skin_message_dispose";
     static constexpr int32_t P_WIDTH = 380;
     static constexpr int32_t MIN_P_HEIGH = 35;
     static constexpr int32_t OUT_FRAME_DISTANCE_X = 10;

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/event/EventName.h"
 #include "game/data/vo/fightReport/RoundReportVO.h"
 #include "game/view/fight/overlay/realTime/RealTimeLoadFrame.h"
 #include "game/view/fight/overlay/tips/RoleTips.h"
@@ -49,9 +50,9 @@ public:
     static constexpr int MARQUEE_FUN_ID = 30301;
     static constexpr int ANY_DICE_FUN_ID = 30701;
     static constexpr int ROUND_BUSY_MSG = 1223;
-    static constexpr std::string_view SHOW_SCROLL_MC = "fight_frame_show_scroll_mc";
-    static constexpr std::string_view HIDE_SCROLL_MC = "fight_frame_hide_scroll_mc";
-    static constexpr std::string_view PLAY_ANY_DICE = "fight_frame_play_any_dice";
+    static constexpr EventName SHOW_SCROLL_MC = "fight_frame_show_scroll_mc";
+    static constexpr EventName HIDE_SCROLL_MC = "fight_frame_hide_scroll_mc";
+    static constexpr EventName PLAY_ANY_DICE = "fight_frame_play_any_dice";
     static constexpr std::string_view ATTACK_SOUND = "sound/attack.mp3";
     static constexpr std::string_view ANY_DICE_SOUND = "sound/wantonly.mp3";
     static constexpr std::string_view RANK_TOP_COLOR = "#FFC600";

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/event/EventName.h"
 #include "engine/gpu/Sprite3D.h"
 #include "runtime/value/Value.h"
 
@@ -18,7 +19,7 @@ class FightRole;
 // fight's loading is over and hides it at close.
 class Fight3D : public Sprite3D {
 public:
-    static constexpr std::string_view SHAKE = "fight3d_shake";
+    static constexpr EventName SHAKE = "fight3d_shake";
     static constexpr int ARENA_BG = 99;
     static constexpr int CRIT_SHAKE = 5;
     static constexpr int SHAKE_STEP = 5;

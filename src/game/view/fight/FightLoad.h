@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/event/EventName.h"
 #include "game/view/fight/fightViewData/StyleXml.h"
 #include "runtime/value/Value.h"
 
@@ -33,7 +34,7 @@ class TextureData;
 // longer count, and its per-fight textures are not kept.
 class FightLoad {
 public:
-    static constexpr std::string_view REAL_TIME_PROGRESS = "fight_real_time_progress";
+    static constexpr EventName REAL_TIME_PROGRESS = "fight_real_time_progress";
     static constexpr std::string_view NORMAL_ATK = "normalAtk";
     // Fires a parried and a blocked hit show.
     static constexpr int PARRY_FIRE = 5;

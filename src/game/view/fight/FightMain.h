@@ -5,6 +5,7 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/event/EventName.h"
 #include "game/data/fight/FightData.h"
 #include "game/view/fight/Fight2D.h"
 #include "game/view/fight/Fight3D.h"
@@ -25,11 +26,11 @@ class QvSound;
 // fight's roles.
 class FightMain {
 public:
-    static constexpr std::string_view FIGHT_LOAD_OVER = FightData::FIGHT_LOAD_OVER;
+    static constexpr EventName FIGHT_LOAD_OVER = FightData::FIGHT_LOAD_OVER;
     // Payload false: a new round; true: something finished within the round.
-    static constexpr std::string_view ATK = "fight_main_atk";
-    static constexpr std::string_view FIGHT_ROUND_OVER = FightData::FIGHT_ROUND_OVER;
-    static constexpr std::string_view FIGHT_OVER = FightData::FIGHT_OVER;
+    static constexpr EventName ATK = "fight_main_atk";
+    static constexpr EventName FIGHT_ROUND_OVER = FightData::FIGHT_ROUND_OVER;
+    static constexpr EventName FIGHT_OVER = FightData::FIGHT_OVER;
     static constexpr std::string_view TEAM_A = "a";
 
     static constexpr std::string_view FIGHT_MUSIC = "sound/fight.mp3";

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/event/EventName.h"
 #include "runtime/value/Value.h"
 
 // The guild's reactions outside its screens: any screen challenges a guild
@@ -9,7 +10,7 @@
 // comes back as a toast.
 class LeagueManager {
 public:
-    static constexpr std::string_view CHALLENGE = "leagueChallenge";
+    static constexpr EventName CHALLENGE = "leagueChallenge";
 
     static void init();
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/event/EventName.h"
 #include "runtime/value/Value.h"
 
 class NormalWarn;
@@ -25,7 +26,7 @@ public:
     static constexpr int MAINTAIN_MSG = 561;
     static constexpr int DISCONNECT_MSG = 562;
     // The VIP codec's pay-back notice: an array whose first element is the text.
-    static constexpr std::string_view PAY_BACK_EVENT = "pack_vip_recv1004";
+    static constexpr EventName PAY_BACK_EVENT = "pack_vip_recv1004";
 
     static void init();
 

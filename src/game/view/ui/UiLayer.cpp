@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr std::string_view LOGIN_OVER = "main_login_login_over";
 constexpr std::string_view TOAST_SKIN = "asset.ui.TxtTips";
 
 void remove(const std::shared_ptr<rt::DisplayObject>& child) {
@@ -54,7 +53,7 @@ void UiLayer::onPublicAssetLoaded(const rt::Value&) {
 }
 
 void UiLayer::mainLoginShow() {
-    EventManager::addEventListener(LOGIN_OVER, rt::listener(this, &UiLayer::onLoginOver));
+    EventManager::addEventListener(MainLogin::LOGIN_OVER, rt::listener(this, &UiLayer::onLoginOver));
     if (!mainLogin) {
         mainLogin = std::make_shared<MainLogin>(
             std::dynamic_pointer_cast<rt::DisplayObjectContainer>(shared_from_this()));
@@ -64,7 +63,7 @@ void UiLayer::mainLoginShow() {
 }
 
 void UiLayer::onLoginOver(const rt::Value&) {
-    EventManager::removeEventListener(LOGIN_OVER, rt::listener(this, &UiLayer::onLoginOver));
+    EventManager::removeEventListener(MainLogin::LOGIN_OVER, rt::listener(this, &UiLayer::onLoginOver));
     mainLogin.reset();
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/event/EventName.h"
 #include "game/view/LayerEntry.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/value/Value.h"
@@ -30,7 +31,7 @@ class WorldMapFrame;
 // screens.
 class UiLayer : public rt::Sprite {
 public:
-    static constexpr std::string_view PUBLIC_ASSET_LOADED = "uilayer_public_asset_loaded";
+    static constexpr EventName PUBLIC_ASSET_LOADED = "uilayer_public_asset_loaded";
     static inline std::shared_ptr<UiLayer> instance;
 
     // Makes the instance and starts loading the public skins.

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/event/EventName.h"
 #include "game/data/vo/BuffDrugVO.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
@@ -25,7 +26,7 @@ namespace fight {
 class BuffDrugIcon : public rt::Object {
 public:
     static constexpr std::string_view CLASS_NAME = "asset.ui.active.fghtMc.BuffDrugIcon";
-    static constexpr std::string_view SHOW_TIPS = "fight_buff_drug_show_tips";
+    static constexpr EventName SHOW_TIPS = "fight_buff_drug_show_tips";
     static constexpr int MAX_FIGHTS = 999;
     static constexpr int FIGHTS_MSG = 99990;
 

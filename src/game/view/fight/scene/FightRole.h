@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/event/EventName.h"
 #include "engine/gpu/Sprite3D.h"
 #include "engine/ui/tweenStyle/ITweenTarget.h"
 #include "game/data/vo/FightRoleBaseVO.h"
@@ -42,8 +43,8 @@ public:
         double y = 0;
     };
 
-    static constexpr std::string_view SHOW_TIPS = "fight_frame_show_role_tips";
-    static constexpr std::string_view UPDATA_BOSS_AVATAR = "fight_frame_updata_boss_avatar";
+    static constexpr EventName SHOW_TIPS = "fight_frame_show_role_tips";
+    static constexpr EventName UPDATA_BOSS_AVATAR = "fight_frame_updata_boss_avatar";
     static constexpr int FLY_BLOOD_OFFSET_Y = -145;
     static constexpr int FLY_MP_OFFSET_Y = -145;
     static constexpr int FLY_DODGE_OFFSET_Y = -145;

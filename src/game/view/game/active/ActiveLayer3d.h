@@ -3,6 +3,7 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/event/EventName.h"
 #include "engine/gpu/Sprite3D.h"
 #include "runtime/loop/Listener.h"
 
@@ -29,7 +30,7 @@ class TouchView;
 // role there.
 class ActiveLayer3d : public Sprite3D {
 public:
-    static constexpr std::string_view ROLE_CRASH = "leagueFightRoleCrash";
+    static constexpr EventName ROLE_CRASH = "leagueFightRoleCrash";
     static constexpr std::string_view LEAGUE_MUSIC = "sound/league.mp3";
 
     static inline ActiveLayer3d* instance = nullptr;

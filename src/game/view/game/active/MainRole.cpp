@@ -30,7 +30,9 @@
 #include "game/view/game/active/PlayerView.h"
 #include "game/view/game/active/RoleIcon.h"
 #include "game/view/ui/UiConfig.h"
+#include "game/view/ui/fixed/direction/Direction.h"
 #include "game/view/ui/progress/BigProgress.h"
+#include "game/view/ui/taskEvent/TaskEventMain.h"
 #include "game/view/ui/tips/NormalWarn.h"
 #include "runtime/display/Event.h"
 #include "runtime/loop/RunLoop.h"
@@ -81,10 +83,10 @@ MainRole::MainRole()
       onLeagueWarOver_(rt::listener(this, &MainRole::onLeagueWarOver)) {
     EventManager::addEventListener(ActiveLayer3d::ROLE_CRASH, onRoleCrash_);
     EventManager::addEventListener(FightData::LEAGUE_FIGHT_START, onWarFightStart_);
-    EventManager::addEventListener(LEAGUE_FIGHT_OVER, onLeagueWarOver_);
+    EventManager::addEventListener(LeagueFightData::FIGHT_OVER_UPDATE, onLeagueWarOver_);
     EventManager::addEventListener(GO_HOME, onGoHome_);
     EventManager::addEventListener(VipData::UPDATE, onVip_);
-    EventManager::addEventListener(CENTER_ACTION, onCenterAction_);
+    EventManager::addEventListener(Direction::CENTER_ACTION, onCenterAction_);
     EventManager::addEventListener(MapRoleData::MY_TP, onTp_);
     EventManager::addEventListener(PlayerData::UPDATE, onPlayerData_);
     EventManager::addEventListener(PlayerData::GUILD_NAME_UPDATE, onGuildName_);
@@ -99,14 +101,14 @@ MainRole::MainRole()
 MainRole::~MainRole() {
     EventManager::removeEventListener(ActiveLayer3d::ROLE_CRASH, onRoleCrash_);
     EventManager::removeEventListener(FightData::LEAGUE_FIGHT_START, onWarFightStart_);
-    EventManager::removeEventListener(LEAGUE_FIGHT_OVER, onLeagueWarOver_);
+    EventManager::removeEventListener(LeagueFightData::FIGHT_OVER_UPDATE, onLeagueWarOver_);
     stopWarFightListening();
     if (homeTimeOut_) rt::RunLoop::instance().cancel(homeTimeOut_);
     EventManager::removeEventListener(GO_HOME, onGoHome_);
     EventManager::removeEventListener(VipData::UPDATE, onVip_);
     EventManager::removeEventListener(TouchStageEvent::STAGE_TOUCH_BEGIN, onCancelTouch_);
     EventManager::removeEventListener(MapRoleData::MY_TP, onHomePlaced_);
-    EventManager::removeEventListener(CENTER_ACTION, onCenterAction_);
+    EventManager::removeEventListener(Direction::CENTER_ACTION, onCenterAction_);
     EventManager::removeEventListener(MapRoleData::MY_TP, onTp_);
     EventManager::removeEventListener(PlayerData::UPDATE, onPlayerData_);
     EventManager::removeEventListener(PlayerData::GUILD_NAME_UPDATE, onGuildName_);
@@ -378,7 +380,7 @@ void MainRole::onHomePlaced(const rt::Value&) {
 
 void MainRole::onHomeLoaded() {
     BigProgress::hide();
-    EventManager::dispatchEvent(GO_HOME_AND_AUTO_RUN, false);
+    EventManager::dispatchEvent(TaskEventMain::DO_GO_HOME_AND_AUTO_RUN, false);
 }
 
 void MainRole::onHomeTimeOut() {

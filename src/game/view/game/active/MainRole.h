@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/event/EventName.h"
 #include "game/view/game/active/BaseRole.h"
 #include "runtime/display/Point.h"
 #include "runtime/loop/Listener.h"
@@ -32,10 +33,9 @@ class Timer;
 // runtime's clock.
 class MainRole : public BaseRole {
 public:
-    static constexpr std::string_view MOVE_OVER = "MAIN_ROLE_MOVE_OVER";
+    static constexpr EventName MOVE_OVER = "MAIN_ROLE_MOVE_OVER";
     static constexpr std::string_view XY_CHANGE = "MainRole_XY_CHANGE";
-    static constexpr std::string_view TP_OVER = "main_role_tp_over";
-    static constexpr std::string_view CENTER_ACTION = "center_action";
+    static constexpr EventName TP_OVER = "main_role_tp_over";
     static constexpr double REPORT_DELAY = 1000;
     // A report needs a move of at least this much on one axis and never
     // covers a jump above JUMP.
@@ -43,10 +43,9 @@ public:
     static constexpr int REPORT_JUMP = 2000;
     static constexpr size_t REPORT_MAX_POINTS = 10;
     static constexpr double PAD_MAX_STEP = 50;
-    static constexpr std::string_view GO_HOME = "main_role_go_home";
-    static constexpr std::string_view GO_HOME_UI = "main_role_go_home_ui";
-    static constexpr std::string_view HIDE_GO_HOME_UI = "main_role_go_home_ui_hide";
-    static constexpr std::string_view GO_HOME_AND_AUTO_RUN = "task_event_main_do_go_home_and_auto_run";
+    static constexpr EventName GO_HOME = "main_role_go_home";
+    static constexpr EventName GO_HOME_UI = "main_role_go_home_ui";
+    static constexpr EventName HIDE_GO_HOME_UI = "main_role_go_home_ui_hide";
     // The cast bar's length in display frames.
     static constexpr int GO_HOME_FRAMES = 150;
     // The loading screen after a cast runs this long once the server placed
@@ -54,8 +53,7 @@ public:
     static constexpr double GO_HOME_LOADING = 2000;
     static constexpr double GO_HOME_TIME_OUT = 15000;
     static constexpr int GO_HOME_TIME_OUT_MSG = 1111;
-    static constexpr std::string_view LEAGUE_FIGHT_OVER = "leagueFightOver";
-    static constexpr std::string_view LEAGUE_FIGHT_OFFLINE = "pack_league_fight_recv3";
+    static constexpr EventName LEAGUE_FIGHT_OFFLINE = "pack_league_fight_recv3";
 
     static inline std::shared_ptr<MainRole> instance;
     // Makes the role and sets it as instance.

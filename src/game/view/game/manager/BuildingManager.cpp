@@ -10,23 +10,20 @@
 #include "engine/system/StageManager.h"
 #include "game/data/building/BuildingData.h"
 #include "game/data/building/BuildingVO.h"
+#include "game/data/league/LeagueBuildingData.h"
+#include "game/data/league/LeagueFightData.h"
+#include "game/data/league/WorkshopData.h"
 #include "game/data/map/MapData.h"
 #include "game/data/map/MapUtil.h"
 #include "game/data/map/RegData.h"
+#include "game/data/task/DailyTaskData.h"
+#include "game/manager/DataManager.h"
 #include "game/view/game/active/ActiveLayer3d.h"
 #include "game/view/game/active/BuildingView.h"
+#include "game/view/ui/popup/systemFrame/musicFrame/MusicData.h"
 
 namespace {
 
-constexpr std::string_view INIT_DATA_COMPLETE = "init_data_complete";
-constexpr std::string_view LEAGUE_ALL = "league_building_data_update_all_building";
-constexpr std::string_view LEAGUE_ANIMAL = "league_building_data_update_animal";
-constexpr std::string_view MINE_LOG = "mine_log_update_data";
-constexpr std::string_view FIGHT_START = "leagueFightStart";
-constexpr std::string_view FIGHT_OVER = "leagueFightOver";
-constexpr std::string_view WAR_ALL = "leagueFight_building_data_update_all_building";
-constexpr std::string_view ICON_SHOW_HIDE = "building_icon_show_hide";
-constexpr std::string_view DAILY_TASK_UPDATE = "data_daily_task_update";
 constexpr int ELDER = 13;
 
 int32_t floorDiv2(int32_t v) {
@@ -109,13 +106,17 @@ void BuildingManager::align() {
 void BuildingManager::start() {
     EventManager::addEventListener(MapData::TILE_CHANGE, rt::listener(&BuildingManager::onTile));
     EventManager::addEventListener(MapData::STATE_CHANGE, rt::listener(&BuildingManager::onFill));
-    EventManager::addEventListener(INIT_DATA_COMPLETE, rt::listener(&BuildingManager::onFill));
+    EventManager::addEventListener(DataManager::INIT_DATA_COMPLETE, rt::listener(&BuildingManager::onFill));
     EventManager::addEventListener(BuildingData::UPDATE, rt::listener(&BuildingManager::onBuilding));
-    for (std::string_view event : {LEAGUE_ALL, LEAGUE_ANIMAL, MINE_LOG, FIGHT_START, FIGHT_OVER})
+    for (std::string_view event : {LeagueBuildingData::UPDATE_ALL_BUILDING_INFO,
+                                   LeagueBuildingData::UPDATE_ANIMAL_INFO, WorkshopData::MINE_LOG_UPDATE_DATA,
+                                   LeagueFightData::FIGHT_START, LeagueFightData::FIGHT_OVER_UPDATE})
         EventManager::addEventListener(event, rt::listener(&BuildingManager::onLeagueBuildings));
-    EventManager::addEventListener(WAR_ALL, rt::listener(&BuildingManager::onWarBuildings));
-    EventManager::addEventListener(ICON_SHOW_HIDE, rt::listener(&BuildingManager::onIconShowHide));
-    EventManager::addEventListener(DAILY_TASK_UPDATE, rt::listener(&BuildingManager::onDailyTask));
+    EventManager::addEventListener(LeagueBuildingData::UPDATE_ALL_BUILDING_FIGHT,
+                                   rt::listener(&BuildingManager::onWarBuildings));
+    EventManager::addEventListener(MusicData::BUILDING_ICON_SHOW_HIDE,
+                                   rt::listener(&BuildingManager::onIconShowHide));
+    EventManager::addEventListener(DailyTaskData::UPDATE, rt::listener(&BuildingManager::onDailyTask));
     onTile(rt::Value::null());
     onLeagueBuildings(rt::Value::null());
     onWarBuildings(rt::Value::null());
@@ -123,8 +124,10 @@ void BuildingManager::start() {
 
 void BuildingManager::stop() {
     EventManager::removeEventListener(MapData::TILE_CHANGE, rt::listener(&BuildingManager::onTile));
-    EventManager::removeEventListener(LEAGUE_ALL, rt::listener(&BuildingManager::onLeagueBuildings));
-    EventManager::removeEventListener(ICON_SHOW_HIDE, rt::listener(&BuildingManager::onIconShowHide));
+    EventManager::removeEventListener(LeagueBuildingData::UPDATE_ALL_BUILDING_INFO,
+                                      rt::listener(&BuildingManager::onLeagueBuildings));
+    EventManager::removeEventListener(MusicData::BUILDING_ICON_SHOW_HIDE,
+                                      rt::listener(&BuildingManager::onIconShowHide));
 }
 
 // While regions are on their way the grid is not complete yet: the update

@@ -12,12 +12,14 @@ void GodManager::init() {
 }
 
 void GodManager::start() {
-    EventManager::addEventListener(UPDATE_EVENT, rt::listener(&GodManager::updateAll));
+    EventManager::addEventListener(LeagueBuildingData::UPDATE_ALL_BUILDING_FIGHT,
+                                   rt::listener(&GodManager::updateAll));
     updateAll();
 }
 
 void GodManager::stop() {
-    EventManager::removeEventListener(UPDATE_EVENT, rt::listener(&GodManager::updateAll));
+    EventManager::removeEventListener(LeagueBuildingData::UPDATE_ALL_BUILDING_FIGHT,
+                                      rt::listener(&GodManager::updateAll));
 }
 
 void GodManager::updateAll(const rt::Value&) {

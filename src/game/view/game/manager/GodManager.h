@@ -4,6 +4,7 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/event/EventName.h"
 #include "runtime/value/Value.h"
 
 class GodAnimal;
@@ -14,7 +15,6 @@ class GodAnimal;
 class GodManager {
 public:
     static constexpr int NUM = 8;
-    static constexpr std::string_view UPDATE_EVENT = "leagueFight_building_data_update_all_building";
 
     static inline std::array<std::shared_ptr<GodAnimal>, NUM> animals;
 

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "engine/event/EventName.h"
 #include "game/data/map/MapRoleData.h"
 #include "runtime/value/Value.h"
 
@@ -18,7 +19,7 @@ class PlayerView;
 // already dropped the player (off screen in another region).
 class PlayerManager {
 public:
-    static constexpr std::string_view ADD_PLAYER_VIEW_EVENT = "add_player_view_event";
+    static constexpr EventName ADD_PLAYER_VIEW_EVENT = "add_player_view_event";
 
     static inline std::unordered_map<int32_t, std::shared_ptr<PlayerView>> POOL;
     // The player last tapped; the player popup reads it.

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "engine/event/EventName.h"
 #include "runtime/value/Value.h"
 
 class MapWildNpcInfo;
@@ -13,7 +14,7 @@ class WildNpcView;
 // announced with "add_wild_view_event") and disposed on "del_map_npc".
 class WildNpcManager {
 public:
-    static constexpr std::string_view ADD_WILD_VIEW_EVENT = "add_wild_view_event";
+    static constexpr EventName ADD_WILD_VIEW_EVENT = "add_wild_view_event";
 
     // Keyed by the record itself: a record keeps its identity while the
     // server refreshes it in place.

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/event/EventName.h"
 #include "runtime/display/Sprite.h"
 
 class IconPic;
@@ -19,7 +20,7 @@ class BuildPopup : public rt::Sprite {
 public:
     static constexpr int TP_SPEND = 300;
     static constexpr int TP_ITEM = 91001;
-    static constexpr std::string_view HIDE_MAIN_FRAME = "world_map_hide";
+    static constexpr EventName HIDE_MAIN_FRAME = "world_map_hide";
     static constexpr std::string_view SKIN_CLASS = "asset.ui.world.Tips";
     static constexpr double LOADING_MS = 2000;
 

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/event/EventName.h"
 #include "engine/gpu/Sprite3D.h"
 #include "game/view/ui/active/IChildFrame.h"
 #include "runtime/display/Sprite.h"
@@ -30,7 +31,7 @@ class Touch;
 class WorldMapFrame : public rt::Sprite, public IChildFrame {
 public:
     static constexpr std::string_view SKIN_CLASS = "asset.active.ui.WorldMc";
-    static constexpr std::string_view SHOW_POPUP = "worldMapShowPopup";
+    static constexpr EventName SHOW_POPUP = "worldMapShowPopup";
     static constexpr int MOVE_TAP = 10;
 
     // The next show is the guided one of a task event.

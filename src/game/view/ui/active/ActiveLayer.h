@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/event/EventName.h"
 #include "game/data/system/ScreenEvent.h"
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/active/IChildFrame.h"
@@ -29,9 +30,9 @@
 // Made once by the UI root's startLoad, which also sets instance.
 class ActiveLayer : public rt::Sprite {
 public:
-    static constexpr std::string_view OPEN = "ui_active_open";
-    static constexpr std::string_view CLOSE = "ui_active_close";
-    static constexpr std::string_view OPEN_OVER = ScreenEvent::OPEN_OVER;
+    static constexpr EventName OPEN = "ui_active_open";
+    static constexpr EventName CLOSE = "ui_active_close";
+    static constexpr EventName OPEN_OVER = ScreenEvent::OPEN_OVER;
 
     static inline std::shared_ptr<ActiveLayer> instance;
     // The current frame; it stays current while another layer covers the host.

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/event/EventName.h"
 #include "runtime/loop/Listener.h"
 #include "runtime/value/Value.h"
 
@@ -29,7 +30,7 @@ class TextureData;
 // they stay in memory for the screens that take them from there.
 class ActiveLoader {
 public:
-    static constexpr std::string_view LOAD_COMPLETE = "active_load_complete";
+    static constexpr EventName LOAD_COMPLETE = "active_load_complete";
 
     static inline std::map<std::string, std::shared_ptr<TextureData>> xmlTextureData;
 

@@ -6,11 +6,10 @@
 #include "engine/event/EventManager.h"
 #include "game/LanguageConfig.h"
 #include "game/view/ui/UiConfig.h"
+#include "runtime/display/Event.h"
 #include "runtime/text/TextField.h"
 
-namespace {
-constexpr std::string_view ENTER_FRAME = "enterFrame";
-}
+namespace {}
 
 GoldRoll::GoldRoll(std::shared_ptr<rt::TextField> field, rt::Task callback)
     : txt(std::move(field)), fun(std::move(callback)) {
@@ -33,7 +32,8 @@ void GoldRoll::startRoll(int64_t gain) {
     prevFinalMoney = shown() + gain;
     currFrame = 0;
     if (!listening_)
-        listening_ = EventManager::addEventListener(ENTER_FRAME, rt::listener(this, &GoldRoll::onFrame));
+        listening_ =
+            EventManager::addEventListener(rt::Event::ENTER_FRAME, rt::listener(this, &GoldRoll::onFrame));
 }
 
 void GoldRoll::rightNowOver() {
@@ -73,5 +73,5 @@ void GoldRoll::stop() {
     prevFinalMoney = 0;
     if (!listening_) return;
     listening_ = false;
-    EventManager::removeEventListener(ENTER_FRAME, rt::listener(this, &GoldRoll::onFrame));
+    EventManager::removeEventListener(rt::Event::ENTER_FRAME, rt::listener(this, &GoldRoll::onFrame));
 }

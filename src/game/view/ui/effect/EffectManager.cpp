@@ -4,16 +4,15 @@
 
 #include "engine/event/EventManager.h"
 #include "engine/system/StageManager.h"
+#include "game/data/player/PlayerData.h"
 #include "game/view/ViewManager.h"
 #include "game/view/ui/PublicAsset.h"
 #include "game/view/ui/effect/GoHomeBar.h"
+#include "runtime/display/Event.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Sprite.h"
 
 namespace {
-
-constexpr std::string_view ENTER_FRAME = "enterFrame";
-constexpr std::string_view DATA_LV_UP = "data_lv_up";
 
 void removeFromParent(rt::DisplayObject& object) {
     if (object.parent()) object.parent()->removeChild(&object);
@@ -22,7 +21,7 @@ void removeFromParent(rt::DisplayObject& object) {
 }  // namespace
 
 void EffectManager::init() {
-    EventManager::addEventListener(DATA_LV_UP, rt::listener(&EffectManager::onLvUp));
+    EventManager::addEventListener(PlayerData::LV_UP, rt::listener(&EffectManager::onLvUp));
     EventManager::addEventListener(CURRENT_SHOW_EFFECT, rt::listener(&EffectManager::currentEffect));
     curType = NO_EFFECT;
     GoHomeBar::init();
@@ -51,7 +50,7 @@ void EffectManager::showLvUp() {
     clip->setMouseChildren(false);
     ViewManager::ALL_LAYER->addChild(clip);
     clips_.push_back(clip);
-    EventManager::addEventListener(ENTER_FRAME, rt::listener(&EffectManager::onEnterFrame));
+    EventManager::addEventListener(rt::Event::ENTER_FRAME, rt::listener(&EffectManager::onEnterFrame));
 }
 
 void EffectManager::onEnterFrame(const rt::Value&) {
@@ -67,7 +66,7 @@ void EffectManager::onEnterFrame(const rt::Value&) {
     }
     clips_.erase(ended, clips_.end());
     if (clips_.empty())
-        EventManager::removeEventListener(ENTER_FRAME, rt::listener(&EffectManager::onEnterFrame));
+        EventManager::removeEventListener(rt::Event::ENTER_FRAME, rt::listener(&EffectManager::onEnterFrame));
 }
 
 void EffectManager::reset() {

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/event/EventName.h"
 #include "runtime/value/Value.h"
 
 namespace rt {
@@ -21,7 +22,7 @@ class MovieClip;
 // A clip removes itself once it shows its last frame.
 class EffectManager {
 public:
-    static constexpr std::string_view CURRENT_SHOW_EFFECT = "current_show_effect";
+    static constexpr EventName CURRENT_SHOW_EFFECT = "current_show_effect";
     static constexpr int NO_EFFECT = 0;
     static constexpr int TASK_FINISH_EFFECT = 1;
     static constexpr int ROLE_LV_UP_EFFECT = 2;

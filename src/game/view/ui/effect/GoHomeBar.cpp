@@ -5,20 +5,20 @@
 #include "game/view/ViewManager.h"
 #include "game/view/game/active/MainRole.h"
 #include "runtime/display/DisplayObjectContainer.h"
+#include "runtime/display/Event.h"
 #include "runtime/skin/ClassRegistry.h"
 #include "runtime/text/TextField.h"
 
 namespace {
 
-constexpr std::string_view ENTER_FRAME = "enterFrame";
 constexpr int TXT_GO_HOME = 1086;
 constexpr double GAP_BELOW_ROLE = 30;
 
 }  // namespace
 
 void GoHomeBar::init() {
-    EventManager::addEventListener(SHOW, rt::listener(&GoHomeBar::onShow));
-    EventManager::addEventListener(HIDE, rt::listener(&GoHomeBar::onHide));
+    EventManager::addEventListener(MainRole::GO_HOME_UI, rt::listener(&GoHomeBar::onShow));
+    EventManager::addEventListener(MainRole::HIDE_GO_HOME_UI, rt::listener(&GoHomeBar::onHide));
 }
 
 bool GoHomeBar::makeSkin() {
@@ -46,7 +46,7 @@ void GoHomeBar::onShow(const rt::Value& frames) {
     ViewManager::ALL_LAYER->addChild(skin_);
     currFrame_ = 0;
     totalFrame_ = frames.toInt();
-    EventManager::addEventListener(ENTER_FRAME, rt::listener(&GoHomeBar::onEnterFrame));
+    EventManager::addEventListener(rt::Event::ENTER_FRAME, rt::listener(&GoHomeBar::onEnterFrame));
     step();
 }
 
@@ -63,7 +63,7 @@ void GoHomeBar::step() {
     bar_.setProgress(totalFrame_ > 0 ? static_cast<double>(currFrame_) / totalFrame_ : 1);
     // At or past the total, so a cast of no frames cannot count for ever.
     if (currFrame_ < totalFrame_) return;
-    EventManager::removeEventListener(ENTER_FRAME, rt::listener(&GoHomeBar::onEnterFrame));
+    EventManager::removeEventListener(rt::Event::ENTER_FRAME, rt::listener(&GoHomeBar::onEnterFrame));
     removeSkin();
 }
 
@@ -72,7 +72,7 @@ void GoHomeBar::removeSkin() {
 }
 
 void GoHomeBar::reset() {
-    EventManager::removeEventListener(ENTER_FRAME, rt::listener(&GoHomeBar::onEnterFrame));
+    EventManager::removeEventListener(rt::Event::ENTER_FRAME, rt::listener(&GoHomeBar::onEnterFrame));
     removeSkin();
     skin_.reset();
     bar_ = BaseProgressBar();

@@ -3,7 +3,9 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/event/EventName.h"
 #include "engine/ui/progressBar/BaseProgressBar.h"
+#include "game/view/game/active/MainRole.h"
 #include "runtime/value/Value.h"
 
 namespace rt {
@@ -14,15 +16,13 @@ class DisplayObjectContainer;
 // role and over the whole UI. The role starts it with the cast length in
 // display frames and hides it when the cast is cancelled:
 //
-//     EventManager::dispatchEvent(GoHomeBar::SHOW, 150);
-//     EventManager::dispatchEvent(GoHomeBar::HIDE, true);
+//     EventManager::dispatchEvent(MainRole::GO_HOME_UI, 150);
+//     EventManager::dispatchEvent(MainRole::HIDE_GO_HOME_UI, true);
 //
 // A hidden bar's count runs on unseen until the cast's end; a new cast
 // restarts it from 0.
 class GoHomeBar {
 public:
-    static constexpr std::string_view SHOW = "main_role_go_home_ui";
-    static constexpr std::string_view HIDE = "main_role_go_home_ui_hide";
     static constexpr std::string_view SKIN = "asset.ui.goHomeMc";
 
     // Listens to the role's cast events for the whole run.

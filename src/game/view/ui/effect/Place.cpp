@@ -6,13 +6,12 @@
 #include "game/LanguageConfig.h"
 #include "game/data/map/RegVO.h"
 #include "game/view/ViewManager.h"
+#include "runtime/display/Event.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/skin/ClassRegistry.h"
 #include "runtime/text/TextField.h"
 
 namespace {
-
-constexpr std::string_view ENTER_FRAME = "enterFrame";
 
 std::unique_ptr<Place>& holder() {
     static std::unique_ptr<Place> place;
@@ -67,20 +66,20 @@ void Place::show(std::string_view name) {
 // Drops whatever of an earlier cycle still runs: its fade and its hold.
 void Place::stopCycle() {
     if (skin_) QvTween::del(skin_);
-    EventManager::removeEventListener(ENTER_FRAME, rt::listener(&Place::onEnterFrame));
+    EventManager::removeEventListener(rt::Event::ENTER_FRAME, rt::listener(&Place::onEnterFrame));
     currFrame_ = 0;
 }
 
 void Place::onFadeIn(const rt::Value&) {
     Place& place = getInstance();
     place.currFrame_ = 0;
-    EventManager::addEventListener(ENTER_FRAME, rt::listener(&Place::onEnterFrame));
+    EventManager::addEventListener(rt::Event::ENTER_FRAME, rt::listener(&Place::onEnterFrame));
 }
 
 void Place::onEnterFrame(const rt::Value&) {
     Place& place = getInstance();
     if (++place.currFrame_ < HOLD_FRAMES) return;
-    EventManager::removeEventListener(ENTER_FRAME, rt::listener(&Place::onEnterFrame));
+    EventManager::removeEventListener(rt::Event::ENTER_FRAME, rt::listener(&Place::onEnterFrame));
     QvTween::to(place.skin_, fadeTime(), {{"alpha", 0}}, rt::listener(&Place::onFadeOut));
 }
 

@@ -14,6 +14,7 @@
 #include "engine/ui/tweenStyle/QvTween.h"
 #include "game/Config.h"
 #include "game/LanguageConfig.h"
+#include "game/LoadAssetScreen.h"
 #include "game/Main.h"
 #include "game/data/login/LoginData.h"
 #include "game/manager/DataManager.h"
@@ -31,6 +32,7 @@
 #include "game/view/ui/login/selectRole/SelectRolesFrame.h"
 #include "game/view/ui/progress/SmallLoading.h"
 #include "runtime/display/DisplayObjectContainer.h"
+#include "runtime/display/Event.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/loop/Timer.h"
 #include "runtime/skin/ClassRegistry.h"
@@ -38,7 +40,6 @@
 
 namespace {
 
-constexpr std::string_view ENTER_FRAME = "enterFrame";
 constexpr std::string_view MUSIC = "sound/create.mp3";
 
 constexpr std::string_view FAST_BTN = "fastBtn";
@@ -105,7 +106,7 @@ void MainLogin::buildBackdrop() {
 
 void MainLogin::onBgSetup(const rt::Value&) {
     bg3d->removeEventListener(Sprite3D::SETUP_END, rt::listener(this, &MainLogin::onBgSetup));
-    EventManager::dispatchEvent(DEL_BG, true);
+    EventManager::dispatchEvent(LoadAssetScreen::DEL_BG, true);
 }
 
 void MainLogin::onSkin(const rt::Value&) {
@@ -170,7 +171,7 @@ void MainLogin::show() {
     }
     showBtn(6);
     startMusic();
-    EventManager::dispatchEvent(LOGIN_SHOW, true);
+    EventManager::dispatchEvent(Main::LOGIN_SHOW, true);
 }
 
 void MainLogin::startMusic() {
@@ -333,7 +334,7 @@ void MainLogin::startCleave() {
     isCleaveing = true;
     if (!cleaveMc || !skin) {
         // Without the clip there is nothing to wait for: end at the next frame.
-        EventManager::addEventListener(ENTER_FRAME, rt::listener(this, &MainLogin::onCleaveFrame));
+        EventManager::addEventListener(rt::Event::ENTER_FRAME, rt::listener(this, &MainLogin::onCleaveFrame));
         return;
     }
     if (beginLogin && beginLogin->skin) {
@@ -342,12 +343,12 @@ void MainLogin::startCleave() {
     }
     skin->addChild(cleaveMc);
     cleaveMc->gotoAndPlay(1);
-    EventManager::addEventListener(ENTER_FRAME, rt::listener(this, &MainLogin::onCleaveFrame));
+    EventManager::addEventListener(rt::Event::ENTER_FRAME, rt::listener(this, &MainLogin::onCleaveFrame));
 }
 
 void MainLogin::onCleaveFrame(const rt::Value&) {
     if (cleaveMc && cleaveMc->currentFrame() < cleaveMc->totalFrames()) return;
-    EventManager::removeEventListener(ENTER_FRAME, rt::listener(this, &MainLogin::onCleaveFrame));
+    EventManager::removeEventListener(rt::Event::ENTER_FRAME, rt::listener(this, &MainLogin::onCleaveFrame));
     if (cleaveMc) {
         cleaveMc->stop();
         removeFromParent(cleaveMc);
@@ -423,7 +424,7 @@ void MainLogin::onSelectStart(const rt::Value&) {
 
 void MainLogin::openCreate() {
     needCreate = false;
-    EventManager::addEventListener(CreateRoleFrame::BACK, rt::listener(this, &MainLogin::onBackCreate));
+    EventManager::addEventListener(SelectCampFrame::BACK, rt::listener(this, &MainLogin::onBackCreate));
     if (!createFrame)
         createFrame = std::make_shared<CreateRoleFrame>();
     else
@@ -440,7 +441,7 @@ void MainLogin::openSelect() {
 }
 
 void MainLogin::onBackCreate(const rt::Value&) {
-    EventManager::removeEventListener(CreateRoleFrame::BACK, rt::listener(this, &MainLogin::onBackCreate));
+    EventManager::removeEventListener(SelectCampFrame::BACK, rt::listener(this, &MainLogin::onBackCreate));
     LoginData::init();
     show();
 }
@@ -544,7 +545,7 @@ void MainLogin::hide() {
                                       rt::listener(this, &MainLogin::onUpdatePass));
     EventManager::removeEventListener(LoginData::SHOW_QUEUE_UP_FRAME,
                                       rt::listener(this, &MainLogin::onQueueUp));
-    EventManager::removeEventListener(CreateRoleFrame::BACK, rt::listener(this, &MainLogin::onBackCreate));
+    EventManager::removeEventListener(SelectCampFrame::BACK, rt::listener(this, &MainLogin::onBackCreate));
     EventManager::removeEventListener(SelectRolesFrame::BACK, rt::listener(this, &MainLogin::onBackSelect));
     EventManager::removeEventListener(LoginData::SHOW_SERVER_LIST,
                                       rt::listener(this, &MainLogin::showServerList));
@@ -580,7 +581,7 @@ void MainLogin::dispose() {
     EventManager::removeEventListener(LoginData::CONNECT_TO_LIST_SERVER,
                                       rt::listener(this, &MainLogin::onConnectToListServer));
     EventManager::removeEventListener(LoginData::LOGIN_BACK, rt::listener(this, &MainLogin::onLoginBack));
-    EventManager::removeEventListener(ENTER_FRAME, rt::listener(this, &MainLogin::onCleaveFrame));
+    EventManager::removeEventListener(rt::Event::ENTER_FRAME, rt::listener(this, &MainLogin::onCleaveFrame));
     EventManager::removeEventListener(Main::UN_ZIP_OVER, rt::listener(this, &MainLogin::onUnZipOver));
     sdkTimer().reset();
     if (createFrame) createFrame->dispose();

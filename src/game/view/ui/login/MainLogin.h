@@ -4,6 +4,7 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/event/EventName.h"
 #include "game/view/ui/active/IChildFrame.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
@@ -40,11 +41,9 @@ class MovieClip;
 // its end; finishing wins over creating a role, creating over selecting.
 class MainLogin : public rt::Object, public IChildFrame {
 public:
-    static constexpr std::string_view LOGIN_OVER = "main_login_login_over";
-    static constexpr std::string_view LOGIN_SHOW = "main_login_login_show";
+    static constexpr EventName LOGIN_OVER = "main_login_login_over";
     static constexpr std::string_view CLASS_NAME = "asset.ui.login.LoginMainMc";
     static constexpr std::string_view GAME_START_CLEAVE_NAME = "asset.ui.login.GameStartCleaveMc";
-    static constexpr std::string_view DEL_BG = "MAIN_DEL_BG";
     static constexpr int MAINTAIN_MSG = 1109;
     static constexpr int CONNECTING_MSG = 1110;
     static constexpr int VERSION_MSG = 1112;

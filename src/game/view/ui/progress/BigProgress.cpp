@@ -18,6 +18,7 @@
 #include "game/view/ui/UiConfig.h"
 #include "game/view/ui/popup/PopupLayer.h"
 #include "runtime/display/DisplayObjectContainer.h"
+#include "runtime/display/Event.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/io/Log.h"
 #include "runtime/skin/ClassRegistry.h"
@@ -25,7 +26,6 @@
 
 namespace {
 
-constexpr std::string_view ENTER_FRAME = "enterFrame";
 constexpr int BUSY_FLAG = 3;
 constexpr int FREE_FLAG = 0;
 
@@ -241,7 +241,7 @@ void BigProgress::virtualProgress(double lengthMs, rt::Task callback) {
     virtualStart_ = rt::RunLoop::instance().now();
     virtualCallback_ = std::move(callback);
     virtualRunning_ = true;
-    EventManager::addEventListener(ENTER_FRAME, rt::listener(&BigProgress::onEnterFrame));
+    EventManager::addEventListener(rt::Event::ENTER_FRAME, rt::listener(&BigProgress::onEnterFrame));
 }
 
 rt::Task BigProgress::hideTask() {
@@ -266,7 +266,7 @@ void BigProgress::onEnterFrame(const rt::Value&) {
 
 void BigProgress::stopVirtual() {
     virtualRunning_ = false;
-    EventManager::removeEventListener(ENTER_FRAME, rt::listener(&BigProgress::onEnterFrame));
+    EventManager::removeEventListener(rt::Event::ENTER_FRAME, rt::listener(&BigProgress::onEnterFrame));
 }
 
 void BigProgress::onReLoad(const rt::Value&) {
@@ -285,7 +285,7 @@ void BigProgress::reset() {
     EventManager::removeEventListener(UiLoader::eventOf(coverUrl()),
                                       rt::listener(&BigProgress::onSkinLoaded));
     EventManager::removeEventListener(TextureManager::RE_LOAD_EVENT, rt::listener(&BigProgress::onReLoad));
-    EventManager::removeEventListener(ENTER_FRAME, rt::listener(&BigProgress::onEnterFrame));
+    EventManager::removeEventListener(rt::Event::ENTER_FRAME, rt::listener(&BigProgress::onEnterFrame));
     if (bg_) bg_->dispose();
     if (small_) small_->dispose();
     bg_.reset();

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/event/EventName.h"
 #include "engine/ui/progressBar/BaseProgressBar.h"
 #include "runtime/loop/Listener.h"
 #include "runtime/loop/RunLoop.h"
@@ -34,9 +35,9 @@ class Sprite3D;
 // sprites for the whole process; hide only takes them off screen.
 class BigProgress {
 public:
-    static constexpr std::string_view INIT_OVER_EVENT = "BigProgress_INIT_OVER_EVENT";
-    static constexpr std::string_view SHOW_BIGPROGRESS = "big_progress_show";
-    static constexpr std::string_view HIDE_BIGPROGRESS = "big_progress_hide";
+    static constexpr EventName INIT_OVER_EVENT = "BigProgress_INIT_OVER_EVENT";
+    static constexpr EventName SHOW_BIGPROGRESS = "big_progress_show";
+    static constexpr EventName HIDE_BIGPROGRESS = "big_progress_hide";
     static constexpr std::string_view SKIN_CLASS = "asset.ui.cover.Progress";
     static constexpr double TIPS_TIME = 5000;
     // How long the screen covers the reload of every texture.

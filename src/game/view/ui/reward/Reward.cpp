@@ -6,11 +6,11 @@
 #include "engine/event/EventManager.h"
 #include "game/data/vo/PrizeVO.h"
 #include "game/view/ui/reward/Sp.h"
+#include "runtime/display/Event.h"
 #include "runtime/io/Log.h"
 
 namespace {
 
-constexpr std::string_view ENTER_FRAME = "enterFrame";
 constexpr size_t TRIPLE = 3;
 
 bool isWhole(const rt::Value& v) {
@@ -46,7 +46,7 @@ void Reward::rewardEffect(const std::vector<std::shared_ptr<PrizeVO>>& prizes) {
     if (!wasIdle || !start) return;
     // Full, so the first prize of an idle queue comes on the next frame.
     c = f;
-    EventManager::addEventListener(ENTER_FRAME, rt::listener(&Reward::onEnterFrame));
+    EventManager::addEventListener(rt::Event::ENTER_FRAME, rt::listener(&Reward::onEnterFrame));
 }
 
 void Reward::push(std::shared_ptr<PrizeVO> vo) {
@@ -74,7 +74,8 @@ void Reward::onEnterFrame(const rt::Value&) {
     // Taken off the queue before it is presented: a presenter's toast may
     // come back here with more prizes.
     if (auto vo = pop()) Sp::present(vo);
-    if (!start) EventManager::removeEventListener(ENTER_FRAME, rt::listener(&Reward::onEnterFrame));
+    if (!start)
+        EventManager::removeEventListener(rt::Event::ENTER_FRAME, rt::listener(&Reward::onEnterFrame));
 }
 
 size_t Reward::waiting() {
@@ -84,7 +85,7 @@ size_t Reward::waiting() {
 }
 
 void Reward::reset() {
-    EventManager::removeEventListener(ENTER_FRAME, rt::listener(&Reward::onEnterFrame));
+    EventManager::removeEventListener(rt::Event::ENTER_FRAME, rt::listener(&Reward::onEnterFrame));
     // Node by node: a long chain freed from its head would recurse once per node.
     while (start) start = std::move(start->next);
     end = nullptr;

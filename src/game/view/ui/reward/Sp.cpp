@@ -17,13 +17,13 @@
 #include "game/view/ui/base/BaseIcon.h"
 #include "game/view/ui/fixed/FixedLayer.h"
 #include "game/view/ui/tips/ItemTips.h"
+#include "runtime/display/Event.h"
 #include "runtime/io/Log.h"
 #include "runtime/skin/ClassRegistry.h"
 #include "runtime/text/TextField.h"
 
 namespace {
 
-constexpr std::string_view ENTER_FRAME = "enterFrame";
 constexpr int TIPS_OFFSET = 5;
 
 enum Module { ATTR = 1, EQU = 2, ITEM = 3, PARTNER = 4, MATE_EQU = 5 };
@@ -90,11 +90,11 @@ Sp::Sp(std::shared_ptr<PrizeVO> vo, std::shared_ptr<rt::DisplayObjectContainer> 
     setY(StageManager::height + equ->height());
     touch_ = std::make_shared<Touch>(equ);
     touch_->addEventListener(Touch::CLICK, rt::listener(this, &Sp::onClick));
-    EventManager::addEventListener(ENTER_FRAME, rt::listener(this, &Sp::onEnterFrame));
+    EventManager::addEventListener(rt::Event::ENTER_FRAME, rt::listener(this, &Sp::onEnterFrame));
 }
 
 Sp::~Sp() {
-    EventManager::removeEventListener(ENTER_FRAME, rt::listener(this, &Sp::onEnterFrame));
+    EventManager::removeEventListener(rt::Event::ENTER_FRAME, rt::listener(this, &Sp::onEnterFrame));
     if (touch_) touch_->stop();
 }
 
@@ -118,7 +118,7 @@ void Sp::onEnterFrame(const rt::Value&) {
         return;
     }
     setY(restY());
-    EventManager::removeEventListener(ENTER_FRAME, rt::listener(this, &Sp::onEnterFrame));
+    EventManager::removeEventListener(rt::Event::ENTER_FRAME, rt::listener(this, &Sp::onEnterFrame));
     resting_ = true;
     touch_->start();
 }

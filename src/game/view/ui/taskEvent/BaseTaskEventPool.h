@@ -9,6 +9,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/event/EventName.h"
 #include "game/data/table/tableVO/TaskEventTableVO.h"
 #include "runtime/codec/XmlDocument.h"
 #include "runtime/value/Object.h"
@@ -33,7 +34,7 @@ class BaseTaskEventPool : public rt::Object {
 public:
     using Row = std::shared_ptr<TaskEventTableVO>;
 
-    static constexpr std::string_view LOAD_OVER = "BaseTaskEventPool_LOAD_OVER";
+    static constexpr EventName LOAD_OVER = "BaseTaskEventPool_LOAD_OVER";
     static constexpr std::string_view SCRIPT_FOLDER = "taskEvent/";
 
     static inline int loadingNum = 0;

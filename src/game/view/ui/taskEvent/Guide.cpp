@@ -25,6 +25,7 @@
 #include "game/view/ui/taskEvent/ScriptEvents.h"
 #include "game/view/ui/taskEvent/TaskEventMain.h"
 #include "runtime/display/DisplayObjectContainer.h"
+#include "runtime/display/Event.h"
 #include "runtime/display/Graphics.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Sprite.h"
@@ -36,7 +37,6 @@
 
 namespace {
 
-constexpr std::string_view ENTER_FRAME = "enterFrame";
 constexpr std::string_view ROLE_BTN = "btn";
 
 int intAttr(const rt::XmlNode& node, std::string_view name) {
@@ -399,11 +399,11 @@ void Guide::next() {
     }
     // On the next frame, once what the tap opened has been built.
     nextPending_ = true;
-    EventManager::addEventListener(ENTER_FRAME, rt::listener(this, &Guide::onNextFrame));
+    EventManager::addEventListener(rt::Event::ENTER_FRAME, rt::listener(this, &Guide::onNextFrame));
 }
 
 void Guide::onNextFrame(const rt::Value&) {
-    EventManager::removeEventListener(ENTER_FRAME, rt::listener(this, &Guide::onNextFrame));
+    EventManager::removeEventListener(rt::Event::ENTER_FRAME, rt::listener(this, &Guide::onNextFrame));
     nextPending_ = false;
     if (pool) handleXmlTrue();
 }
@@ -454,7 +454,7 @@ void Guide::hide() {
     }
     stopWaiting();
     if (nextPending_) {
-        EventManager::removeEventListener(ENTER_FRAME, rt::listener(this, &Guide::onNextFrame));
+        EventManager::removeEventListener(rt::Event::ENTER_FRAME, rt::listener(this, &Guide::onNextFrame));
         nextPending_ = false;
     }
     removeFromParent(skin);

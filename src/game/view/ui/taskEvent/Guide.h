@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/event/EventName.h"
 #include "game/view/ui/taskEvent/BaseTaskEvent.h"
 #include "runtime/display/Rectangle.h"
 
@@ -33,9 +34,9 @@ class Sprite;
 // screen locked behind the overlay.
 class Guide : public BaseTaskEvent {
 public:
-    static constexpr std::string_view SHOW_OR_HIDE_SKIN = "guide_show_or_hide_skin";
-    static constexpr std::string_view SHOW_OR_HIDE_SKIN_AND_TOUCH = "guide_show_or_hide_skin_and_touch";
-    static constexpr std::string_view HIDE_HAND = "guide_hide_hand";
+    static constexpr EventName SHOW_OR_HIDE_SKIN = "guide_show_or_hide_skin";
+    static constexpr EventName SHOW_OR_HIDE_SKIN_AND_TOUCH = "guide_show_or_hide_skin_and_touch";
+    static constexpr EventName HIDE_HAND = "guide_hide_hand";
     static constexpr std::string_view WORLD_MAP_TP = "world_map_tp";
     static constexpr int PAN_FRAMES = 20;
     static constexpr double WAIT_TIME_OUT_MS = 60000;

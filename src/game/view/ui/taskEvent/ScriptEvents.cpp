@@ -1,24 +1,29 @@
 #include "game/view/ui/taskEvent/ScriptEvents.h"
 
 #include "engine/event/EventManager.h"
+#include "game/view/ui/active/ActiveLayer.h"
+#include "game/view/ui/fixed/mainBar/MainBar.h"
+#include "game/view/ui/fixed/map/SmallMap.h"
+#include "game/view/ui/taskEvent/Guide.h"
+#include "game/view/ui/taskEvent/TaskEventMain.h"
 #include "runtime/io/Log.h"
 
 namespace {
 
-constexpr std::string_view NAMES[] = {
+constexpr EventName NAMES[] = {
     // The task-event runner.
-    "task_event_main_bag_tidy",
-    "task_event_main_close_building_popup",
+    TaskEventMain::BAG_TIDY,
+    TaskEventMain::CLOSE_BUILDING_POPUP,
     // The guide player's own overlay.
-    "guide_hide_hand",
-    "guide_show_or_hide_skin",
-    "guide_show_or_hide_skin_and_touch",
+    Guide::HIDE_HAND,
+    Guide::SHOW_OR_HIDE_SKIN,
+    Guide::SHOW_OR_HIDE_SKIN_AND_TOUCH,
     // The full-screen frame on screen closes.
-    "ui_active_close",
+    ActiveLayer::CLOSE,
     // The heads-up display: a guide ends the main bar's fly-in, and stops or
     // allows taps on the big map.
-    "main_bar_fun_open_over",
-    "big_map_click_disable",
+    MainBar::FUN_OPEN_OVER,
+    SmallMap::CLICK_DISABLE,
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/event/EventManager.h"
+#include "engine/manager/TimeManager.h"
 #include "engine/system/StageManager.h"
 #include "engine/touch/Touch.h"
 #include "engine/ui/TouchBtn.h"
@@ -22,6 +23,7 @@
 #include "game/data/vo/ItemVO.h"
 #include "game/data/vo/MateEquVO.h"
 #include "game/data/vo/PrizeVO.h"
+#include "game/view/ui/active/ActiveLayer.h"
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/active/bagFrame/ItemUse.h"
 #include "game/view/ui/base/IconPic.h"
@@ -63,7 +65,8 @@ ItemTips::ItemTips() {
 ItemTips::~ItemTips() {
     if (touch_) touch_->stop();
     if (counting_)
-        EventManager::removeEventListener("time_update", rt::listener(this, &ItemTips::onTimeUpdate));
+        EventManager::removeEventListener(TimeManager::TIME_UPDATE,
+                                          rt::listener(this, &ItemTips::onTimeUpdate));
 }
 
 void ItemTips::show(const std::shared_ptr<rt::Object>& data, int iconX, int iconY, int type,
@@ -131,7 +134,8 @@ void ItemTips::place(int iconX, int iconY) {
 void ItemTips::dispose() {
     touch_->stop();
     if (counting_) {
-        EventManager::removeEventListener("time_update", rt::listener(this, &ItemTips::onTimeUpdate));
+        EventManager::removeEventListener(TimeManager::TIME_UPDATE,
+                                          rt::listener(this, &ItemTips::onTimeUpdate));
         counting_ = false;
     }
     timeTxtIndex_ = -1;
@@ -157,7 +161,7 @@ void ItemTips::act(std::string_view btnName) {
     if (btnName == "sourceBtn") {
         showSource();
         TipsManager::hide();
-        EventManager::dispatchEvent("ui_active_close", true);
+        EventManager::dispatchEvent(ActiveLayer::CLOSE, true);
         return;
     }
     if (btnName == "useBtn" || btnName == "storeBtn" || btnName == "splitJointBtn") {
@@ -185,9 +189,9 @@ void ItemTips::act(std::string_view btnName) {
         else if (mateEquVO_)
             BagData::getGoods(mateEquVO_);
     } else if (btnName == "putInBtn") {
-        EventManager::dispatchEvent("updata_attr_frame_smithy", shownValue());
+        EventManager::dispatchEvent(UPDATA_ATTR_FRAME_SMITHY, shownValue());
     } else if (btnName == "takeOutBtn") {
-        EventManager::dispatchEvent("take_out_item_smithy", shownValue());
+        EventManager::dispatchEvent(TAKE_OUT_ITEM_SMITHY, shownValue());
     }
     TipsManager::hide();
 }
@@ -269,7 +273,7 @@ void ItemTips::toastFunClosed(int funId) {
 void ItemTips::startCountdown() {
     if (counting_) return;
     counting_ = true;
-    EventManager::addEventListener("time_update", rt::listener(this, &ItemTips::onTimeUpdate));
+    EventManager::addEventListener(TimeManager::TIME_UPDATE, rt::listener(this, &ItemTips::onTimeUpdate));
 }
 
 std::string ItemTips::countdownText() const {

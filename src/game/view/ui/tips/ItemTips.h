@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/event/EventName.h"
 #include "game/view/ui/tips/BaseTips.h"
 #include "runtime/value/Value.h"
 
@@ -43,6 +44,10 @@ public:
     static constexpr int BAG_FRAME = 1;
     static constexpr int SMITHY_PUT_IN = 2;
     static constexpr int SMITHY_TAKE_OUT = 3;
+    // The smithy's list of goods puts the shown good into its tab; its main
+    // frame takes one out. Payload: the shown good.
+    static constexpr EventName UPDATA_ATTR_FRAME_SMITHY = "updata_attr_frame_smithy";
+    static constexpr EventName TAKE_OUT_ITEM_SMITHY = "take_out_item_smithy";
     static constexpr int OTHER = 4;
 
     static constexpr int SKILL_TYPE = 4;

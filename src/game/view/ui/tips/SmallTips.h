@@ -3,6 +3,7 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/event/EventName.h"
 #include "runtime/value/Value.h"
 
 namespace rt {
@@ -22,7 +23,7 @@ class TextField;
 // beneath. Texts up to 250 wide stay on one line; longer ones wrap at 250.
 class SmallTips {
 public:
-    static constexpr std::string_view SMALL_TIPS_HIDE = "small_tips_hide";
+    static constexpr EventName SMALL_TIPS_HIDE = "small_tips_hide";
     static constexpr int TXT_MAX_WIDTH = 250;
     static constexpr int TXT_MIN_WIDTH = 10;
     static constexpr int TXT_MIN_HEIGHT = 50;

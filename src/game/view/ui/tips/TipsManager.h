@@ -3,6 +3,7 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/event/EventName.h"
 #include "runtime/value/Value.h"
 
 namespace rt {
@@ -29,7 +30,7 @@ class PvpAgreeFrame;
 // hidden; the tips layer itself is owned by the UI root.
 class TipsManager {
 public:
-    static constexpr std::string_view TIPS_HIDE = "tips_hide";
+    static constexpr EventName TIPS_HIDE = "tips_hide";
 
     static inline std::shared_ptr<rt::Sprite> tipsLayer;
 

@@ -16,7 +16,9 @@
 #include "game/data/player/PlayerData.h"
 #include "game/data/player/VipData.h"
 #include "game/server/PackConfig.h"
+#include "game/view/ui/fixed/direction/Direction.h"
 #include "game/view/ui/progress/BigProgress.h"
+#include "game/view/ui/taskEvent/TaskEventMain.h"
 #include "runtime/display/Event.h"
 
 namespace {
@@ -105,7 +107,7 @@ TEST_F(MainRoleTest, SecondRequestForTheSameGoalOnlyReplacesTheText) {
 TEST_F(MainRoleTest, PadInputEndsAPathWalkWithItsArrival) {
     role->searchPath(1500, 1000, "walk");
     frame();
-    EventManager::dispatchEvent(MainRole::CENTER_ACTION, 6);
+    EventManager::dispatchEvent(Direction::CENTER_ACTION, 6);
     frame();
     ASSERT_EQ(arrivals.size(), 1u);
     EXPECT_EQ(arrivals[0].toString(), "walk");
@@ -116,22 +118,22 @@ TEST_F(MainRoleTest, PadInputEndsAPathWalkWithItsArrival) {
 }
 
 TEST_F(MainRoleTest, PadStartsTheClockThenStepsAtMostFiftyMilliseconds) {
-    EventManager::dispatchEvent(MainRole::CENTER_ACTION, 6);
+    EventManager::dispatchEvent(Direction::CENTER_ACTION, 6);
     EXPECT_EQ(role->trueX, 1000);  // the first input only starts the clock
     loop.advance(200);
-    EventManager::dispatchEvent(MainRole::CENTER_ACTION, 6);
+    EventManager::dispatchEvent(Direction::CENTER_ACTION, 6);
     EXPECT_NEAR(role->trueX - 1000, MoveData::dirInfo[6]->pointList[0].x * 50, 1e-9);
     EXPECT_EQ(role->currentAction, "run");
-    EventManager::dispatchEvent(MainRole::CENTER_ACTION, rt::Value());
+    EventManager::dispatchEvent(Direction::CENTER_ACTION, rt::Value());
     EXPECT_EQ(role->currentAction, "stand");
     EXPECT_TRUE(role->isWalkStart);
 }
 
 TEST_F(MainRoleTest, BelowTheOpeningLevelTheHomeRegionHoldsTheRole) {
-    EventManager::dispatchEvent(MainRole::CENTER_ACTION, 6);
+    EventManager::dispatchEvent(Direction::CENTER_ACTION, 6);
     for (int i = 0; i < 400; ++i) {
         loop.advance(50);
-        EventManager::dispatchEvent(MainRole::CENTER_ACTION, 6);
+        EventManager::dispatchEvent(Direction::CENTER_ACTION, 6);
         ASSERT_LE(role->trueX, 3052);
         ASSERT_LE(MapData::centerX(), 3072 - 480);
     }
@@ -174,7 +176,7 @@ TEST_F(MainRoleTest, ACancellableCastEndsAtTheFirstTouchOnly) {
 
 TEST_F(MainRoleTest, AFinishedCastCarriesHomeOrGivesUpWithAMessage) {
     std::vector<rt::Value> autoRun;
-    EventManager::addEventListener(MainRole::GO_HOME_AND_AUTO_RUN,
+    EventManager::addEventListener(TaskEventMain::DO_GO_HOME_AND_AUTO_RUN,
                                    rt::listener([&](const rt::Value& v) { autoRun.push_back(v); }));
     role->goHome(false);
     role->goHomeEnd(true);

@@ -29,7 +29,9 @@ protected:
         vo->xmlId = 5040000 + type - 28;
         return vo;
     }
-    static void warUpdate() { EventManager::dispatchEvent(GodManager::UPDATE_EVENT, true); }
+    static void warUpdate() {
+        EventManager::dispatchEvent(LeagueBuildingData::UPDATE_ALL_BUILDING_FIGHT, true);
+    }
 };
 
 TEST_F(GodManagerTest, TheWarShowsAttackersThenDefendersAndHidesTheRest) {

@@ -37,7 +37,7 @@ protected:
     static bool shown() {
         return GoHomeBar::skin() && GoHomeBar::skin()->parent() == ViewManager::ALL_LAYER.get();
     }
-    static void cast(int frames) { EventManager::dispatchEvent(GoHomeBar::SHOW, frames); }
+    static void cast(int frames) { EventManager::dispatchEvent(MainRole::GO_HOME_UI, frames); }
 
     std::shared_ptr<rt::Stage> stage;
 };
@@ -66,7 +66,7 @@ TEST_F(GoHomeBarTest, ACastShowsTheBarUnderTheRoleFillsItAndRemovesItAtTheEnd) {
 TEST_F(GoHomeBarTest, ACancelledCastRemovesTheBarAtOnceAndANewCastRestartsTheCount) {
     cast(150);
     frames(5);
-    EventManager::dispatchEvent(GoHomeBar::HIDE, true);
+    EventManager::dispatchEvent(MainRole::HIDE_GO_HOME_UI, true);
     EXPECT_FALSE(shown());
     frames(5);
     EXPECT_EQ(GoHomeBar::currFrame(), 11);  // runs on unseen

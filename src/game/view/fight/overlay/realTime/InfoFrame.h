@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/event/EventName.h"
 #include "engine/ui/progressBar/BaseProgressBar.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
@@ -25,7 +26,7 @@ class TextField;
 // The frame owns its two panels; a panel works on the skin part it is given.
 class InfoFrame : public rt::Object {
 public:
-    static constexpr std::string_view REAL_TIME_LOAD_COMPLETE = "fight_real_time_load_complete";
+    static constexpr EventName REAL_TIME_LOAD_COMPLETE = "fight_real_time_load_complete";
     static std::string ICON_URL();
 
     InfoFrame(const std::shared_ptr<rt::Sprite>& skin, int number);

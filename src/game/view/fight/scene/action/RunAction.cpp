@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/event/EventManager.h"
+#include "game/view/fight/Fight2D.h"
 #include "game/view/fight/FightConfig.h"
 #include "game/view/fight/FightMain.h"
 #include "game/view/fight/scene/FightRole.h"
@@ -69,7 +70,7 @@ void RunAction::nextAction() {
         if (isEndTurn) role->turnRound();
         if (isTargetEndTurn) turnTarget();
     }
-    EventManager::dispatchEvent("fight_frame_hide_scroll_mc", true);
+    EventManager::dispatchEvent(Fight2D::HIDE_SCROLL_MC, true);
     BaseAction::nextAction();
 }
 

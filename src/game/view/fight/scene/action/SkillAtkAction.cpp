@@ -7,6 +7,7 @@
 #include "engine/event/EventManager.h"
 #include "game/data/player/PlayerData.h"
 #include "game/data/table/skill/StyleTable.h"
+#include "game/view/fight/Fight2D.h"
 #include "game/view/fight/FightLoad.h"
 #include "game/view/fight/FightMain.h"
 #include "game/view/fight/buff/BuffManager.h"
@@ -44,7 +45,7 @@ void SkillAtkAction::showComboScroll() const {
     const auto& vo = role->fightRoleBaseVo;
     if (!vo || vo->team != FightMain::TEAM_A || role->currStyleIndex <= 0) return;
     if (vo->uid() != PlayerData::uid() && vo->uid() >= 0) return;
-    EventManager::dispatchEvent("fight_frame_show_scroll_mc", role->currStyleIndex);
+    EventManager::dispatchEvent(Fight2D::SHOW_SCROLL_MC, role->currStyleIndex);
 }
 
 void SkillAtkAction::strike(const std::map<int, std::shared_ptr<AtkPointXml>>& points) {

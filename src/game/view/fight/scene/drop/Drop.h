@@ -3,6 +3,7 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/event/EventName.h"
 #include "runtime/loop/RunLoop.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
@@ -26,7 +27,7 @@ class Sprite;
 // the fight overlay from construction until clear.
 class Drop : public rt::Object {
 public:
-    static constexpr std::string_view NEXT_PLAY = "NEXT_PLAY";
+    static constexpr EventName NEXT_PLAY = "NEXT_PLAY";
     static constexpr double SPEED_X = -4;
     static constexpr double UP_HEIGHT = 80;
     static constexpr int TARGER_OFFSET_X = 10;

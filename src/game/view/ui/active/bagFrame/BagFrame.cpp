@@ -29,7 +29,6 @@
 
 namespace {
 
-constexpr std::string_view FUN_OPEN_EVENT = "fun_open_data_open";
 constexpr int HELP_ROLE = 109002;
 constexpr int HELP_ATTR = 109001;
 constexpr int HELP_REALM = 109003;
@@ -126,7 +125,7 @@ void BagFrame::show() {
         attachRealmTab(false);
         if (!listeningFun_) {
             listeningFun_ = true;
-            EventManager::addEventListener(FUN_OPEN_EVENT, rt::listener(this, &BagFrame::onFunOpen));
+            EventManager::addEventListener(FunOpenData::OPEN, rt::listener(this, &BagFrame::onFunOpen));
         }
     }
     if (auto parent = parent_.lock()) parent->addChild(skin_);
@@ -164,7 +163,7 @@ void BagFrame::hide() {
     touch_->stop();
     EventManager::removeEventListener(PlayerData::RMB_UPDATE, rt::listener(this, &BagFrame::writeMoney));
     EventManager::removeEventListener(PlayerData::GOLD_UPDATE, rt::listener(this, &BagFrame::writeMoney));
-    EventManager::removeEventListener(FUN_OPEN_EVENT, rt::listener(this, &BagFrame::onFunOpen));
+    EventManager::removeEventListener(FunOpenData::OPEN, rt::listener(this, &BagFrame::onFunOpen));
     listeningFun_ = false;
     if (itemTips) itemTips->dispose();
 }
@@ -243,7 +242,7 @@ void BagFrame::removeLight() {
 
 void BagFrame::onFunOpen(const rt::Value&) {
     if (!FunOpenData::isOpen(REALM_FUN)) return;
-    EventManager::removeEventListener(FUN_OPEN_EVENT, rt::listener(this, &BagFrame::onFunOpen));
+    EventManager::removeEventListener(FunOpenData::OPEN, rt::listener(this, &BagFrame::onFunOpen));
     listeningFun_ = false;
     attachRealmTab(true);
 }

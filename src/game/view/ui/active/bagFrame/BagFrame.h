@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/event/EventName.h"
 #include "game/view/ui/active/IChildFrame.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
@@ -30,7 +31,7 @@ class MovieClip;
 // tutorial waits for "bagFrame_is_ok", sent at the end of every show.
 class BagFrame : public rt::Object, public IChildFrame {
 public:
-    static constexpr std::string_view BAG_FRAME_IS_SHOW = "bagFrame_is_ok";
+    static constexpr EventName BAG_FRAME_IS_SHOW = "bagFrame_is_ok";
     static constexpr std::string_view SKIN = "asset.ui.active.ItemMc";
     static constexpr std::string_view SKIN_FILE = "bag.skn";
     static constexpr int REALM_FUN = 10603;

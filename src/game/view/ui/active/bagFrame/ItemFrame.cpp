@@ -26,6 +26,7 @@
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/active/bagFrame/ItemFrameTile.h"
 #include "game/view/ui/active/bagFrame/ItemUse.h"
+#include "game/view/ui/active/bagFrame/RoleFrame.h"
 #include "game/view/ui/active/vip/VipFrame.h"
 #include "game/view/ui/base/IconBitmap.h"
 #include "game/view/ui/progress/SmallLoading.h"
@@ -51,7 +52,6 @@ constexpr int MSG_OPEN_ROW = 677;
 constexpr int MSG_NO_RMB = 99995;
 constexpr int MSG_RECHARGE = 430;
 constexpr std::string_view ICON_PREFIX = "icon_";
-constexpr std::string_view TIPS_HIDE = "tips_hide";
 
 std::shared_ptr<rt::DisplayObject> objectOf(const rt::Value& v) {
     return v.native<rt::DisplayObject>();
@@ -143,7 +143,8 @@ void ItemFrame::init(const std::shared_ptr<rt::DisplayObjectContainer>& skin) {
 void ItemFrame::show() {
     shown_ = true;
     current_ = std::static_pointer_cast<ItemFrame>(shared_from_this());
-    EventManager::addEventListener("drag_role_frame", rt::listener(this, &ItemFrame::onDragRoleFrame));
+    EventManager::addEventListener(RoleFrame::DRAG_ROLE_FRAME,
+                                   rt::listener(this, &ItemFrame::onDragRoleFrame));
     EventManager::addEventListener(BagData::UPDATE, rt::listener(this, &ItemFrame::updateEvent));
     if (isFirst_) {
         isFirst_ = false;
@@ -158,9 +159,10 @@ void ItemFrame::show() {
 void ItemFrame::hide() {
     shown_ = false;
     if (current_.lock().get() == this) current_.reset();
-    EventManager::removeEventListener("drag_role_frame", rt::listener(this, &ItemFrame::onDragRoleFrame));
+    EventManager::removeEventListener(RoleFrame::DRAG_ROLE_FRAME,
+                                      rt::listener(this, &ItemFrame::onDragRoleFrame));
     EventManager::removeEventListener(BagData::UPDATE, rt::listener(this, &ItemFrame::updateEvent));
-    EventManager::removeEventListener(TIPS_HIDE, rt::listener(this, &ItemFrame::onTipsHide));
+    EventManager::removeEventListener(TipsManager::TIPS_HIDE, rt::listener(this, &ItemFrame::onTipsHide));
     followStage(false);
     endDrag();
     if (touch_) touch_->stop();
@@ -288,12 +290,12 @@ void ItemFrame::showSelected(int /*index*/, const std::shared_ptr<rt::DisplayObj
     cell->parent()->addChild(selected_);
     if (!wasShown) {
         if (auto clip = std::dynamic_pointer_cast<rt::MovieClip>(selected_)) clip->play();
-        EventManager::addEventListener(TIPS_HIDE, rt::listener(this, &ItemFrame::onTipsHide));
+        EventManager::addEventListener(TipsManager::TIPS_HIDE, rt::listener(this, &ItemFrame::onTipsHide));
     }
 }
 
 void ItemFrame::onTipsHide(const rt::Value&) {
-    EventManager::removeEventListener(TIPS_HIDE, rt::listener(this, &ItemFrame::onTipsHide));
+    EventManager::removeEventListener(TipsManager::TIPS_HIDE, rt::listener(this, &ItemFrame::onTipsHide));
     if (!selected_) return;
     if (auto clip = std::dynamic_pointer_cast<rt::MovieClip>(selected_)) clip->stop();
     if (auto* owner = selected_->parent()) owner->removeChild(selected_.get());

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/event/EventName.h"
 #include "engine/ui/list/TouchList.h"
 #include "runtime/loop/RunLoop.h"
 #include "runtime/value/Object.h"
@@ -29,7 +30,7 @@ struct Point;
 // and shows and hides it with itself.
 class ItemFrame : public rt::Object {
 public:
-    static constexpr std::string_view DRAG_ITEM_FRAME = "drag_item_frame";
+    static constexpr EventName DRAG_ITEM_FRAME = "drag_item_frame";
     static constexpr double UP_ICON_TIME = 300;
     static constexpr int ITEM_PAGE_X = 48;
     static constexpr int ITEM_PAGE_Y = -211;

@@ -15,6 +15,7 @@
 #include "game/view/ui/UiConfig.h"
 #include "game/view/ui/progress/SmallLoading.h"
 #include "runtime/display/DisplayObjectContainer.h"
+#include "runtime/display/Event.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/skin/ClassRegistry.h"
 #include "runtime/text/TextField.h"
@@ -170,7 +171,8 @@ void RealmFrame::onLvUp() {
         parent->addChild(effect_);
         if (auto inner = effect_->getChild<rt::MovieClip>("mc")) inner->gotoAndPlay(1);
         SoundManager::play(STEP_SOUND, 1, SoundManager::OTHER_CHANNEL, false, true);
-        EventManager::addEventListener("enterFrame", rt::listener(this, &RealmFrame::onEffectFrame));
+        EventManager::addEventListener(rt::Event::ENTER_FRAME,
+                                       rt::listener(this, &RealmFrame::onEffectFrame));
     }
 }
 
@@ -178,7 +180,7 @@ void RealmFrame::onLvUp() {
 void RealmFrame::onEffectFrame(const rt::Value&) {
     auto inner = effect_ ? effect_->getChild<rt::MovieClip>("mc") : nullptr;
     if (inner && inner->currentFrame() < inner->totalFrames()) return;
-    EventManager::removeEventListener("enterFrame", rt::listener(this, &RealmFrame::onEffectFrame));
+    EventManager::removeEventListener(rt::Event::ENTER_FRAME, rt::listener(this, &RealmFrame::onEffectFrame));
     if (effect_ && effect_->parent()) effect_->parent()->removeChild(effect_.get());
     if (inner) inner->gotoAndStop(1);
 }

@@ -27,6 +27,7 @@
 #include "game/view/ui/base/PositiveRole.h"
 #include "game/view/ui/tips/DragManager.h"
 #include "game/view/ui/tips/ItemTips.h"
+#include "game/view/ui/tips/TipsManager.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/InteractiveObject.h"
 #include "runtime/display/MovieClip.h"
@@ -36,7 +37,6 @@
 namespace {
 
 constexpr std::string_view PANEL = "roleMc";
-constexpr std::string_view TIPS_HIDE = "tips_hide";
 
 double scaleOf(double s) {
     return s == 0 ? 1 : s;
@@ -131,7 +131,7 @@ void RoleFrame::hide() {
     if (auto* owner = skin_->parent()) owner->removeChild(skin_.get());
     if (figure_) figure_->hide();
     listen(false);
-    EventManager::removeEventListener(TIPS_HIDE, rt::listener(this, &RoleFrame::onTipsHide));
+    EventManager::removeEventListener(TipsManager::TIPS_HIDE, rt::listener(this, &RoleFrame::onTipsHide));
     EventManager::removeEventListener(TouchStageEvent::STAGE_TOUCH_END,
                                       rt::listener(this, &RoleFrame::onStageEnd));
     hideSelected();
@@ -238,7 +238,7 @@ void RoleFrame::onEnd(const rt::Value& v) {
                       std::abs(touch_->stageY - touch_->startY) <= touch_->clickMove;
     if (!near && slotAt(touch_->localX, touch_->localY) != dragId) return;
     showSelected(dragId);
-    EventManager::addEventListener(TIPS_HIDE, rt::listener(this, &RoleFrame::onTipsHide));
+    EventManager::addEventListener(TipsManager::TIPS_HIDE, rt::listener(this, &RoleFrame::onTipsHide));
     const rt::Point corner = toUi(icon->skin->localToGlobal({0, 0}));
     if (BagFrame::itemTips)
         BagFrame::itemTips->show(EquData::wearData[dragId], static_cast<int>(corner.x),
@@ -247,7 +247,7 @@ void RoleFrame::onEnd(const rt::Value& v) {
 
 void RoleFrame::onTipsHide(const rt::Value&) {
     hideSelected();
-    EventManager::removeEventListener(TIPS_HIDE, rt::listener(this, &RoleFrame::onTipsHide));
+    EventManager::removeEventListener(TipsManager::TIPS_HIDE, rt::listener(this, &RoleFrame::onTipsHide));
 }
 
 void RoleFrame::onMoveBegin(const rt::Value&) {

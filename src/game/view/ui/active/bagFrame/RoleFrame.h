@@ -4,6 +4,7 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/event/EventName.h"
 #include "game/view/ui/active/IChildFrame.h"
 #include "game/view/ui/active/bagFrame/ItemIcon.h"
 #include "game/view/ui/base/BarAddTextProgress.h"
@@ -30,7 +31,7 @@ class TextField;
 // equipment model's; the panel only calls it.
 class RoleFrame : public rt::Object, public IChildFrame {
 public:
-    static constexpr std::string_view DRAG_ROLE_FRAME = "drag_role_frame";
+    static constexpr EventName DRAG_ROLE_FRAME = "drag_role_frame";
     static constexpr int SLOTS = 8;
     static constexpr int ITEM_ICON_SIZE = 90;
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/event/EventName.h"
 #include "game/data/vo/ChatVO.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/value/Object.h"
@@ -22,7 +23,7 @@ class TextField;
 // stand-in: subsystem 16 (social)
 class ChatFrameTile : public rt::Object {
 public:
-    static constexpr std::string_view SHOW_SOCIAL = "chat_show_social";
+    static constexpr EventName SHOW_SOCIAL = "chat_show_social";
     static constexpr std::string_view SYSTEM_COLOR = "#FEC515";
 
     ~ChatFrameTile() override;

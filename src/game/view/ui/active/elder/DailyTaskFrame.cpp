@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/event/EventManager.h"
+#include "engine/manager/TimeManager.h"
 #include "engine/system/StageManager.h"
 #include "engine/touch/Touch.h"
 #include "engine/ui/message/Message.h"
@@ -24,14 +25,13 @@
 #include "game/view/ui/reward/Reward.h"
 #include "game/view/ui/tips/NormalWarn.h"
 #include "runtime/display/DisplayObjectContainer.h"
+#include "runtime/display/Event.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/skin/ClassRegistry.h"
 #include "runtime/text/TextField.h"
 
 namespace {
 
-constexpr std::string_view ENTER_FRAME = "enterFrame";
-constexpr std::string_view TIME_UPDATE = "time_update";
 constexpr int ASK_MSG = 428, REFRESH_TAIL_MSG = 516, RIGHT_NOW_TAIL_MSG = 517, NO_RMB_MSG = 99995,
               RECHARGE_MSG = 430;
 constexpr double ONE_DIGIT_X = -275, MORE_DIGITS_X = -291, DIGIT_STEP = 29, DIGIT_Y = 236;
@@ -81,7 +81,7 @@ void DailyTaskFrame::hide() {
     EventManager::removeEventListener(TaskTile::ACCEPT_TASK_EFFECT,
                                       rt::listener(this, &DailyTaskFrame::onAcceptEffect));
     EventManager::removeEventListener(TaskTile::RIGHT_NOW, rt::listener(this, &DailyTaskFrame::onRightNow));
-    EventManager::removeEventListener(TIME_UPDATE, rt::listener(this, &DailyTaskFrame::onTime));
+    EventManager::removeEventListener(TimeManager::TIME_UPDATE, rt::listener(this, &DailyTaskFrame::onTime));
     if (touch_) touch_->stop();
     for (const auto& tile : tiles) {
         if (tile) tile->hide();
@@ -105,7 +105,7 @@ void DailyTaskFrame::draw() {
     const int qualities[] = {DailyTaskData::quality_1, DailyTaskData::quality_2, DailyTaskData::quality_3,
                              DailyTaskData::quality_4};
     for (int i = 0; i < TASK_NUM; ++i) tiles[i]->update(ids[i], states[i], qualities[i]);
-    EventManager::addEventListener(TIME_UPDATE, rt::listener(this, &DailyTaskFrame::onTime));
+    EventManager::addEventListener(TimeManager::TIME_UPDATE, rt::listener(this, &DailyTaskFrame::onTime));
     onTime();
     const bool allDone = DailyTaskData::completeNum <= 0;
     for (const auto& tile : tiles) tile->setDisable(allDone || DailyTaskData::currentId != 0);
@@ -124,7 +124,7 @@ void DailyTaskFrame::onTime(const rt::Value&) {
             txt->setText(std::to_string(DailyTaskData::REFRESH_COST));
         return;
     }
-    EventManager::removeEventListener(TIME_UPDATE, rt::listener(this, &DailyTaskFrame::onTime));
+    EventManager::removeEventListener(TimeManager::TIME_UPDATE, rt::listener(this, &DailyTaskFrame::onTime));
     freeFlushMc_->gotoAndStop(1);
 }
 
@@ -227,12 +227,13 @@ void DailyTaskFrame::onAcceptEffect(const rt::Value&) {
     light_->setY(StageManager::height / 3.0 - light_->height() / 2);
     ViewManager::ALL_LAYER->addChild(light_);
     light_->gotoAndPlay(1);
-    EventManager::addEventListener(ENTER_FRAME, rt::listener(this, &DailyTaskFrame::onLightFrame));
+    EventManager::addEventListener(rt::Event::ENTER_FRAME, rt::listener(this, &DailyTaskFrame::onLightFrame));
 }
 
 void DailyTaskFrame::onLightFrame(const rt::Value&) {
     if (light_->currentFrame() < light_->totalFrames()) return;
-    EventManager::removeEventListener(ENTER_FRAME, rt::listener(this, &DailyTaskFrame::onLightFrame));
+    EventManager::removeEventListener(rt::Event::ENTER_FRAME,
+                                      rt::listener(this, &DailyTaskFrame::onLightFrame));
     light_->stop();
     if (light_->parent()) light_->parent()->removeChild(light_.get());
 }

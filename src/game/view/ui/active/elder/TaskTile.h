@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/event/EventName.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
@@ -21,8 +22,8 @@ class MovieClip;
 // 4 done).
 class TaskTile : public rt::Object {
 public:
-    static constexpr std::string_view RIGHT_NOW = "task_tile_right_now";
-    static constexpr std::string_view ACCEPT_TASK_EFFECT = "elder_accept_task_effect";
+    static constexpr EventName RIGHT_NOW = "task_tile_right_now";
+    static constexpr EventName ACCEPT_TASK_EFFECT = "elder_accept_task_effect";
     static constexpr std::string_view ICON_FOLDER = "roleImage/dailyTaskSwf/";
     static constexpr int ALREADY_DONE_MSG = 721;
     static constexpr int ONE_AT_A_TIME_MSG = 519;

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/event/EventName.h"
 #include "game/data/task/TaskData.h"
 #include "game/view/ui/active/IChildFrame.h"
 #include "runtime/value/Object.h"
@@ -34,7 +35,7 @@ class TextField;
 //     EventManager::dispatchEvent(ActiveLayer::OPEN, FrameClass::of<TaskMainFrame>());
 class TaskMainFrame : public rt::Object, public IChildFrame {
 public:
-    static constexpr std::string_view UPDATE_ATTR = "task_main_frame_update_attr";
+    static constexpr EventName UPDATE_ATTR = "task_main_frame_update_attr";
     static constexpr std::string_view CLASS_NAME = "asset.ui.active.TaskMc";
     static constexpr int PRIZES = 4;
     static constexpr int HELP_ID = 125001;

@@ -12,11 +12,10 @@
 #include "game/data/move/MoveData.h"
 #include "game/view/ViewManager.h"
 #include "game/view/ui/popup/PopupSkinLoad.h"
+#include "runtime/display/Event.h"
 #include "runtime/io/Log.h"
 
 namespace {
-
-constexpr std::string_view ENTER_FRAME = "enterFrame";
 
 // Directions with a part toward the left or the bottom of the screen.
 bool towardLeftOrBottom(int dir) {
@@ -146,9 +145,9 @@ void Direction::announce(bool on) {
     if (on == announcing_) return;
     announcing_ = on;
     if (on) {
-        EventManager::addEventListener(ENTER_FRAME, rt::listener(this, &Direction::onFrame));
+        EventManager::addEventListener(rt::Event::ENTER_FRAME, rt::listener(this, &Direction::onFrame));
     } else {
-        EventManager::removeEventListener(ENTER_FRAME, rt::listener(this, &Direction::onFrame));
+        EventManager::removeEventListener(rt::Event::ENTER_FRAME, rt::listener(this, &Direction::onFrame));
     }
 }
 

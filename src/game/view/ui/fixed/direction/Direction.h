@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/event/EventName.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/Point.h"
 #include "runtime/value/Object.h"
@@ -28,7 +29,7 @@ class Touch;
 class Direction : public rt::Object {
 public:
     static constexpr std::string_view CLASS_NAME = "asset.ui.fixed.Direction";
-    static constexpr std::string_view CENTER_ACTION = "center_action";
+    static constexpr EventName CENTER_ACTION = "center_action";
     static constexpr double KNOB_RADIUS = 80;
     static constexpr int KNOB_BACK_MS = 200;
     static constexpr int EDGE = 10;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/event/EventName.h"
 #include "engine/ui/tweenStyle/ITweenTarget.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
@@ -26,8 +27,8 @@ public:
     static constexpr int WIDTH = 245;
     static constexpr int HALF_HEIGHT = 138;
     static constexpr int FOLDED_HEIGHT = 92;
-    static constexpr std::string_view SHOW_TYPE = "show_fast_task_frame_type";
-    static constexpr std::string_view AFTER_RETRACT = "after_retract";
+    static constexpr EventName SHOW_TYPE = "show_fast_task_frame_type";
+    static constexpr EventName AFTER_RETRACT = "after_retract";
 
     // The parent is the fixed layer, which outlives its pieces.
     explicit FastTaskList(rt::DisplayObjectContainer& parent);

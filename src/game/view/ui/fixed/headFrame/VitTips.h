@@ -3,6 +3,7 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/event/EventName.h"
 #include "game/view/ui/tips/BaseTips.h"
 
 class Touch;
@@ -13,7 +14,7 @@ class Touch;
 // by the tips manager and hidden by a press outside it.
 class VitTips : public BaseTips {
 public:
-    static constexpr std::string_view BUY_VIT_WARN = "vit_tips_buy_vit_warn";
+    static constexpr EventName BUY_VIT_WARN = "vit_tips_buy_vit_warn";
     static constexpr std::string_view BUY_BTN_CLASS = "asset.ui.BuyVitBtn";
     static constexpr int MSG_TEXT = 1097;
 

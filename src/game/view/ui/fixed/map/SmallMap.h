@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/event/EventName.h"
 #include "game/view/ui/fixed/map/BaseMap.h"
 
 class BigMap;
@@ -17,7 +18,7 @@ class PopupSkinLoad;
 class SmallMap : public BaseMap {
 public:
     static constexpr std::string_view CLASS_NAME = "asset.ui.fixed.SmallMap";
-    static constexpr std::string_view CLICK_DISABLE = "big_map_click_disable";
+    static constexpr EventName CLICK_DISABLE = "big_map_click_disable";
 
     explicit SmallMap(rt::DisplayObjectContainer& parent);
     ~SmallMap() override;

@@ -129,7 +129,7 @@ void MarqueeFrame::listen(bool on) {
     listening_ = on;
     const std::pair<std::string_view, rt::Callback> events[] = {
         {ChatData::CHAT_MARQUEE_UPDATE, rt::listener(this, &MarqueeFrame::updateFrame)},
-        {SHOW_SOCIAL, rt::listener(this, &MarqueeFrame::onShowSocial)},
+        {ChatFrameTile::SHOW_SOCIAL, rt::listener(this, &MarqueeFrame::onShowSocial)},
         {RightFrameManager::INFO_BTN_UPDATE, rt::listener(this, &MarqueeFrame::showInfoBtn)},
         {FunOpenData::HIDE_OPEN, rt::listener(this, &MarqueeFrame::onFunOpen)},
     };

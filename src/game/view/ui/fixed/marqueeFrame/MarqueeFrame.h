@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/event/EventName.h"
 #include "game/data/player/ChatData.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/value/Object.h"
@@ -36,7 +37,6 @@ class MarqueeFrame : public rt::Object {
 public:
     static constexpr std::string_view CLASS_NAME = "asset.ui.active.MarqueeMc";
     static constexpr std::string_view SELECT_CLASS = "asset.ui.active.MarqueeMc.selectMc";
-    static constexpr std::string_view SHOW_SOCIAL = "chat_show_social";
     static constexpr int INFO_FUN_ID = 40105;
     static constexpr int MSG_NOT_FOUND = 87;
     static constexpr double LOOKUP_TIME_OUT = 15000;

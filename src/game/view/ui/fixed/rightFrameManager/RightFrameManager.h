@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/event/EventName.h"
 #include "runtime/value/Value.h"
 
 class RightFrameBtnBase;
@@ -23,10 +24,10 @@ class RightFrameBtnBase;
 // again whatever still holds.
 class RightFrameManager {
 public:
-    static constexpr std::string_view ADD_TO_RIGHT_FRAME_EVENT = "add_to_right_frame_event";
-    static constexpr std::string_view REMOVE_FROM_RIGHT_FRAME_EVENT = "remove_from_right_frame_event";
-    static constexpr std::string_view INFO_BTN_UPDATE = "info_btn_update";
-    static constexpr std::string_view CLEAR = "right_frame_clear";
+    static constexpr EventName ADD_TO_RIGHT_FRAME_EVENT = "add_to_right_frame_event";
+    static constexpr EventName REMOVE_FROM_RIGHT_FRAME_EVENT = "remove_from_right_frame_event";
+    static constexpr EventName INFO_BTN_UPDATE = "info_btn_update";
+    static constexpr EventName CLEAR = "right_frame_clear";
     static constexpr std::string_view TEAM_APPLY_BTN = "teamApplyBtn";
 
     static inline std::vector<std::shared_ptr<RightFrameBtnBase>> dataList;

@@ -4,7 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "engine/event/EventName.h"
 #include "game/view/ui/active/IChildFrame.h"
+#include "game/view/ui/login/createRole/SelectCampFrame.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
@@ -39,7 +41,6 @@ public:
         int sex;
     };
 
-    static constexpr std::string_view BACK = "back_create_role_frame";
     static constexpr std::string_view SKIN_MOVIE = "createRole.skn";
     static constexpr std::string_view CLASS_NAME = "asset.ui.createRoleMc";
     static constexpr std::string_view ROLE_MC = "roleMc";

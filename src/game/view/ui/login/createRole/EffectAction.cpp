@@ -4,18 +4,14 @@
 #include "engine/gpu/texture/TextureData.h"
 #include "game/view/fight/scene/EffectView.h"
 #include "game/view/ui/login/createRole/LoadXml.h"
-
-namespace {
-
-constexpr std::string_view ENTER_FRAME = "enterFrame";
-
-}  // namespace
+#include "runtime/display/Event.h"
 
 EffectAction::EffectAction(const std::shared_ptr<Sprite3D>& preview, Running& running, int relativePos)
     : targetX(-relativePos), preview_(preview), running_(running) {}
 
 EffectAction::~EffectAction() {
-    EventManager::removeEventListener(ENTER_FRAME, rt::listener(this, &EffectAction::onEnterFrame));
+    EventManager::removeEventListener(rt::Event::ENTER_FRAME,
+                                      rt::listener(this, &EffectAction::onEnterFrame));
 }
 
 void EffectAction::play(const EffectXml& record, int campId) {
@@ -43,7 +39,7 @@ void EffectAction::play(const EffectXml& record, int campId) {
     effect->y = startY;
     preview->addChild(effect);
     effect->setIsPlaying(true);
-    EventManager::addEventListener(ENTER_FRAME, rt::listener(this, &EffectAction::onEnterFrame));
+    EventManager::addEventListener(rt::Event::ENTER_FRAME, rt::listener(this, &EffectAction::onEnterFrame));
 }
 
 void EffectAction::onEnterFrame(const rt::Value&) {
@@ -57,7 +53,8 @@ void EffectAction::onEnterFrame(const rt::Value&) {
 }
 
 void EffectAction::hide() {
-    EventManager::removeEventListener(ENTER_FRAME, rt::listener(this, &EffectAction::onEnterFrame));
+    EventManager::removeEventListener(rt::Event::ENTER_FRAME,
+                                      rt::listener(this, &EffectAction::onEnterFrame));
     if (effect) {
         if (effect->parent()) effect->parent()->removeChild(effect.get());
         effect->dispose();

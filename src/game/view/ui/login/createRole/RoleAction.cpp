@@ -5,13 +5,8 @@
 #include "game/view/fight/scene/FightRoleIcon.h"
 #include "game/view/ui/login/createRole/LoadXml.h"
 #include "runtime/display/DisplayObjectContainer.h"
+#include "runtime/display/Event.h"
 #include "runtime/loop/RunLoop.h"
-
-namespace {
-
-constexpr std::string_view ENTER_FRAME = "enterFrame";
-
-}  // namespace
 
 RoleAction::RoleAction(const std::shared_ptr<rt::DisplayObjectContainer>& badgeParent)
     : role(std::make_shared<FightRoleIcon>()),
@@ -22,7 +17,7 @@ RoleAction::RoleAction(const std::shared_ptr<rt::DisplayObjectContainer>& badgeP
 
 RoleAction::~RoleAction() {
     if (standTimer_) rt::RunLoop::instance().cancel(standTimer_);
-    EventManager::removeEventListener(ENTER_FRAME, rt::listener(this, &RoleAction::onEnterFrame));
+    EventManager::removeEventListener(rt::Event::ENTER_FRAME, rt::listener(this, &RoleAction::onEnterFrame));
 }
 
 void RoleAction::setSkin(int slot) {
@@ -71,7 +66,7 @@ void RoleAction::playStyle(int key) {
     // A style the load never had plays as an empty one: the loop goes on.
     if (!style) style = std::make_shared<StyleXml>();
     role->setUrl("action_" + std::to_string(style->actionId) + "_6.xml");
-    EventManager::addEventListener(ENTER_FRAME, rt::listener(this, &RoleAction::onEnterFrame));
+    EventManager::addEventListener(rt::Event::ENTER_FRAME, rt::listener(this, &RoleAction::onEnterFrame));
     onEnterFrame(rt::Value());
 }
 
@@ -82,7 +77,7 @@ void RoleAction::onEnterFrame(const rt::Value&) {
     // shows. A set that could not be had ends at once, so the loop goes on.
     const bool missing = !role->getTextureData() && role->waitingUrl().empty();
     if (!missing && (role->totalFrame <= 0 || frame != role->totalFrame - 1)) return;
-    EventManager::removeEventListener(ENTER_FRAME, rt::listener(this, &RoleAction::onEnterFrame));
+    EventManager::removeEventListener(rt::Event::ENTER_FRAME, rt::listener(this, &RoleAction::onEnterFrame));
     ++cartoonIndex;
     const auto& table = LoadXml::styleTable(campId);
     auto it = table.find(roleId);
@@ -106,7 +101,7 @@ void RoleAction::clear() {
     if (standTimer_) rt::RunLoop::instance().cancel(standTimer_);
     standTimer_ = 0;
     skillName->hide();
-    EventManager::removeEventListener(ENTER_FRAME, rt::listener(this, &RoleAction::onEnterFrame));
+    EventManager::removeEventListener(rt::Event::ENTER_FRAME, rt::listener(this, &RoleAction::onEnterFrame));
     // Ending an effect takes it out of the set.
     const auto running = effects;
     for (const auto& effect : running) effect->hide();

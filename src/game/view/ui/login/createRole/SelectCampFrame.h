@@ -3,6 +3,7 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/event/EventName.h"
 #include "game/data/login/LoginData.h"
 #include "game/view/ui/active/IChildFrame.h"
 #include "runtime/value/Object.h"
@@ -23,9 +24,9 @@ public:
     static constexpr int CHIVALROUS = 1;
     static constexpr int VALIANT = 2;
     static constexpr std::string_view CLASS_NAME = "asset.ui.createRoleMc.CampMc";
-    static constexpr std::string_view SHOW_CREATE = "show_create_role_frame";
-    static constexpr std::string_view RETURN_CREATE = "return_stirng_create_role_frame";
-    static constexpr std::string_view BACK = "back_create_role_frame";
+    static constexpr EventName SHOW_CREATE = "show_create_role_frame";
+    static constexpr EventName RETURN_CREATE = "return_stirng_create_role_frame";
+    static constexpr EventName BACK = "back_create_role_frame";
 
     // The camp a registration answer preset; 0: none. Kept for the process
     // by the login model.

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/event/EventName.h"
 #include "game/data/vo/BaseRoleVO.h"
 #include "game/view/ui/active/IChildFrame.h"
 #include "runtime/value/Object.h"
@@ -28,7 +29,7 @@ class InteractiveObject;
 // picture are GPU sprites on the game root's middle layer, under the skin.
 class SelectRolesFrame : public rt::Object, public IChildFrame {
 public:
-    static constexpr std::string_view BACK = "back_select_roles_frame";
+    static constexpr EventName BACK = "back_select_roles_frame";
     static constexpr std::string_view SKIN_MOVIE = "createRole.skn";
     static constexpr std::string_view CLASS_NAME = "asset.ui.createRoleMc.SelectRolesMc";
     static constexpr std::string_view TILE_NAME = "tile_";

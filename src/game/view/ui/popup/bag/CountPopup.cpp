@@ -8,6 +8,7 @@
 #include "engine/touch/Touch.h"
 #include "game/view/ui/StageCover.h"
 #include "game/view/ui/UiConfig.h"
+#include "runtime/display/Event.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/loop/Timer.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr std::string_view ENTER_FRAME = "enterFrame";
 constexpr std::string_view PREV_BTN = "prevBtn";
 constexpr std::string_view NEXT_BTN = "nextBtn";
 constexpr int MAX_CHARS = 2;
@@ -114,7 +114,7 @@ void CountPopup::onHold() {
     currFrame = 0;
     if (!stepping_) {
         stepping_ = true;
-        EventManager::addEventListener(ENTER_FRAME, rt::listener(this, &CountPopup::onFrame));
+        EventManager::addEventListener(rt::Event::ENTER_FRAME, rt::listener(this, &CountPopup::onFrame));
     }
 }
 
@@ -135,7 +135,7 @@ void CountPopup::stopStepping() {
     changeId = 0;
     if (stepping_) {
         stepping_ = false;
-        EventManager::removeEventListener(ENTER_FRAME, rt::listener(this, &CountPopup::onFrame));
+        EventManager::removeEventListener(rt::Event::ENTER_FRAME, rt::listener(this, &CountPopup::onFrame));
     }
 }
 

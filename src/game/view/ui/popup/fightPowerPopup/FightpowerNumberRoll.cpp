@@ -4,11 +4,10 @@
 
 #include "engine/event/EventManager.h"
 #include "runtime/display/DisplayObjectContainer.h"
+#include "runtime/display/Event.h"
 #include "runtime/display/MovieClip.h"
 
-namespace {
-constexpr std::string_view ENTER_FRAME = "enterFrame";
-}
+namespace {}
 
 FightpowerNumberRoll::FightpowerNumberRoll(std::shared_ptr<rt::DisplayObjectContainer> row, rt::Task callback)
     : mc(std::move(row)), fun(std::move(callback)) {
@@ -71,8 +70,8 @@ void FightpowerNumberRoll::startRoll(int64_t gain) {
     frameAddNumber = gain <= ROLL_FRAME ? 1 : gain / ROLL_FRAME;
     prevFinalNumber = read(digits_) + gain;
     currFrame = 0;
-    listening_ =
-        EventManager::addEventListener(ENTER_FRAME, rt::listener(this, &FightpowerNumberRoll::onFrame));
+    listening_ = EventManager::addEventListener(rt::Event::ENTER_FRAME,
+                                                rt::listener(this, &FightpowerNumberRoll::onFrame));
 }
 
 void FightpowerNumberRoll::rightNowOver() {
@@ -99,5 +98,6 @@ void FightpowerNumberRoll::stop() {
     prevFinalNumber = 0;
     if (!listening_) return;
     listening_ = false;
-    EventManager::removeEventListener(ENTER_FRAME, rt::listener(this, &FightpowerNumberRoll::onFrame));
+    EventManager::removeEventListener(rt::Event::ENTER_FRAME,
+                                      rt::listener(this, &FightpowerNumberRoll::onFrame));
 }

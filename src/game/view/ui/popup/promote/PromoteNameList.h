@@ -3,6 +3,7 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/event/EventName.h"
 #include "engine/ui/list/TouchList.h"
 #include "runtime/value/Value.h"
 
@@ -23,7 +24,7 @@ class DisplayObjectContainer;
 // that hold it); it holds its recogniser.
 class PromoteNameList : public TouchList {
 public:
-    static constexpr std::string_view UPDATE_CHOOSE = "promoteNameList_updata_choose";
+    static constexpr EventName UPDATE_CHOOSE = "promoteNameList_updata_choose";
 
     struct CurClick {
         int tileId = -1;

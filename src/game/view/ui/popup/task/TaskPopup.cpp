@@ -27,6 +27,7 @@
 #include "game/view/ui/reward/Reward.h"
 #include "game/view/ui/tips/TipsLayer.h"
 #include "runtime/display/DisplayObjectContainer.h"
+#include "runtime/display/Event.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/skin/ClassRegistry.h"
@@ -34,7 +35,6 @@
 
 namespace {
 
-constexpr std::string_view ENTER_FRAME = "enterFrame";
 constexpr int ALIGN_EXTRA = 12;
 constexpr int OVER_Y = 200;
 
@@ -185,12 +185,12 @@ void TaskPopup::playOverMc() {
     ViewManager::ALL_LAYER->addChild(overMc_);
     overMc_->gotoAndPlay(1);
     EventManager::dispatchEvent(EffectManager::CURRENT_SHOW_EFFECT, EffectManager::TASK_FINISH_EFFECT);
-    EventManager::addEventListener(ENTER_FRAME, rt::listener(this, &TaskPopup::onOverFrame));
+    EventManager::addEventListener(rt::Event::ENTER_FRAME, rt::listener(this, &TaskPopup::onOverFrame));
 }
 
 void TaskPopup::onOverFrame(const rt::Value&) {
     if (!overMc_ || overMc_->currentFrame() < overMc_->totalFrames()) return;
-    EventManager::removeEventListener(ENTER_FRAME, rt::listener(this, &TaskPopup::onOverFrame));
+    EventManager::removeEventListener(rt::Event::ENTER_FRAME, rt::listener(this, &TaskPopup::onOverFrame));
     overMc_->stop();
     if (overMc_->parent()) overMc_->parent()->removeChild(overMc_.get());
     overMc_.reset();

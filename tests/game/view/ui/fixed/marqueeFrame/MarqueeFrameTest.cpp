@@ -281,7 +281,7 @@ TEST_F(MarqueeFrameTest, TheNameLookupEndsOnEveryAnswerAndOnNone) {
     };
     for (const auto& answer : answers) {
         frames(200);  // the last toast has gone
-        EventManager::dispatchEvent(MarqueeFrame::SHOW_SOCIAL,
+        EventManager::dispatchEvent(ChatFrameTile::SHOW_SOCIAL,
                                     rt::Value::object({{"uid", 42}, {"x", 5}, {"y", 6}}));
         EXPECT_TRUE(marquee->isLookingUp());
         EXPECT_EQ(SmallLoading::count(), 1);

@@ -131,7 +131,7 @@ TEST_F(CreateRoleFrameTest, ARandomNameReplacesTheFieldAndReturnGoesBackToTheLog
     EXPECT_EQ(screen->nameTxt->text(), "江南<b>");
     tap(screen->touch, part("prevBtn"));
     int backs = 0;
-    EventManager::addEventListener(CreateRoleFrame::BACK, rt::listener([&](const rt::Value&) { ++backs; }));
+    EventManager::addEventListener(SelectCampFrame::BACK, rt::listener([&](const rt::Value&) { ++backs; }));
     tap(screen->campFrame->touch, campPart("returnBtn"));
     EXPECT_EQ(backs, 1);
     EXPECT_FALSE(screen->campFrame->skin->parent());

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/event/EventName.h"
 #include "runtime/value/Value.h"
 
 // The player's sound settings: volume and on/off of the background music
@@ -21,7 +22,7 @@
 class MusicData {
 public:
     static constexpr std::string_view localKey = "music_data";
-    static constexpr std::string_view BUILDING_ICON_SHOW_HIDE = "building_icon_show_hide";
+    static constexpr EventName BUILDING_ICON_SHOW_HIDE = "building_icon_show_hide";
 
     // Volumes to return to when a switch is turned on again.
     static inline double musicVol = 1;
