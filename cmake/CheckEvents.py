@@ -54,6 +54,7 @@ HUB_CALLS = (
     r"BusyReply::wait",
     r"LoginReplyWait::(?:start|done|extend|hold|isWaiting)",
     r"PackUtil::dispatchReply",
+    r"ScriptEvents::dispatch",
 )
 # The display tree's events the hub carries as they are.
 RUNTIME_EVENTS = {"rt::Event::ENTER_FRAME": ("src/runtime/display/Event.h", "ENTER_FRAME")}
@@ -64,7 +65,8 @@ DEFINITION = re.compile(r'\bEventName\s+([A-Za-z_]\w*)\s*(?:=|\{)\s*"((?:\\.|[^"
 ALIAS = re.compile(r"\bEventName\s+([A-Za-z_]\w*)\s*(?:=|\{)\s*(?:[A-Za-z_]\w*::)*[A-Za-z_]\w*\s*[;,}]")
 LITERAL = re.compile(r'"((?:\\.|[^"\\])*)"')
 CALL = re.compile(r"\b(?:" + "|".join(HUB_CALLS) + r")\(\s*")
-CONSTANT = re.compile(r"((?:[A-Za-z_]\w*::)*)([A-Z][A-Z0-9_]*)\b(?!\s*\()")
+CONSTANT = re.compile(r"((?:[A-Za-z_]\w*::)*)([A-Z][A-Z0-9_]*)\b(?!\s*\(|::)")
+USING = re.compile(r"\busing\s+([A-Za-z_]\w*)\s*=\s*(?:[A-Za-z_]\w*::)*([A-Za-z_]\w*)\s*;")
 JOINED = re.compile(r"std::string\(\s*((?:[A-Za-z_]\w*::)*)([A-Z][A-Z0-9_]*)\s*\)\s*(?:\+|\.append\()")
 
 
@@ -125,6 +127,7 @@ def main(root):
 
     called = set()  # (file, offset) of literals given to hub calls
     for path, text in texts.items():
+        aliases = {m.group(1): m.group(2) for m in USING.finditer(text)}
         for m in CALL.finditer(text):
             where = f"{path}:{line_of(text, m.start())}"
             literal = LITERAL.match(text, m.end())
@@ -134,10 +137,10 @@ def main(root):
                     errors.append(f'{where}: a hub call names "{literal.group(1)}", which no EventName defines')
                 continue
             constant = CONSTANT.match(text, m.end())
-            if constant and not names_event(path, constant.group(1), constant.group(2), by_class):
+            if constant and not names_event(path, constant.group(1), constant.group(2), by_class, aliases):
                 errors.append(f"{where}: {constant.group(0)} is given to a hub call but is no EventName")
         for m in JOINED.finditer(text):
-            owner = m.group(1).rstrip(":").split("::")[-1] if m.group(1) else stem(path)
+            owner = owner_of(path, m.group(1), aliases)
             if (owner, m.group(2)) in by_class and owner != stem(path):
                 errors.append(f"{path}:{line_of(text, m.start())}: the key prefix {owner}::{m.group(2)} is joined "
                               f"outside {owner}; give {owner} a function that builds the key")
@@ -163,12 +166,19 @@ def main(root):
     return 0
 
 
-def names_event(path, qualifier, name, by_class):
+def owner_of(path, qualifier, aliases):
+    """The class a constant belongs to: its qualifier's last name, read
+    through the file's `using X = Y;` aliases, or the calling file's own."""
+    if not qualifier:
+        return stem(path)
+    owner = qualifier.rstrip(":").split("::")[-1]
+    return aliases.get(owner, owner)
+
+
+def names_event(path, qualifier, name, by_class, aliases):
     if qualifier == "rt::Event::" and "rt::Event::" + name in RUNTIME_EVENTS:
         return True
-    if qualifier:
-        return (qualifier.rstrip(":").split("::")[-1], name) in by_class
-    return (stem(path), name) in by_class
+    return (owner_of(path, qualifier, aliases), name) in by_class
 
 
 if __name__ == "__main__":

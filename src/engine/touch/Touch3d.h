@@ -37,7 +37,7 @@ class Sprite3D;
 // strongly.
 class Touch3d : public TouchGesture {
 public:
-    static constexpr std::string_view STAGE_TOUCH_BEGIN = "stage_touch_begin_3d";
+    static constexpr EventName STAGE_TOUCH_BEGIN = "stage_touch_begin_3d";
     static constexpr EventName STAGE_TOUCH_MOVE = "stage_touch_move_3d";
     static constexpr EventName STAGE_TOUCH_END = "stage_touch_end_3d";
 
