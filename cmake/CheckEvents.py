@@ -133,7 +133,7 @@ def main(root):
             literal = LITERAL.match(text, m.end())
             if literal:
                 called.add((path, m.end()))
-                if literal.group(1) not in defined:
+                if literal.group(1) not in defined and not hand_built(literal.group(1), defined):
                     errors.append(f'{where}: a hub call names "{literal.group(1)}", which no EventName defines')
                 continue
             constant = CONSTANT.match(text, m.end())
@@ -148,10 +148,10 @@ def main(root):
     for path, text in texts.items():
         for m in LITERAL.finditer(text):
             value = m.group(1)
-            keyed = re.fullmatch(r"(.*\D)\d+", value)
-            if keyed and keyed.group(1) in defined:
+            prefix = hand_built(value, defined)
+            if prefix:
                 errors.append(f'{path}:{line_of(text, m.start())}: "{value}" is a key built by hand from the prefix '
-                              f"defined at {defined[keyed.group(1)]}; name it by the prefix's key function")
+                              f"defined at {defined[prefix]}; name it by the prefix's key function")
             if value in defined and (path, m.start()) not in spans:
                 rule = "is given to a hub call" if (path, m.start()) in called else "repeats"
                 errors.append(f'{path}:{line_of(text, m.start())}: "{value}" {rule}; '
@@ -164,6 +164,12 @@ def main(root):
         return 1
     print(f"events: {len(defined)} hub event names, each defined once and named by its constant")
     return 0
+
+
+def hand_built(value, defined):
+    """The defined prefix of a text that is that prefix and a number."""
+    keyed = re.fullmatch(r"(.*\D)\d+", value)
+    return keyed.group(1) if keyed and keyed.group(1) in defined else None
 
 
 def owner_of(path, qualifier, aliases):
