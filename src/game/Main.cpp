@@ -291,7 +291,9 @@ void Main::updateStart() {
 }
 
 // One hub dispatch, then one present; nothing else, so a frame allocates
-// nothing of its own.
+// nothing of its own. The hub's frame event keeps the stage event's name and
+// constant: its listeners in the engine (touch, lists, textures) sit below
+// Main and cannot name a constant of it.
 void Main::enterFrame(rt::Event&) {
     EventManager::dispatchEvent(rt::Event::ENTER_FRAME, true);
     GameLayer::getInstance()->presentAll();
