@@ -153,7 +153,8 @@ TEST_F(AndroidConfigTest, OkQuitsHalfASecondAfterExitingAndAChannelMayKeepTheKey
     platform->takesBack = false;
     int exiting = 0;
     int quits = 0;
-    EventManager::addEventListener("exiting", rt::listener([&exiting](const rt::Value&) { ++exiting; }));
+    EventManager::addEventListener(QvConfig::EXITING,
+                                   rt::listener([&exiting](const rt::Value&) { ++exiting; }));
     QvConfig::quitApplication = rt::Task::lambda([&quits] { ++quits; });
     back();
     press("trueBtn");

@@ -153,7 +153,7 @@ TEST_F(VersionManagerTest, EitherAnswerOfTheUpdateDialogQuits) {
         int exiting = 0;
         int quit = 0;
         EventManager::reset();
-        EventManager::addEventListener("exiting", rt::listener([&](const rt::Value&) { ++exiting; }));
+        EventManager::addEventListener(QvConfig::EXITING, rt::listener([&](const rt::Value&) { ++exiting; }));
         QvConfig::quitApplication = rt::Task::lambda([&] { ++quit; });
         EXPECT_FALSE(check("/newer.xml"));
         helper->injectStatus(code, "");

@@ -22,6 +22,7 @@
 #include "engine/manager/PoolManager.h"
 #include "runtime/codec/Amf3.h"
 #include "runtime/codec/Xml.h"
+#include "runtime/display/Event.h"
 #include "runtime/gpu/RecordingContext3D.h"
 #include "runtime/io/Log.h"
 #include "runtime/loop/RunLoop.h"
@@ -126,7 +127,7 @@ void runScene() {
     mirrored->setupUrl("f/a.xml");
     for (int i = 0; i < 6; ++i) {
         rt::RunLoop::instance().turn();
-        EventManager::dispatchEvent("enterFrame");
+        EventManager::dispatchEvent(rt::Event::ENTER_FRAME);
     }
     rt::RunLoop::instance().turn();
     for (int pass = 0; pass < 3; ++pass) {

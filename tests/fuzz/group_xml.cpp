@@ -17,6 +17,7 @@
 #include "engine/load/ILoad.h"
 #include "engine/load/LoadManager.h"
 #include "engine/ui/tweenStyle/QvTween.h"
+#include "runtime/display/Event.h"
 #include "runtime/gpu/RecordingContext3D.h"
 #include "runtime/io/Log.h"
 #include "runtime/loop/RunLoop.h"
@@ -80,7 +81,7 @@ void runGroup() {
     group->setupUrl("f/g.xml");
     group->setIsPlaying(true);
     for (int i = 0; i < 24; ++i) {
-        EventManager::dispatchEvent("enterFrame");
+        EventManager::dispatchEvent(rt::Event::ENTER_FRAME);
         rt::RunLoop::instance().turn();
         root->presentAll();
         if (i == 12) group->rePlay();

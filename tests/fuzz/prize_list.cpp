@@ -15,6 +15,7 @@
 #include "game/data/table/ItemTable.h"
 #include "game/view/ui/reward/Reward.h"
 #include "runtime/codec/Json.h"
+#include "runtime/display/Event.h"
 #include "runtime/io/Log.h"
 
 namespace {
@@ -52,11 +53,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         in = cut == std::string_view::npos ? std::string_view() : in.substr(cut + 1);
         if (auto value = rt::Json::parse(text)) Reward::rewardEffect(value.value());
         // A few frames between calls, so later lists join a running queue.
-        for (int i = 0; i < 7; ++i) EventManager::dispatchEvent("enterFrame", true);
+        for (int i = 0; i < 7; ++i) EventManager::dispatchEvent(rt::Event::ENTER_FRAME, true);
     }
     const size_t left = Reward::waiting();
-    for (size_t i = 0; i < left * Reward::f + 1; ++i) EventManager::dispatchEvent("enterFrame", true);
+    for (size_t i = 0; i < left * Reward::f + 1; ++i)
+        EventManager::dispatchEvent(rt::Event::ENTER_FRAME, true);
     if (Reward::waiting() != 0) __builtin_trap();
-    if (EventManager::dispatchEvent("enterFrame", true) != 0) __builtin_trap();
+    if (EventManager::dispatchEvent(rt::Event::ENTER_FRAME, true) != 0) __builtin_trap();
     return 0;
 }

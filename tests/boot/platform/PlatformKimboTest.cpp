@@ -175,7 +175,7 @@ TEST_F(PlatformKimboTest, PaymentDescribesTheRoleAndItsOutcomeIsReported) {
 }
 
 TEST_F(PlatformKimboTest, ExitingReleasesTheSdkOncePerRequest) {
-    EventManager::dispatchEvent("exiting", true);
+    EventManager::dispatchEvent(QvConfig::EXITING, true);
     EXPECT_EQ(sdk->callsOf(PlatformKimbo::SDK_RELEASE).size(), 1u);
     QvConfig::exit();
     EXPECT_EQ(sdk->callsOf(PlatformKimbo::SDK_RELEASE).size(), 2u);
@@ -186,7 +186,7 @@ TEST_F(KimboTest, WithoutAWrapperNothingHappensButInitStillCompletes) {
     EXPECT_FALSE(adapter->hasListeners(PlatformEvent::Init_Complete));
     adapter->login();
     adapter->pay(rt::Value::object({{"roleId", 1}}));
-    EventManager::dispatchEvent("exiting", true);
+    EventManager::dispatchEvent(QvConfig::EXITING, true);
     loop.runUntil([] { return false; }, 10);
     EXPECT_THAT(hub, IsEmpty());
     EXPECT_THAT(pays, IsEmpty());
@@ -221,7 +221,7 @@ TEST_F(KimboTest, StandInSignsInTheSettingsAccountWithAFreshSession) {
     EXPECT_NE(adapter->platformSession(), first);
     EXPECT_EQ(logged.find(first), std::string::npos);
 
-    EventManager::dispatchEvent("exiting", true);
+    EventManager::dispatchEvent(QvConfig::EXITING, true);
     EXPECT_TRUE(channel->isReleased());
     EXPECT_FALSE(channel->isLoggedIn());
 }

@@ -8,6 +8,7 @@
 #include "engine/system/StageManager.h"
 #include "engine/touch/StagePointerEvent.h"
 #include "engine/touch/TouchStageEvent.h"
+#include "runtime/display/Event.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
 
@@ -38,7 +39,7 @@ protected:
     // One display frame as the game runs it.
     void displayFrame(int count = 1) {
         for (int i = 0; i < count; ++i) {
-            EventManager::dispatchEvent("enterFrame");
+            EventManager::dispatchEvent(rt::Event::ENTER_FRAME);
             turn();
             root->presentAll();
         }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "SpriteTestSupport.h"
+#include "runtime/display/Event.h"
 #include "runtime/display/Shape.h"
 #include "runtime/render/BitmapDraw.h"
 
@@ -148,8 +149,8 @@ TEST_F(Sprite3DTest, TextureNotYetUsableKeepsItsSlotAndDrawsNothing) {
     const auto record = uploading->getTextureData();
     context->loseContext();
     context->createContext();
-    frame();                                    // fetch
-    EventManager::dispatchEvent("enterFrame");  // decode; the upload reports on a later turn
+    frame();                                              // fetch
+    EventManager::dispatchEvent(rt::Event::ENTER_FRAME);  // decode; the upload reports on a later turn
     ASSERT_TRUE(record->texture());
     ASSERT_FALSE(record->canUse());
     context->clearCalls();

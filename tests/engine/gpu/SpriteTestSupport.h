@@ -21,6 +21,7 @@
 #include "engine/load/LoadManager.h"
 #include "engine/manager/PoolManager.h"
 #include "runtime/codec/Amf3.h"
+#include "runtime/display/Event.h"
 #include "runtime/gpu/DxtEncoder.h"
 #include "runtime/gpu/RecordingContext3D.h"
 #include "runtime/gpu/TextureContainer.h"
@@ -201,7 +202,7 @@ protected:
     // One display frame: the hub's "enterFrame", then what the loop has.
     void frame(int count = 1) {
         for (int i = 0; i < count; ++i) {
-            EventManager::dispatchEvent("enterFrame");
+            EventManager::dispatchEvent(rt::Event::ENTER_FRAME);
             turn();
         }
     }

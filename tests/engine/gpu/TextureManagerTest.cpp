@@ -4,6 +4,7 @@
 
 #include "SpriteTestSupport.h"
 #include "engine/gpu/texture/BatchLoadTexture.h"
+#include "runtime/display/Event.h"
 #include "runtime/io/Log.h"
 
 // The texture cache on the recording context: one fetch per image, shared
@@ -180,8 +181,8 @@ TEST_F(TextureManagerTest, ContainersAreReadyWithTheirUploadOrAtOnceUnderTheLoad
     Files::put("y.atf", container(TextureFormat::CompressedAlpha, 64, 64));
     auto& x = listen("x.atf");
     TextureManager::loadTextureData("x.atf");
-    frame();                                    // fetch
-    EventManager::dispatchEvent("enterFrame");  // decode: the upload runs in the background
+    frame();                                              // fetch
+    EventManager::dispatchEvent(rt::Event::ENTER_FRAME);  // decode: the upload runs in the background
     EXPECT_TRUE(x.empty());
     EXPECT_TRUE(TextureManager::isRuning()) << "no next step before the upload is done";
     turn();
@@ -193,7 +194,7 @@ TEST_F(TextureManagerTest, ContainersAreReadyWithTheirUploadOrAtOnceUnderTheLoad
     auto& y = listen("y.atf");
     TextureManager::loadTextureData("y.atf");
     frame();
-    EventManager::dispatchEvent("enterFrame");
+    EventManager::dispatchEvent(rt::Event::ENTER_FRAME);
     EXPECT_THAT(y, ElementsAre("ready")) << "ready in the frame of its decode step";
     EXPECT_EQ(held["y.atf"]->format(), TextureFormat::CompressedAlpha);
 }
@@ -206,7 +207,7 @@ TEST_F(TextureManagerTest, AnUploadCutShortByANewContextIsQueuedAgain) {
     TextureManager::loadTextureData("x.atf");
     TextureManager::loadTextureData("later.png");
     frame();
-    EventManager::dispatchEvent("enterFrame");  // the upload is under way
+    EventManager::dispatchEvent(rt::Event::ENTER_FRAME);  // the upload is under way
     context->loseContext();
     context->createContext();
     turn();

@@ -91,7 +91,7 @@ TEST_F(PlatformManagerTest, CloseAppExitsAndExitingReleasesTheSdkOncePerRequest)
 
     // Setting the same adapter again does not double the release.
     PlatformManager::setPlatform(adapter);
-    EventManager::dispatchEvent("exiting", true);
+    EventManager::dispatchEvent(QvConfig::EXITING, true);
     EXPECT_EQ(adapter->exits, 2);
 }
 
@@ -104,7 +104,7 @@ TEST_F(PlatformManagerTest, ANewAdapterReplacesTheOldOnesEvents) {
     second->fire(PlatformEvent::Login_Complete);
     EXPECT_THAT(heard, ElementsAre("PlatformManager_SDK_LOGIN_OVER true"));
 
-    EventManager::dispatchEvent("exiting", true);
+    EventManager::dispatchEvent(QvConfig::EXITING, true);
     EXPECT_EQ(adapter->exits, 0);
     EXPECT_EQ(second->exits, 1);
 }

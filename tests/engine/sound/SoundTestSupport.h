@@ -17,6 +17,7 @@
 #include "runtime/audio/AudioDevice.h"
 #include "runtime/audio/Sound.h"
 #include "runtime/audio/SoundChannel.h"
+#include "runtime/display/Event.h"
 #include "runtime/display/Stage.h"
 #include "runtime/io/FileSystem.h"
 #include "runtime/io/FileTempFolder.h"
@@ -52,7 +53,7 @@ protected:
         StageManager::stage = stage;
         SoundManager::init(URL);
         rt::RunLoop::instance().addFrameHandler(
-            rt::listener([] { EventManager::dispatchEvent("enterFrame"); }));
+            rt::listener([] { EventManager::dispatchEvent(rt::Event::ENTER_FRAME); }));
         auto decoded = rt::Sound::decode(tone);
         ASSERT_TRUE(decoded.ok());
         length = decoded.value()->length();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/event/EventManager.h"
+#include "runtime/display/Event.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
 #include "runtime/loop/RunLoop.h"
@@ -29,7 +30,7 @@ protected:
     // One display frame of `ms` milliseconds, then the hub's frame event.
     void frame(double ms = 100) {
         rt::RunLoop::instance().advance(ms);
-        EventManager::dispatchEvent("enterFrame");
+        EventManager::dispatchEvent(rt::Event::ENTER_FRAME);
     }
     std::string log() const { return Debug::logField()->text(); }
 
@@ -41,7 +42,7 @@ TEST_F(DebugTest, IsInertUntilStartedWithAStage) {
     Debug::start(nullptr, "1.0");
     Debug::trace("still before");
     Debug::presentNum = 5;
-    EventManager::dispatchEvent("enterFrame");
+    EventManager::dispatchEvent(rt::Event::ENTER_FRAME);
 
     EXPECT_EQ(Debug::panel(), nullptr);
     EXPECT_EQ(Debug::logField(), nullptr);
@@ -126,7 +127,7 @@ TEST_F(DebugTest, StopHidesAndDetachesAndStartShowsTheSameOverlayAgain) {
     EXPECT_TRUE(panel->visible());
     EXPECT_EQ(Debug::versionLine()->text(), "1.0");  // fixed when built
     EXPECT_EQ(stage->numChildren(), 1);
-    EXPECT_EQ(EventManager::dispatchEvent("enterFrame"), 1);  // one registration after two starts
+    EXPECT_EQ(EventManager::dispatchEvent(rt::Event::ENTER_FRAME), 1);  // one registration after two starts
     EXPECT_EQ(Debug::zdy1, 0);
 }
 

@@ -45,7 +45,7 @@ TEST_F(QvConfigTest, BigFrameIsAnyLogicalSizeOutsideTheStandardOnes) {
 TEST_F(QvConfigTest, ExitAnnouncesItselfAndQuitsHalfASecondLater) {
     auto& loop = rt::RunLoop::instance();
     std::vector<double> heard;
-    EventManager::addEventListener("exiting", rt::listener([&](const rt::Value& v) {
+    EventManager::addEventListener(QvConfig::EXITING, rt::listener([&](const rt::Value& v) {
                                        EXPECT_TRUE(v.strictEquals(true));
                                        heard.push_back(loop.now());
                                    }));

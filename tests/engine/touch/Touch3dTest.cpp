@@ -13,6 +13,7 @@
 #include "engine/touch/StagePointerEvent.h"
 #include "engine/touch/Touch.h"
 #include "engine/touch/TouchStageEvent.h"
+#include "runtime/display/Event.h"
 #include "runtime/display/Stage.h"
 
 // Fingers injected at the stage in touch-point mode reach the GPU tree
@@ -60,7 +61,7 @@ protected:
                                            rootTouch(InteractiveEvent::TOUCH_END, 0, e->stageX, e->stageY);
                                        }));
         rt::RunLoop::instance().addFrameHandler(rt::listener([this] {
-            EventManager::dispatchEvent("enterFrame");
+            EventManager::dispatchEvent(rt::Event::ENTER_FRAME);
             pass();
         }));
         rt::RunLoop::instance().advance(10000);

@@ -10,6 +10,7 @@
 #include "engine/sound/IClickPlaySound.h"
 #include "engine/system/StageManager.h"
 #include "engine/touch/TouchStageEvent.h"
+#include "runtime/display/Event.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
 #include "runtime/loop/RunLoop.h"
@@ -57,7 +58,7 @@ protected:
         StageManager::stage = stage;
         Touch::init(stage);
         rt::RunLoop::instance().addFrameHandler(
-            rt::listener([] { EventManager::dispatchEvent("enterFrame"); }));
+            rt::listener([] { EventManager::dispatchEvent(rt::Event::ENTER_FRAME); }));
         // Time starts away from 0, as it does in a running client.
         rt::RunLoop::instance().advance(10000);
         frameBox = box(stage.get(), "frame", 0, 0, 500);

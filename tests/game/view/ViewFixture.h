@@ -37,6 +37,7 @@
 #include "game/view/ui/reward/Reward.h"
 #include "game/view/ui/taskEvent/BaseTaskEventPool.h"
 #include "game/view/ui/tips/NormalWarn.h"
+#include "runtime/display/Event.h"
 #include "runtime/display/Stage.h"
 #include "runtime/io/FileSystem.h"
 #include "runtime/io/FileTempFolder.h"
@@ -110,7 +111,7 @@ protected:
         ViewWorldTest::SetUp();
         // As start-up does: the hub hears every display frame.
         rt::RunLoop::instance().addFrameHandler(
-            rt::listener([] { EventManager::dispatchEvent("enterFrame", true); }));
+            rt::listener([] { EventManager::dispatchEvent(rt::Event::ENTER_FRAME, true); }));
         rt::setLogSink([](std::string_view, std::string_view) {});
         // The screens hear what the models ask for, as ViewManager::init has
         // them do before any login.
@@ -149,7 +150,7 @@ protected:
     // From the end of the login screens into the world, data already in.
     void enterWorld() {
         completeData();
-        EventManager::dispatchEvent("main_login_login_over", true);
+        EventManager::dispatchEvent(MainLogin::LOGIN_OVER, true);
         rt::RunLoop::instance().advance(Config::LOAD_TIME);
         ASSERT_EQ(ViewManager::list().size(), 1u);
     }

@@ -7,8 +7,11 @@
 
 #include "ViewFixture.h"
 #include "game/LanguageConfig.h"
+#include "game/data/login/LoginData.h"
+#include "game/server/ServerManager.h"
 #include "game/view/fight/Fight2D.h"
 #include "game/view/ui/fixed/FixedLayer.h"
+#include "game/view/ui/login/MainLogin.h"
 #include "game/view/ui/tips/NormalWarn.h"
 
 namespace {
@@ -100,7 +103,7 @@ TEST_F(ViewManagerTest, WorldEntryTimedProgressFollowsTheDataWait) {
         EventManager::addEventListener(ViewManager::IN_GAME,
                                        rt::listener([&](const rt::Value&) { ++gameIn; }));
         if (c.dataAfter < 0) completeData();
-        EventManager::dispatchEvent("main_login_login_over", true);
+        EventManager::dispatchEvent(MainLogin::LOGIN_OVER, true);
         EXPECT_EQ(ViewManager::list(), stack({4}));
         EXPECT_TRUE(BigProgress::isShow());
         EXPECT_EQ(BigProgress::bgUrl, Config::ASSET_UI_URL + "loading/bg_6.xml");
@@ -128,7 +131,7 @@ TEST_F(ViewManagerTest, WorldWaitsForTheTaskEventScriptsButTheToolbarDoesNot) {
     initViews();
     BaseTaskEventPool::loadingNum = 2;
     completeData();
-    EventManager::dispatchEvent("main_login_login_over", true);
+    EventManager::dispatchEvent(MainLogin::LOGIN_OVER, true);
     rt::RunLoop::instance().advance(Config::LOAD_TIME);
     EXPECT_EQ(ViewManager::list(), stack({4}));
     EXPECT_EQ(platform->toolBars, std::vector<bool>{true});
@@ -182,7 +185,7 @@ TEST_F(ViewManagerTest, ReturnToTheLoginScreensTearsTheGameDown) {
 TEST_F(ViewManagerTest, ReturnDuringWorldEntryDropsThePendingEntry) {
     initViews();
     completeData();
-    EventManager::dispatchEvent("main_login_login_over", true);
+    EventManager::dispatchEvent(MainLogin::LOGIN_OVER, true);
     rt::RunLoop::instance().advance(1000);
     ViewManager::showMainLogin();
     EXPECT_TRUE(ViewManager::list().empty());
@@ -205,20 +208,21 @@ TEST_F(ViewManagerTest, LostConnectionWarnsUntilTheLinkIsBack) {
     SmallLoading::show();
     // With the login screens' own wait for the list server.
     const int before = SmallLoading::count();
-    EventManager::dispatchEvent("socket_error", true);
+    EventManager::dispatchEvent(ServerManager::SOCKET_ERROR, true);
     auto warn = networkWarning();
     ASSERT_TRUE(warn);
     EXPECT_FALSE(warn->hasButton(warn->trueBtn));
     EXPECT_FALSE(warn->hasButton(warn->falseBtn));
     EXPECT_EQ(SmallLoading::count(), before - 1);
-    EventManager::dispatchEvent("socket_error", true);  // its own reaction, busy indicator now off
+    EventManager::dispatchEvent(ServerManager::SOCKET_ERROR,
+                                true);  // its own reaction, busy indicator now off
     EXPECT_EQ(networkWarning(), warn) << "one warning for both errors";
-    EventManager::dispatchEvent("socket_connected_success", true);
+    EventManager::dispatchEvent(ServerManager::SOCKET_SUCCESS, true);
     EXPECT_FALSE(networkWarning());
     EXPECT_EQ(SmallLoading::count(), before);  // as before the first error
     EXPECT_EQ(SmallLoading::alpha(), 0.5);
     EXPECT_TRUE(SmallLoading::hasSpinner());
-    EventManager::dispatchEvent("socket_connected_success", true);  // both reactions are gone
+    EventManager::dispatchEvent(ServerManager::SOCKET_SUCCESS, true);  // both reactions are gone
     EXPECT_EQ(SmallLoading::count(), before);
 }
 
@@ -229,12 +233,12 @@ TEST_F(ViewManagerTest, LostConnectionLeavesTheQuestionUpAndItsCallback) {
         EXPECT_FALSE(ok);
         ++answers;
     });
-    EventManager::dispatchEvent("socket_error", true);
+    EventManager::dispatchEvent(ServerManager::SOCKET_ERROR, true);
     EXPECT_TRUE(networkWarning()) << "the warning appears beside the question";
     EXPECT_TRUE(NormalWarn::isShowing());
     EXPECT_EQ(NormalWarn::text(), "Buy it?");
 
-    EventManager::dispatchEvent("socket_connected_success", true);
+    EventManager::dispatchEvent(ServerManager::SOCKET_SUCCESS, true);
     EXPECT_FALSE(networkWarning());
     EXPECT_TRUE(NormalWarn::isShowing()) << "the question stays";
     EXPECT_EQ(NormalWarn::text(), "Buy it?");
@@ -259,17 +263,17 @@ TEST_F(ViewManagerTest, ChannelLoginGoesToTheListServerOnce) {
     LoginData::name.clear();
     EventManager::dispatchEvent(PlatformManager::SDK_LOGIN_OVER, true);
     EXPECT_EQ(LoginData::name, "");
-    EventManager::dispatchEvent("show_server_list", true);
+    EventManager::dispatchEvent(LoginData::SHOW_SERVER_LIST, true);
     EXPECT_FALSE(ViewManager::isLoging);
 
     // Before the list server's notice the login waits for it.
     LoginData::isCanLogin = false;
     EventManager::dispatchEvent(PlatformManager::SDK_LOGIN_OVER, true);
     EXPECT_EQ(LoginData::name, "");
-    EventManager::dispatchEvent("connect_to_list_server", true);
+    EventManager::dispatchEvent(LoginData::CONNECT_TO_LIST_SERVER, true);
     EXPECT_EQ(LoginData::name, "chan-42");
     LoginData::name.clear();
-    EventManager::dispatchEvent("connect_to_list_server", true);
+    EventManager::dispatchEvent(LoginData::CONNECT_TO_LIST_SERVER, true);
     EXPECT_EQ(LoginData::name, "");
 }
 
@@ -281,7 +285,7 @@ TEST_F(ViewManagerTest, ChannelLoginWithoutASessionSendsNothing) {
     EventManager::dispatchEvent(PlatformManager::SDK_LOGIN_OVER, true);
     EXPECT_EQ(LoginData::name, "");
     EXPECT_TRUE(ViewManager::isLoging);
-    EventManager::dispatchEvent("main_login_login_over", true);
+    EventManager::dispatchEvent(MainLogin::LOGIN_OVER, true);
     EXPECT_FALSE(ViewManager::isLoging);
 }
 

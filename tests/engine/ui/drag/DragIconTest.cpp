@@ -8,6 +8,7 @@
 #include "engine/system/StageManager.h"
 #include "engine/touch/Touch.h"
 #include "engine/touch/TouchStageEvent.h"
+#include "runtime/display/Event.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
 #include "runtime/loop/RunLoop.h"
@@ -26,7 +27,7 @@ protected:
         StageManager::stage = stage;
         Touch::init(stage);
         rt::RunLoop::instance().addFrameHandler(
-            rt::listener([] { EventManager::dispatchEvent("enterFrame"); }));
+            rt::listener([] { EventManager::dispatchEvent(rt::Event::ENTER_FRAME); }));
         target = std::make_shared<rt::Sprite>();
         target->graphics().beginFill(0x000000);
         target->graphics().drawRect(0, 0, 1920, 1280);

@@ -11,6 +11,7 @@
 #include "engine/touch/Touch.h"
 #include "engine/ui/list/BaseUiTile.h"
 #include "engine/ui/tweenStyle/QvTween.h"
+#include "runtime/display/Event.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
@@ -76,7 +77,7 @@ protected:
     void SetUp() override {
         EngineWorldTest::SetUp();
         rt::RunLoop::instance().addFrameHandler(
-            rt::listener([] { EventManager::dispatchEvent("enterFrame"); }));
+            rt::listener([] { EventManager::dispatchEvent(rt::Event::ENTER_FRAME); }));
     }
 
     std::shared_ptr<TouchList> make(const std::shared_ptr<rt::Sprite>& from, int n, bool paged = true,

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/event/EventManager.h"
+#include "runtime/display/Event.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/loop/RunLoop.h"
 #include "support/world/EngineWorld.h"
@@ -28,7 +29,7 @@ protected:
     void SetUp() override {
         EngineWorldTest::SetUp();
         rt::RunLoop::instance().addFrameHandler(
-            rt::listener([] { EventManager::dispatchEvent("enterFrame"); }));
+            rt::listener([] { EventManager::dispatchEvent(rt::Event::ENTER_FRAME); }));
     }
 
     // The content's position after each of the next frames.

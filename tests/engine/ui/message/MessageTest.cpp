@@ -11,6 +11,7 @@
 #include "engine/ui/message/SkinMessage.h"
 #include "engine/ui/message/TxtMessage.h"
 #include "engine/ui/tweenStyle/QvTween.h"
+#include "runtime/display/Event.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Stage.h"
 #include "runtime/loop/RunLoop.h"
@@ -40,7 +41,7 @@ protected:
         layer = std::make_shared<rt::Sprite>();
         stage->addChild(layer);
         rt::RunLoop::instance().addFrameHandler(
-            rt::listener([] { EventManager::dispatchEvent("enterFrame"); }));
+            rt::listener([] { EventManager::dispatchEvent(rt::Event::ENTER_FRAME); }));
     }
 
     // Moves the clock to `ms` since the start.

@@ -7,6 +7,7 @@
 
 #include "engine/event/EventManager.h"
 #include "engine/ui/tweenStyle/QvTween.h"
+#include "runtime/display/Event.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/loop/RunLoop.h"
@@ -21,7 +22,7 @@ protected:
     void SetUp() override {
         EngineWorldTest::SetUp();
         rt::RunLoop::instance().addFrameHandler(
-            rt::listener([] { EventManager::dispatchEvent("enterFrame"); }));
+            rt::listener([] { EventManager::dispatchEvent(rt::Event::ENTER_FRAME); }));
     }
 
     std::shared_ptr<rt::Shape> bar(double width = 200, double height = 10) {

@@ -11,6 +11,7 @@
 #include "engine/gpu/texture/TextureData.h"
 #include "engine/gpu/texture/TextureManager.h"
 #include "engine/ui/tweenStyle/QvTween.h"
+#include "runtime/display/Event.h"
 #include "runtime/display/Shape.h"
 #include "runtime/loop/RunLoop.h"
 #include "support/world/EngineWorld.h"
@@ -24,7 +25,7 @@ protected:
     void SetUp() override {
         EngineWorldTest::SetUp();
         rt::RunLoop::instance().addFrameHandler(
-            rt::listener([] { EventManager::dispatchEvent("enterFrame"); }));
+            rt::listener([] { EventManager::dispatchEvent(rt::Event::ENTER_FRAME); }));
         picture.graphics().beginFill(0xCC2222);
         picture.graphics().drawRect(0, 0, 128, 8);
     }

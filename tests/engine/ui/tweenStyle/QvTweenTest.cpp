@@ -8,6 +8,7 @@
 
 #include "engine/event/EventManager.h"
 #include "engine/ui/tweenStyle/ITweenTarget.h"
+#include "runtime/display/Event.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/loop/RunLoop.h"
 #include "support/world/EngineWorld.h"
@@ -36,7 +37,7 @@ class QvTweenTest : public EngineWorldTest {
 protected:
     void frame(double ms = 100) {
         rt::RunLoop::instance().advance(ms);
-        EventManager::dispatchEvent("enterFrame");
+        EventManager::dispatchEvent(rt::Event::ENTER_FRAME);
     }
     rt::Callback record(std::string tag) {
         return rt::listener(
@@ -69,7 +70,7 @@ TEST_F(QvTweenTest, TimeModeIsLinearEndsExactlyAndCompletesAtThePassAfter) {
     EXPECT_TRUE(QvTween::isAddEvent());
     frame();
     EXPECT_FALSE(QvTween::isAddEvent());
-    EXPECT_EQ(EventManager::dispatchEvent("enterFrame"), 0);
+    EXPECT_EQ(EventManager::dispatchEvent(rt::Event::ENTER_FRAME), 0);
 }
 
 TEST_F(QvTweenTest, FrameModeCountsPassesNotTime) {

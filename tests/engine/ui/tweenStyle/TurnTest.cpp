@@ -6,6 +6,7 @@
 
 #include "engine/event/EventManager.h"
 #include "engine/ui/tweenStyle/QvTween.h"
+#include "runtime/display/Event.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/loop/RunLoop.h"
 #include "support/world/EngineWorld.h"
@@ -26,7 +27,7 @@ protected:
     }
     void frame(double ms) {
         rt::RunLoop::instance().advance(ms);
-        EventManager::dispatchEvent("enterFrame");
+        EventManager::dispatchEvent(rt::Event::ENTER_FRAME);
     }
 
     std::shared_ptr<rt::Sprite> card = std::make_shared<rt::Sprite>();

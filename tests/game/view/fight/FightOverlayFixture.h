@@ -10,6 +10,7 @@
 #include "engine/ui/tweenStyle/QvTween.h"
 #include "game/view/ViewManager.h"
 #include "game/view/fight/FightMain.h"
+#include "runtime/display/Event.h"
 #include "runtime/display/Stage.h"
 #include "runtime/io/Log.h"
 #include "runtime/loop/RunLoop.h"
@@ -30,7 +31,7 @@ protected:
     void SetUp() override {
         ViewWorldTest::SetUp();
         rt::RunLoop::instance().addFrameHandler(
-            rt::listener([] { EventManager::dispatchEvent("enterFrame", true); }));
+            rt::listener([] { EventManager::dispatchEvent(rt::Event::ENTER_FRAME, true); }));
         rt::setLogSink([](std::string_view, std::string_view) {});
         auto& classes = rt::ClassRegistry::instance();
         ASSERT_TRUE(classes.load(TOVAN_SOURCE_DIR "/assets/ui/common.skn"));

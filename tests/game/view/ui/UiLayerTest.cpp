@@ -12,6 +12,7 @@
 #include "game/view/game/active/ActiveLayer3d.h"
 #include "game/view/game/map/WorldMapFrame.h"
 #include "game/view/ui/fixed/FixedLayer.h"
+#include "game/view/ui/login/MainLogin.h"
 #include "game/view/ui/tips/TipsLayer.h"
 
 namespace {
@@ -61,7 +62,7 @@ TEST_F(UiLayerTest, PublicSkinsBringUpTheTipsLayerAndTheLoginScreens) {
     EXPECT_FALSE(UiLayer::instance->tipsLayer->mouseEnabled());
     EXPECT_TRUE(UiLayer::instance->mainLogin);
     EXPECT_TRUE(MainLogin::isShow);
-    EventManager::dispatchEvent("main_login_login_over", true);
+    EventManager::dispatchEvent(MainLogin::LOGIN_OVER, true);
     EXPECT_FALSE(UiLayer::instance->mainLogin);
 }
 

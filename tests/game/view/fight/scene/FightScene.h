@@ -16,6 +16,7 @@
 #include "game/view/fight/scene/FightStage.h"
 #include "game/view/fight/scene/FlyImg.h"
 #include "game/view/fight/scene/FlyMarks.h"
+#include "runtime/display/Event.h"
 
 // The fight scene on the recording context and the virtual loop: eighteen
 // roles of one figure on their seats, with body, effect and spark sets made
@@ -102,7 +103,7 @@ protected:
     // Display frames as the game runs them.
     void step(int n = 1) {
         for (int i = 0; i < n; ++i) {
-            EventManager::dispatchEvent("enterFrame");
+            EventManager::dispatchEvent(rt::Event::ENTER_FRAME);
             turn();
             pass();
         }

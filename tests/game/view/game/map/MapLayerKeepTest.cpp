@@ -18,6 +18,7 @@
 #include "game/data/map/RegData.h"
 #include "game/view/game/map/MapLayer.h"
 #include "game/view/game/map/MapView.h"
+#include "runtime/display/Event.h"
 #include "runtime/gpu/RecordingContext3D.h"
 #include "runtime/gpu/TextureContainer.h"
 #include "runtime/loop/RunLoop.h"
@@ -76,7 +77,7 @@ protected:
     void frames(int n) {
         for (int i = 0; i < n; ++i) {
             rt::RunLoop::instance().turn();
-            EventManager::dispatchEvent("enterFrame");
+            EventManager::dispatchEvent(rt::Event::ENTER_FRAME);
         }
     }
     // Walks the view centre tile by tile to x, letting every picture arrive.

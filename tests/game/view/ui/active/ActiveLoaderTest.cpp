@@ -11,6 +11,7 @@
 #include "engine/gpu/texture/TextureManager.h"
 #include "engine/load/LoadManager.h"
 #include "game/view/ui/base/IconLoad.h"
+#include "runtime/display/Event.h"
 
 namespace {
 
@@ -97,7 +98,7 @@ TEST_F(ActiveLoaderTest, TextureSetsAreKeptWithOneUseAndOneLoadedElsewhereStillC
                                    rt::listener([&](const rt::Value& v) { held = v.native<TextureData>(); }));
     TextureManager::loadTextureData("map/a.xml");
     for (int i = 0; i < 10 && !held; ++i) {
-        EventManager::dispatchEvent("enterFrame");
+        EventManager::dispatchEvent(rt::Event::ENTER_FRAME);
         rt::RunLoop::instance().turn();
     }
     ASSERT_TRUE(held);
@@ -106,7 +107,7 @@ TEST_F(ActiveLoaderTest, TextureSetsAreKeptWithOneUseAndOneLoadedElsewhereStillC
     ActiveLoader::addData({"map/a.xml", "map/b.xml"});
     ActiveLoader::start();
     for (int i = 0; i < 10 && ActiveLoader::isLoading(); ++i) {
-        EventManager::dispatchEvent("enterFrame");
+        EventManager::dispatchEvent(rt::Event::ENTER_FRAME);
         rt::RunLoop::instance().turn();
     }
     EXPECT_EQ(completions, 1);

@@ -14,6 +14,7 @@
 #include "game/view/ui/base/DigitalButting.h"
 #include "game/view/ui/base/GoldRoll.h"
 #include "game/view/ui/base/SoftKeyboardBehavior.h"
+#include "runtime/display/Event.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Sprite.h"
@@ -119,7 +120,7 @@ protected:
     int framesToEnd(GoldRoll& roll, std::vector<std::string>* texts = nullptr) {
         int frames = 0;
         while (!roll.isOver() && frames < 100) {
-            EventManager::dispatchEvent("enterFrame", true);
+            EventManager::dispatchEvent(rt::Event::ENTER_FRAME, true);
             ++frames;
             if (texts) texts->push_back(txt->text());
         }
@@ -150,14 +151,14 @@ TEST_F(GoldRollTest, SmallGainsCountByOneAndLargeOnesReachTheEndInTwentyFrames) 
     EXPECT_EQ(texts.back(), "1005");
     EXPECT_EQ(done, 2);
     // Nothing listens once it is over.
-    EXPECT_EQ(EventManager::dispatchEvent("enterFrame", true), 0);
+    EXPECT_EQ(EventManager::dispatchEvent(rt::Event::ENTER_FRAME, true), 0);
 }
 
 TEST_F(GoldRollTest, ANewRollStartsFromTheRunningRollsEnd) {
     auto roll = std::make_shared<GoldRoll>(txt);
     txt->setText("10");
     roll->startRoll(100);
-    EventManager::dispatchEvent("enterFrame", true);
+    EventManager::dispatchEvent(rt::Event::ENTER_FRAME, true);
     EXPECT_EQ(txt->text(), "15");
     roll->startRoll(5);
     EXPECT_EQ(txt->text(), "110");
@@ -177,7 +178,7 @@ TEST_F(GoldRollTest, ShortenedAmountsAndZeroGainsNeverRoll) {
     txt->setText("5");
     roll->startRoll(0);
     EXPECT_TRUE(roll->isOver());
-    EXPECT_EQ(EventManager::dispatchEvent("enterFrame", true), 0);
+    EXPECT_EQ(EventManager::dispatchEvent(rt::Event::ENTER_FRAME, true), 0);
 }
 
 TEST_F(GoldRollTest, RightNowOverJumpsAndClearLeavesTheText) {
@@ -185,17 +186,17 @@ TEST_F(GoldRollTest, RightNowOverJumpsAndClearLeavesTheText) {
     auto roll = std::make_shared<GoldRoll>(txt, rt::listener([&done] { ++done; }));
     txt->setText("1");
     roll->startRoll(300);
-    EventManager::dispatchEvent("enterFrame", true);
+    EventManager::dispatchEvent(rt::Event::ENTER_FRAME, true);
     roll->rightNowOver();
     EXPECT_EQ(txt->text(), "301");
     EXPECT_TRUE(roll->isOver());
     EXPECT_EQ(done, 0);
     roll->startRoll(300);
-    EventManager::dispatchEvent("enterFrame", true);
+    EventManager::dispatchEvent(rt::Event::ENTER_FRAME, true);
     roll->clear();
     EXPECT_EQ(txt->text(), "316");
     EXPECT_TRUE(roll->isOver());
-    EXPECT_EQ(EventManager::dispatchEvent("enterFrame", true), 0);
+    EXPECT_EQ(EventManager::dispatchEvent(rt::Event::ENTER_FRAME, true), 0);
 }
 
 class BarAddTextProgressTest : public ViewWorldTest {
@@ -256,7 +257,7 @@ TEST_F(BarAddTextProgressTest, TheDefaultTweenTakesThreeHundredMillisecondsBefor
     EXPECT_FALSE(done);
     for (int i = 0; i < 12; ++i) {
         rt::RunLoop::instance().advance(34);
-        EventManager::dispatchEvent("enterFrame", true);
+        EventManager::dispatchEvent(rt::Event::ENTER_FRAME, true);
     }
     EXPECT_TRUE(done);
     EXPECT_EQ(bar->x(), 10 - 100);

@@ -19,6 +19,7 @@
 #include "game/view/ui/tips/NormalWarn.h"
 #include "game/view/ui/tips/TipsLayer.h"
 #include "game/view/ui/tips/TipsManager.h"
+#include "runtime/display/Event.h"
 #include "runtime/display/Stage.h"
 #include "runtime/loop/RunLoop.h"
 #include "runtime/skin/ClassRegistry.h"
@@ -90,7 +91,7 @@ protected:
         StageManager::stage = stage;
         Touch::init(stage);
         rt::RunLoop::instance().addFrameHandler(
-            rt::listener([] { EventManager::dispatchEvent("enterFrame", true); }));
+            rt::listener([] { EventManager::dispatchEvent(rt::Event::ENTER_FRAME, true); }));
 
         ViewManager::ALL_LAYER->setMouseEnabled(false);
         mountTipsLayer(*stage);

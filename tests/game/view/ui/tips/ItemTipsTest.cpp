@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "TipsFixture.h"
+#include "engine/manager/TimeManager.h"
 #include "engine/ui/TouchBtn.h"
 #include "engine/ui/message/Message.h"
 #include "engine/util/StandIn.h"
@@ -304,17 +305,17 @@ TEST_F(ItemTipsTest, ATemporaryItemCountsDownPerTickAndStopsOnDispose) {
     ASSERT_GE(tips->timeTxtIndex(), 0);
     EXPECT_NE(timeRow().find("22:57:55"), std::string::npos) << timeRow();
     rt::RunLoop::instance().advance(1000);
-    EventManager::dispatchEvent("time_update", true);
+    EventManager::dispatchEvent(TimeManager::TIME_UPDATE, true);
     EXPECT_NE(timeRow().find("22:57:54"), std::string::npos) << timeRow();
     // Shown again while open: the new page counts on.
     tips->show(item, 100, 100, ItemTips::BAG_FRAME);
     rt::RunLoop::instance().advance(1000);
-    EventManager::dispatchEvent("time_update", true);
+    EventManager::dispatchEvent(TimeManager::TIME_UPDATE, true);
     EXPECT_NE(timeRow().find("22:57:53"), std::string::npos) << timeRow();
     tips->dispose();
     tips->dispose();
     EXPECT_EQ(tips->timeTxtIndex(), -1);
-    EXPECT_EQ(EventManager::dispatchEvent("time_update", true), 0);
+    EXPECT_EQ(EventManager::dispatchEvent(TimeManager::TIME_UPDATE, true), 0);
 }
 
 TEST_F(ItemTipsTest, PartnerEquipmentWaitsForItsFunction) {

@@ -26,6 +26,7 @@
 #include "game/view/ui/tips/DragManager.h"
 #include "game/view/ui/tips/TipsLayer.h"
 #include "game/view/ui/tips/TipsManager.h"
+#include "runtime/display/Event.h"
 #include "runtime/display/Stage.h"
 #include "runtime/loop/RunLoop.h"
 #include "runtime/skin/ClassRegistry.h"
@@ -98,7 +99,7 @@ protected:
         StageManager::stage = stage;
         Touch::init(stage);
         rt::RunLoop::instance().addFrameHandler(
-            rt::listener([] { EventManager::dispatchEvent("enterFrame"); }));
+            rt::listener([] { EventManager::dispatchEvent(rt::Event::ENTER_FRAME); }));
         rt::RunLoop::instance().advance(10000);
         stage->addChild(ViewManager::ALL_LAYER);
         layer = TipsLayer::create();

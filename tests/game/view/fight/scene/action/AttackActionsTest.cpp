@@ -7,6 +7,7 @@
 #include "game/data/player/PlayerData.h"
 #include "game/data/table/BuffTable.h"
 #include "game/data/table/skill/StyleTable.h"
+#include "game/view/fight/Fight2D.h"
 #include "game/view/fight/buff/Buff.h"
 #include "game/view/fight/scene/Effect.h"
 #include "game/view/fight/scene/FightScene.h"
@@ -243,7 +244,7 @@ TEST_F(AttackActionsTest, TheComboScrollCountsThePlayersMovesFromTheSecond) {
     styleRecord("101").atkPointObj[1][4] = share(1);
     std::vector<int> shown;
     auto scroll = rt::listener([&](const rt::Value& n) { shown.push_back(n.toInt()); });
-    EventManager::addEventListener("fight_frame_show_scroll_mc", scroll);
+    EventManager::addEventListener(Fight2D::SHOW_SCROLL_MC, scroll);
     auto threeMoves = [](const char* team) {
         const char* other = std::string(team) == "a" ? "b" : "a";
         return attacker(team, 1,
@@ -265,7 +266,7 @@ TEST_F(AttackActionsTest, TheComboScrollCountsThePlayersMovesFromTheSecond) {
         step(80);
         EXPECT_EQ(shown, c.shown) << c.team << " " << c.uid;
     }
-    EventManager::removeEventListener("fight_frame_show_scroll_mc", scroll);
+    EventManager::removeEventListener(Fight2D::SHOW_SCROLL_MC, scroll);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/view/fight/Fight2D.h"
 #include "game/view/fight/scene/FightScene.h"
 #include "game/view/fight/scene/Shadow.h"
 #include "game/view/fight/scene/action/DieAction.h"
@@ -56,7 +57,7 @@ TEST_F(ReactionActionsTest, ARunTakesStepsOfAboutThirtyPixelsAndEndsOnItsPoint) 
         a1.y = a1.selfY;
         int hidden = 0;
         auto scroll = rt::listener([&](const rt::Value&) { ++hidden; });
-        EventManager::addEventListener("fight_frame_hide_scroll_mc", scroll);
+        EventManager::addEventListener(Fight2D::HIDE_SCROLL_MC, scroll);
         run(a1, {runTo("a", 1, 0)});
         int frames = 0;
         while (!a1.actionList.empty() && frames < 20) {
@@ -66,7 +67,7 @@ TEST_F(ReactionActionsTest, ARunTakesStepsOfAboutThirtyPixelsAndEndsOnItsPoint) 
         EXPECT_EQ(frames, c.frames) << c.distance;
         EXPECT_EQ(a1.x, a1.selfX) << c.distance;
         EXPECT_EQ(hidden, 1);
-        EventManager::removeEventListener("fight_frame_hide_scroll_mc", scroll);
+        EventManager::removeEventListener(Fight2D::HIDE_SCROLL_MC, scroll);
     }
 }
 

@@ -160,7 +160,7 @@ TEST_F(BagFrameTest, ARequestMadeWhileTheSkinLoadsIsAppliedOnceShown) {
 TEST_F(BagFrameTest, TheRealmTabComesWhenItsFunctionOpens) {
     open();
     FunOpenData::data[BagFrame::REALM_FUN] = true;
-    EventManager::dispatchEvent("fun_open_data_open", BagFrame::REALM_FUN);
+    EventManager::dispatchEvent(FunOpenData::OPEN, BagFrame::REALM_FUN);
     EXPECT_TRUE(frame->skin()->getChildByName("realmBtn"));
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/event/EventManager.h"
+#include "runtime/display/Event.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/skin/ClassRegistry.h"
@@ -46,7 +47,7 @@ protected:
         }
         return out;
     }
-    static void frame() { EventManager::dispatchEvent("enterFrame", true); }
+    static void frame() { EventManager::dispatchEvent(rt::Event::ENTER_FRAME, true); }
     // Frames until the roll ends, and the number shown after each.
     static std::vector<int64_t> rollToEnd(FightpowerNumberRoll& roll, const rt::Sprite& row) {
         std::vector<int64_t> shown;
@@ -107,7 +108,8 @@ TEST_F(FightpowerNumberRollTest, SmallGainsCountByOneAndLargeOnesEndInTwentyFram
         EXPECT_EQ(done, 1) << c.gain;
         EXPECT_EQ(roll.prevAddNumber, 0);
         EXPECT_EQ(roll.prevFinalNumber, 0);
-        EXPECT_EQ(EventManager::dispatchEvent("enterFrame", true), 0) << "off the frame event once done";
+        EXPECT_EQ(EventManager::dispatchEvent(rt::Event::ENTER_FRAME, true), 0)
+            << "off the frame event once done";
     }
 }
 
