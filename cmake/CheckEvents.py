@@ -10,8 +10,10 @@ it or by the model it belongs to:
     static constexpr EventName UPDATE = "bag_data_update";
 
 A class that keeps a name the callers know may hold another class's
-constant under it (static constexpr EventName FIGHT_OVER = FightData::FIGHT_OVER);
-such an alias defines no text.
+constant under it (static constexpr EventName FIGHT_OVER = FightData::FIGHT_OVER),
+and a codec's key for one reply type is built at compile time
+(RecvEvent<LineupPack::RECV_EVENT, LineupPack::TEAM_UPDATE>::name); neither
+defines a text.
 
 The hub's frame event is the display tree's own, rt::Event::ENTER_FRAME
 ("enterFrame", src/runtime/display/Event.h), which Main forwards to the hub
@@ -32,8 +34,9 @@ of the hub), with comments taken out, and refuses, each with file and line:
      bare or qualified) that is not an EventName of that class: X::NAME must
      be declared in X.h or X.cpp, a bare NAME in the calling file or the
      other file of its pair;
-  5. an EventName constant joined to an id (std::string(X::NAME) + ...)
-     outside the files of the class that declares it: keys built from a
+  5. an EventName constant joined to an id (std::string(X::NAME) + ..., or
+     a std::string made from it to append to) outside the files of the
+     class that declares it: keys built from a
      prefix have one function on their dispatcher (eventOf(type)), so the
      prefix is written in one place.
 
@@ -62,12 +65,15 @@ LAYERS = ("engine", "game", "boot")
 
 TOKENS = re.compile(r'//[^\n]*|/\*.*?\*/|"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])*\'', re.S)
 DEFINITION = re.compile(r'\bEventName\s+([A-Za-z_]\w*)\s*(?:=|\{)\s*"((?:\\.|[^"\\])*)"')
-ALIAS = re.compile(r"\bEventName\s+([A-Za-z_]\w*)\s*(?:=|\{)\s*(?:[A-Za-z_]\w*::)*[A-Za-z_]\w*\s*[;,}]")
+ALIAS = re.compile(r'\bEventName\s+([A-Za-z_]\w*)\s*(?:=|\{)\s*(?!\s|")')
 LITERAL = re.compile(r'"((?:\\.|[^"\\])*)"')
 CALL = re.compile(r"\b(?:" + "|".join(HUB_CALLS) + r")\(\s*")
 CONSTANT = re.compile(r"((?:[A-Za-z_]\w*::)*)([A-Z][A-Z0-9_]*)\b(?!\s*\(|::)")
 USING = re.compile(r"\busing\s+([A-Za-z_]\w*)\s*=\s*(?:[A-Za-z_]\w*::)*([A-Za-z_]\w*)\s*;")
-JOINED = re.compile(r"std::string\(\s*((?:[A-Za-z_]\w*::)*)([A-Z][A-Z0-9_]*)\s*\)\s*(?:\+|\.append\()")
+JOINED = (
+    re.compile(r"std::string\(\s*((?:[A-Za-z_]\w*::)*)([A-Z][A-Z0-9_]*)\s*\)\s*(?:\+|\.append\()"),
+    re.compile(r"std::string\s+\w+\s*[({]\s*((?:[A-Za-z_]\w*::)*)([A-Z][A-Z0-9_]*)\s*[)}]\s*;"),
+)
 
 
 def blank_comments(text):
@@ -139,7 +145,7 @@ def main(root):
             constant = CONSTANT.match(text, m.end())
             if constant and not names_event(path, constant.group(1), constant.group(2), by_class, aliases):
                 errors.append(f"{where}: {constant.group(0)} is given to a hub call but is no EventName")
-        for m in JOINED.finditer(text):
+        for m in (m for rx in JOINED for m in rx.finditer(text)):
             owner = owner_of(path, m.group(1), aliases)
             if (owner, m.group(2)) in by_class and owner != stem(path):
                 errors.append(f"{path}:{line_of(text, m.start())}: the key prefix {owner}::{m.group(2)} is joined "

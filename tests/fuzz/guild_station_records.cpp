@@ -116,7 +116,7 @@ void deliver(uint8_t codec, uint8_t index, std::span<const uint8_t> bytes) {
             if (index & 1)
                 EventManager::dispatchEvent(LeagueData::LEAGUE_MEMBER_UPDATE, true);
             else
-                EventManager::dispatchEvent(PrayData::PRAY_EXIT_UPDATE_LOG, index >> 1);
+                EventManager::dispatchEvent(LeagueData::PRAY_EXIT_UPDATE_LOG, index >> 1);
             break;
         default:
             tables(index, payload);

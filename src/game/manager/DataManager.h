@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/event/EventName.h"
 #include "runtime/value/Value.h"
 
 // The client's one local store and the start-up data barrier of each login.
@@ -44,8 +45,8 @@ public:
         void (*tellWhoIsPlaying)() = nullptr;
     };
 
-    static constexpr std::string_view INIT_LOCAL_DATA_COMPLETE = "init_local_data_complete";
-    static constexpr std::string_view INIT_DATA_COMPLETE = "init_data_complete";
+    static constexpr EventName INIT_LOCAL_DATA_COMPLETE = "init_local_data_complete";
+    static constexpr EventName INIT_DATA_COMPLETE = "init_data_complete";
     static constexpr std::string_view STORE_NAME = "tovan";
     static constexpr std::string_view SEED_FILE = "data.amf";
     // Public key, true once the store has been seeded.

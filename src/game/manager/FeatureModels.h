@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/event/EventName.h"
 #include "game/manager/DataManager.h"
 #include "runtime/value/Value.h"
 
@@ -19,7 +20,7 @@ class FeatureModels {
 public:
     // Raised by init at the place of the models that live beside their
     // screens (the sound settings); the view side runs their init.
-    static constexpr std::string_view INIT_VIEW_MODELS = "feature_models_init_view_models";
+    static constexpr EventName INIT_VIEW_MODELS = "feature_models_init_view_models";
 
     static DataManager::Models models();
 

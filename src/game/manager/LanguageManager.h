@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/event/EventName.h"
 #include "runtime/value/Value.h"
 
 // The tip texts of the install ("language.amf": explanations of attributes,
@@ -15,7 +16,7 @@
 // not a reason to stop the client.
 class LanguageManager {
 public:
-    static constexpr std::string_view LANGUAGE_COMPLETE = "language_complete";
+    static constexpr EventName LANGUAGE_COMPLETE = "language_complete";
     static constexpr std::string_view FILE_NAME = "language.amf";
 
     // uiFolder is the UI asset folder relative to the install ("ui/").

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string_view>
 
+#include "engine/event/EventName.h"
 #include "runtime/value/Value.h"
 
 // Starts every static table of the game once the local store is ready and
@@ -28,7 +29,7 @@
 //     TableManager::init(showProgress, &GameTables::init);
 class TableManager {
 public:
-    static constexpr std::string_view TABLE_COMPLETE = "table_complete";
+    static constexpr EventName TABLE_COMPLETE = "table_complete";
     static constexpr int MAX_NUM = 72;
 
     // initTables starts every table, once the local store is ready.

@@ -11,7 +11,7 @@
 // event only. Every wait is a listener of its own, so two waits on one event
 // both run on its next dispatch, as replies are matched by event alone.
 //
-//     ReplyWait::once(std::string(EquPack::RECV_EVENT) + "10", [](const rt::Value& reply) { ... });
+//     ReplyWait::once(EquPack::eventOf(10), [](const rt::Value& reply) { ... });
 //     EquPack::equAdd(serverId);
 //
 // The waits still open are kept here, by a serial the listener carries,

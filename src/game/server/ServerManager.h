@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/event/EventName.h"
 #include "game/server/PackConfig.h"
 #include "runtime/value/ByteArray.h"
 #include "runtime/value/Value.h"
@@ -42,9 +43,9 @@
 // back into its starting state.
 class ServerManager {
 public:
-    static constexpr std::string_view SOCKET_SUCCESS = "socket_connected_success";
-    static constexpr std::string_view SOCKET_ERROR = "socket_error";
-    static constexpr std::string_view SOCKET_CLOSE = "socket_close";
+    static constexpr EventName SOCKET_SUCCESS = "socket_connected_success";
+    static constexpr EventName SOCKET_ERROR = "socket_error";
+    static constexpr EventName SOCKET_CLOSE = "socket_close";
 
     static constexpr size_t HEAD_LEN = 4;
     static constexpr double HEARTBEAT_DELAY = 60000;

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/event/EventName.h"
 #include "game/data/vo/BaseRoleVO.h"
 #include "game/data/vo/PrizeVO.h"
 #include "runtime/value/Value.h"
@@ -21,9 +22,9 @@ public:
     using Roles = std::vector<std::shared_ptr<BaseRoleVO>>;
     using Prizes = std::vector<std::shared_ptr<PrizeVO>>;
 
-    static constexpr std::string_view UPDATE = "team_rank_data_update";
-    static constexpr std::string_view CAN_REWARD = "team_rank_data_can_reward";
-    static constexpr std::string_view GET_20 = "team_rank_data_get_20";
+    static constexpr EventName UPDATE = "team_rank_data_update";
+    static constexpr EventName CAN_REWARD = "team_rank_data_can_reward";
+    static constexpr EventName GET_20 = "team_rank_data_get_20";
 
     static inline int BUY_NUM_SPEND = 10;
     static inline int challengeNum = 0;

@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/event/EventName.h"
 #include "game/data/building/BuildingVO.h"
 #include "runtime/value/Value.h"
 
@@ -27,7 +28,7 @@ class MapTableVO;
 // a tier beyond the list draws nothing.
 class BuildingData {
 public:
-    static constexpr std::string_view UPDATE = "building_data_update";
+    static constexpr EventName UPDATE = "building_data_update";
 
     static constexpr int MAIN = 1;
     static constexpr int SMITHY = 2;

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/event/EventName.h"
 #include "game/data/table/tableVO/EnergeRewTableVO.h"
 #include "game/data/vo/EnergeVO.h"
 #include "game/data/vo/PrizeVO.h"
@@ -21,7 +22,7 @@ public:
     static constexpr int NOLINK = 0, INSTANCE = 1, HOTEL = 2, HERBALGARDEN = 3, EXCHANGE = 4, HOUSE = 5,
                          WORLD = 6, DAILY_TASK = 7, ARENA = 8, LEAGUETASK = 9, ESCORT = 10;
     static constexpr int COPPER_BOX_ID = 1, SILVER_BOX_ID = 2, GOLD_BOX_ID = 3, JEWE_BOX_ID = 4;
-    static constexpr std::string_view UPDATA = "energe_data_update";
+    static constexpr EventName UPDATA = "energe_data_update";
 
     static inline std::vector<std::shared_ptr<EnergeVO>> data;
     static inline std::map<int, std::shared_ptr<EnergeVO>> dataPool;

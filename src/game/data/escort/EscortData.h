@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/event/EventName.h"
 #include "game/data/table/tableVO/EscortCaseItemTableVO.h"
 #include "runtime/value/Value.h"
 
@@ -16,20 +17,20 @@ class EscortData {
 public:
     using Missions = std::vector<std::shared_ptr<EscortCaseItemTableVO>>;
 
-    static constexpr std::string_view DATA_UPDATE_ESCORT_LIST = "data_update_escort_list";
-    static constexpr std::string_view DATA_UPDATE_ESCORT_SURPLUS_NUMBER = "data_update_escort_surplus_number";
+    static constexpr EventName DATA_UPDATE_ESCORT_LIST = "data_update_escort_list";
+    static constexpr EventName DATA_UPDATE_ESCORT_SURPLUS_NUMBER = "data_update_escort_surplus_number";
     static constexpr std::string_view DATA_START_ESCORT = "data_start_escort";
     static constexpr std::string_view DATA_UPDATE_ESCORT = "data_update_escort";
-    static constexpr std::string_view DATA_ESCORT_FINISH = "data_escort_finish";
-    static constexpr std::string_view DATA_ESCORT_SURPLUS_NUMBER_OVER = "data_escort_surplus_number_over";
-    static constexpr std::string_view DATA_ESCORT_ROUTE_FINISH_NUMBER = "data_escort_route_finish_number";
-    static constexpr std::string_view DATA_ESCORT_BREAK_STOP = "data_escort_break_stop";
-    static constexpr std::string_view DATA_ESCORT_TOCOMPLETE = "data_escort_tocomplete";
-    static constexpr std::string_view DATA_ESCORT_LAST_REWARD = "data_escort_last_reward";
-    static constexpr std::string_view DATA_ESCORT_GET_LANDMINE_EVENT = "data_escort_get_landmine_event";
-    static constexpr std::string_view DATA_ESCORT_UPDATE_REWARD_EVENT = "data_escort_update_reward_event";
+    static constexpr EventName DATA_ESCORT_FINISH = "data_escort_finish";
+    static constexpr EventName DATA_ESCORT_SURPLUS_NUMBER_OVER = "data_escort_surplus_number_over";
+    static constexpr EventName DATA_ESCORT_ROUTE_FINISH_NUMBER = "data_escort_route_finish_number";
+    static constexpr EventName DATA_ESCORT_BREAK_STOP = "data_escort_break_stop";
+    static constexpr EventName DATA_ESCORT_TOCOMPLETE = "data_escort_tocomplete";
+    static constexpr EventName DATA_ESCORT_LAST_REWARD = "data_escort_last_reward";
+    static constexpr EventName DATA_ESCORT_GET_LANDMINE_EVENT = "data_escort_get_landmine_event";
+    static constexpr EventName DATA_ESCORT_UPDATE_REWARD_EVENT = "data_escort_update_reward_event";
     // The escort window is to open with the missions in caseData.
-    static constexpr std::string_view SHOW_ESCORT = "data_escort_show_escort";
+    static constexpr EventName SHOW_ESCORT = "data_escort_show_escort";
 
     static inline Missions caseData;
     // The number of mission slots the escort window's skin holds, 0 until the

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/event/EventName.h"
 #include "game/data/fight/FightInfo.h"
 #include "runtime/value/Value.h"
 
@@ -34,18 +35,18 @@ public:
     // The arena's background id; duels and replays use it.
     static constexpr int ARENA_BG = 99;
 
-    static constexpr std::string_view FIGHT_START = "data_fight_start";
-    static constexpr std::string_view FIGHT_REPORT = "data_fight_report";
-    static constexpr std::string_view LEAGUE_FIGHT_START = "data_league_fight_start";
-    static constexpr std::string_view REAL_PVP_DICE_NUM = "data_real_pvp_dice_num";
-    static constexpr std::string_view REAL_PVP_LOAD_PROGRESS = "data_real_pvp_load_progress";
+    static constexpr EventName FIGHT_START = "data_fight_start";
+    static constexpr EventName FIGHT_REPORT = "data_fight_report";
+    static constexpr EventName LEAGUE_FIGHT_START = "data_league_fight_start";
+    static constexpr EventName REAL_PVP_DICE_NUM = "data_real_pvp_dice_num";
+    static constexpr EventName REAL_PVP_LOAD_PROGRESS = "data_real_pvp_load_progress";
 
     // The controller's events, named here too so that models can follow a
     // fight without reaching into the views. Payloads: the result (1 side a
     // won, 2 side b won, 3 draw, 0 ended with no winner), and true.
-    static constexpr std::string_view FIGHT_OVER = "fight_main_fight_over";
-    static constexpr std::string_view FIGHT_LOAD_OVER = "fight_main_fight_load_over";
-    static constexpr std::string_view FIGHT_ROUND_OVER = "fight_main_fight_round_over";
+    static constexpr EventName FIGHT_OVER = "fight_main_fight_over";
+    static constexpr EventName FIGHT_LOAD_OVER = "fight_main_fight_load_over";
+    static constexpr EventName FIGHT_ROUND_OVER = "fight_main_fight_round_over";
 
     static inline std::shared_ptr<FightInfo> fightInfo;
     // Most recent first.

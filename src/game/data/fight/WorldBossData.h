@@ -5,6 +5,7 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/event/EventName.h"
 #include "game/data/vo/BossVO.h"
 #include "runtime/loop/RunLoop.h"
 #include "runtime/value/Value.h"
@@ -23,12 +24,12 @@ class BossFunctionTableVO;
 // boss screen live on, as the server keeps the boosts across logins.
 class WorldBossData {
 public:
-    static constexpr std::string_view BOSS_START = "boss_start";
-    static constexpr std::string_view BOSS_FIGHT_OVER = "boss_Fight_Over";
-    static constexpr std::string_view BOSS_HP_UPDATE = "boss_hp_update";
-    static constexpr std::string_view BOSS_HARM_UPDATE = "boss_harm_update";
-    static constexpr std::string_view BOSS_REVIVE_TIME_UPDATE = "boss_revive_time_update";
-    static constexpr std::string_view BOSS_OUT_FRAME = "boss_out_frame";
+    static constexpr EventName BOSS_START = "boss_start";
+    static constexpr EventName BOSS_FIGHT_OVER = "boss_Fight_Over";
+    static constexpr EventName BOSS_HP_UPDATE = "boss_hp_update";
+    static constexpr EventName BOSS_HARM_UPDATE = "boss_harm_update";
+    static constexpr EventName BOSS_REVIVE_TIME_UPDATE = "boss_revive_time_update";
+    static constexpr EventName BOSS_OUT_FRAME = "boss_out_frame";
 
     static constexpr int NOT_ENOUGH_FOR_BOOST_MSG = 1216;
 

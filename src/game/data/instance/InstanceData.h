@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/event/EventName.h"
 #include "game/data/table/InstanceTable.h"
 #include "game/data/vo/InstanceVO.h"
 #include "game/data/vo/PrizeVO.h"
@@ -27,10 +28,10 @@ public:
     using Prizes = std::vector<std::shared_ptr<PrizeVO>>;
     using Records = std::array<std::shared_ptr<InstanceVO>, InstanceTable::MODES>;
 
-    static constexpr std::string_view PASS_DROP_UPDATE = "instance_data_pass_drop_update";
-    static constexpr std::string_view PASS_UPDATE = "instance_data_pass_update";
-    static constexpr std::string_view IN_FIGHT = "instance_data_in_fight";
-    static constexpr std::string_view OVER = "instance_data_over";
+    static constexpr EventName PASS_DROP_UPDATE = "instance_data_pass_drop_update";
+    static constexpr EventName PASS_UPDATE = "instance_data_pass_update";
+    static constexpr EventName IN_FIGHT = "instance_data_in_fight";
+    static constexpr EventName OVER = "instance_data_over";
     static constexpr std::string_view STORE_LINE = "instance_data";
     static constexpr std::string_view STORE_MODE = "instance_data_mode";
     // Gold ingots for one sweep point.

@@ -7,6 +7,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/event/EventName.h"
 #include "game/data/league/GodVO.h"
 #include "game/data/vo/LeagueAnimalVO.h"
 #include "game/data/vo/LeaguebuildingVO.h"
@@ -26,11 +27,10 @@
 // only at the next rebuild.
 class LeagueBuildingData {
 public:
-    static constexpr std::string_view UPDATE_ALL_BUILDING_INFO = "league_building_data_update_all_building";
-    static constexpr std::string_view UPDATE_ANIMAL_INFO = "league_building_data_update_animal";
-    static constexpr std::string_view UPDATE_ALL_BUILDING_FIGHT =
-        "leagueFight_building_data_update_all_building";
-    static constexpr std::string_view MINE_LVL = "mine_lvl";
+    static constexpr EventName UPDATE_ALL_BUILDING_INFO = "league_building_data_update_all_building";
+    static constexpr EventName UPDATE_ANIMAL_INFO = "league_building_data_update_animal";
+    static constexpr EventName UPDATE_ALL_BUILDING_FIGHT = "leagueFight_building_data_update_all_building";
+    static constexpr EventName MINE_LVL = "mine_lvl";
     static constexpr int HALL = 22;
     static constexpr int FEED_ITEM = 130000;
     static constexpr int TREAT_ITEM = 130001;

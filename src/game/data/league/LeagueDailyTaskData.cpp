@@ -11,6 +11,7 @@
 #include "game/data/table/VipTable.h"
 #include "game/data/task/TaskData.h"
 #include "game/manager/DataManager.h"
+#include "game/server/RecvEvent.h"
 #include "game/server/ReplyWait.h"
 #include "game/server/pack/LeagueDailyTaskPack.h"
 #include "runtime/io/Log.h"
@@ -71,7 +72,7 @@ void LeagueDailyTaskData::del(const rt::Value&) {
 }
 
 void LeagueDailyTaskData::acceptTask(int id, int tableId, std::function<void()> callBack) {
-    ReplyWait::once(std::string(Pack::DATA_EVENT) + std::to_string(Pack::ACCEPT_TASK),
+    ReplyWait::once(RecvEvent<Pack::DATA_EVENT, Pack::ACCEPT_TASK>::name,
                     [callBack = std::move(callBack)](const rt::Value&) {
                         if (callBack) callBack();
                     });

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/event/EventName.h"
 #include "game/data/league/LeagueDailyTaskTableVO.h"
 #include "runtime/value/Value.h"
 
@@ -19,9 +20,9 @@
 // record.
 class LeagueDailyTaskData {
 public:
-    static constexpr std::string_view UPDATE = "data_league_daily_task_update";
-    static constexpr std::string_view ADD_TASK = "data_league_daily_task_add";
-    static constexpr std::string_view DEL_DATA = "data_league_daily_task_del";
+    static constexpr EventName UPDATE = "data_league_daily_task_update";
+    static constexpr EventName ADD_TASK = "data_league_daily_task_add";
+    static constexpr EventName DEL_DATA = "data_league_daily_task_del";
     static constexpr size_t STATE_SIZE = 17;
 
     static inline int currentId = 0;

@@ -132,10 +132,9 @@ void LeagueFightData::onPeopleNum(const rt::Value& arr) {
 }
 
 void LeagueFightData::askRole(int uid, std::function<void(const std::string& name)> then) {
-    ReplyWait::once(std::string(AttrPack::SELECT_BASE_ROLE_RROM_UID_EVENT) + std::to_string(uid),
-                    [then = std::move(then)](const rt::Value& summary) {
-                        if (auto role = BaseRoleVO::serverDataToVO(summary)) then(role->name);
-                    });
+    ReplyWait::once(AttrPack::roleFromUidEvent(uid), [then = std::move(then)](const rt::Value& summary) {
+        if (auto role = BaseRoleVO::serverDataToVO(summary)) then(role->name);
+    });
     AttrPack::selectBaseRoleFromUid(uid);
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/event/EventName.h"
 #include "runtime/loop/RunLoop.h"
 #include "runtime/value/Value.h"
 
@@ -17,10 +18,10 @@ class LeagueVO;
 // three tests other features ask (isFighting, isfoe, getEnemyFightState).
 class LeagueFightData {
 public:
-    static constexpr std::string_view FIGHT_STATE_UPDATE = "leagueFightStateUpdate";
-    static constexpr std::string_view FIGHT_START = "leagueFightStart";
-    static constexpr std::string_view FIGHT_OVER_UPDATE = "leagueFightOver";
-    static constexpr std::string_view FIGHT_STATE_UPDATE_NUM = "league_Fight_Update_num";
+    static constexpr EventName FIGHT_STATE_UPDATE = "leagueFightStateUpdate";
+    static constexpr EventName FIGHT_START = "leagueFightStart";
+    static constexpr EventName FIGHT_OVER_UPDATE = "leagueFightOver";
+    static constexpr EventName FIGHT_STATE_UPDATE_NUM = "league_Fight_Update_num";
 
     // 0 no war, 1 the own guild attacks, 2 it defends.
     static inline int fightState = 0;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/event/EventName.h"
 #include "game/data/vo/LeagueShopVO.h"
 #include "runtime/value/Value.h"
 
@@ -13,8 +14,8 @@
 // scheduler at the earliest end date still ahead; nothing is fetched again.
 class LeagueShopData {
 public:
-    static constexpr std::string_view LEAGUE_SHOP_UPDATE = "league_shop_update";
-    static constexpr std::string_view LEAGUE_SHOP_DATA = "league_shop_data";
+    static constexpr EventName LEAGUE_SHOP_UPDATE = "league_shop_update";
+    static constexpr EventName LEAGUE_SHOP_DATA = "league_shop_data";
 
     using Goods = std::map<int, std::shared_ptr<LeagueShopVO>>;
 

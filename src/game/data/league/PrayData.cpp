@@ -33,7 +33,7 @@ void PrayData::init() {
     listen(LeaguePack::LOG_ONE, &PrayData::onLog);
     listen(LeaguePack::PRAY_MAKE, &PrayData::onPrayMade);
     listen(LeaguePack::SHANGXIANG_MAKE, &PrayData::onShangxiangMade);
-    EventManager::addEventListener(PRAY_EXIT_UPDATE_LOG, rt::listener(&PrayData::onMemberLeft));
+    EventManager::addEventListener(LeagueData::PRAY_EXIT_UPDATE_LOG, rt::listener(&PrayData::onMemberLeft));
     EventManager::addEventListener(LeagueData::LEAGUE_DISAPPEAR, rt::listener(&PrayData::onLeagueGone));
 }
 

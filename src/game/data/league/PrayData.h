@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/event/EventName.h"
 #include "game/data/league/PrayDataVO.h"
 #include "game/data/league/PrayLogVO.h"
 #include "runtime/value/Value.h"
@@ -15,11 +16,10 @@
 // deducts nothing and asks for the member list again after an offering.
 class PrayData {
 public:
-    static constexpr std::string_view PRAY_LOG_UPDATE = "pray_log_update";
-    static constexpr std::string_view SHANGXIANG_LOG_UPDATE = "shangxiang_log_update";
-    static constexpr std::string_view PRAY_MAKE = "pray_make";
-    static constexpr std::string_view SHANGXIANG_MAKE = "shangxiang_make";
-    static constexpr std::string_view PRAY_EXIT_UPDATE_LOG = "pray_exit_update_log";
+    static constexpr EventName PRAY_LOG_UPDATE = "pray_log_update";
+    static constexpr EventName SHANGXIANG_LOG_UPDATE = "shangxiang_log_update";
+    static constexpr EventName PRAY_MAKE = "pray_make";
+    static constexpr EventName SHANGXIANG_MAKE = "shangxiang_make";
     static constexpr size_t LOG_MAX = 50;
 
     using Offers = std::vector<std::shared_ptr<PrayDataVO>>;

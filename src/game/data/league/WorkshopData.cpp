@@ -48,7 +48,7 @@ void WorkshopData::init() {
     plots_ = rt::Value::array();
     listen(Pack::MINE_LOG_DATA, &WorkshopData::onPlots);
     listen(Pack::GIVE_UP_MINE, &WorkshopData::onGiveUp);
-    EventManager::addEventListener(MINE_LVL, rt::listener(&WorkshopData::onMineLv));
+    EventManager::addEventListener(LeagueBuildingData::MINE_LVL, rt::listener(&WorkshopData::onMineLv));
 }
 
 void WorkshopData::delData() {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/event/EventName.h"
 #include "game/data/league/WorkshopVO.h"
 #include "runtime/value/Value.h"
 
@@ -15,9 +16,8 @@
 // workshops window names the guilds from.
 class WorkshopData {
 public:
-    static constexpr std::string_view MINE_LOG_UPDATE_DATA = "mine_log_update_data";
-    static constexpr std::string_view SUM_VALUE_UPDATE = "sum_value_update";
-    static constexpr std::string_view MINE_LVL = "mine_lvl";
+    static constexpr EventName MINE_LOG_UPDATE_DATA = "mine_log_update_data";
+    static constexpr EventName SUM_VALUE_UPDATE = "sum_value_update";
     static constexpr int OWN_WORKSHOP = 28;
 
     static inline std::vector<std::shared_ptr<WorkshopVO>> workshopLogData;

@@ -27,11 +27,11 @@
 namespace {
 
 std::string loginEvent(int type) {
-    return std::string(LoginPack::RECV_EVENT) + std::to_string(type);
+    return LoginPack::eventOf(type);
 }
 
 std::string createEvent(int type) {
-    return std::string(CreatePack::RECV_EVENT) + std::to_string(type);
+    return CreatePack::eventOf(type);
 }
 
 // Field names only: these answers carry account names and login values.

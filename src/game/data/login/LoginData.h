@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/event/EventName.h"
 #include "game/data/login/ServerVO.h"
 #include "game/data/vo/BaseRoleVO.h"
 #include "runtime/value/Value.h"
@@ -41,25 +42,25 @@
 class LoginData {
 public:
     // Hub events.
-    static constexpr std::string_view RE_LOGIN = "loginDataReLogin";
-    static constexpr std::string_view CONNECT_TO_LIST_SERVER = "connect_to_list_server";
-    static constexpr std::string_view GET_SERVER_LIST_EVENT = "login_data_get_server_list_event";
-    static constexpr std::string_view SHOW_SERVER_LIST = "show_server_list";
-    static constexpr std::string_view CURRENT_SERVER_UPDATE_EVENT = "login_data_current_server_update_event";
-    static constexpr std::string_view LOGIN_BACK = "login_data_login_back";
-    static constexpr std::string_view LOGIN_COMPLETE = "login_data_login_complete";
-    static constexpr std::string_view REG_EVENT = "login_data_reg_event";
-    static constexpr std::string_view CHECK_NAME_EVENT = "login_data_check_name_event";
-    static constexpr std::string_view UPDATE_PASSWORD_BACK = "update_data_password_back";
-    static constexpr std::string_view START_CREATE_EVENT = "login_data_start_create_event";
-    static constexpr std::string_view SELECT_ROLE_START_EVENT = "login_data_select_role_statr_event";
-    static constexpr std::string_view CREATE_COMPLETE_EVENT = "login_data_create_complete_event";
-    static constexpr std::string_view GET_RANDOM_NAME_EVENT = "login_data_get_random_name_event";
-    static constexpr std::string_view SHOW_QUEUE_UP_FRAME = "show_queue_up_frame";
-    static constexpr std::string_view HIDE_QUEUE_UP_FRAME = "hide_queue_up_frame";
-    static constexpr std::string_view TO_LOGIN = "login_data_to_login";
-    static constexpr std::string_view SHOW_UPDATE_PASS_FRAME = "show_update_pass_frame";
-    static constexpr std::string_view HIDE_UPDATE_PASS_FRAME = "hide_update_pass_frame";
+    static constexpr EventName RE_LOGIN = "loginDataReLogin";
+    static constexpr EventName CONNECT_TO_LIST_SERVER = "connect_to_list_server";
+    static constexpr EventName GET_SERVER_LIST_EVENT = "login_data_get_server_list_event";
+    static constexpr EventName SHOW_SERVER_LIST = "show_server_list";
+    static constexpr EventName CURRENT_SERVER_UPDATE_EVENT = "login_data_current_server_update_event";
+    static constexpr EventName LOGIN_BACK = "login_data_login_back";
+    static constexpr EventName LOGIN_COMPLETE = "login_data_login_complete";
+    static constexpr EventName REG_EVENT = "login_data_reg_event";
+    static constexpr EventName CHECK_NAME_EVENT = "login_data_check_name_event";
+    static constexpr EventName UPDATE_PASSWORD_BACK = "update_data_password_back";
+    static constexpr EventName START_CREATE_EVENT = "login_data_start_create_event";
+    static constexpr EventName SELECT_ROLE_START_EVENT = "login_data_select_role_statr_event";
+    static constexpr EventName CREATE_COMPLETE_EVENT = "login_data_create_complete_event";
+    static constexpr EventName GET_RANDOM_NAME_EVENT = "login_data_get_random_name_event";
+    static constexpr EventName SHOW_QUEUE_UP_FRAME = "show_queue_up_frame";
+    static constexpr EventName HIDE_QUEUE_UP_FRAME = "hide_queue_up_frame";
+    static constexpr EventName TO_LOGIN = "login_data_to_login";
+    static constexpr EventName SHOW_UPDATE_PASS_FRAME = "show_update_pass_frame";
+    static constexpr EventName HIDE_UPDATE_PASS_FRAME = "hide_update_pass_frame";
 
     // The two records of the local store, both under public keys.
     static constexpr std::string_view USER_KEY = "user";

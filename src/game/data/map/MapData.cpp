@@ -65,9 +65,7 @@ void endTimeOut(rt::RunLoop::Id& slot) {
 }
 
 std::string replyEvent(int type) {
-    std::string event(LocationPack::RECV_EVENT);
-    event += std::to_string(type);
-    return event;
+    return LocationPack::eventOf(type);
 }
 
 // A scene point and the walk or cover mask that holds it, as the tests read

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/event/EventName.h"
 #include "game/data/map/XYVO.h"
 #include "runtime/value/Value.h"
 
@@ -55,13 +56,13 @@ public:
     static constexpr int BOSS_HEIGHT = 2048;
     static inline int FENCE_Y = 1524;
 
-    static constexpr std::string_view STATE_CHANGE = "MapData_state_change";
-    static constexpr std::string_view REG_CHANGE = "MapData_reg_change";
-    static constexpr std::string_view TILE_CHANGE = "MapData_tile_change";
-    static constexpr std::string_view CENTER_CHANGE = "MapData_center_change";
-    static constexpr std::string_view ENTER_LEAGUE_WAR = "league_war_frame_enter";
+    static constexpr EventName STATE_CHANGE = "MapData_state_change";
+    static constexpr EventName REG_CHANGE = "MapData_reg_change";
+    static constexpr EventName TILE_CHANGE = "MapData_tile_change";
+    static constexpr EventName CENTER_CHANGE = "MapData_center_change";
+    static constexpr EventName ENTER_LEAGUE_WAR = "league_war_frame_enter";
     // The player's role is to halt where it stands: a scene change is asked.
-    static constexpr std::string_view STOP_ROLE = "MapData_stop_role";
+    static constexpr EventName STOP_ROLE = "MapData_stop_role";
 
     // A scene entry the server does not answer in this time answers its
     // caller with [NO_ANSWER] (the code NO_ANSWER), a refusal.

@@ -7,6 +7,7 @@
 #include "game/data/fight/WorldBossData.h"
 #include "game/data/map/MapData.h"
 #include "game/data/map/RegData.h"
+#include "game/data/player/LeagueData.h"
 #include "game/manager/DataManager.h"
 #include "game/server/pack/LocationPack.h"
 #include "runtime/io/Log.h"
@@ -26,9 +27,7 @@ State& model() {
 }
 
 std::string event(int type) {
-    std::string name(L::RECV_EVENT);
-    name += std::to_string(type);
-    return name;
+    return L::eventOf(type);
 }
 
 void dropped(int type, std::string_view why) {
@@ -74,7 +73,8 @@ void MapRoleData::init() {
     EventManager::addEventListener(event(L::SELF), rt::listener(&MapRoleData::onSelf));
     EventManager::addEventListener(event(L::ADD_WILD), rt::listener(&MapRoleData::onAddWild));
     EventManager::addEventListener(event(L::DEL_WILD), rt::listener(&MapRoleData::onDelWild));
-    EventManager::addEventListener(LEAGUE_DISAPPEAR, rt::listener(&MapRoleData::onLeagueDisappear));
+    EventManager::addEventListener(LeagueData::LEAGUE_DISAPPEAR,
+                                   rt::listener(&MapRoleData::onLeagueDisappear));
     EventManager::addEventListener(MapData::STATE_CHANGE, rt::listener(&MapRoleData::onStateChange));
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "engine/event/EventName.h"
 #include "game/data/map/MapRoleInfo.h"
 #include "game/data/map/MapWildNpcInfo.h"
 #include "runtime/value/Value.h"
@@ -23,14 +24,13 @@
 // form is dropped and logged with its type and field.
 class MapRoleData {
 public:
-    static constexpr std::string_view ADD_MAP_ROLE = "add_map_role";
-    static constexpr std::string_view DEL_MAP_ROLE = "del_map_role";
-    static constexpr std::string_view MY_TP = "my_tp_map_role";
-    static constexpr std::string_view ADD_MAP_NPC = "add_map_npc";
-    static constexpr std::string_view DEL_MAP_NPC = "del_map_npc";
-    static constexpr std::string_view LEAGUE_DISAPPEAR = "leagueDataLeagueDisappear";
+    static constexpr EventName ADD_MAP_ROLE = "add_map_role";
+    static constexpr EventName DEL_MAP_ROLE = "del_map_role";
+    static constexpr EventName MY_TP = "my_tp_map_role";
+    static constexpr EventName ADD_MAP_NPC = "add_map_npc";
+    static constexpr EventName DEL_MAP_NPC = "del_map_npc";
     // The way home has been answered: the guild war's heads-up display goes.
-    static constexpr std::string_view OUT_FROM_LEAGUE_WAR = "map_role_out_from_league_war";
+    static constexpr EventName OUT_FROM_LEAGUE_WAR = "map_role_out_from_league_war";
 
     static constexpr int LIMIT = 20;
     static constexpr double ADD_DISTANCE = 1024;

@@ -18,9 +18,7 @@ void MapRoleInfo::dispose() {
 }
 
 std::string MapRoleInfo::summaryEvent() const {
-    std::string event(AttrPack::SELECT_BASE_ROLE_RROM_UID_EVENT);
-    event += std::to_string(uid);
-    return event;
+    return AttrPack::roleFromUidEvent(uid);
 }
 
 void MapRoleInfo::onBaseRole(const rt::Value& arr) {

@@ -30,9 +30,7 @@ State& model() {
 }
 
 std::string recvEvent(int type) {
-    std::string event(RegPack::RECV_EVENT);
-    event += std::to_string(type);
-    return event;
+    return RegPack::eventOf(type);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "engine/event/EventName.h"
 #include "game/data/map/RegVO.h"
 #include "runtime/value/Value.h"
 
@@ -22,7 +23,7 @@
 // hearing its region's pushes, so a region is rewritten once per push.
 class RegData {
 public:
-    static constexpr std::string_view OK_EVENT = "reg_data_ok_event";
+    static constexpr EventName OK_EVENT = "reg_data_ok_event";
 
     // A teleport that has heard nothing by then answers NO_ANSWER, or its
     // code if the server's answer came but the regions did not, so the

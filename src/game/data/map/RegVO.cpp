@@ -85,9 +85,7 @@ bool RegVO::chechNoRole(const std::shared_ptr<RegVO>& vo) {
 }
 
 std::string RegVO::updateEventName() const {
-    std::string event(RegPack::REG_FROM_XY_EVENT);
-    event.append(std::to_string(regX)).append(",").append(std::to_string(regY));
-    return event;
+    return RegPack::regFromXyEvent(regX, regY);
 }
 
 void RegVO::addUpdateEvent() {

@@ -18,7 +18,7 @@
 namespace {
 
 std::string replyEvent(int type) {
-    return std::string(AttrPack::RECV_EVENT) + std::to_string(type);
+    return AttrPack::eventOf(type);
 }
 
 void once(int type, std::function<void(const rt::Value&)> fn) {

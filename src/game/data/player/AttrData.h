@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/event/EventName.h"
 #include "runtime/value/Value.h"
 
 class LvPrizeTableVO;
@@ -21,7 +22,7 @@ class LvPrizeTableVO;
 //     AttrData::buyVit([](const rt::Value& reply) { showResult(reply[0].toInt()); });
 class AttrData {
 public:
-    static constexpr std::string_view LV_PRIZE_UPDATE = "attr_data_lv_prize_update";
+    static constexpr EventName LV_PRIZE_UPDATE = "attr_data_lv_prize_update";
 
     // Seconds on the server clock from which the level prizes' opening days
     // are counted.

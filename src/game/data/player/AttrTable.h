@@ -4,6 +4,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "engine/event/EventName.h"
 #include "game/data/player/AttrTableVO.h"
 #include "game/server/RecvEvent.h"
 #include "game/server/pack/AttrPack.h"
@@ -16,7 +17,7 @@
 class AttrTable {
 public:
     static constexpr std::string_view SHARED_OBJ_KEY = "attr_table";
-    static constexpr std::string_view RECV_EVENT = RecvEvent<AttrPack::RECV_EVENT, AttrPack::GET_TABLE>::name;
+    static constexpr EventName RECV_EVENT = RecvEvent<AttrPack::RECV_EVENT, AttrPack::GET_TABLE>::name;
 
     static inline std::unordered_map<int, std::shared_ptr<AttrTableVO>> data;
 

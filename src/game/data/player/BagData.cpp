@@ -42,7 +42,7 @@ constexpr int SELL_SILVER = 3;
 constexpr int MAX_SIZE = 4096;
 
 std::string replyEvent(int type) {
-    return std::string(BagPack::RECV_EVENT) + std::to_string(type);
+    return BagPack::eventOf(type);
 }
 
 void dropped(int type, std::string_view why) {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/event/EventName.h"
 #include "game/data/vo/GoodsVO.h"
 #include "game/data/vo/ItemVO.h"
 #include "runtime/value/Value.h"
@@ -24,7 +25,7 @@
 // single change).
 class BagData {
 public:
-    static constexpr std::string_view UPDATE = "bag_data_update";
+    static constexpr EventName UPDATE = "bag_data_update";
     static constexpr int PAGE_SIZE = 16;
     // The normal area opens by rows of ROW cells up to MAX_ROWS rows.
     static constexpr int ROW = 4;

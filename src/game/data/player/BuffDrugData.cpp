@@ -32,8 +32,7 @@ int recipeLv(int itemId) {
 void BuffDrugData::init() {
     reset();
     DataManager::addReceiveInitData();
-    EventManager::addEventListener(std::string(BuffPack::RECV_EVENT) + std::to_string(BuffPack::DRUG),
-                                   rt::listener(&BuffDrugData::onDrug));
+    EventManager::addEventListener(BuffPack::eventOf(BuffPack::DRUG), rt::listener(&BuffDrugData::onDrug));
 }
 
 void BuffDrugData::reset() {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/event/EventName.h"
 #include "game/data/vo/BuffDrugVO.h"
 #include "runtime/value/Value.h"
 
@@ -14,8 +15,8 @@
 // timed drug ends and no drug has fights left.
 class BuffDrugData {
 public:
-    static constexpr std::string_view UPDATE = "buff_drug_data_update";
-    static constexpr std::string_view HIDE_DRUG_ICON = "buff_drug_data_hide_drug_icon";
+    static constexpr EventName UPDATE = "buff_drug_data_update";
+    static constexpr EventName HIDE_DRUG_ICON = "buff_drug_data_hide_drug_icon";
     static constexpr size_t MAX_NUM = 5;
 
     static inline std::vector<std::shared_ptr<BuffDrugVO>> data;

@@ -169,13 +169,12 @@ void ChatData::fileEcho(const std::shared_ptr<ChatVO>& vo) {
     for (const auto& role : aloneRoleVector) {
         if (role->baseRole && role->baseRole->name == send.name) return fileAlone(vo, role->uid, 1);
     }
-    ReplyWait::once(std::string(AttrPack::SELECT_BASE_ROLE_RROM_NAME_EVENT) + send.name,
-                    [vo](const rt::Value& summary) {
-                        if (!summary.isArray() || !summary[0].isInt() || summary[0].toInt() == 0) {
-                            return dropped(ChatPack::ALONE_CHAT_DATA, "an own line to a name no role has");
-                        }
-                        fileAlone(vo, summary[0].toInt(), 1);
-                    });
+    ReplyWait::once(AttrPack::roleFromNameEvent(send.name), [vo](const rt::Value& summary) {
+        if (!summary.isArray() || !summary[0].isInt() || summary[0].toInt() == 0) {
+            return dropped(ChatPack::ALONE_CHAT_DATA, "an own line to a name no role has");
+        }
+        fileAlone(vo, summary[0].toInt(), 1);
+    });
     AttrPack::selectBaseRoleFromName(send.name);
 }
 

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/event/EventName.h"
 #include "game/data/vo/ChatRoleVO.h"
 #include "game/data/vo/ChatVO.h"
 #include "runtime/value/Value.h"
@@ -38,11 +39,11 @@ public:
     static constexpr int HORN_CHANNEL_ID = 6;
     static constexpr int ALONE_CHAT_CHANNEL_ID = 7;
 
-    static constexpr std::string_view CHAT_UPDATE = "chat_update";
-    static constexpr std::string_view CHAT_MARQUEE_UPDATE = "chat_marquee_update";
-    static constexpr std::string_view INPUTTXT = "inputTxt";
+    static constexpr EventName CHAT_UPDATE = "chat_update";
+    static constexpr EventName CHAT_MARQUEE_UPDATE = "chat_marquee_update";
+    static constexpr EventName INPUTTXT = "inputTxt";
     // A system notice is to scroll across the top; payload: its HTML.
-    static constexpr std::string_view SHOW_SYSTEM_NOTICE = "chat_show_system_notice";
+    static constexpr EventName SHOW_SYSTEM_NOTICE = "chat_show_system_notice";
     // The names the stand-in used, kept for the callers that read them.
     static constexpr std::string_view UPDATE = CHAT_UPDATE;
     static constexpr std::string_view MARQUEE_UPDATE = CHAT_MARQUEE_UPDATE;

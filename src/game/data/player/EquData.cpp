@@ -42,7 +42,7 @@ constexpr int MSG_NO_RMB = 99995;
 constexpr int MSG_NO_SILVER = 99997;
 
 std::string replyEvent(int type) {
-    return std::string(EquPack::RECV_EVENT) + std::to_string(type);
+    return EquPack::eventOf(type);
 }
 
 void dropped(int type, std::string_view why) {

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/event/EventName.h"
 #include "game/data/vo/EquVO.h"
 #include "runtime/value/Value.h"
 
@@ -33,9 +34,9 @@ class EquAddTableVO;
 // a screen's busy indicator always goes.
 class EquData {
 public:
-    static constexpr std::string_view UPDATE = "data_equ_update";
-    static constexpr std::string_view WEAR_DATA_UPDATE = "data_equ_wear_data_update";
-    static constexpr std::string_view UPDATE_WASH_NUM = "equData_update_wash_num";
+    static constexpr EventName UPDATE = "data_equ_update";
+    static constexpr EventName WEAR_DATA_UPDATE = "data_equ_wear_data_update";
+    static constexpr EventName UPDATE_WASH_NUM = "equData_update_wash_num";
     static constexpr int WEAR_DATA_MAX = 8;
     // Tip text shown when no bag cell in the range is free.
     static constexpr int BAG_FULL_TIP = 20000;

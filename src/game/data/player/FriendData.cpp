@@ -271,7 +271,7 @@ void FriendData::getShare(std::function<void()> callBack) {
 }
 
 void FriendData::isOnlineFromUid(int uid, std::function<void(int)> callBack) {
-    ReplyWait::once(std::string(AttrPack::IS_ONLINE_FROM_UID_EVENT) + std::to_string(uid),
+    ReplyWait::once(AttrPack::onlineFromUidEvent(uid),
                     [callBack = std::move(callBack)](const rt::Value& online) {
                         if (callBack) callBack(online.toInt());
                     });
@@ -280,7 +280,7 @@ void FriendData::isOnlineFromUid(int uid, std::function<void(int)> callBack) {
 
 void FriendData::selectBaseRoleFromName(std::string_view name,
                                         std::function<void(std::shared_ptr<BaseRoleVO>)> callBack) {
-    ReplyWait::once(std::string(AttrPack::SELECT_BASE_ROLE_RROM_NAME_EVENT) + std::string(name),
+    ReplyWait::once(AttrPack::roleFromNameEvent(name),
                     [callBack = std::move(callBack)](const rt::Value& reply) {
                         if (callBack) callBack(BaseRoleVO::serverDataToVO(reply));
                     });

@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/event/EventName.h"
 #include "game/data/vo/BaseRoleVO.h"
 #include "game/data/vo/FriendRoleVO.h"
 #include "game/data/vo/TeamShareVO.h"
@@ -24,12 +25,12 @@
 // online before offline, then the higher level first.
 class FriendData {
 public:
-    static constexpr std::string_view UPDATE = "data_friend_update";
-    static constexpr std::string_view FRIEND_APPLY_UPDATE = "data_friend_friend_apply_update";
-    static constexpr std::string_view TEAM_APPLY_UPDATE = "data_friend_team_apply_update";
-    static constexpr std::string_view ADD_EVENT = "data_friend_add_event";
-    static constexpr std::string_view RANDOM_FRIEND = "data_friend_random_friend";
-    static constexpr std::string_view UPDATE_SHARE_EVENT = "data_friend_update_share_event";
+    static constexpr EventName UPDATE = "data_friend_update";
+    static constexpr EventName FRIEND_APPLY_UPDATE = "data_friend_friend_apply_update";
+    static constexpr EventName TEAM_APPLY_UPDATE = "data_friend_team_apply_update";
+    static constexpr EventName ADD_EVENT = "data_friend_add_event";
+    static constexpr EventName RANDOM_FRIEND = "data_friend_random_friend";
+    static constexpr EventName UPDATE_SHARE_EVENT = "data_friend_update_share_event";
 
     using Entries = std::vector<std::shared_ptr<FriendRoleVO>>;
 

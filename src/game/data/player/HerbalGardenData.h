@@ -4,6 +4,7 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/event/EventName.h"
 #include "game/data/table/tableVO/HerbalGardenTableVO.h"
 #include "game/data/vo/FriendHerbalGardenVO.h"
 #include "runtime/value/Value.h"
@@ -19,7 +20,7 @@
 // key the table lacks) makes them answer 0 rather than guess.
 class HerbalGardenData {
 public:
-    static constexpr std::string_view UPDATE = "herbal_garden_data_update";
+    static constexpr EventName UPDATE = "herbal_garden_data_update";
     static constexpr int GARDEN_BUILDING = 5;
     static constexpr int HOLY_WATER = 123001;
 

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/event/EventName.h"
 #include "game/data/vo/HeroMemoiristVO.h"
 
 // The hero memoirs: one entry per kind of the partner catalogue, the owned
@@ -14,7 +15,7 @@
 // rebuilds it whole after each change, so a kind's points count once.
 class HeroMemoiristData {
 public:
-    static constexpr std::string_view UPDATE = "heroMemoirist_data_update";
+    static constexpr EventName UPDATE = "heroMemoirist_data_update";
     static constexpr std::string_view UPDATE_ONE = "heromemoirist_data_update_one";
     static constexpr size_t PROGRESS_SIZE = 11;
 

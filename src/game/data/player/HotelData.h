@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/event/EventName.h"
 #include "game/data/vo/HotelRoleVO.h"
 #include "runtime/value/Value.h"
 
@@ -30,8 +31,8 @@ public:
     static constexpr int PAN_4 = 50;
     static constexpr int PAN_5 = 250;
     static constexpr int PAN_6 = 500;
-    static constexpr std::string_view CAN_DISH = "hotel_data_can_dish";
-    static constexpr std::string_view UPDATE = "hotel_data_update";
+    static constexpr EventName CAN_DISH = "hotel_data_can_dish";
+    static constexpr EventName UPDATE = "hotel_data_update";
 
     // Prices the server's price table overwrites (rows 12, 13, 14 and 23).
     static inline int ADD_ROLE_SPEND = 5;

@@ -36,7 +36,7 @@ constexpr int MSG_NO_SILVER = 99997;
 constexpr double TIDY_DELAY_MS = 300;
 
 std::string replyEvent(int type) {
-    return std::string(ItemPack::RECV_EVENT) + std::to_string(type);
+    return ItemPack::eventOf(type);
 }
 
 void dropped(int type, std::string_view why) {

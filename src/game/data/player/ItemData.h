@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/event/EventName.h"
 #include "game/data/table/tableVO/ItemTableVO.h"
 #include "game/data/vo/ItemVO.h"
 #include "runtime/value/Value.h"
@@ -22,8 +23,8 @@ class GemLvUpTableVO;
 // when it sells.
 class ItemData {
 public:
-    static constexpr std::string_view UPDATE = "item_data_update";
-    static constexpr std::string_view GEM_LV_UP_UPDATE = "item_data_gem_lv_up_update";
+    static constexpr EventName UPDATE = "item_data_update";
+    static constexpr EventName GEM_LV_UP_UPDATE = "item_data_gem_lv_up_update";
 
     static constexpr int ANY_DICE_ID = 121001;
     static constexpr int HORN_ID = 126001;

@@ -396,12 +396,10 @@ void LeagueData::getLeagueLog(Done callBack) {
         }
         auto left = std::make_shared<size_t>(wanted.size());
         for (int uid : wanted) {
-            ReplyWait::once(std::string(AttrPack::SELECT_BASE_ROLE_RROM_UID_EVENT) + std::to_string(uid),
-                            [uid, left, callBack](const rt::Value& summary) {
-                                if (auto role = BaseRoleVO::serverDataToVO(summary))
-                                    leagueLogData[uid] = role;
-                                if (--*left == 0 && callBack) callBack();
-                            });
+            ReplyWait::once(AttrPack::roleFromUidEvent(uid), [uid, left, callBack](const rt::Value& summary) {
+                if (auto role = BaseRoleVO::serverDataToVO(summary)) leagueLogData[uid] = role;
+                if (--*left == 0 && callBack) callBack();
+            });
             AttrPack::selectBaseRoleFromUid(uid);
         }
     });

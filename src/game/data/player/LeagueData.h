@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/event/EventName.h"
 #include "game/data/vo/BaseRoleVO.h"
 #include "game/data/vo/LeagueFightLogVO.h"
 #include "game/data/vo/LeagueLogVO.h"
@@ -30,13 +31,13 @@ public:
     using Done = std::function<void()>;
     using Members = std::vector<std::shared_ptr<LeagueMemberVO>>;
 
-    static constexpr std::string_view LEAGUE_DISAPPEAR = "leagueDataLeagueDisappear";
-    static constexpr std::string_view LEAGUE_UPDATE = "leagueDataUpdate";
-    static constexpr std::string_view LEAGUE_MEMBER_UPDATE = "leagueDataMemUpdate";
-    static constexpr std::string_view BE_KICKED = "leagueDataBeKicked";
-    static constexpr std::string_view RECV_APPLY = "leagueDataRecvApply";
+    static constexpr EventName LEAGUE_DISAPPEAR = "leagueDataLeagueDisappear";
+    static constexpr EventName LEAGUE_UPDATE = "leagueDataUpdate";
+    static constexpr EventName LEAGUE_MEMBER_UPDATE = "leagueDataMemUpdate";
+    static constexpr EventName BE_KICKED = "leagueDataBeKicked";
+    static constexpr EventName RECV_APPLY = "leagueDataRecvApply";
     // The shrine logs drop the lines of a member who left.
-    static constexpr std::string_view PRAY_EXIT_UPDATE_LOG = "pray_exit_update_log";
+    static constexpr EventName PRAY_EXIT_UPDATE_LOG = "pray_exit_update_log";
 
     // Overwritten by rows 2 and 33 of the price table.
     static inline int SPEND_CREATE = 50;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string_view>
 
+#include "engine/event/EventName.h"
 #include "runtime/value/Value.h"
 
 // The qi circulation that earns learn points: the state the server pushes
@@ -13,7 +14,7 @@
 // "LearnData" to the start-up data barrier and reads the mark.
 class LearnData {
 public:
-    static constexpr std::string_view UPDATE = "learn_data_update";
+    static constexpr EventName UPDATE = "learn_data_update";
     static constexpr std::string_view SHARED_KEY = "leran_data";
     static constexpr int NEED_MAX_RMB = 2500;
 

@@ -16,7 +16,7 @@
 namespace {
 
 std::string replyEvent(int type) {
-    return std::string(LineupPack::RECV_EVENT) + std::to_string(type);
+    return LineupPack::eventOf(type);
 }
 
 void dropped(int type, std::string_view why) {

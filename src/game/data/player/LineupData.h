@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/event/EventName.h"
 #include "game/data/vo/FightRoleBaseVO.h"
 #include "game/data/vo/LineupVO.h"
 #include "runtime/value/Value.h"
@@ -28,7 +29,7 @@ class PartnerVO;
 // for an empty formation while usingServerId names none.
 class LineupData {
 public:
-    static constexpr std::string_view UPDATE = "lineup_data_update";
+    static constexpr EventName UPDATE = "lineup_data_update";
     static constexpr int MSG_NO_TEAMER = 191;
 
     using Role = std::shared_ptr<FightRoleBaseVO>;

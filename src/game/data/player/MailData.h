@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/event/EventName.h"
 #include "game/data/vo/MailVO.h"
 #include "runtime/value/Value.h"
 
@@ -20,9 +21,9 @@
 // true and asks hasUnLookMail and hasItemUnreceved whether it may go.
 class MailData {
 public:
-    static constexpr std::string_view UPDATA = "letter_data_update";
-    static constexpr std::string_view RECV_RIGHT = "letter_data_recv_right";
-    static constexpr std::string_view READ_RECV_INFO = "letter_data_read_recv_info";
+    static constexpr EventName UPDATA = "letter_data_update";
+    static constexpr EventName RECV_RIGHT = "letter_data_recv_right";
+    static constexpr EventName READ_RECV_INFO = "letter_data_read_recv_info";
 
     using Letters = std::vector<std::shared_ptr<MailVO>>;
 

@@ -36,7 +36,7 @@ constexpr int MSG_GOT = 99991;
 constexpr int MSG_NO_SILVER = 99997;
 
 std::string replyEvent(int type) {
-    return std::string(MateEquipPack::RECV_EVENT) + std::to_string(type);
+    return MateEquipPack::eventOf(type);
 }
 
 void dropped(int type, std::string_view why) {
@@ -246,7 +246,7 @@ std::optional<std::string> MateEquipData::getAddEquErrorInfo(const MateEquVO& eq
 }
 
 void MateEquipData::openMateEquBox(int x, int y, int uid, std::function<void(const std::string&)> callBack) {
-    ReplyWait::once(std::string(WildPack::RECV_EVENT) + std::to_string(WildPack::OPEN_MATE_EQUIP_BOX),
+    ReplyWait::once(WildPack::eventOf(WildPack::OPEN_MATE_EQUIP_BOX),
                     [callBack = std::move(callBack)](const rt::Value& reply) {
                         if (callBack) callBack(boxText(reply));
                     });

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/event/EventName.h"
 #include "game/data/vo/MateEquVO.h"
 #include "runtime/value/Value.h"
 
@@ -29,7 +30,7 @@ class PartnerVO;
 // showed, once, whatever their code.
 class MateEquipData {
 public:
-    static constexpr std::string_view UPDATE = "data_mate_equ_update";
+    static constexpr EventName UPDATE = "data_mate_equ_update";
     static constexpr int OVERFLOW_LIMIT = 200;
 
     using Piece = std::shared_ptr<MateEquVO>;

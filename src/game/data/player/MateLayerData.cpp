@@ -11,7 +11,7 @@
 namespace {
 
 std::string replyEvent(int type) {
-    return std::string(LayerPack::RECV_EVENT) + std::to_string(type);
+    return LayerPack::eventOf(type);
 }
 
 void dropped(int type, std::string_view why) {

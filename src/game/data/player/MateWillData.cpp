@@ -11,7 +11,7 @@
 namespace {
 
 std::string replyEvent(int type) {
-    return std::string(PartnerPack::RECV_EVENT) + std::to_string(type);
+    return PartnerPack::eventOf(type);
 }
 
 }  // namespace

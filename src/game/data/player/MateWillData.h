@@ -4,6 +4,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "engine/event/EventName.h"
 #include "runtime/value/Value.h"
 
 // The will stones by colour (2 green to 6 pink), and the resignation that
@@ -14,7 +15,7 @@
 // init runs at each login; the model does not join the start-up barrier.
 class MateWillData {
 public:
-    static constexpr std::string_view UPDATE_SOUL_LIST = "mate_will_update_soul_list_event";
+    static constexpr EventName UPDATE_SOUL_LIST = "mate_will_update_soul_list_event";
     static constexpr int GREEN = 2;
     static constexpr int BLUE = 3;
     static constexpr int PURPLE = 4;

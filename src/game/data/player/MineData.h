@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/event/EventName.h"
 #include "game/data/vo/MineVO.h"
 #include "runtime/value/Value.h"
 
@@ -15,8 +16,8 @@
 // the player and of a capture's gain.
 class MineData {
 public:
-    static constexpr std::string_view UPDATE = "mine_data_update";
-    static constexpr std::string_view GET_MINE_PRIZE = "mine_data_get_mine_prize";
+    static constexpr EventName UPDATE = "mine_data_update";
+    static constexpr EventName GET_MINE_PRIZE = "mine_data_get_mine_prize";
     static constexpr size_t MAX_MINE = 4;
 
     static inline std::vector<std::shared_ptr<MineVO>> mineList;

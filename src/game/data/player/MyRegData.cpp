@@ -10,16 +10,15 @@
 #include "game/data/system/System.h"
 #include "game/data/table/BuildingAttrTable.h"
 #include "game/manager/DataManager.h"
+#include "game/server/RecvEvent.h"
 #include "game/server/ReplyWait.h"
 #include "game/server/pack/BuildingPack.h"
+#include "game/server/pack/RegPack.h"
 #include "runtime/io/Log.h"
 
 namespace {
 
-const std::string& myRegionEvent() {
-    static const std::string event = "pack_reg_recv3";
-    return event;
-}
+constexpr EventName MY_REGION_EVENT = RecvEvent<RegPack::RECV_EVENT, RegPack::GET_MY_REG>::name;
 
 }  // namespace
 
@@ -28,7 +27,7 @@ void MyRegData::init() {
     isInit = false;
     received_ = false;
     sellerKnown_ = false;
-    EventManager::addEventListener(myRegionEvent(), rt::listener(&MyRegData::onRecvMyBuilding));
+    EventManager::addEventListener(MY_REGION_EVENT, rt::listener(&MyRegData::onRecvMyBuilding));
     EventManager::addEventListener(System::GET_SELLER_TIME, rt::listener(&MyRegData::getSellerTime));
 }
 
@@ -41,7 +40,7 @@ void MyRegData::onRecvMyBuilding(const rt::Value& arr) {
         rt::log("data", "MyRegData dropped message 1020 type 3: not the region form");
         return;
     }
-    EventManager::removeEventListener(myRegionEvent(), rt::listener(&MyRegData::onRecvMyBuilding));
+    EventManager::removeEventListener(MY_REGION_EVENT, rt::listener(&MyRegData::onRecvMyBuilding));
     received_ = true;
     if (!isInit) {
         isInit = true;
@@ -90,7 +89,7 @@ std::optional<std::string> MyRegData::testUpLv(int type) {
 }
 
 void MyRegData::upLv(int type) {
-    ReplyWait::once(std::string(BuildingPack::RECV_EVENT) + std::to_string(BuildingPack::LV_UP),
+    ReplyWait::once(BuildingPack::eventOf(BuildingPack::LV_UP),
                     [type](const rt::Value&) { EventManager::dispatchEvent(BUILDING_LV_UP, type); });
     if (auto row = BuildingAttrTable::getVO(type, getBuildingLv(type) + 1)) {
         PlayerData::setGold(PlayerData::gold() - row->prize);

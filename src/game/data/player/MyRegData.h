@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/event/EventName.h"
 #include "game/data/map/RegVO.h"
 #include "runtime/value/Value.h"
 
@@ -21,8 +22,8 @@
 // new level comes with the region's next push.
 class MyRegData {
 public:
-    static constexpr std::string_view UPDATE = "my_reg_data_update";
-    static constexpr std::string_view BUILDING_LV_UP = "my_reg_data_building_lv_up";
+    static constexpr EventName UPDATE = "my_reg_data_update";
+    static constexpr EventName BUILDING_LV_UP = "my_reg_data_building_lv_up";
     static constexpr int MAIN_HALL = 1;
 
     // The own region; the same object for the process, re-read at each login.

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/event/EventName.h"
 #include "game/data/table/tableVO/TimePrizeTableVO.h"
 #include "runtime/value/Value.h"
 
@@ -17,9 +18,9 @@
 // types, report "OnlinePrizeData" to the start-up data barrier.
 class OnlinePrizeData {
 public:
-    static constexpr std::string_view UPDATE = "online_prize_data_update";
-    static constexpr std::string_view TIME_PRIZE_UPDATE = "time_prize_update";
-    static constexpr std::string_view DAY_ONLINE_PRIZE_UPDATE = "day_online_prize_update";
+    static constexpr EventName UPDATE = "online_prize_data_update";
+    static constexpr EventName TIME_PRIZE_UPDATE = "time_prize_update";
+    static constexpr EventName DAY_ONLINE_PRIZE_UPDATE = "day_online_prize_update";
     static constexpr int MAX_OVER_YEAR = 5;
 
     // 1 to 3: the ladder step to claim next; 0 when all are claimed.

@@ -23,7 +23,7 @@ namespace {
 constexpr int MSG_WASH_SKILL = 202;
 
 std::string replyEvent(int type) {
-    return std::string(PartnerPack::RECV_EVENT) + std::to_string(type);
+    return PartnerPack::eventOf(type);
 }
 
 void dropped(int type, std::string_view why) {

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/event/EventName.h"
 #include "game/data/vo/PartnerVO.h"
 #include "runtime/value/Value.h"
 
@@ -32,8 +33,8 @@ class SkillVO;
 // indicator still goes.
 class PartnerData {
 public:
-    static constexpr std::string_view UPDATE = "partner_data_update";
-    static constexpr std::string_view UPDATE_BY_PASS_ON = "update_partner_data_by_pass_on";
+    static constexpr EventName UPDATE = "partner_data_update";
+    static constexpr EventName UPDATE_BY_PASS_ON = "update_partner_data_by_pass_on";
     static constexpr std::string_view MATE_RESIGN_UPDATE = "partner_data_mate_resign_update";
     static constexpr std::string_view CHECK_CLEAN_PARTNER_LIST_PREVTILE = "update_partner_clean_prevtile";
     static constexpr int TRAIT_lIMIT = 1;

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <unordered_set>
 
+#include "engine/event/EventName.h"
 #include "game/data/table/tableVO/ItemTableVO.h"
 #include "runtime/value/Value.h"
 
@@ -13,7 +14,7 @@
 // start-up data barrier. A relogin keeps the last set until the new list.
 class PharmacyData {
 public:
-    static constexpr std::string_view UPDATE = "data_pharmacy_update";
+    static constexpr EventName UPDATE = "data_pharmacy_update";
     static constexpr int ATTR_TYPE = 1;
     static constexpr int GAIN_TYPE = 2;
     static constexpr int RECOVER_TYPE = 3;

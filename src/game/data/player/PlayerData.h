@@ -4,10 +4,12 @@
 #include <string>
 #include <string_view>
 
+#include "engine/event/EventName.h"
 #include "game/data/vo/FightRoleBaseVO.h"
 #include "game/server/RecvEvent.h"
 #include "game/server/pack/AttrPack.h"
 #include "game/server/pack/FightAttrPack.h"
+#include "game/server/pack/LineupPack.h"
 #include "runtime/value/Value.h"
 
 // The mirror of the player's own role as the server last sent it. Nearly
@@ -40,19 +42,19 @@ public:
     static constexpr int MAX_VIT = 100;
 
     // Once per login, after the first attribute record is applied.
-    static constexpr std::string_view UPDATE = "playerDataUpdate";
+    static constexpr EventName UPDATE = "playerDataUpdate";
     static constexpr std::string_view HP_UPDATE = "data_hp_update";
     // Also on every regeneration tick.
-    static constexpr std::string_view VIT_UPDATE = "data_vit_update";
+    static constexpr EventName VIT_UPDATE = "data_vit_update";
     // Before the new level is stored, and never for the first level after
     // init.
-    static constexpr std::string_view LV_UP = "data_lv_up";
+    static constexpr EventName LV_UP = "data_lv_up";
     // After the new level and its maxExp are stored.
-    static constexpr std::string_view LV_UPDATE = "data_lv_update";
-    static constexpr std::string_view EXP_UPDATE = "data_exp_update";
+    static constexpr EventName LV_UPDATE = "data_lv_update";
+    static constexpr EventName EXP_UPDATE = "data_exp_update";
     // On every set, changed or not.
-    static constexpr std::string_view RMB_UPDATE = "data_rmb_update";
-    static constexpr std::string_view GOLD_UPDATE = "data_gold_update";
+    static constexpr EventName RMB_UPDATE = "data_rmb_update";
+    static constexpr EventName GOLD_UPDATE = "data_gold_update";
     static constexpr std::string_view LEARN_UPDATE = "data_learn_update";
     static constexpr std::string_view GE_UPDATE = "data_ge_update";
     static constexpr std::string_view NORMAL_ATT_UPDATE = "data_normal_att_update";
@@ -70,29 +72,30 @@ public:
     static constexpr std::string_view BLOCK_UPDATE = "data_block_update";
     static constexpr std::string_view BLOCK_DMG_UPDATE = "data_block_dmg_update";
     static constexpr std::string_view CRIT_UPDATE = "data_crit_update";
-    static constexpr std::string_view STRENGTH_UPDATE = "data_score_update";
+    static constexpr EventName STRENGTH_UPDATE = "data_score_update";
     static constexpr std::string_view PRACTICE_UPDATE = "data_practice_update";
     static constexpr std::string_view RANK_UPDATE = "data_rank_update";
     static constexpr std::string_view TEAM_RANK_UPDATE = "data_team_rank_update";
-    static constexpr std::string_view DATA_WEAPON_STYLE_UPDATE = "data_weapon_style_update";
+    static constexpr EventName DATA_WEAPON_STYLE_UPDATE = "data_weapon_style_update";
     // On every set, changed or not.
-    static constexpr std::string_view GUILD_NAME_UPDATE = "data_guild_name_update";
+    static constexpr EventName GUILD_NAME_UPDATE = "data_guild_name_update";
     static constexpr std::string_view TEAM_SCORE_UPDATE = "team_score_update";
     static constexpr std::string_view DRUG_UPDATE = "drug_update";
     // On every set, changed or not.
-    static constexpr std::string_view TEAM_NUM_MAX_UPDATE = "team_num_max_update";
+    static constexpr EventName TEAM_NUM_MAX_UPDATE = "team_num_max_update";
     static constexpr std::string_view BUY_VIT_NUM_UPDATE = "buy_vit_num_update";
     static constexpr std::string_view ATK_NUM = "atk_gang_num";
     static constexpr std::string_view SWEEP_POINT_NUM = "sweep_point_num";
-    static constexpr std::string_view HP_BAG_VALUE_UPDATE = "hp_bag_value_update";
+    static constexpr EventName HP_BAG_VALUE_UPDATE = "hp_bag_value_update";
     // Its payload is the amount by which the bag went down.
-    static constexpr std::string_view HP_BAG_VALUE_REDUCE = "hp_bag_value_reduce";
+    static constexpr EventName HP_BAG_VALUE_REDUCE = "hp_bag_value_reduce";
 
     // The events the record listens to.
-    static constexpr std::string_view ATTR_RECV_EVENT = AttrPack::RECV_EVENT;
-    static constexpr std::string_view FIGHT_ATTR_RECV_EVENT =
+    static constexpr EventName ATTR_RECV_EVENT = AttrPack::RECV_EVENT;
+    static constexpr EventName FIGHT_ATTR_RECV_EVENT =
         RecvEvent<FightAttrPack::RECV_EVENT, FightAttrPack::UPDATE_ALL>::name;
-    static constexpr std::string_view TEAM_STRENGTH_RECV_EVENT = "pack_lineup_recv5";
+    static constexpr EventName TEAM_STRENGTH_RECV_EVENT =
+        RecvEvent<LineupPack::RECV_EVENT, LineupPack::TEAM_UPDATE>::name;
 
     static constexpr size_t RECORD_SIZE = 31;
     static constexpr size_t FIGHT_ATTR_SIZE = 13;

@@ -103,7 +103,7 @@ void PvpRoleData::inviteData(const rt::Value& reply) {
             return;
         }
         data = reply;
-        EventManager::dispatchEvent(std::string(PvpRolePack::RECV_EVENT) + std::string(RIGHTFRAME), true);
+        EventManager::dispatchEvent(PvpRolePack::eventOf(RIGHTFRAME), true);
         TimeManager::remove(rt::listener(&PvpRoleData::delPvp));
         TimeManager::add(rt::listener(&PvpRoleData::delPvp),
                          (reply[4].toNumber() + reply[5].toNumber()) * 1000);

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/event/EventName.h"
 #include "runtime/value/Value.h"
 
 // The duel invitation in play, as the server's replies to message 1203 set
@@ -15,9 +16,9 @@ class PvpRoleData {
 public:
     static constexpr std::string_view RIGHTFRAME = "rightframe";
     // The duel's fight is to end at once; payload: the result (1: won).
-    static constexpr std::string_view FIGHT_AUTO_OVER = "pvp_role_fight_auto_over";
+    static constexpr EventName FIGHT_AUTO_OVER = "pvp_role_fight_auto_over";
     // The duel's fight layer is to close.
-    static constexpr std::string_view FIGHT_CLOSE = "pvp_role_fight_close";
+    static constexpr EventName FIGHT_CLOSE = "pvp_role_fight_close";
 
     // Empty when there is none.
     static inline rt::Value data = rt::Value::array();

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/event/EventName.h"
 #include "game/data/vo/BuildingQueueVO.h"
 #include "game/data/vo/SkillQueueVO.h"
 #include "runtime/value/Value.h"
@@ -22,7 +23,7 @@
 // are refilled in place by each state message.
 class QueueData {
 public:
-    static constexpr std::string_view UPDATE = "queue_data_update";
+    static constexpr EventName UPDATE = "queue_data_update";
     // Nothing counting: the largest 32-bit signed number.
     static constexpr int NO_END = 2147483647;
 

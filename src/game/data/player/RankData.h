@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/event/EventName.h"
 #include "game/data/vo/RankGuildVO.h"
 #include "game/data/vo/RankVO.h"
 #include "runtime/value/Value.h"
@@ -17,7 +18,7 @@
 // part in the start-up data barrier.
 class RankData {
 public:
-    static constexpr std::string_view UPDATE = "rank_data_update";
+    static constexpr EventName UPDATE = "rank_data_update";
     static constexpr int MAX_RANK = 50;
 
     // Absent until first fetched after login.

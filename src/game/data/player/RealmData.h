@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/event/EventName.h"
 #include "runtime/value/Value.h"
 
 // The role's realm: a main level 1 to 10 with a minor level 0 to 3, where
@@ -14,7 +15,7 @@
 // a login until that message.
 class RealmData {
 public:
-    static constexpr std::string_view UPDATE = "data_realm_update";
+    static constexpr EventName UPDATE = "data_realm_update";
     static constexpr int TOP_MAIN_LV = 10;
     static constexpr int TOP_MINOR_LV = 3;
 

@@ -23,7 +23,7 @@ constexpr int MSG_RMB_RECRUIT = 206;
 constexpr int MSG_REFUSED = 691;
 
 std::string replyEvent(int type) {
-    return std::string(RecruitPack::RECV_EVENT) + std::to_string(type);
+    return RecruitPack::eventOf(type);
 }
 
 void dropped(int type, std::string_view why) {

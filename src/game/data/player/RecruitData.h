@@ -7,6 +7,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "engine/event/EventName.h"
 #include "runtime/value/Value.h"
 
 // The recruiting state the server keeps for the inn's three desks: when each
@@ -25,7 +26,7 @@
 // with 0, so the inn shows no card.
 class RecruitData {
 public:
-    static constexpr std::string_view UPDATE_TRAIN_NUM = "recruitData_updata_train_num";
+    static constexpr EventName UPDATE_TRAIN_NUM = "recruitData_updata_train_num";
     static constexpr int DESKS = 3;
     static constexpr int MSG_FULL = 207;
 

@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/event/EventName.h"
 #include "game/data/vo/SellerVO.h"
 #include "runtime/value/Value.h"
 
@@ -16,9 +17,9 @@
 // start-up data barrier; later windows of the login are not read.
 class SellerData {
 public:
-    static constexpr std::string_view OPEN_BUSINESS = "seller_data_open_business";
-    static constexpr std::string_view SHOW_BUSINESS = "seller_data_show_business";
-    static constexpr std::string_view UPDATA_BUSINESS = "seller_data_updata_business";
+    static constexpr EventName OPEN_BUSINESS = "seller_data_open_business";
+    static constexpr EventName SHOW_BUSINESS = "seller_data_show_business";
+    static constexpr EventName UPDATA_BUSINESS = "seller_data_updata_business";
 
     // [arrival, departure] in seconds on the server clock; empty until the
     // first window of the login is in.

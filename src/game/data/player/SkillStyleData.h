@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/event/EventName.h"
 #include "game/data/vo/SkillSetVO.h"
 #include "game/data/vo/SkillVO.h"
 #include "runtime/value/Value.h"
@@ -28,9 +29,9 @@
 class SkillStyleData {
 public:
     static constexpr int STYLE_MAX_NUM = 6;
-    static constexpr std::string_view UPDATE = "data_skill_style_update";
-    static constexpr std::string_view NO_USE_UPDATE = "data_skill_style_no_use_update";
-    static constexpr std::string_view SET_UPDATE = "data_skill_set_update";
+    static constexpr EventName UPDATE = "data_skill_style_update";
+    static constexpr EventName NO_USE_UPDATE = "data_skill_style_no_use_update";
+    static constexpr EventName SET_UPDATE = "data_skill_set_update";
     // Home building type of the retreat platform.
     static constexpr int RETREAT_BUILDING = 6;
 

@@ -31,11 +31,11 @@ constexpr int MSG_SILVER = 38;
 constexpr int MSG_GOT = 99991;
 
 std::string traitEvent(int type) {
-    return std::string(TraitPack::RECV_EVENT) + std::to_string(type);
+    return TraitPack::eventOf(type);
 }
 
 std::string bagEvent(int type) {
-    return std::string(TraitBagPack::RECV_EVENT) + std::to_string(type);
+    return TraitBagPack::eventOf(type);
 }
 
 int codeOf(const rt::Value& reply) {

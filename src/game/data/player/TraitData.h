@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/event/EventName.h"
 #include "runtime/value/Value.h"
 
 // The player's partner traits (messages 1099 and 1199): the trait bag as a
@@ -30,7 +31,7 @@
 // init runs at each login; the model does not join the start-up barrier.
 class TraitData {
 public:
-    static constexpr std::string_view ALL_PICK_F5_VIEW_EVENT = "trait_data_all_pick_f5_view_event";
+    static constexpr EventName ALL_PICK_F5_VIEW_EVENT = "trait_data_all_pick_f5_view_event";
     static constexpr int WEEK_TYPE = 42;
     static constexpr int PAGE_CELLS = 16;
     static constexpr int HOUSES = 5;

@@ -4,6 +4,7 @@
 #include <map>
 #include <string_view>
 
+#include "engine/event/EventName.h"
 #include "runtime/value/Value.h"
 
 // The player's VIP state as the server last pushed it (1034/2), the pay
@@ -14,9 +15,9 @@ class VipData {
 public:
     // Dispatched after every state push; the private-chat store waits for
     // the first one of a login.
-    static constexpr std::string_view UPDATE = "vip_data_update";
+    static constexpr EventName UPDATE = "vip_data_update";
     // Dispatched when the first recharge has been made.
-    static constexpr std::string_view FINISH_CHARGE = "finish_charge";
+    static constexpr EventName FINISH_CHARGE = "finish_charge";
     static constexpr int MSG_RECHARGED = 241;
     static constexpr int MSG_GOT = 99991;
 

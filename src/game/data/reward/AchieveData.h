@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/event/EventName.h"
 #include "game/data/table/tableVO/AchieveTableVO.h"
 #include "runtime/value/Value.h"
 
@@ -19,11 +20,11 @@ public:
 
     static constexpr std::string_view DATA_ACHIEVE_RETURN_TARGET_LIST_EVENT =
         "data_achieve_return_target_list_event";
-    static constexpr std::string_view DATA_ACHIEVE_RETURN_TARGET_OVER_LIST_EVENT =
+    static constexpr EventName DATA_ACHIEVE_RETURN_TARGET_OVER_LIST_EVENT =
         "data_achieve_return_target_over_list_event";
-    static constexpr std::string_view DATA_ACHIEVE_RETURN_TARGET_GET_REWARD_EVENT =
+    static constexpr EventName DATA_ACHIEVE_RETURN_TARGET_GET_REWARD_EVENT =
         "data_achieve_return_target_get_reward_event";
-    static constexpr std::string_view DATA_ACHIEVE_RETURN_TARGET_NEW_ADD_LIST_EVENT =
+    static constexpr EventName DATA_ACHIEVE_RETURN_TARGET_NEW_ADD_LIST_EVENT =
         "data_achieve_return_target_new_add_list_event";
 
     static inline Rows targetList;

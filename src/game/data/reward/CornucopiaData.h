@@ -4,6 +4,7 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/event/EventName.h"
 #include "game/data/vo/CornucopiaVO.h"
 #include "runtime/value/Value.h"
 
@@ -13,8 +14,8 @@
 // the desktop button read. A card runs 30 game days from its purchase.
 class CornucopiaData {
 public:
-    static constexpr std::string_view UPDATE_CORNUCOPIA = "CornucopiaData_update";
-    static constexpr std::string_view GET_CORNUCOPIA_PRIZE = "get_cornucopia_prize";
+    static constexpr EventName UPDATE_CORNUCOPIA = "CornucopiaData_update";
+    static constexpr EventName GET_CORNUCOPIA_PRIZE = "get_cornucopia_prize";
     static constexpr int DAY = 86400;
     static constexpr int CARD_DAYS = 30;
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/event/EventName.h"
 #include "game/data/vo/RechargePrizeVO.h"
 #include "runtime/value/Value.h"
 
@@ -12,7 +13,7 @@
 // is unclaimed.
 class RechargePrizeData {
 public:
-    static constexpr std::string_view RIGHT_UPDATE = "rechage_prize_data_right_update";
+    static constexpr EventName RIGHT_UPDATE = "rechage_prize_data_right_update";
 
     static inline std::map<int, std::shared_ptr<RechargePrizeVO>> data;
     static inline std::map<int, std::shared_ptr<RechargePrizeVO>> receiveData;

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/event/EventName.h"
 #include "game/data/table/tableVO/SignInTableVO.h"
 #include "runtime/value/Value.h"
 
@@ -15,7 +16,7 @@
 // says whether today is signed (the day turns at midnight UTC+8).
 class SignInData {
 public:
-    static constexpr std::string_view UPDATE_EVENT = "data_login_reward_update";
+    static constexpr EventName UPDATE_EVENT = "data_login_reward_update";
 
     // year -> month -> signed days; only init empties it.
     static inline std::map<int, std::map<int, std::set<int>>> dateList;

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "engine/event/EventName.h"
+
 // The busy indicator as the models ask for it: a model that waits for an
 // answer and must keep the player's touches off meanwhile raises these
 // events, and the indicator on the view side shows, hides or relabels
@@ -15,10 +17,10 @@
 class BusyIndicator {
 public:
     // Payload: the backdrop's alpha.
-    static constexpr std::string_view SHOW = "busy_indicator_show";
-    static constexpr std::string_view HIDE = "busy_indicator_hide";
+    static constexpr EventName SHOW = "busy_indicator_show";
+    static constexpr EventName HIDE = "busy_indicator_hide";
     // Payload: the text under the spinner.
-    static constexpr std::string_view TEXT = "busy_indicator_text";
+    static constexpr EventName TEXT = "busy_indicator_text";
 
     static void show(double alpha);
     static void hide();

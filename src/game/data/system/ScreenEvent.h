@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "engine/event/EventName.h"
+
 // The hub events of the screens that models listen to. The screens raise
 // them under these names (ViewManager::IN_GAME and ActiveLayer::OPEN_OVER
 // are these constants), and they are defined here, below the screens, so a
@@ -9,7 +11,7 @@
 class ScreenEvent {
 public:
     // The world entry's loading has begun: the data barrier is through.
-    static constexpr std::string_view IN_GAME = "ViewManager_game_in";
+    static constexpr EventName IN_GAME = "ViewManager_game_in";
     // A full-screen frame has finished opening.
-    static constexpr std::string_view OPEN_OVER = "ui_active_open_over";
+    static constexpr EventName OPEN_OVER = "ui_active_open_over";
 };

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/event/EventName.h"
 #include "runtime/value/Value.h"
 
 // The client's clock and the few things that happen at fixed times of the
@@ -22,8 +23,8 @@
 // timers count in, whatever the device's zone.
 class System {
 public:
-    static constexpr std::string_view GET_SELLER_TIME = "system_get_seller_time";
-    static constexpr std::string_view OVER = "system_over";
+    static constexpr EventName GET_SELLER_TIME = "system_get_seller_time";
+    static constexpr EventName OVER = "system_over";
 
     // Whether the travelling businessman is in town now.
     static inline bool isShowBussinessMan = false;

@@ -8,8 +8,7 @@
 #include "runtime/io/Log.h"
 
 void BuildingAttrTable::init() {
-    std::string event(BuildingPack::RECV_EVENT);
-    event += std::to_string(BuildingPack::GET_ATTR_TABLE_TYPE);
+    const std::string event = BuildingPack::eventOf(BuildingPack::GET_ATTR_TABLE_TYPE);
     ServerTableLoader::load(SHARED_OBJ_KEY, &BuildingAttrTable::onTable, &BuildingPack::getAttrTable, event,
                             false);
 }

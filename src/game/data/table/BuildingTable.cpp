@@ -10,8 +10,7 @@
 #include "runtime/value/ValueObject.h"
 
 void BuildingTable::init() {
-    std::string event(BuildingPack::RECV_EVENT);
-    event += std::to_string(BuildingPack::GET_TABLE_TYPE);
+    const std::string event = BuildingPack::eventOf(BuildingPack::GET_TABLE_TYPE);
     ServerTableLoader::load(SHARED_OBJ_KEY, &BuildingTable::onTable, &BuildingPack::getTable, event, true);
 }
 

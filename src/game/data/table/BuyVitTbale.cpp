@@ -8,8 +8,7 @@
 #include "game/server/pack/AttrPack.h"
 
 void BuyVitTbale::init() {
-    std::string event(AttrPack::RECV_EVENT);
-    event += std::to_string(AttrPack::GET_BUY_VIT_TABLE);
+    const std::string event = AttrPack::eventOf(AttrPack::GET_BUY_VIT_TABLE);
     ServerTableLoader::load(SHARED_OBJ_KEY, &BuyVitTbale::onTable, &AttrPack::getBuyVitTable, event, false);
 }
 

@@ -92,8 +92,7 @@ void write(const ConsumerCreditTable::PriceSetting& target, double num) {
 }  // namespace
 
 void ConsumerCreditTable::init() {
-    std::string event(ConsumerCreditPack::RECV_EVENT);
-    event += std::to_string(ConsumerCreditPack::GET_DATA);
+    const std::string event = ConsumerCreditPack::eventOf(ConsumerCreditPack::GET_DATA);
     ServerTableLoader::load(SHARED_OBJ_KEY, &ConsumerCreditTable::onTable, &ConsumerCreditPack::getTable,
                             event, false);
 }

@@ -10,8 +10,7 @@
 #include "game/server/pack/EquPack.h"
 
 void EquAddTable::init() {
-    std::string event(EquPack::RECV_EVENT);
-    event += std::to_string(EquPack::GET_ADD_TABLE);
+    const std::string event = EquPack::eventOf(EquPack::GET_ADD_TABLE);
     ServerTableLoader::load(SHARED_OBJ_KEY, &EquAddTable::onTable, &EquPack::getAddTable, event, false);
 }
 

@@ -10,8 +10,7 @@
 #include "game/server/pack/EquPack.h"
 
 void EquMakeTable::init() {
-    std::string event(EquPack::RECV_EVENT);
-    event += std::to_string(EquPack::GET_MAKE_TABLE);
+    const std::string event = EquPack::eventOf(EquPack::GET_MAKE_TABLE);
     ServerTableLoader::load(SHARED_OBJ_KEY, &EquMakeTable::onTable, &EquPack::getMakeTable, event, false);
 }
 

@@ -10,8 +10,7 @@
 #include "game/server/pack/EquPack.h"
 
 void EquQualityUpTable::init() {
-    std::string event(EquPack::RECV_EVENT);
-    event += std::to_string(EquPack::GET_QUALITY_UP_TABLE);
+    const std::string event = EquPack::eventOf(EquPack::GET_QUALITY_UP_TABLE);
     ServerTableLoader::load(SHARED_OBJ_KEY, &EquQualityUpTable::onTable, &EquPack::getQualityUptable, event,
                             false);
 }

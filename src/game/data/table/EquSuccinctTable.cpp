@@ -10,7 +10,7 @@
 namespace {
 
 std::string pushEvent() {
-    return std::string(EquPack::RECV_EVENT) + std::to_string(EquPack::GET_SUCCINCT_TABLEE);
+    return EquPack::eventOf(EquPack::GET_SUCCINCT_TABLEE);
 }
 
 }  // namespace

@@ -10,8 +10,7 @@
 #include "game/server/pack/EquPack.h"
 
 void EquTable::init() {
-    std::string event(EquPack::RECV_EVENT);
-    event += std::to_string(EquPack::GET_EUQ_TABLE);
+    const std::string event = EquPack::eventOf(EquPack::GET_EUQ_TABLE);
     ServerTableLoader::load(SHARED_OBJ_KEY, &EquTable::onTable, &EquPack::getTable, event, false);
 }
 

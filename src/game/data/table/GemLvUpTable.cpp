@@ -10,8 +10,7 @@
 #include "game/server/pack/ItemPack.h"
 
 void GemLvUpTable::init() {
-    std::string event(ItemPack::RECV_EVENT);
-    event += std::to_string(ItemPack::GET_GEM_LV_UP_TABLE);
+    const std::string event = ItemPack::eventOf(ItemPack::GET_GEM_LV_UP_TABLE);
     ServerTableLoader::load(SHARED_OBJ_KEY, &GemLvUpTable::onTable, &ItemPack::getGemLvUpTable, event, false);
 }
 

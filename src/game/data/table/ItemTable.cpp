@@ -22,8 +22,7 @@ bool wholeNumber(std::string_view text, int& out) {
 }  // namespace
 
 void ItemTable::init() {
-    std::string event(ItemPack::RECV_EVENT);
-    event += std::to_string(ItemPack::GET_TABLE);
+    const std::string event = ItemPack::eventOf(ItemPack::GET_TABLE);
     ServerTableLoader::load(SHARED_OBJ_KEY, &ItemTable::onTable, &ItemPack::getTable, event, false);
 }
 

@@ -9,8 +9,7 @@
 #include "game/server/pack/LineupPack.h"
 
 void LineupTable::init() {
-    std::string event(LineupPack::RECV_EVENT);
-    event += std::to_string(LineupPack::GET_TABLE);
+    const std::string event = LineupPack::eventOf(LineupPack::GET_TABLE);
     ServerTableLoader::load(SHARED_OBJ_KEY, &LineupTable::onTable, &LineupPack::getTable, event, false);
 }
 

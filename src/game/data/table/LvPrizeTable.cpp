@@ -8,8 +8,7 @@
 
 void LvPrizeTable::init() {
     ServerTableLoader::load(SHARED_OBJ_KEY, &LvPrizeTable::onTable, &AttrPack::getLvPrizeTable,
-                            std::string(AttrPack::RECV_EVENT) + std::to_string(AttrPack::GET_LV_PRIZE_TABLE),
-                            false);
+                            AttrPack::eventOf(AttrPack::GET_LV_PRIZE_TABLE), false);
 }
 
 void LvPrizeTable::onTable(const rt::Value& table) {

@@ -61,8 +61,7 @@ void readBuildings(const rt::Value& layer, MapTableVO& vo, int& malformed) {
 }  // namespace
 
 void MapTable::init() {
-    std::string event(MapPack::RECV_EVENT);
-    event += std::to_string(MapPack::GET_TABLE);
+    const std::string event = MapPack::eventOf(MapPack::GET_TABLE);
     ServerTableLoader::load(SHARED_OBJ_KEY, &MapTable::onTable, &MapPack::getTable, event, true);
 }
 

@@ -10,8 +10,7 @@
 #include "game/server/pack/MateEquipPack.h"
 
 void MateEquipAddTable::init() {
-    std::string event(MateEquipPack::RECV_EVENT);
-    event += std::to_string(MateEquipPack::MATE_EQUIP_ADD_TABLE);
+    const std::string event = MateEquipPack::eventOf(MateEquipPack::MATE_EQUIP_ADD_TABLE);
     ServerTableLoader::load(SHARED_OBJ_KEY, &MateEquipAddTable::onTable, &MateEquipPack::getEquipAddTable,
                             event, false);
 }

@@ -10,8 +10,7 @@
 #include "game/server/pack/MateEquipPack.h"
 
 void MateEquipTable::init() {
-    std::string event(MateEquipPack::RECV_EVENT);
-    event += std::to_string(MateEquipPack::MATE_EQUIP_TABLE);
+    const std::string event = MateEquipPack::eventOf(MateEquipPack::MATE_EQUIP_TABLE);
     ServerTableLoader::load(SHARED_OBJ_KEY, &MateEquipTable::onTable, &MateEquipPack::getEquipTable, event,
                             false);
 }

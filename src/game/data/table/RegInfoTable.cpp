@@ -22,8 +22,7 @@ std::vector<std::string> split(std::string_view text, char by) {
 }  // namespace
 
 void RegInfoTable::init() {
-    std::string event(RegPack::RECV_EVENT);
-    event += std::to_string(RegPack::GET_REG_INFO_TABLE);
+    const std::string event = RegPack::eventOf(RegPack::GET_REG_INFO_TABLE);
     ServerTableLoader::load(SHARED_OBJ_KEY, &RegInfoTable::onTable, &RegPack::getRegInfoTable, event, false);
 }
 

@@ -8,8 +8,7 @@
 #include "game/server/pack/TaskPack.h"
 
 void TaskTable::init() {
-    std::string event(TaskPack::RECV_EVENT);
-    event += std::to_string(TaskPack::RECV_TABLE);
+    const std::string event = TaskPack::eventOf(TaskPack::RECV_TABLE);
     ServerTableLoader::load(SHARED_OBJ_KEY, &TaskTable::onTable, &TaskPack::getTable, event, false);
 }
 

@@ -10,8 +10,7 @@
 #include "game/server/pack/TraitPack.h"
 
 void TraitTable::init() {
-    std::string event(TraitPack::RECV_EVENT);
-    event += std::to_string(TraitPack::RECV_TRAIT_TABLE);
+    const std::string event = TraitPack::eventOf(TraitPack::RECV_TRAIT_TABLE);
     ServerTableLoader::load(SHARED_OBJ_KEY, &TraitTable::onTable, &TraitPack::getTraitTable, event, false);
 }
 

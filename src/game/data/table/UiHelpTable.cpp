@@ -25,8 +25,7 @@ std::string textOf(const rt::Value& v) {
 }  // namespace
 
 void UiHelpTable::init() {
-    std::string event(UiHelpPack::RECV_EVENT);
-    event += std::to_string(UiHelpPack::RECV_UIHELP_TABLE);
+    const std::string event = UiHelpPack::eventOf(UiHelpPack::RECV_UIHELP_TABLE);
     ServerTableLoader::load(SHARED_OBJ_KEY, &UiHelpTable::onTable, &UiHelpPack::getUiHelpTable, event, false);
 }
 

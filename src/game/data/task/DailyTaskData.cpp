@@ -8,6 +8,7 @@
 #include "game/data/player/PlayerData.h"
 #include "game/data/task/TaskData.h"
 #include "game/manager/DataManager.h"
+#include "game/server/RecvEvent.h"
 #include "game/server/ReplyWait.h"
 #include "game/server/pack/DailyTaskPack.h"
 #include "runtime/io/Log.h"
@@ -55,7 +56,7 @@ void DailyTaskData::onData(const rt::Value& state) {
 }
 
 void DailyTaskData::acceptTask(int id, int tableId, std::function<void()> callBack) {
-    ReplyWait::once(std::string(DailyTaskPack::DATA_EVENT) + std::to_string(DailyTaskPack::ACCEPT),
+    ReplyWait::once(RecvEvent<DailyTaskPack::DATA_EVENT, DailyTaskPack::ACCEPT>::name,
                     [callBack = std::move(callBack)](const rt::Value&) {
                         if (callBack) callBack();
                     });

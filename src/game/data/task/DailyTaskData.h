@@ -3,6 +3,7 @@
 #include <functional>
 #include <string_view>
 
+#include "engine/event/EventName.h"
 #include "runtime/value/Value.h"
 
 // The client's mirror of the elder's daily tasks: four offers, one task in
@@ -16,9 +17,9 @@
 // message replaces every field with the server's values.
 class DailyTaskData {
 public:
-    static constexpr std::string_view UPDATE = "data_daily_task_update";
-    static constexpr std::string_view ADD = "data_daily_task_add";
-    static constexpr std::string_view DEL = "data_daily_task_del";
+    static constexpr EventName UPDATE = "data_daily_task_update";
+    static constexpr EventName ADD = "data_daily_task_add";
+    static constexpr EventName DEL = "data_daily_task_del";
     // The free refresh falls due this long after lastTime.
     static constexpr double FREE_REFRESH_MS = 1800000;
     static constexpr size_t STATE_SIZE = 17;

@@ -54,7 +54,7 @@ int TaskData::sortRank(int type) {
 }
 
 std::string TaskData::recvEvent(int type) {
-    return std::string(TaskPack::RECV_EVENT) + std::to_string(type);
+    return TaskPack::eventOf(type);
 }
 
 void TaskData::init() {

@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/event/EventName.h"
 #include "game/data/league/LeagueDailyTaskTableVO.h"
 #include "game/data/table/tableVO/DailyTaskTableVO.h"
 #include "game/data/table/tableVO/TaskTableVO.h"
@@ -34,13 +35,13 @@ public:
                                    std::shared_ptr<LeagueDailyTaskTableVO>>;
     enum class Kind { DAILY, LEAGUE };
 
-    static constexpr std::string_view UPDATE = "task_data_update";
-    static constexpr std::string_view ADD_TASK = "task_data_add_task";
-    static constexpr std::string_view GET_PRIZE = "task_data_task_getPrize";
-    static constexpr std::string_view DEL = "task_data_del";
-    static constexpr std::string_view DEL_OVER = "task_data_del_over";
-    static constexpr std::string_view DEL_DATA = "task_data_del_data";
-    static constexpr std::string_view UPDATE_MASTER = "task_data_update_master";
+    static constexpr EventName UPDATE = "task_data_update";
+    static constexpr EventName ADD_TASK = "task_data_add_task";
+    static constexpr EventName GET_PRIZE = "task_data_task_getPrize";
+    static constexpr EventName DEL = "task_data_del";
+    static constexpr EventName DEL_OVER = "task_data_del_over";
+    static constexpr EventName DEL_DATA = "task_data_del_data";
+    static constexpr EventName UPDATE_MASTER = "task_data_update_master";
 
     static constexpr int TALK_TO_MASTER_TASK = 100102;
     static constexpr int TASkID = 107001;

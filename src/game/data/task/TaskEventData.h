@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/event/EventName.h"
 #include "game/data/table/tableVO/TaskEventTableVO.h"
 #include "runtime/value/Value.h"
 
@@ -25,15 +26,15 @@ class TaskEventData {
 public:
     using Row = std::shared_ptr<TaskEventTableVO>;
 
-    static constexpr std::string_view TASK_EVENT = "TaskEventData_task_event";
-    static constexpr std::string_view NEED_LOAD = "TaskEventData_need_load";
-    static constexpr std::string_view DEL_EVENT = "TaskEventData_del_event";
-    static constexpr std::string_view START_TASK_EVENT_TABLE_VO = "task_event_data_start_task_event_table_vo";
-    static constexpr std::string_view CHOOSE_BACK_SHOW_CARD = "TaskEventData_show_card";
-    static constexpr std::string_view BTN_CLICK = "TaskEventData_btn_click";
-    static constexpr std::string_view BUILDIND_CLICK = "TaskEventData_buildind_click";
+    static constexpr EventName TASK_EVENT = "TaskEventData_task_event";
+    static constexpr EventName NEED_LOAD = "TaskEventData_need_load";
+    static constexpr EventName DEL_EVENT = "TaskEventData_del_event";
+    static constexpr EventName START_TASK_EVENT_TABLE_VO = "task_event_data_start_task_event_table_vo";
+    static constexpr EventName CHOOSE_BACK_SHOW_CARD = "TaskEventData_show_card";
+    static constexpr EventName BTN_CLICK = "TaskEventData_btn_click";
+    static constexpr EventName BUILDIND_CLICK = "TaskEventData_buildind_click";
     // The prizes of a scripted choice are to fly in; payload: the prizes.
-    static constexpr std::string_view SHOW_CHOSEN_PRIZE = "TaskEventData_show_chosen_prize";
+    static constexpr EventName SHOW_CHOSEN_PRIZE = "TaskEventData_show_chosen_prize";
     static constexpr std::string_view GAME_IN = "1,0";
     static constexpr std::string_view INSTANCE_OVER = "6,";
     static constexpr std::string_view FIGHT_OVER_WIN = "8,";

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/event/EventName.h"
 #include "runtime/value/Value.h"
 
 // The lottery's mirror: the NPC dialog's offer, the lottery state with its
@@ -11,16 +12,16 @@
 // the two notices.
 class TicketData {
 public:
-    static constexpr std::string_view GET_TICKET_RIGHTFRAME = "get_ticket_rightframe";
-    static constexpr std::string_view OPEN_TICKET_RIGHTFRAME = "open_ticket_rightframe";
-    static constexpr std::string_view GET_TICKET_MAKE = "get_ticket_make";
-    static constexpr std::string_view OPEN_TICKET_MAKE = "open_ticket_make";
+    static constexpr EventName GET_TICKET_RIGHTFRAME = "get_ticket_rightframe";
+    static constexpr EventName OPEN_TICKET_RIGHTFRAME = "open_ticket_rightframe";
+    static constexpr EventName GET_TICKET_MAKE = "get_ticket_make";
+    static constexpr EventName OPEN_TICKET_MAKE = "open_ticket_make";
     // The quiz NPC's window is to open (isShowArr holds its data).
-    static constexpr std::string_view SHOW_QIUZI = "ticket_show_qiuzi";
+    static constexpr EventName SHOW_QIUZI = "ticket_show_qiuzi";
     // The lottery window is to open (openArrData holds its data).
-    static constexpr std::string_view SHOW_TICKET = "ticket_show_ticket";
-    static constexpr std::string_view UPDATE_DATA = "update_data";
-    static constexpr std::string_view UPDATE_DATA1 = "update_data";
+    static constexpr EventName SHOW_TICKET = "ticket_show_ticket";
+    static constexpr EventName UPDATE_DATA = "update_data";
+    static constexpr EventName UPDATE_DATA1 = UPDATE_DATA;
     static constexpr std::string_view TICKET_OPEN_KEY = "ticket_open_key";
 
     static inline rt::Value isShowArr = rt::Value::array();

@@ -11,7 +11,7 @@ std::shared_ptr<ChatRoleVO> ChatRoleVO::serverDataToVO(
     auto vo = std::make_shared<ChatRoleVO>();
     vo->uid = uid;
     vo->isLook = isLook;
-    ReplyWait::once(std::string(AttrPack::SELECT_BASE_ROLE_RROM_UID_EVENT) + std::to_string(uid),
+    ReplyWait::once(AttrPack::roleFromUidEvent(uid),
                     [self = vo, callBack = std::move(callBack)](const rt::Value& reply) {
                         // A name-keyed answer of "not found" carries null;
                         // a uid-keyed wait only ever hears a summary.

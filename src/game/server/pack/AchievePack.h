@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/event/EventName.h"
 #include "game/server/IPack.h"
 
 namespace rt {
@@ -17,7 +18,7 @@ class ByteArray;
 // by the type; a payload that does not decode is dropped and logged.
 class AchievePack : public IPack {
 public:
-    static constexpr std::string_view RECV_EVENT = "pack_achieve_recv";
+    static constexpr EventName RECV_EVENT = "pack_achieve_recv";
 
     static constexpr int RECV_TARGET_LIST = 1;
     static constexpr int RECV_TARGET_OVER_LIST = 2;

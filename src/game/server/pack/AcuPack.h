@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/event/EventName.h"
 #include "game/server/IPack.h"
 
 namespace rt {
@@ -15,7 +16,7 @@ class ByteArray;
 // followed by the type; a payload that does not decode is dropped.
 class AcuPack : public IPack {
 public:
-    static constexpr std::string_view RECV_EVENT = "pack_acu_recv";
+    static constexpr EventName RECV_EVENT = "pack_acu_recv";
 
     static constexpr int UPDATE_ALL = 0;
     static constexpr int GANG = 1;

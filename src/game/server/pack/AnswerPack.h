@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/event/EventName.h"
 #include "game/server/IPack.h"
 
 namespace rt {
@@ -16,7 +17,7 @@ class ByteArray;
 // followed by the type.
 class AnswerPack : public IPack {
 public:
-    static constexpr std::string_view RECV_EVENT = "pack_answer_recv";
+    static constexpr EventName RECV_EVENT = "pack_answer_recv";
 
     static constexpr int IS_START_ANSWER = 1;
     static constexpr int START_ANSWER = 2;

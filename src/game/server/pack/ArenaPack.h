@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/event/EventName.h"
 #include "game/server/IPack.h"
 
 namespace rt {
@@ -25,13 +26,13 @@ public:
     static constexpr int FIGHT_RESULT = 7;
     static constexpr int FIGHT_REPORT = 10;
 
-    static constexpr std::string_view RECV_EVENT = "pack_team_rank_recv";
-    static constexpr std::string_view RECV_ALL_EVENT = "pack_team_rank_all_recv";
+    static constexpr EventName RECV_EVENT = "pack_team_rank_recv";
+    static constexpr EventName RECV_ALL_EVENT = "pack_team_rank_all_recv";
     static constexpr std::string_view RECV_FIGHT_EVENT = "pack_team_rank_fight_recv";
-    static constexpr std::string_view RECV_GET_REWARD_EVENT = "pack_team_rank_get_reward_recv";
-    static constexpr std::string_view RECV_GET_20_EVENT = "pack_team_rank_get_20_recv";
-    static constexpr std::string_view RECV_CAN_REWARD_EVENT = "pack_team_rank_can_reward_recv";
-    static constexpr std::string_view RECV_FIGHT_REPORT_EVENT = "pack_team_rank_fight_report_recv";
+    static constexpr EventName RECV_GET_REWARD_EVENT = "pack_team_rank_get_reward_recv";
+    static constexpr EventName RECV_GET_20_EVENT = "pack_team_rank_get_20_recv";
+    static constexpr EventName RECV_CAN_REWARD_EVENT = "pack_team_rank_can_reward_recv";
+    static constexpr EventName RECV_FIGHT_REPORT_EVENT = "pack_team_rank_fight_report_recv";
 
     static std::string eventOf(int type);
     static void getAll();

@@ -25,6 +25,22 @@ std::string keyed(std::string_view event, const rt::Value& key) {
 
 }  // namespace
 
+std::string AttrPack::eventOf(int type) {
+    return std::string(RECV_EVENT) + std::to_string(type);
+}
+
+std::string AttrPack::roleFromUidEvent(int uid) {
+    return std::string(SELECT_BASE_ROLE_RROM_UID_EVENT) + std::to_string(uid);
+}
+
+std::string AttrPack::roleFromNameEvent(std::string_view name) {
+    return std::string(SELECT_BASE_ROLE_RROM_NAME_EVENT).append(name);
+}
+
+std::string AttrPack::onlineFromUidEvent(int uid) {
+    return std::string(IS_ONLINE_FROM_UID_EVENT) + std::to_string(uid);
+}
+
 void AttrPack::getVitBy12() {
     ServerManager::send(PackConfig::ATTR, GET_VIT_12);
 }
@@ -115,7 +131,7 @@ void AttrPack::recvData(int type, rt::ByteArray& payload) {
             dispatchOnline(type, IS_ONLINE_FROM_NAME_EVENT, reply);
             return;
         default:
-            EventManager::dispatchEvent(std::string(RECV_EVENT) + std::to_string(type), reply);
+            EventManager::dispatchEvent(eventOf(type), reply);
             return;
     }
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+
+#include "engine/event/EventName.h"
 
 namespace rt {
 class ByteArray;
@@ -17,19 +20,24 @@ class Value;
 // attribute record (RECV_EVENT alone) and the lookups, which are keyed by the
 // uid or name they answer, so several lookups can wait at once:
 //
-//     EventManager::addEventListener(std::string(AttrPack::SELECT_BASE_ROLE_RROM_NAME_EVENT) + name, ...);
+//     EventManager::addEventListener(AttrPack::roleFromNameEvent(name), ...);
 //     AttrPack::selectBaseRoleFromName(name);
 //
 // Types without a reply of their own (12, 18) and types not listed here are
 // dropped, as are payloads that are not of the type's form.
 class AttrPack {
 public:
-    static constexpr std::string_view RECV_EVENT = "pack_attr_recv";
-    static constexpr std::string_view SELECT_BASE_ROLE_RROM_UID_EVENT =
-        "pack_attr_select_base_role_from_uid_event";
-    static constexpr std::string_view SELECT_BASE_ROLE_RROM_NAME_EVENT =
+    static constexpr EventName RECV_EVENT = "pack_attr_recv";
+    // The reply event of one message type: RECV_EVENT and the type.
+    static std::string eventOf(int type);
+    // The lookups' answers, keyed by the uid or name asked for.
+    static std::string roleFromUidEvent(int uid);
+    static std::string roleFromNameEvent(std::string_view name);
+    static std::string onlineFromUidEvent(int uid);
+    static constexpr EventName SELECT_BASE_ROLE_RROM_UID_EVENT = "pack_attr_select_base_role_from_uid_event";
+    static constexpr EventName SELECT_BASE_ROLE_RROM_NAME_EVENT =
         "pack_attr_select_base_role_from_name_event";
-    static constexpr std::string_view IS_ONLINE_FROM_UID_EVENT = "pack_attr_is_online_from_uid_event";
+    static constexpr EventName IS_ONLINE_FROM_UID_EVENT = "pack_attr_is_online_from_uid_event";
     static constexpr std::string_view IS_ONLINE_FROM_NAME_EVENT = "pack_attr_is_online_from_nume_event";
 
     static constexpr int UPDATE_ALL = 1;

@@ -8,6 +8,10 @@
 #include "runtime/io/Log.h"
 #include "runtime/value/ByteArray.h"
 
+std::string BagPack::eventOf(int type) {
+    return std::string(RECV_EVENT) + std::to_string(type);
+}
+
 void BagPack::openNum() {
     ServerManager::send(PackConfig::BAG, OPEN_NUM);
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+
+#include "engine/event/EventName.h"
 
 namespace rt {
 class ByteArray;
@@ -12,7 +15,9 @@ class ByteArray;
 // RECV_EVENT followed by its type; the fields are checked by BagData.
 class BagPack {
 public:
-    static constexpr std::string_view RECV_EVENT = "pack_bag_recv";
+    static constexpr EventName RECV_EVENT = "pack_bag_recv";
+    // The reply event of one message type: RECV_EVENT and the type.
+    static std::string eventOf(int type);
 
     static constexpr int SIZE = 1;
     static constexpr int OPEN_NUM = 2;

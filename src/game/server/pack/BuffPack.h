@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/event/EventName.h"
 #include "game/server/IPack.h"
 
 namespace rt {
@@ -14,7 +15,7 @@ class ByteArray;
 // ...]). Announced as "pack_buff_recv" followed by the type.
 class BuffPack : public IPack {
 public:
-    static constexpr std::string_view RECV_EVENT = "pack_buff_recv";
+    static constexpr EventName RECV_EVENT = "pack_buff_recv";
 
     static constexpr int GET_TABLE = 100;
     static constexpr int DRUG = 1;

@@ -7,6 +7,10 @@
 #include "game/server/ServerManager.h"
 #include "runtime/io/Log.h"
 
+std::string BuildingFightPack::eventOf(int type) {
+    return std::string(RECV_EVENT) + std::to_string(type);
+}
+
 void BuildingFightPack::getTable() {
     ServerManager::send(PackConfig::BUILDING_FIGHT, NPC);
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+
+#include "engine/event/EventName.h"
 
 namespace rt {
 class ByteArray;
@@ -12,7 +15,9 @@ class ByteArray;
 // "pack_building_fight_recv" + type.
 class BuildingFightPack {
 public:
-    static constexpr std::string_view RECV_EVENT = "pack_building_fight_recv";
+    static constexpr EventName RECV_EVENT = "pack_building_fight_recv";
+    // The reply event of one message type: RECV_EVENT and the type.
+    static std::string eventOf(int type);
 
     static constexpr int ATK = 1;
     static constexpr int NPC = 2;

@@ -7,6 +7,10 @@
 #include "game/server/ServerManager.h"
 #include "runtime/io/Log.h"
 
+std::string BuildingPack::eventOf(int type) {
+    return std::string(RECV_EVENT) + std::to_string(type);
+}
+
 void BuildingPack::getTable(const rt::ByteArray* version) {
     ServerManager::send(PackConfig::BUILDING, GET_TABLE_TYPE, version);
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+
+#include "engine/event/EventName.h"
 
 namespace rt {
 class ByteArray;
@@ -12,7 +15,9 @@ class ByteArray;
 // building (type 3). Replies are announced as "pack_building_recv" + type.
 class BuildingPack {
 public:
-    static constexpr std::string_view RECV_EVENT = "pack_building_recv";
+    static constexpr EventName RECV_EVENT = "pack_building_recv";
+    // The reply event of one message type: RECV_EVENT and the type.
+    static std::string eventOf(int type);
 
     static constexpr int GET_TABLE_TYPE = 1;
     static constexpr int LV_UP = 3;

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/event/EventName.h"
 #include "game/server/IPack.h"
 
 namespace rt {
@@ -15,7 +16,7 @@ class ByteArray;
 // server says of it stay out of the log.
 class CdKeyPack : public IPack {
 public:
-    static constexpr std::string_view RECV_EVENT = "pack_cd_key_recv";
+    static constexpr EventName RECV_EVENT = "pack_cd_key_recv";
     static constexpr int GET = 1;
 
     static std::string eventOf(int type);

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/event/EventName.h"
 #include "game/server/IPack.h"
 
 namespace rt {
@@ -17,7 +18,7 @@ class ByteArray;
 // decode is dropped. The lines are checked by the chat model that files them.
 class ChatPack : public IPack {
 public:
-    static constexpr std::string_view RECV_EVENT = "chat_pack_recv";
+    static constexpr EventName RECV_EVENT = "chat_pack_recv";
 
     static constexpr int TEAM_DATA = 1;
     static constexpr int CAMP_DATA = 2;

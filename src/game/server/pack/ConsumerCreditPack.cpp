@@ -7,6 +7,10 @@
 #include "game/server/ServerManager.h"
 #include "runtime/io/Log.h"
 
+std::string ConsumerCreditPack::eventOf(int type) {
+    return std::string(RECV_EVENT) + std::to_string(type);
+}
+
 void ConsumerCreditPack::getTable(const rt::ByteArray* version) {
     ServerManager::send(PackConfig::CONSUMER_CREDIT, GET_DATA, version);
 }

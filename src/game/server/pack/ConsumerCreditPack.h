@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+
+#include "engine/event/EventName.h"
 
 namespace rt {
 class ByteArray;
@@ -14,7 +17,9 @@ class ByteArray;
 // though nothing listens for it.
 class ConsumerCreditPack {
 public:
-    static constexpr std::string_view RECV_EVENT = "pack_consumer_credit_recv";
+    static constexpr EventName RECV_EVENT = "pack_consumer_credit_recv";
+    // The reply event of one message type: RECV_EVENT and the type.
+    static std::string eventOf(int type);
 
     static constexpr int GET_DATA = 1;
 

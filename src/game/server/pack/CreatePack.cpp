@@ -8,6 +8,10 @@
 #include "runtime/io/Log.h"
 #include "runtime/value/Value.h"
 
+std::string CreatePack::eventOf(int type) {
+    return std::string(RECV_EVENT) + std::to_string(type);
+}
+
 void CreatePack::create(std::string_view name, int gangId, int sex) {
     ServerManager::send(PackConfig::CREATE, CREATE_TYPE,
                         PackUtil::dataToJsonByte(rt::Value::array({rt::Value(name), gangId, sex})));

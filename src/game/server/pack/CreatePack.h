@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+
+#include "engine/event/EventName.h"
 
 namespace rt {
 class ByteArray;
@@ -13,7 +16,9 @@ class ByteArray;
 // reply event and then sends.
 class CreatePack {
 public:
-    static constexpr std::string_view RECV_EVENT = "pack_create_recv";
+    static constexpr EventName RECV_EVENT = "pack_create_recv";
+    // The reply event of one message type: RECV_EVENT and the type.
+    static std::string eventOf(int type);
 
     static constexpr int CREATE_TYPE = 1;
     static constexpr int RANDOM_NAME_TYPE = 2;

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "engine/event/EventName.h"
+
 namespace rt {
 class ByteArray;
 }
@@ -13,10 +15,10 @@ class ByteArray;
 // 7 and anything unknown are dropped.
 class DailyTaskPack {
 public:
-    static constexpr std::string_view DATA_EVENT = "pack_daily_task_data_recv";
-    static constexpr std::string_view TABLE_EVENT = "pack_daily_task_table_recv";
-    static constexpr std::string_view REWARD_EVENT = "pack_daily_task_reward_recv";
-    static constexpr std::string_view COMPLETE_EVENT = "pack_daily_task_complete_recv";
+    static constexpr EventName DATA_EVENT = "pack_daily_task_data_recv";
+    static constexpr EventName TABLE_EVENT = "pack_daily_task_table_recv";
+    static constexpr EventName REWARD_EVENT = "pack_daily_task_reward_recv";
+    static constexpr EventName COMPLETE_EVENT = "pack_daily_task_complete_recv";
 
     static constexpr int DATA = 1;
     static constexpr int TABLE = 2;

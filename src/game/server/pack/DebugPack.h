@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/event/EventName.h"
 #include "game/server/IPack.h"
 #include "runtime/value/Value.h"
 
@@ -21,7 +22,7 @@ class ByteArray;
 // and the units of the times are the server's; they go out unchanged.
 class DebugPack : public IPack {
 public:
-    static constexpr std::string_view RECV_EVENT = "debug_pack_recv";
+    static constexpr EventName RECV_EVENT = "debug_pack_recv";
 
     static constexpr int ADD_EQU = 1;
     static constexpr int ADD_ITEM = 2;

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/event/EventName.h"
 #include "game/server/IPack.h"
 
 namespace rt {
@@ -14,7 +15,7 @@ class ByteArray;
 // "pack_drop_recv" followed by the type.
 class DropPack : public IPack {
 public:
-    static constexpr std::string_view RECV_EVENT = "pack_drop_recv";
+    static constexpr EventName RECV_EVENT = "pack_drop_recv";
 
     static constexpr int GET_DROP_TABLE = 1;
     static constexpr int GET_OTHER_DROP_TABLE = 2;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+
+#include "engine/event/EventName.h"
 
 namespace rt {
 class ByteArray;
@@ -19,7 +22,9 @@ class Value;
 // fields are checked by the model or table that takes them.
 class EquPack {
 public:
-    static constexpr std::string_view RECV_EVENT = "pack_equ_data_recv";
+    static constexpr EventName RECV_EVENT = "pack_equ_data_recv";
+    // The reply event of one message type: RECV_EVENT and the type.
+    static std::string eventOf(int type);
 
     static constexpr int RECV_DATA = 1;
     static constexpr int WEAR = 2;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+
+#include "engine/event/EventName.h"
 
 namespace rt {
 class ByteArray;
@@ -12,7 +15,9 @@ class ByteArray;
 // reads. The system errors react to the two types below.
 class ErrorPack {
 public:
-    static constexpr std::string_view RECV_EVENT = "error_pack_recv";
+    static constexpr EventName RECV_EVENT = "error_pack_recv";
+    // The reply event of one message type: RECV_EVENT and the type.
+    static std::string eventOf(int type);
 
     // The account has logged in elsewhere.
     static constexpr int ERROR_OTHER_LOGIN = 1;

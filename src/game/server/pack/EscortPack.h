@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/event/EventName.h"
 #include "game/server/IPack.h"
 
 namespace rt {
@@ -16,7 +17,7 @@ class ByteArray;
 // type JSON, announced as "pack_escort_recv" followed by the type.
 class EscortPack : public IPack {
 public:
-    static constexpr std::string_view RECV_EVENT = "pack_escort_recv";
+    static constexpr EventName RECV_EVENT = "pack_escort_recv";
 
     static constexpr int RESCORT_FINISH = 0;
     static constexpr int UPDATE_ALL = 1;

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "engine/event/EventName.h"
+
 namespace rt {
 class ByteArray;
 }
@@ -12,7 +14,7 @@ class ByteArray;
 // The client sends nothing on this id.
 class FightAttrPack {
 public:
-    static constexpr std::string_view RECV_EVENT = "pack_fight_attr_recv";
+    static constexpr EventName RECV_EVENT = "pack_fight_attr_recv";
 
     static constexpr int UPDATE_ALL = 1;
 

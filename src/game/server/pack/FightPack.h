@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/event/EventName.h"
+
 namespace rt {
 class ByteArray;
 }
@@ -15,7 +17,7 @@ class ByteArray;
 // records themselves when it reads them.
 class FightPack {
 public:
-    static constexpr std::string_view RECV_EVENT = "pack_fight_recv";
+    static constexpr EventName RECV_EVENT = "pack_fight_recv";
     // Named for the table's event, which is never dispatched.
     static constexpr std::string_view RECV_TABLE_EVENT = "pack_fight_tabele_recv";
 

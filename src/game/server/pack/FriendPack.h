@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/event/EventName.h"
 #include "game/server/IPack.h"
 
 namespace rt {
@@ -17,7 +18,7 @@ class ByteArray;
 // dropped.
 class FriendPack : public IPack {
 public:
-    static constexpr std::string_view RECV_EVENT = "pack_friend_recv";
+    static constexpr EventName RECV_EVENT = "pack_friend_recv";
 
     static constexpr int UPDATE_ALL = 1;
     static constexpr int UPDATE_ONE = 2;

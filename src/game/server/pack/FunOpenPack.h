@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/event/EventName.h"
 #include "game/server/IPack.h"
 
 namespace rt {
@@ -15,7 +16,7 @@ class ByteArray;
 // that does not decode is dropped.
 class FunOpenPack : public IPack {
 public:
-    static constexpr std::string_view RECV_EVENT = "pack_fun_open_recv";
+    static constexpr EventName RECV_EVENT = "pack_fun_open_recv";
     static constexpr int UPDATE_ALL = 1;
     static constexpr int UPDATE = 2;
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/event/EventName.h"
 #include "game/server/IPack.h"
 
 namespace rt {
@@ -18,7 +19,7 @@ class ByteArray;
 // payload that does not decode is dropped.
 class HerbalGardenPack : public IPack {
 public:
-    static constexpr std::string_view RECV_EVENT = "pack_herbal_garden_recv";
+    static constexpr EventName RECV_EVENT = "pack_herbal_garden_recv";
 
     static constexpr int UPDATE_INFO = 1;
     static constexpr int FARM = 2;

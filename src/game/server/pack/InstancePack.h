@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/event/EventName.h"
 #include "game/server/IPack.h"
 
 namespace rt {
@@ -17,7 +18,7 @@ class ByteArray;
 // JSON, announced as "pack_instance_recv" followed by the type.
 class InstancePack : public IPack {
 public:
-    static constexpr std::string_view RECV_EVENT = "pack_instance_recv";
+    static constexpr EventName RECV_EVENT = "pack_instance_recv";
 
     static constexpr int IN_INSTANCE = 1;
     static constexpr int NEXT_FIGHT = 2;

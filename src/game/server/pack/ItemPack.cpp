@@ -17,6 +17,10 @@ void send(int type, const rt::Value& body) {
 
 }  // namespace
 
+std::string ItemPack::eventOf(int type) {
+    return std::string(RECV_EVENT) + std::to_string(type);
+}
+
 void ItemPack::getTable(const rt::ByteArray* version) {
     ServerManager::send(PackConfig::ITEM, GET_TABLE, version);
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+
+#include "engine/event/EventName.h"
 
 namespace rt {
 class ByteArray;
@@ -17,7 +20,9 @@ class Value;
 // not decode is dropped and logged; ItemData checks the fields.
 class ItemPack {
 public:
-    static constexpr std::string_view RECV_EVENT = "pack_item_data_recv";
+    static constexpr EventName RECV_EVENT = "pack_item_data_recv";
+    // The reply event of one message type: RECV_EVENT and the type.
+    static std::string eventOf(int type);
 
     static constexpr int RECV_ALL_DATA = 1;
     static constexpr int RECV_GEM_LV_UP_DATA = 2;

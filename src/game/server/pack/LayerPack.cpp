@@ -9,6 +9,10 @@
 #include "runtime/value/ByteArray.h"
 #include "runtime/value/Value.h"
 
+std::string LayerPack::eventOf(int type) {
+    return std::string(RECV_EVENT) + std::to_string(type);
+}
+
 void LayerPack::lookMateLayer(int id) {
     send(LOOK_MATE_LAYER, id);
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/event/EventName.h"
 #include "game/server/IPack.h"
 
 namespace rt {
@@ -15,7 +16,7 @@ class ByteArray;
 // "pack_league_avoid_war_recv" followed by the type.
 class LeagueAvoidWarPack : public IPack {
 public:
-    static constexpr std::string_view RECV_EVENT = "pack_league_avoid_war_recv";
+    static constexpr EventName RECV_EVENT = "pack_league_avoid_war_recv";
 
     static constexpr int AVOID_APPLY = 1;
     static constexpr int AVOID_SURE = 2;

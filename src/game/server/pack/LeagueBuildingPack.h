@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/event/EventName.h"
 #include "game/server/IPack.h"
 
 namespace rt {
@@ -15,7 +16,7 @@ class ByteArray;
 // Announced as "pack_league_building_recv" followed by the type.
 class LeagueBuildingPack : public IPack {
 public:
-    static constexpr std::string_view RECV_EVENT = "pack_league_building_recv";
+    static constexpr EventName RECV_EVENT = "pack_league_building_recv";
 
     static constexpr int LEAGUE_BUILDING_INFO = 1;
     static constexpr int TAME_ANIMAL = 2;

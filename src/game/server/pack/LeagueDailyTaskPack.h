@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/event/EventName.h"
 #include "game/server/IPack.h"
 
 namespace rt {
@@ -15,10 +16,10 @@ class ByteArray;
 // completion (6) is announced unread; anything else is dropped.
 class LeagueDailyTaskPack : public IPack {
 public:
-    static constexpr std::string_view DATA_EVENT = "pack_league_daily_task_data_recv";
-    static constexpr std::string_view TABLE_EVENT = "pack_league_daily_task_table_recv";
-    static constexpr std::string_view REWARD_EVENT = "pack_league_daily_task_reward_recv";
-    static constexpr std::string_view COMPLETE_EVENT = "pack_league_daily_task_complete_recv";
+    static constexpr EventName DATA_EVENT = "pack_league_daily_task_data_recv";
+    static constexpr EventName TABLE_EVENT = "pack_league_daily_task_table_recv";
+    static constexpr EventName REWARD_EVENT = "pack_league_daily_task_reward_recv";
+    static constexpr EventName COMPLETE_EVENT = "pack_league_daily_task_complete_recv";
 
     static constexpr int UPDATE_ALL = 1;
     static constexpr int TABLE = 2;

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/event/EventName.h"
 #include "game/server/IPack.h"
 
 namespace rt {
@@ -17,7 +18,7 @@ class ByteArray;
 // followed by the type; one that does not decode is dropped and logged.
 class LeagueFightPack : public IPack {
 public:
-    static constexpr std::string_view RECV_EVENT = "pack_league_fight_recv";
+    static constexpr EventName RECV_EVENT = "pack_league_fight_recv";
 
     static constexpr int FIGHT_STATE = 1;
     static constexpr int CHALLENGE = 2;

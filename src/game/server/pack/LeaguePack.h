@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/event/EventName.h"
 #include "game/server/IPack.h"
 
 namespace rt {
@@ -19,7 +20,7 @@ class ByteArray;
 // dropped and logged.
 class LeaguePack : public IPack {
 public:
-    static constexpr std::string_view RECV_EVENT = "pack_league_recv";
+    static constexpr EventName RECV_EVENT = "pack_league_recv";
 
     static constexpr int CREATE_LEAGUE = 1;
     static constexpr int GET_LEAGUE_LIST = 2;

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/event/EventName.h"
 #include "game/server/IPack.h"
 
 namespace rt {
@@ -14,7 +15,7 @@ class ByteArray;
 // the type.
 class LeagueShopPack : public IPack {
 public:
-    static constexpr std::string_view RECV_EVENT = "pack_league_shop_recv";
+    static constexpr EventName RECV_EVENT = "pack_league_shop_recv";
     static constexpr int GET_DATA = 1;
     static constexpr int LEAGUE_SHOP_BUY = 2;
 

@@ -9,6 +9,10 @@
 #include "runtime/value/ByteArray.h"
 #include "runtime/value/Value.h"
 
+std::string LineupPack::eventOf(int type) {
+    return std::string(RECV_EVENT) + std::to_string(type);
+}
+
 void LineupPack::getTable(const rt::ByteArray* version) {
     ServerManager::send(PackConfig::LINEUP, GET_TABLE, version);
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+
+#include "engine/event/EventName.h"
 
 namespace rt {
 class ByteArray;
@@ -18,7 +21,9 @@ class Value;
 // does not decode is dropped and logged.
 class LineupPack {
 public:
-    static constexpr std::string_view RECV_EVENT = "pack_lineup_recv";
+    static constexpr EventName RECV_EVENT = "pack_lineup_recv";
+    // The reply event of one message type: RECV_EVENT and the type.
+    static std::string eventOf(int type);
 
     static constexpr int UPDATE_ALL_LINEUP = 1;
     static constexpr int GET_TABLE = 2;

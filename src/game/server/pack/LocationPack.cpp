@@ -10,6 +10,10 @@
 #include "runtime/io/Log.h"
 #include "runtime/value/Value.h"
 
+std::string LocationPack::eventOf(int type) {
+    return std::string(RECV_EVENT) + std::to_string(type);
+}
+
 void LocationPack::sendData(const std::vector<rt::Point>& points) {
     rt::Value list = rt::Value::array();
     for (const rt::Point& p : points) list.push(rt::Value::array({std::trunc(p.x), std::trunc(p.y)}));

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/event/EventName.h"
 #include "game/server/IPack.h"
 #include "runtime/display/Point.h"
 
@@ -19,7 +21,9 @@ class ByteArray;
 // is announced with null. The models that listen check the payload's form.
 class LocationPack : public IPack {
 public:
-    static constexpr std::string_view RECV_EVENT = "pack_location_recv_update";
+    static constexpr EventName RECV_EVENT = "pack_location_recv_update";
+    // The reply event of one message type: RECV_EVENT and the type.
+    static std::string eventOf(int type);
 
     static constexpr int UPDATE = 1;
     static constexpr int DEl = 2;

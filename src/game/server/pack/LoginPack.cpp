@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/event/EventManager.h"
+#include "game/data/login/LoginData.h"
 #include "game/server/PackConfig.h"
 #include "game/server/PackUtil.h"
 #include "game/server/ServerManager.h"
@@ -11,17 +12,19 @@
 
 namespace {
 
-constexpr std::string_view UPDATE_PASSWORD_BACK = "update_data_password_back";
-
 void sendJson(int type, const rt::Value& payload) {
     ServerManager::send(PackConfig::LOGIN, type, PackUtil::dataToJsonByte(payload));
 }
 
 std::string updatePassEvent() {
-    return std::string(LoginPack::RECV_EVENT) + std::to_string(LoginPack::UPDATE_PASS_NEW);
+    return LoginPack::eventOf(LoginPack::UPDATE_PASS_NEW);
 }
 
 }  // namespace
+
+std::string LoginPack::eventOf(int type) {
+    return std::string(RECV_EVENT) + std::to_string(type);
+}
 
 void LoginPack::getServerPost() {
     ServerManager::send(PackConfig::LOGIN, GET_SERVER_DATA);
@@ -58,7 +61,7 @@ void LoginPack::cancelUpdatePass() {
 
 void LoginPack::onUpdatePass(const rt::Value& answer) {
     EventManager::removeEventListener(updatePassEvent(), rt::listener(&LoginPack::onUpdatePass));
-    EventManager::dispatchEvent(UPDATE_PASSWORD_BACK, answer);
+    EventManager::dispatchEvent(LoginData::UPDATE_PASSWORD_BACK, answer);
 }
 
 void LoginPack::login(int32_t uid, const rt::Value& random) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
+#include "engine/event/EventName.h"
 #include "runtime/value/Value.h"
 
 namespace rt {
@@ -22,7 +24,9 @@ class ByteArray;
 // payloads as the servers expect them and are never logged here.
 class LoginPack {
 public:
-    static constexpr std::string_view RECV_EVENT = "pack_login_recv";
+    static constexpr EventName RECV_EVENT = "pack_login_recv";
+    // The reply event of one message type: RECV_EVENT and the type.
+    static std::string eventOf(int type);
 
     static constexpr int LOGIN_TYPE = 1;
     // The old list-server types; their work goes through the 1000 range and

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/event/EventName.h"
 #include "game/server/IPack.h"
 
 namespace rt {
@@ -16,7 +17,7 @@ class ByteArray;
 // the type.
 class LoginRewardPack : public IPack {
 public:
-    static constexpr std::string_view RECV_EVENT = "pack_login_reward_recv";
+    static constexpr EventName RECV_EVENT = "pack_login_reward_recv";
 
     static constexpr int SIGN = 1;
     static constexpr int GET_INFO = 2;

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/event/EventName.h"
 #include "game/server/IPack.h"
 
 namespace rt {
@@ -16,7 +17,7 @@ class ByteArray;
 // that does not decode is dropped. The letters are checked by the model.
 class MailPack : public IPack {
 public:
-    static constexpr std::string_view RECV_EVENT = "pack_letter_recv";
+    static constexpr EventName RECV_EVENT = "pack_letter_recv";
 
     static constexpr int GET_DATA = 1;
     static constexpr int SEND_MAIL = 3;

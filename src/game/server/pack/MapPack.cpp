@@ -7,6 +7,10 @@
 #include "game/server/ServerManager.h"
 #include "runtime/io/Log.h"
 
+std::string MapPack::eventOf(int type) {
+    return std::string(RECV_EVENT) + std::to_string(type);
+}
+
 void MapPack::getTable(const rt::ByteArray* version) {
     ServerManager::send(PackConfig::MAP, GET_TABLE, version);
 }

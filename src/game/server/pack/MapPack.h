@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+
+#include "engine/event/EventName.h"
 
 namespace rt {
 class ByteArray;
@@ -11,7 +14,9 @@ class ByteArray;
 // "pack_world_map_recv1"; other reply types are dropped.
 class MapPack {
 public:
-    static constexpr std::string_view RECV_EVENT = "pack_world_map_recv";
+    static constexpr EventName RECV_EVENT = "pack_world_map_recv";
+    // The reply event of one message type: RECV_EVENT and the type.
+    static std::string eventOf(int type);
     static constexpr int GET_TABLE = 1;
 
     // Sends the cached version, or no payload for null.

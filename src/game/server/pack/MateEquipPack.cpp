@@ -9,6 +9,10 @@
 #include "runtime/value/ByteArray.h"
 #include "runtime/value/Value.h"
 
+std::string MateEquipPack::eventOf(int type) {
+    return std::string(RECV_EVENT) + std::to_string(type);
+}
+
 void MateEquipPack::clickUnfixBtn(int serverId) {
     send(CLICK_UNFIX_BTN, serverId);
 }

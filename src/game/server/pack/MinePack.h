@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/event/EventName.h"
 #include "game/server/IPack.h"
 
 namespace rt {
@@ -16,7 +17,7 @@ class ByteArray;
 // payload that does not decode is dropped.
 class MinePack : public IPack {
 public:
-    static constexpr std::string_view RECV_EVENT = "pack_mine_recv";
+    static constexpr EventName RECV_EVENT = "pack_mine_recv";
 
     static constexpr int GET_TABLE = 1;
     static constexpr int ATT = 2;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+
+#include "engine/event/EventName.h"
 
 namespace rt {
 class ByteArray;
@@ -11,7 +14,9 @@ class ByteArray;
 // client listens, so it has no effect.
 class NovicePack {
 public:
-    static constexpr std::string_view RECV_EVENT = "pack_novice_recv";
+    static constexpr EventName RECV_EVENT = "pack_novice_recv";
+    // The reply event of one message type: RECV_EVENT and the type.
+    static std::string eventOf(int type);
 
     static constexpr int GET_STEP = 1;
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/event/EventName.h"
 #include "game/server/IPack.h"
 
 namespace rt {
@@ -16,7 +17,7 @@ class ByteArray;
 // by the type; a payload that does not decode is dropped and logged.
 class OnlinePrizePack : public IPack {
 public:
-    static constexpr std::string_view RECV_EVENT = "pack_online_prize_recv";
+    static constexpr EventName RECV_EVENT = "pack_online_prize_recv";
 
     static constexpr int GET_PRIZE = 1;
     static constexpr int DAY_ONLINE_PRIZE_UPDATE = 2;

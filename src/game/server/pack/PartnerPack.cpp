@@ -9,6 +9,10 @@
 #include "runtime/value/ByteArray.h"
 #include "runtime/value/Value.h"
 
+std::string PartnerPack::eventOf(int type) {
+    return std::string(RECV_EVENT) + std::to_string(type);
+}
+
 void PartnerPack::getMateBringupTable(const rt::ByteArray* version) {
     ServerManager::send(PackConfig::PARTNER, MATE_BRINGUP_TABLE, version);
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+
+#include "engine/event/EventName.h"
 
 namespace rt {
 class ByteArray;
@@ -18,7 +21,9 @@ class Value;
 // that does not decode is dropped and logged; the models check the fields.
 class PartnerPack {
 public:
-    static constexpr std::string_view RECV_EVENT = "pack_partner_recv";
+    static constexpr EventName RECV_EVENT = "pack_partner_recv";
+    // The reply event of one message type: RECV_EVENT and the type.
+    static std::string eventOf(int type);
 
     static constexpr int UPDATE_ONE = 1;
     static constexpr int UPDATE_ALL = 2;

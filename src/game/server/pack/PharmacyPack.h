@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/event/EventName.h"
 #include "game/server/IPack.h"
 
 namespace rt {
@@ -15,7 +16,7 @@ class ByteArray;
 // type; a payload that does not decode is dropped.
 class PharmacyPack : public IPack {
 public:
-    static constexpr std::string_view RECV_EVENT = "pack_pharmacy_recv";
+    static constexpr EventName RECV_EVENT = "pack_pharmacy_recv";
 
     static constexpr int MAKE_DRUG = 2;
     static constexpr int UPDATE_MAKE_DRUG = 3;

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/event/EventName.h"
 #include "game/server/IPack.h"
 
 namespace rt {
@@ -16,7 +17,7 @@ class ByteArray;
 // read nothing of them but their arrival.
 class PvpPack : public IPack {
 public:
-    static constexpr std::string_view RECV_EVENT = "pack_att_main_recv";
+    static constexpr EventName RECV_EVENT = "pack_att_main_recv";
     static constexpr int ATT_MAIN = 1;
     static constexpr int PVP_1 = 2;
 

@@ -18,6 +18,10 @@ std::string PvpRolePack::eventOf(int type) {
     return std::string(RECV_EVENT) + std::to_string(type);
 }
 
+std::string PvpRolePack::eventOf(std::string_view suffix) {
+    return std::string(RECV_EVENT).append(suffix);
+}
+
 void PvpRolePack::pvp(int uid) {
     send(INVITE, rt::Value::array({uid}));
 }

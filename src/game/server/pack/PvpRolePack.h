@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/event/EventName.h"
 #include "game/server/IPack.h"
 
 namespace rt {
@@ -15,7 +16,7 @@ class ByteArray;
 // followed by the type.
 class PvpRolePack : public IPack {
 public:
-    static constexpr std::string_view RECV_EVENT = "pack_pvprole_recv";
+    static constexpr EventName RECV_EVENT = "pack_pvprole_recv";
 
     static constexpr int INVITE = 1;
     static constexpr int IS_AGREE = 2;
@@ -25,6 +26,8 @@ public:
     static constexpr int WIN = 6;
 
     static std::string eventOf(int type);
+    // RECV_EVENT and a suffix of the model's (PvpRoleData::RIGHTFRAME).
+    static std::string eventOf(std::string_view suffix);
     static void pvp(int uid);
     // flag 1 accepts, 0 refuses the invitation of uid.
     static void isAgree(int uid, int flag);

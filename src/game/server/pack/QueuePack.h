@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/event/EventName.h"
 #include "game/server/IPack.h"
 
 namespace rt {
@@ -16,7 +17,7 @@ class ByteArray;
 // followed by the type; a payload that does not decode is dropped.
 class QueuePack : public IPack {
 public:
-    static constexpr std::string_view RECV_EVENT = "pack_queue_recv";
+    static constexpr EventName RECV_EVENT = "pack_queue_recv";
     static constexpr int UPDATE = 1;
     static constexpr int BUILDING_CD = 2;
     static constexpr int SKILL_CD = 3;

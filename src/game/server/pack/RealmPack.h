@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/event/EventName.h"
 #include "game/server/IPack.h"
 
 namespace rt {
@@ -15,7 +16,7 @@ class ByteArray;
 // the type; a payload that does not decode is dropped.
 class RealmPack : public IPack {
 public:
-    static constexpr std::string_view RECV_EVENT = "pack_realm_recv";
+    static constexpr EventName RECV_EVENT = "pack_realm_recv";
 
     static constexpr int REALM_ADD = 2;
     static constexpr int GET_TABLE = 100;

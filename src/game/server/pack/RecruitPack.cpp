@@ -9,6 +9,10 @@
 #include "runtime/value/ByteArray.h"
 #include "runtime/value/Value.h"
 
+std::string RecruitPack::eventOf(int type) {
+    return std::string(RECV_EVENT) + std::to_string(type);
+}
+
 void RecruitPack::recruit(int type) {
     send(RECRUIT, type);
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+
+#include "engine/event/EventName.h"
 
 namespace rt {
 class ByteArray;
@@ -17,7 +20,9 @@ class Value;
 // that does not decode is dropped and logged.
 class RecruitPack {
 public:
-    static constexpr std::string_view RECV_EVENT = "pack_recruit_recv";
+    static constexpr EventName RECV_EVENT = "pack_recruit_recv";
+    // The reply event of one message type: RECV_EVENT and the type.
+    static std::string eventOf(int type);
 
     static constexpr int RECRUIT = 1;
     static constexpr int RMB_RECRUIT = 2;

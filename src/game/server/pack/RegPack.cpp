@@ -17,6 +17,14 @@ void dropped(int type, std::string_view why) {
 
 }  // namespace
 
+std::string RegPack::eventOf(int type) {
+    return std::string(RECV_EVENT) + std::to_string(type);
+}
+
+std::string RegPack::regFromXyEvent(int x, int y) {
+    return std::string(REG_FROM_XY_EVENT) + std::to_string(x) + "," + std::to_string(y);
+}
+
 void RegPack::getRegFromXY(const rt::Value& list) {
     ServerManager::send(PackConfig::REG, GET_REG, PackUtil::dataToJsonByte(list));
 }
@@ -39,7 +47,5 @@ void RegPack::recvData(int type, rt::ByteArray& payload) {
     if (!decoded) return dropped(type, "payload is not JSON");
     const rt::Value& record = decoded.value();
     if (!record[1].isInt() || !record[2].isInt()) return dropped(type, "the record's region is not whole");
-    std::string event(REG_FROM_XY_EVENT);
-    event.append(std::to_string(record[1].toInt())).append(",").append(std::to_string(record[2].toInt()));
-    EventManager::dispatchEvent(event, record);
+    EventManager::dispatchEvent(regFromXyEvent(record[1].toInt(), record[2].toInt()), record);
 }

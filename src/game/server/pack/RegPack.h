@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+
+#include "engine/event/EventName.h"
 
 namespace rt {
 class ByteArray;
@@ -21,8 +24,12 @@ class Value;
 // A push whose record carries no whole-number region is dropped.
 class RegPack {
 public:
-    static constexpr std::string_view RECV_EVENT = "pack_reg_recv";
-    static constexpr std::string_view REG_FROM_XY_EVENT = "pack_reg_recv_reg_from_xy";
+    static constexpr EventName RECV_EVENT = "pack_reg_recv";
+    // The reply event of one message type: RECV_EVENT and the type.
+    static std::string eventOf(int type);
+    static constexpr EventName REG_FROM_XY_EVENT = "pack_reg_recv_reg_from_xy";
+    // The record of one region: REG_FROM_XY_EVENT and "x,y".
+    static std::string regFromXyEvent(int x, int y);
 
     static constexpr int GET_REG = 1;
     static constexpr int REG_UPDATE = 2;

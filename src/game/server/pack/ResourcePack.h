@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/event/EventName.h"
 #include "game/server/IPack.h"
 
 namespace rt {
@@ -13,7 +14,7 @@ class ByteArray;
 // frames of this id are decoded and dropped.
 class ResourcePack : public IPack {
 public:
-    static constexpr std::string_view RECV_EVENT = "pack_resource_recv";
+    static constexpr EventName RECV_EVENT = "pack_resource_recv";
 
     static constexpr int GET_SOURCE = 1;
 

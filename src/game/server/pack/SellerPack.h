@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/event/EventName.h"
 #include "game/server/IPack.h"
 
 namespace rt {
@@ -15,7 +16,7 @@ class ByteArray;
 // type; a payload that does not decode is dropped.
 class SellerPack : public IPack {
 public:
-    static constexpr std::string_view RECV_EVENT = "pack_seller_recv";
+    static constexpr EventName RECV_EVENT = "pack_seller_recv";
 
     static constexpr int GET_DATA = 1;
     static constexpr int SELLER_BUY = 5;

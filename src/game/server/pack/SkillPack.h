@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/event/EventName.h"
 #include "game/server/IPack.h"
 
 namespace rt {
@@ -19,7 +20,7 @@ class ByteArray;
 // models and tables that read them.
 class SkillPack : public IPack {
 public:
-    static constexpr std::string_view RECV_EVENT = "pack_skill_recv";
+    static constexpr EventName RECV_EVENT = "pack_skill_recv";
 
     static constexpr int RECV_SKILL_TABLE = 1;
     static constexpr int RECV_STYLE_TABLE = 2;

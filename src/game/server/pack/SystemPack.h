@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "engine/event/EventName.h"
+
 namespace rt {
 class ByteArray;
 }
@@ -12,7 +14,7 @@ class ByteArray;
 // no answer, and every other reply is dropped.
 class SystemPack {
 public:
-    static constexpr std::string_view RECV_SERVER_TIME_EVENT = "pack_system_server_time_recv";
+    static constexpr EventName RECV_SERVER_TIME_EVENT = "pack_system_server_time_recv";
     // Declared for the codec family's naming; nothing is announced under it.
     static constexpr std::string_view RECV_EVENT = "pack_system_recv";
 

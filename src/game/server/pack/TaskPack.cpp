@@ -8,6 +8,10 @@
 #include "runtime/io/Log.h"
 #include "runtime/value/Value.h"
 
+std::string TaskPack::eventOf(int type) {
+    return std::string(RECV_EVENT) + std::to_string(type);
+}
+
 void TaskPack::sendReward(int tableId) {
     ServerManager::send(PackConfig::TASK, GET_REWARD, &PackUtil::dataToJsonByte(tableId));
 }

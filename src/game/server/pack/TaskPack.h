@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+
+#include "engine/event/EventName.h"
 
 namespace rt {
 class ByteArray;
@@ -13,7 +16,9 @@ class ByteArray;
 // currentNum_2, currentNum_3].
 class TaskPack {
 public:
-    static constexpr std::string_view RECV_EVENT = "pack_task_recv";
+    static constexpr EventName RECV_EVENT = "pack_task_recv";
+    // The reply event of one message type: RECV_EVENT and the type.
+    static std::string eventOf(int type);
 
     // [task records, completed ids], once after login.
     static constexpr int RECV_DATA = 1;

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/event/EventName.h"
 #include "game/server/IPack.h"
 
 namespace rt {
@@ -16,7 +17,7 @@ class ByteArray;
 // announced as "pack_ticket_recv" followed by the type.
 class TicketPack : public IPack {
 public:
-    static constexpr std::string_view RECV_EVENT = "pack_ticket_recv";
+    static constexpr EventName RECV_EVENT = "pack_ticket_recv";
 
     static constexpr int IS_SHOW = 0;
     static constexpr int GET_DATA = 1;

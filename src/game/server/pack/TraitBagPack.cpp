@@ -9,6 +9,10 @@
 #include "runtime/value/ByteArray.h"
 #include "runtime/value/Value.h"
 
+std::string TraitBagPack::eventOf(int type) {
+    return std::string(RECV_EVENT) + std::to_string(type);
+}
+
 void TraitBagPack::openBagCell() {
     send(OPEN_BAG_CELL, rt::Value::array({}));
 }

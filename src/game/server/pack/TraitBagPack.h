@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+
+#include "engine/event/EventName.h"
 
 namespace rt {
 class ByteArray;
@@ -12,7 +15,9 @@ class Value;
 // with its parsed JSON; a payload that does not decode is dropped and logged.
 class TraitBagPack {
 public:
-    static constexpr std::string_view RECV_EVENT = "pack_trait_bag_recv";
+    static constexpr EventName RECV_EVENT = "pack_trait_bag_recv";
+    // The reply event of one message type: RECV_EVENT and the type.
+    static std::string eventOf(int type);
 
     static constexpr int OPEN_BAG_CELL = 1;
     static constexpr int OPEN_EAT_FRAME = 2;

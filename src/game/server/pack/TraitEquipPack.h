@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "engine/event/EventName.h"
+
 namespace rt {
 class ByteArray;
 class Value;
@@ -14,7 +16,7 @@ class Value;
 // a payload that does not decode is dropped and logged.
 class TraitEquipPack {
 public:
-    static constexpr std::string_view RECV_EVENT = "pack_trait_equip_recv";
+    static constexpr EventName RECV_EVENT = "pack_trait_equip_recv";
 
     static constexpr int UNLOCK_EQUIP_GROOVE_TRAIT = 1;
     static constexpr int FIX_TRAIT = 2;

@@ -9,6 +9,10 @@
 #include "runtime/value/ByteArray.h"
 #include "runtime/value/Value.h"
 
+std::string TraitPack::eventOf(int type) {
+    return std::string(RECV_EVENT) + std::to_string(type);
+}
+
 void TraitPack::clickTypeTrait(int type) {
     send(CLICK_TYPE_TRAIT, rt::Value::array({type}));
 }

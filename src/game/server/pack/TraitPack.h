@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+
+#include "engine/event/EventName.h"
 
 namespace rt {
 class ByteArray;
@@ -16,7 +19,9 @@ class Value;
 // that does not decode is dropped and logged.
 class TraitPack {
 public:
-    static constexpr std::string_view RECV_EVENT = "pack_trait_recv";
+    static constexpr EventName RECV_EVENT = "pack_trait_recv";
+    // The reply event of one message type: RECV_EVENT and the type.
+    static std::string eventOf(int type);
 
     static constexpr int LOGIN_BAG_TRAIT = 1;
     static constexpr int CLICK_TYPE_TRAIT = 2;

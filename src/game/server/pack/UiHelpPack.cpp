@@ -7,6 +7,10 @@
 #include "game/server/ServerManager.h"
 #include "runtime/io/Log.h"
 
+std::string UiHelpPack::eventOf(int type) {
+    return std::string(RECV_EVENT) + std::to_string(type);
+}
+
 void UiHelpPack::getUiHelpTable(const rt::ByteArray* version) {
     ServerManager::send(PackConfig::UI_HELP, RECV_UIHELP_TABLE, version);
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+
+#include "engine/event/EventName.h"
 
 namespace rt {
 class ByteArray;
@@ -13,7 +16,9 @@ class ByteArray;
 // other type is JSON, announced the usual way, though nothing listens for it.
 class UiHelpPack {
 public:
-    static constexpr std::string_view RECV_EVENT = "pack_uihelp_recv";
+    static constexpr EventName RECV_EVENT = "pack_uihelp_recv";
+    // The reply event of one message type: RECV_EVENT and the type.
+    static std::string eventOf(int type);
 
     static constexpr int RECV_UIHELP_TABLE = 100;
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/event/EventName.h"
 #include "game/server/IPack.h"
 
 namespace rt {
@@ -17,7 +18,7 @@ class ByteArray;
 // decode is dropped and logged.
 class VipPack : public IPack {
 public:
-    static constexpr std::string_view RECV_EVENT = "pack_vip_recv";
+    static constexpr EventName RECV_EVENT = "pack_vip_recv";
 
     static constexpr int FINISH_FIRST_CHARGE = 0;
     static constexpr int GET_DATA = 2;

@@ -15,6 +15,10 @@ void sendAt(int type, double x, double y) {
 
 }  // namespace
 
+std::string WildPack::eventOf(int type) {
+    return std::string(RECV_EVENT) + std::to_string(type);
+}
+
 void WildPack::attWild(double x, double y) {
     sendAt(ATT, x, y);
 }

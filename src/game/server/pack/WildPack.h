@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+
+#include "engine/event/EventName.h"
 
 namespace rt {
 class ByteArray;
@@ -11,7 +14,9 @@ class ByteArray;
 // type with the result code first; the callers show what the code means.
 class WildPack {
 public:
-    static constexpr std::string_view RECV_EVENT = "pack_wild_recv";
+    static constexpr EventName RECV_EVENT = "pack_wild_recv";
+    // The reply event of one message type: RECV_EVENT and the type.
+    static std::string eventOf(int type);
 
     static constexpr int ATT = 1;
     static constexpr int OPEN_BOX = 2;

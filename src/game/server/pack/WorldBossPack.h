@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/event/EventName.h"
 #include "game/server/IPack.h"
 
 namespace rt {
@@ -15,7 +16,7 @@ class ByteArray;
 // table form; each is announced as "pack_boss_recv" followed by the type.
 class WorldBossPack : public IPack {
 public:
-    static constexpr std::string_view RECV_EVENT = "pack_boss_recv";
+    static constexpr EventName RECV_EVENT = "pack_boss_recv";
 
     static constexpr int FIGHT = 1;
     static constexpr int HP = 2;

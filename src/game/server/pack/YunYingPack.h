@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "engine/event/EventName.h"
+
 namespace rt {
 class ByteArray;
 class Value;
@@ -14,7 +16,7 @@ class Value;
 // sends them, and frames of this id are decoded and dropped.
 class YunYingPack {
 public:
-    static constexpr std::string_view RECV_EVENT = "yun_ying_pack_recv";
+    static constexpr EventName RECV_EVENT = "yun_ying_pack_recv";
 
     static constexpr int GET_PAY_INFO = 1;
     static constexpr int GET_REG_NUM = 2;

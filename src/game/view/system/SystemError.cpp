@@ -16,7 +16,7 @@
 namespace {
 
 std::string errorEvent(int type) {
-    return std::string(ErrorPack::RECV_EVENT) + std::to_string(type);
+    return ErrorPack::eventOf(type);
 }
 
 // Takes the dialog off the screen and forgets its callback; the slot that

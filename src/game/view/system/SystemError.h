@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "engine/event/EventName.h"
+#include "game/server/RecvEvent.h"
+#include "game/server/pack/VipPack.h"
 #include "runtime/value/Value.h"
 
 class NormalWarn;
@@ -26,7 +28,7 @@ public:
     static constexpr int MAINTAIN_MSG = 561;
     static constexpr int DISCONNECT_MSG = 562;
     // The VIP codec's pay-back notice: an array whose first element is the text.
-    static constexpr EventName PAY_BACK_EVENT = "pack_vip_recv1004";
+    static constexpr EventName PAY_BACK_EVENT = RecvEvent<VipPack::RECV_EVENT, VipPack::PAY_BACK>::name;
 
     static void init();
 

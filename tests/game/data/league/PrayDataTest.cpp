@@ -89,7 +89,7 @@ TEST_F(PrayDataTest, DepartedMembersLeaveTheLogs) {
     push(LeaguePack::LOG, rt::Value::array({entries(8, 1)}));
     Heard pray(std::string(PrayData::PRAY_LOG_UPDATE));
     Heard incense(std::string(PrayData::SHANGXIANG_LOG_UPDATE));
-    EventManager::dispatchEvent(PrayData::PRAY_EXIT_UPDATE_LOG, 7);
+    EventManager::dispatchEvent(LeagueData::PRAY_EXIT_UPDATE_LOG, 7);
     ASSERT_EQ(PrayData::basicPrayData.size(), 1u);
     EXPECT_EQ(PrayData::basicPrayData[0]->userId, 8);
     // The emptied log redraws too.
@@ -99,7 +99,7 @@ TEST_F(PrayDataTest, DepartedMembersLeaveTheLogs) {
 
     // The player's own departure, or losing the guild, empties both without a redraw.
     push(LeaguePack::PRAY_GET_DATA, rt::Value::array({rt::Value::array({1, 1, 10, 20})}));
-    EventManager::dispatchEvent(PrayData::PRAY_EXIT_UPDATE_LOG, ME);
+    EventManager::dispatchEvent(LeagueData::PRAY_EXIT_UPDATE_LOG, ME);
     EXPECT_TRUE(PrayData::basicPrayData.empty());
     EXPECT_EQ(pray.values.size(), 1u);
     push(LeaguePack::LOG, rt::Value::array({entries(8, 1)}));

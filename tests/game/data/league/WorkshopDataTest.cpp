@@ -96,10 +96,10 @@ TEST_F(WorkshopDataTest, GivingUpAndTheOwnLevelRecountTheTotal) {
 
     // An unchanged level announces nothing; a new one without a table row
     // yields nothing.
-    EventManager::dispatchEvent(WorkshopData::MINE_LVL, true);
+    EventManager::dispatchEvent(LeagueBuildingData::MINE_LVL, true);
     EXPECT_EQ(list.values.size(), 1u);
     LeagueBuildingData::buildingList[28]->lv = 4;
-    EventManager::dispatchEvent(WorkshopData::MINE_LVL, true);
+    EventManager::dispatchEvent(LeagueBuildingData::MINE_LVL, true);
     EXPECT_EQ(entries()[0], "1:9:4");
     EXPECT_EQ(WorkshopData::sumValue, 100);
     EXPECT_EQ(list.values.size(), 2u);
@@ -118,7 +118,7 @@ TEST_F(WorkshopDataTest, WithoutAGuildThePlotsAreCleared) {
     EXPECT_EQ(list.values.size(), 1u);
     EXPECT_EQ(total.values.size(), 1u);
     // A level change on an empty list does nothing.
-    EventManager::dispatchEvent(WorkshopData::MINE_LVL, true);
+    EventManager::dispatchEvent(LeagueBuildingData::MINE_LVL, true);
     EXPECT_EQ(list.values.size(), 1u);
 
     WorkshopData::seedGiveUpMine(3);

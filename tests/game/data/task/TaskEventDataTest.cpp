@@ -148,7 +148,7 @@ TEST_F(TaskEventDataTest, ChoiceOutcomesAskForThePrizeOrPartnerOfTheAnswer) {
     EXPECT_EQ(log().frames.size(), 1u);
     // The answer's prizes go to the reward effect, and the one-shot listener
     // is gone.
-    const std::string answer = std::string(AttrPack::RECV_EVENT) + std::to_string(AttrPack::GET_CHOOSE_PRIZE);
+    const std::string answer = AttrPack::eventOf(AttrPack::GET_CHOOSE_PRIZE);
     EXPECT_EQ(EventManager::dispatchEvent(answer, rt::Value::array({})), 1);
     EXPECT_EQ(EventManager::dispatchEvent(answer, rt::Value::array({})), 0);
 }

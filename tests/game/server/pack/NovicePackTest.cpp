@@ -18,8 +18,8 @@ protected:
 // The push comes through the link's own registry; a broken one is dropped and
 // the frames behind it still arrive.
 TEST_F(NovicePackTest, PushesAreDecodedAndAnnouncedByType) {
-    Heard step(std::string(NovicePack::RECV_EVENT) + "1");
-    Heard other(std::string(NovicePack::RECV_EVENT) + "7");
+    Heard step(NovicePack::eventOf(1));
+    Heard other(NovicePack::eventOf(7));
     push(NovicePack::GET_STEP, "[12]");
     push(NovicePack::GET_STEP, "[12");
     push(NovicePack::GET_STEP, "");

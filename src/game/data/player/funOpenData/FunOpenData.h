@@ -4,6 +4,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "engine/event/EventName.h"
 #include "runtime/value/Value.h"
 
 // The set of functions the player has opened, by function id. Screens test
@@ -21,8 +22,8 @@
 class FunOpenData {
 public:
     static constexpr int REALM = 10603;
-    static constexpr std::string_view OPEN = "fun_open_data_open";
-    static constexpr std::string_view HIDE_OPEN = "fun_open_data_hide_open";
+    static constexpr EventName OPEN = "fun_open_data_open";
+    static constexpr EventName HIDE_OPEN = "fun_open_data_hide_open";
     // The id announced after the first whole list of a login.
     static constexpr int FIRST_LIST_ID = 10100;
 

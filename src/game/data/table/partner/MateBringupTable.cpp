@@ -10,8 +10,7 @@
 #include "game/server/pack/PartnerPack.h"
 
 void MateBringupTable::init() {
-    std::string event(PartnerPack::RECV_EVENT);
-    event += std::to_string(PartnerPack::MATE_BRINGUP_TABLE);
+    const std::string event = PartnerPack::eventOf(PartnerPack::MATE_BRINGUP_TABLE);
     ServerTableLoader::load(SHARED_OBJ_KEY, &MateBringupTable::onTable, &PartnerPack::getMateBringupTable,
                             event, false);
 }

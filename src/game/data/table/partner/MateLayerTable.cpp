@@ -11,8 +11,7 @@
 #include "game/server/pack/LayerPack.h"
 
 void MateLayerTable::init() {
-    std::string event(LayerPack::RECV_EVENT);
-    event += std::to_string(LayerPack::MATE_LAYER_TABLE);
+    const std::string event = LayerPack::eventOf(LayerPack::MATE_LAYER_TABLE);
     ServerTableLoader::load(SHARED_OBJ_KEY, &MateLayerTable::onTable, &LayerPack::getMateLayerTable, event,
                             false);
 }

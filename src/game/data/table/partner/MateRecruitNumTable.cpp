@@ -10,8 +10,7 @@
 #include "game/server/pack/RecruitPack.h"
 
 void MateRecruitNumTable::init() {
-    std::string event(RecruitPack::RECV_EVENT);
-    event += std::to_string(RecruitPack::MATE_RECRUIT_NUM_TABLE);
+    const std::string event = RecruitPack::eventOf(RecruitPack::MATE_RECRUIT_NUM_TABLE);
     ServerTableLoader::load(SHARED_OBJ_KEY, &MateRecruitNumTable::onTable, &RecruitPack::getNumTable, event,
                             false);
 }

@@ -10,8 +10,7 @@
 #include "game/server/pack/RecruitPack.h"
 
 void MateRecruitParTable::init() {
-    std::string event(RecruitPack::RECV_EVENT);
-    event += std::to_string(RecruitPack::MATE_RECRUIT_PAR_TABLE);
+    const std::string event = RecruitPack::eventOf(RecruitPack::MATE_RECRUIT_PAR_TABLE);
     ServerTableLoader::load(SHARED_OBJ_KEY, &MateRecruitParTable::onTable, &RecruitPack::getPayTable, event,
                             false);
 }

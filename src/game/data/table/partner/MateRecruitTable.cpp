@@ -10,8 +10,7 @@
 #include "game/server/pack/RecruitPack.h"
 
 void MateRecruitTable::init() {
-    std::string event(RecruitPack::RECV_EVENT);
-    event += std::to_string(RecruitPack::MATE_RECRUIT_TABLE);
+    const std::string event = RecruitPack::eventOf(RecruitPack::MATE_RECRUIT_TABLE);
     ServerTableLoader::load(SHARED_OBJ_KEY, &MateRecruitTable::onTable, &RecruitPack::getMateRecruitTable,
                             event, false);
 }

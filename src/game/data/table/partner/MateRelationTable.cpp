@@ -11,8 +11,7 @@
 #include "game/server/pack/PartnerPack.h"
 
 void MateRelationTable::init() {
-    std::string event(PartnerPack::RECV_EVENT);
-    event += std::to_string(PartnerPack::MATE_RELATION_TABLE);
+    const std::string event = PartnerPack::eventOf(PartnerPack::MATE_RELATION_TABLE);
     ServerTableLoader::load(SHARED_OBJ_KEY, &MateRelationTable::onTable, &PartnerPack::getMateRelationTable,
                             event, false);
 }

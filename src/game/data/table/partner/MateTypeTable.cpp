@@ -11,8 +11,7 @@
 #include "game/server/pack/PartnerPack.h"
 
 void MateTypeTable::init() {
-    std::string event(PartnerPack::RECV_EVENT);
-    event += std::to_string(PartnerPack::MATE_TYPE_TABLE);
+    const std::string event = PartnerPack::eventOf(PartnerPack::MATE_TYPE_TABLE);
     ServerTableLoader::load(SHARED_OBJ_KEY, &MateTypeTable::onTable, &PartnerPack::getMateTypeTable, event,
                             false);
 }

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/event/EventName.h"
+#include "game/server/RecvEvent.h"
+#include "game/server/pack/LeagueFightPack.h"
 #include "game/view/game/active/BaseRole.h"
 #include "runtime/display/Point.h"
 #include "runtime/loop/Listener.h"
@@ -53,7 +55,8 @@ public:
     static constexpr double GO_HOME_LOADING = 2000;
     static constexpr double GO_HOME_TIME_OUT = 15000;
     static constexpr int GO_HOME_TIME_OUT_MSG = 1111;
-    static constexpr EventName LEAGUE_FIGHT_OFFLINE = "pack_league_fight_recv3";
+    static constexpr EventName LEAGUE_FIGHT_OFFLINE =
+        RecvEvent<LeagueFightPack::RECV_EVENT, LeagueFightPack::ONE_FIGHT_OVER>::name;
 
     static inline std::shared_ptr<MainRole> instance;
     // Makes the role and sets it as instance.

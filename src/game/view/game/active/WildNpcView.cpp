@@ -190,17 +190,16 @@ bool WildNpcView::hasKeys(const MapWildNpcInfo& info) {
 
 void WildNpcView::openBox(const std::shared_ptr<MapWildNpcInfo>& info) {
     if (!hasKeys(*info)) return;
-    BusyReply::wait(std::string(WildPack::RECV_EVENT) + std::to_string(WildPack::OPEN_BOX),
-                    [](const rt::Value& reply) {
-                        const int code = reply[0].isInt() ? reply[0].toInt() : -1;
-                        if (code == 0) {
-                            Reward::rewardEffect(reply[1]);
-                        } else if (code == 1) {
-                            Message::show(msg(MSG_NO_BOX));
-                        } else if (code == 2) {
-                            Message::show(msg(MSG_BOX_OPENED));
-                        }
-                    });
+    BusyReply::wait(WildPack::eventOf(WildPack::OPEN_BOX), [](const rt::Value& reply) {
+        const int code = reply[0].isInt() ? reply[0].toInt() : -1;
+        if (code == 0) {
+            Reward::rewardEffect(reply[1]);
+        } else if (code == 1) {
+            Message::show(msg(MSG_NO_BOX));
+        } else if (code == 2) {
+            Message::show(msg(MSG_BOX_OPENED));
+        }
+    });
     WildPack::openBox(info->x, info->y);
 }
 

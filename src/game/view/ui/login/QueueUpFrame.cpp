@@ -97,7 +97,7 @@ void QueueUpFrame::onClick(const rt::Value& target) {
         // The game login's wait runs on its time again: a server that
         // neither ends the queue nor answers fails the login, which takes the
         // busy indicator away.
-        LoginReplyWait::extend(std::string(LoginPack::RECV_EVENT) + std::to_string(LoginPack::LOGIN_TYPE));
+        LoginReplyWait::extend(LoginPack::eventOf(LoginPack::LOGIN_TYPE));
         return;
     }
 }

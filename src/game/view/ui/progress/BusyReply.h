@@ -10,7 +10,7 @@
 // never left waiting on a reply that does not come. On the reply fn runs
 // with it; after the time-out the player is told with message NO_ANSWER.
 //
-//     BusyReply::wait(std::string(WildPack::RECV_EVENT) + "2", [](const rt::Value& reply) { ... });
+//     BusyReply::wait(WildPack::eventOf(2), [](const rt::Value& reply) { ... });
 //     WildPack::openBox(x, y);
 class BusyReply {
 public:

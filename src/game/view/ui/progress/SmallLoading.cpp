@@ -6,16 +6,11 @@
 #include "engine/system/StageManager.h"
 #include "game/view/ViewManager.h"
 #include "game/view/ui/UiConfig.h"
+#include "runtime/display/Event.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/skin/ClassRegistry.h"
 #include "runtime/text/TextField.h"
-
-namespace {
-
-constexpr std::string_view ENTER_FRAME = "enterFrame";
-
-}  // namespace
 
 void SmallLoading::init() {
     takeOff();
@@ -64,11 +59,11 @@ void SmallLoading::hide() {
     }
     if (--count_ > 0) return;
     pendingRemoval_ = true;
-    EventManager::addEventListener(ENTER_FRAME, rt::listener(&SmallLoading::onEnterFrame));
+    EventManager::addEventListener(rt::Event::ENTER_FRAME, rt::listener(&SmallLoading::onEnterFrame));
 }
 
 void SmallLoading::onEnterFrame(const rt::Value&) {
-    EventManager::removeEventListener(ENTER_FRAME, rt::listener(&SmallLoading::onEnterFrame));
+    EventManager::removeEventListener(rt::Event::ENTER_FRAME, rt::listener(&SmallLoading::onEnterFrame));
     if (!pendingRemoval_) return;
     pendingRemoval_ = false;
     takeOff();

@@ -53,8 +53,7 @@ protected:
         return n;
     }
     static void travelReply(int code) {
-        EventManager::dispatchEvent(std::string(RegPack::RECV_EVENT) + std::to_string(RegPack::TP),
-                                    rt::Value::array({code}));
+        EventManager::dispatchEvent(RegPack::eventOf(RegPack::TP), rt::Value::array({code}));
     }
     std::shared_ptr<WorldMapFrame> frame;
     std::vector<rt::Value> popups;

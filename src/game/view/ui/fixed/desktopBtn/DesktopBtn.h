@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/event/EventName.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
@@ -27,7 +28,7 @@ class DesktopBtn : public rt::Object {
 public:
     static constexpr std::string_view CLASS_NAME = "asset.ui.fixed.DesktopBtn";
     static constexpr std::string_view SELECT_CLASS = "asset.ui.fixed.SelectMc";
-    static constexpr std::string_view YEAR_SELECT = "year_updata_exe_select";
+    static constexpr EventName YEAR_SELECT = "year_updata_exe_select";
 
     explicit DesktopBtn(rt::DisplayObjectContainer& parent);
     ~DesktopBtn() override;

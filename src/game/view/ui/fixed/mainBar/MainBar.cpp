@@ -42,6 +42,7 @@
 #include "game/view/ui/taskEvent/TaskEventMain.h"
 #include "game/view/ui/tips/NormalWarn.h"
 #include "runtime/display/Bitmap.h"
+#include "runtime/display/Event.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/io/Log.h"
 #include "runtime/loop/RunLoop.h"
@@ -49,7 +50,6 @@
 
 namespace {
 
-constexpr std::string_view ENTER_FRAME = "enterFrame";
 constexpr std::string_view TOGGLE = "btn";
 constexpr std::string_view TOGGLE_INNER = "mc";
 constexpr std::string_view ITEM_BTN = "itemBtn";
@@ -96,7 +96,7 @@ MainBar::~MainBar() {
     EventManager::removeEventListener(FunOpenData::OPEN, rt::listener(this, &MainBar::onFunOpen));
     EventManager::removeEventListener(FunOpenData::HIDE_OPEN, rt::listener(this, &MainBar::onFunHideOpen));
     EventManager::removeEventListener(FUN_OPEN_OVER, rt::listener(this, &MainBar::onFunOpenOver));
-    EventManager::removeEventListener(ENTER_FRAME, rt::listener(this, &MainBar::onEffectFrame));
+    EventManager::removeEventListener(rt::Event::ENTER_FRAME, rt::listener(this, &MainBar::onEffectFrame));
 }
 
 std::shared_ptr<rt::DisplayObject> MainBar::part(std::string_view name) const {
@@ -460,8 +460,8 @@ void MainBar::onFunOpen(const rt::Value& id) {
         effect_->gotoAndPlay(2);
     }
     if (!effectListening_)
-        effectListening_ =
-            EventManager::addEventListener(ENTER_FRAME, rt::listener(this, &MainBar::onEffectFrame));
+        effectListening_ = EventManager::addEventListener(rt::Event::ENTER_FRAME,
+                                                          rt::listener(this, &MainBar::onEffectFrame));
 }
 
 void MainBar::onEffectFrame(const rt::Value&) {
@@ -472,7 +472,7 @@ void MainBar::onEffectFrame(const rt::Value&) {
         return;
     }
     if (effect_ && frame < last) return;
-    EventManager::removeEventListener(ENTER_FRAME, rt::listener(this, &MainBar::onEffectFrame));
+    EventManager::removeEventListener(rt::Event::ENTER_FRAME, rt::listener(this, &MainBar::onEffectFrame));
     effectListening_ = false;
     if (flying_) flying_->setAlpha(1);
     if (effect_) {

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/event/EventName.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/Point.h"
 #include "runtime/value/Object.h"
@@ -39,8 +40,8 @@ public:
     static constexpr int MODE_INSTANCE = 2;
     static constexpr int MODE_LEAGUE_WAR = 3;
     static constexpr int MODE_BOSS = 4;
-    static constexpr std::string_view FUN_OPEN_OVER = "main_bar_fun_open_over";
-    static constexpr std::string_view MAIN_BAR_OPEN_OR_CLOSE = "main_bar_open";
+    static constexpr EventName FUN_OPEN_OVER = "main_bar_fun_open_over";
+    static constexpr EventName MAIN_BAR_OPEN_OR_CLOSE = "main_bar_open";
     static constexpr int TWEEN_MS = 200;
     static constexpr int FINISH_TWEEN_MS = 600;
     static constexpr int BOB_MS = 400;

@@ -321,10 +321,8 @@ void MarqueeFrame::onShowSocial(const rt::Value& at) {
 }
 
 void MarqueeFrame::listenLookup(bool on) {
-    const std::string found =
-        std::string(AttrPack::SELECT_BASE_ROLE_RROM_UID_EVENT) + std::to_string(lookupUid_);
-    const std::string missing =
-        std::string(AttrPack::SELECT_BASE_ROLE_RROM_NAME_EVENT) + std::to_string(lookupUid_);
+    const std::string found = AttrPack::roleFromUidEvent(lookupUid_);
+    const std::string missing = AttrPack::roleFromNameEvent(std::to_string(lookupUid_));
     const auto onFound = rt::listener(this, &MarqueeFrame::onLookupFound);
     const auto onMissing = rt::listener(this, &MarqueeFrame::onLookupMissing);
     if (on) {

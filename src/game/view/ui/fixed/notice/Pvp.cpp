@@ -28,9 +28,8 @@ bool isInvite(const rt::Value& data) {
 void Pvp::init() {
     TimeManager::remove(rt::listener(&Pvp::delPvp));
     btn = NoticeBtn::make("asset.ui.rightFrame.PvpBtn", rt::listener(&Pvp::onClick));
-    EventManager::addEventListener(
-        std::string(PvpRolePack::RECV_EVENT) + std::string(PvpRoleData::RIGHTFRAME),
-        rt::listener(&Pvp::onInvite));
+    EventManager::addEventListener(PvpRolePack::eventOf(PvpRoleData::RIGHTFRAME),
+                                   rt::listener(&Pvp::onInvite));
     if (PvpRoleData::data.isArray() && PvpRoleData::data.size() > 0) {
         if (isInvite(PvpRoleData::data) && secondsLeft() > 0) {
             raise();

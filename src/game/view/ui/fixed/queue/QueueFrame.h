@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/event/EventName.h"
 #include "engine/ui/progressBar/BaseProgressBar.h"
 #include "game/view/ui/fixed/queue/QueueSlidePanel.h"
 
@@ -26,7 +27,7 @@ class QueueFrame : public QueueSlidePanel {
 public:
     static constexpr std::string_view SHOW = "show";
     static constexpr std::string_view HIDE = "hide";
-    static constexpr std::string_view UP_BTN_BEGIN = "BaseMyBuildingPopupPage.UP_BTN_BEGIN";
+    static constexpr EventName UP_BTN_BEGIN = "BaseMyBuildingPopupPage.UP_BTN_BEGIN";
     static constexpr std::string_view SKILL_ROW = "skillQueueMc";
     static constexpr std::string_view BUILDING_ROW = "buildingQueueMc_";
     static constexpr int BUILDING_ITEM = 124001;

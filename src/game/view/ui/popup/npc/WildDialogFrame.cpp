@@ -30,10 +30,10 @@ constexpr int CODE_OK = 0, CODE_GONE = 1, CODE_NOT_NOW = 2, CODE_FIGHTING = 3;
 constexpr int SIDE_A_WON = 1;
 
 std::string attEvent() {
-    return std::string(WildPack::RECV_EVENT) + std::to_string(WildPack::ATT);
+    return WildPack::eventOf(WildPack::ATT);
 }
 std::string prizeEvent() {
-    return std::string(WildPack::RECV_EVENT) + std::to_string(WildPack::ATT_RECV);
+    return WildPack::eventOf(WildPack::ATT_RECV);
 }
 
 }  // namespace

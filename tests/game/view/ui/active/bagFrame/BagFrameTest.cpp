@@ -263,8 +263,7 @@ protected:
         tapOn(*stage, box.x + box.width / 2, box.y + box.height / 2);
     }
     void replyRow() {
-        EventManager::dispatchEvent(std::string(BagPack::RECV_EVENT) + std::to_string(BagPack::OPEN_NUM),
-                                    rt::Json::parse("[0,40]").value());
+        EventManager::dispatchEvent(BagPack::eventOf(BagPack::OPEN_NUM), rt::Json::parse("[0,40]").value());
     }
     std::string priceQuestion() const {
         return logintest::msg(428) + std::to_string(BagData::getOpenRmb()) + logintest::msg(677);

@@ -99,8 +99,7 @@ protected:
         ItemTable::onTable(demoReply("bag.json", 1007, 10));
         BagData::setSize(demoReply("login.json", 1022, 1, 6)[0].toInt());
         ItemData::init();
-        EventManager::dispatchEvent(std::string(ItemPack::RECV_EVENT) + "1",
-                                    demoReply("login.json", 1007, 1, 6));
+        EventManager::dispatchEvent(ItemPack::eventOf(1), demoReply("login.json", 1007, 1, 6));
         frame = std::make_shared<BagFrame>(frameLayer);
         rt::RunLoop::instance().runUntil([] { return !UiLoader::isLoading(); });
         frames(2);
@@ -195,8 +194,7 @@ TEST_F(BagRoadTest, TidyingCombinesTheFragmentsThenClosesTheHoles) {
     ASSERT_EQ(BagData::data[1], nullptr);
     tapPart(frame->touch(), frame->skin()->getChildByName("tidyBtn"));
     // The demo role's seven drawing fragments make one drawing.
-    EventManager::dispatchEvent(std::string(ItemPack::RECV_EVENT) + "3",
-                                rt::Json::parse("[0,[[3,15001,1]],\"\"]").value());
+    EventManager::dispatchEvent(ItemPack::eventOf(3), rt::Json::parse("[0,[[3,15001,1]],\"\"]").value());
     EXPECT_EQ(lastToast(), LanguageConfig::getMsg(1226) + "精铁剑图纸x1");
     EXPECT_EQ(BagData::data[1], nullptr);
     rt::RunLoop::instance().advance(300);

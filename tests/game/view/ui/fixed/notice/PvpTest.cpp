@@ -23,8 +23,7 @@ protected:
     static void invite(int ago) {
         PvpRoleData::data =
             rt::Value::array({4, INVITER, "来客", 1, static_cast<int>(noticetest::NOW) - ago, 30});
-        EventManager::dispatchEvent(
-            std::string(PvpRolePack::RECV_EVENT) + std::string(PvpRoleData::RIGHTFRAME), true);
+        EventManager::dispatchEvent(PvpRolePack::eventOf(PvpRoleData::RIGHTFRAME), true);
         settle();
     }
     std::vector<rt::Value> declines() {

@@ -73,7 +73,7 @@ protected:
         tapOn(*stage, box.x + box.width / 2, box.y + box.height / 2);
     }
     static void reply(int type, const rt::Value& payload) {
-        EventManager::dispatchEvent(std::string(WildPack::RECV_EVENT) + std::to_string(type), payload);
+        EventManager::dispatchEvent(WildPack::eventOf(type), payload);
     }
     std::shared_ptr<rt::Stage> stage;
 };
