@@ -64,11 +64,8 @@ RUNTIME_EVENTS = {"rt::Event::ENTER_FRAME": ("src/runtime/display/Event.h", "ENT
 LAYERS = ("engine", "game", "boot")
 # Files another change is rewriting at the moment: their string constants
 # count as event constants and their own problems are shown as to do, not
-# counted. The list empties as they land.
-TO_DO = (
-    "src/game/view/ui/taskEvent/TaskEventMain",
-    "src/game/view/game/active/BuildingView",
-)
+# counted. Empty when no such change is under way.
+TO_DO = ()
 STRING_CONSTANT = re.compile(r'\bstd::string_view\s+([A-Z][A-Z0-9_]*)\s*=\s*"')
 
 TOKENS = re.compile(r'//[^\n]*|/\*.*?\*/|"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])*\'', re.S)

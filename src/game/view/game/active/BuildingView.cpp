@@ -353,7 +353,7 @@ void BuildingView::onClick() {
 void BuildingView::openWood() {
     if (!BuildingData::woodData.isNull() && BuildingData::woodData.size() != 0) return showWood();
     BusyReply::wait(
-        std::string(BuildingFightPack::RECV_EVENT) + std::to_string(BuildingFightPack::NPC),
+        BuildingFightPack::eventOf(BuildingFightPack::NPC),
         [](const rt::Value& reply) {
             BuildingData::woodData = reply;
             showWood();

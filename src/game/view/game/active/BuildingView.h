@@ -4,6 +4,8 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/event/EventName.h"
+#include "game/data/task/TaskEventData.h"
 #include "game/view/game/active/TouchView.h"
 #include "runtime/text/TextFormat.h"
 
@@ -29,8 +31,8 @@ class TextField;
 // walks the player there.
 class BuildingView : public TouchView {
 public:
-    static constexpr std::string_view CLICK_VO = "buildingView_click_vo";
-    static constexpr std::string_view TASK_CLICK = "TaskEventData_buildind_click";
+    static constexpr EventName CLICK_VO = "buildingView_click_vo";
+    static constexpr EventName TASK_CLICK = TaskEventData::BUILDIND_CLICK;
     static constexpr std::string_view FORKSSP_URL = "ui3d/daoJian/";
     static constexpr int DAILY_TASK = 21002;
     static constexpr int TALK_TO_MASTER_TASK = 100102;

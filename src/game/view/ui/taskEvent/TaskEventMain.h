@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/event/EventName.h"
 #include "game/data/table/tableVO/TaskEventTableVO.h"
 #include "game/view/ui/taskEvent/BaseTaskEvent.h"
 #include "runtime/display/Sprite.h"
@@ -29,11 +30,11 @@ class TaskEventMain : public rt::Object {
 public:
     using Row = std::shared_ptr<TaskEventTableVO>;
 
-    static constexpr std::string_view OVER = "task_event_main_over";
-    static constexpr std::string_view CHAT_OVER = "task_event_main_chat_over";
-    static constexpr std::string_view BAG_TIDY = "task_event_main_bag_tidy";
-    static constexpr std::string_view CLOSE_BUILDING_POPUP = "task_event_main_close_building_popup";
-    static constexpr std::string_view DO_GO_HOME_AND_AUTO_RUN = "task_event_main_do_go_home_and_auto_run";
+    static constexpr EventName OVER = "task_event_main_over";
+    static constexpr EventName CHAT_OVER = "task_event_main_chat_over";
+    static constexpr EventName BAG_TIDY = "task_event_main_bag_tidy";
+    static constexpr EventName CLOSE_BUILDING_POPUP = "task_event_main_close_building_popup";
+    static constexpr EventName DO_GO_HOME_AND_AUTO_RUN = "task_event_main_do_go_home_and_auto_run";
     // How long the loading screen of the walk's teleport runs.
     static constexpr double TELEPORT_LOADING_MS = 2000;
     static constexpr int REGION_WIDTH = 3072;
