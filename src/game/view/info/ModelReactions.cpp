@@ -1,8 +1,7 @@
 #include "game/view/info/ModelReactions.h"
 
-#include <string_view>
-
 #include "engine/event/EventManager.h"
+#include "engine/event/EventName.h"
 #include "game/data/answer/AnswerData.h"
 #include "game/data/escort/EscortData.h"
 #include "game/data/map/MapData.h"
@@ -30,7 +29,7 @@
 namespace {
 
 struct Reaction {
-    std::string_view event;
+    EventName event;
     void (*handler)(const rt::Value&);
 };
 

@@ -23,12 +23,7 @@ namespace {
 
 class ModelReactionsTest : public ViewFixture {
 protected:
-    void SetUp() override {
-        ViewFixture::SetUp();
-        StandIn::reset();
-    }
     void TearDown() override {
-        StandIn::reset();
         MusicData::reset();
         ViewFixture::TearDown();
     }

@@ -30,17 +30,7 @@ namespace {
 using Host = ScreenRoute::Host;
 using Route = ScreenRoute::Route;
 
-class ScreenRouteTest : public viewtest::ViewFixture {
-protected:
-    void SetUp() override {
-        ViewFixture::SetUp();
-        StandIn::reset();
-    }
-    void TearDown() override {
-        StandIn::reset();
-        ViewFixture::TearDown();
-    }
-};
+class ScreenRouteTest : public viewtest::ViewFixture {};
 
 // Rows of each kind of id, among them the ones whose route carries a tab or
 // a page.
