@@ -62,11 +62,6 @@ HUB_CALLS = (
 # The display tree's events the hub carries as they are.
 RUNTIME_EVENTS = {"rt::Event::ENTER_FRAME": ("src/runtime/display/Event.h", "ENTER_FRAME")}
 LAYERS = ("engine", "game", "boot")
-# Files another change is rewriting at the moment: their string constants
-# count as event constants and their own problems are shown as to do, not
-# counted. Empty when no such change is under way.
-TO_DO = ()
-STRING_CONSTANT = re.compile(r'\bstd::string_view\s+([A-Z][A-Z0-9_]*)\s*=\s*"')
 
 TOKENS = re.compile(r'//[^\n]*|/\*.*?\*/|"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])*\'', re.S)
 DEFINITION = re.compile(r'\bEventName\s+([A-Za-z_]\w*)\s*(?:=|\{)\s*"((?:\\.|[^"\\])*)"')
@@ -116,9 +111,6 @@ def main(root):
     by_class = {}  # (class, NAME) -> text; the class is the file's stem
     spans = set()  # (file, offset) of literals that are definitions
     for path, text in texts.items():
-        if os.path.splitext(path)[0] in TO_DO:
-            for m in STRING_CONSTANT.finditer(text):
-                by_class[(stem(path), m.group(1))] = None
         for m in ALIAS.finditer(text):
             by_class[(stem(path), m.group(1))] = None
         for m in DEFINITION.finditer(text):
@@ -171,17 +163,13 @@ def main(root):
                 errors.append(f'{path}:{line_of(text, m.start())}: "{value}" {rule}; '
                               f"the event is defined at {defined[value]}")
 
-    to_do = sorted(e for e in set(errors) if os.path.splitext(e.split(":")[0])[0] in TO_DO)
-    errors = sorted(set(errors) - set(to_do))
-    for error in to_do:
-        print("to do: " + error)
+    errors = sorted(set(errors))
     for error in errors:
         print(error)
     if errors:
         print(f"{len(errors)} event name problem(s)")
         return 1
-    print(f"events: {len(defined)} hub event names, each defined once and named by its constant"
-          + (f" ({len(to_do)} to do in files being rewritten)" if to_do else ""))
+    print(f"events: {len(defined)} hub event names, each defined once and named by its constant")
     return 0
 
 
