@@ -15,8 +15,11 @@
 #include "game/view/game/active/MainRole.h"
 #include "game/view/game/map/WorldMapFrame.h"
 #include "game/view/ui/UiLayer.h"
+#include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/fixed/FixedLayer.h"
 #include "game/view/ui/fixed/mainBar/MainBar.h"
+#include "game/view/ui/popup/PopupLayer.h"
+#include "game/view/ui/popup/building/PlayerBuildingPopup.h"
 #include "game/view/ui/progress/BigProgress.h"
 #include "road/LoginRoad.h"
 #include "runtime/codec/Json.h"
@@ -115,16 +118,18 @@ TEST_F(WorldRoadTest, ATapOnABuildingOpensItsPopupAndLeavesTheRoleStanding) {
     // around it, takes the tap.
     tapAt(60, 300);
     road.runFor(1000);
-    EXPECT_TRUE(StandIn::wasReached("BaseBuildingPopup")) << logged();
+    // The town is no one's region: its hall has another player's popup.
+    EXPECT_TRUE(PopupLayer::isShowing(FrameClass::of<PlayerBuildingPopup>())) << logged();
+    EXPECT_FALSE(StandIn::wasReached("BaseBuildingPopup"));
     EXPECT_FALSE(MainRole::instance->isPathWalking());
     EXPECT_EQ(rolePoint().x, start.x);
     EXPECT_EQ(rolePoint().y, start.y);
 
     // Just right of the picture, the ground takes it.
-    StandIn::reset();
+    PopupLayer::hide(FrameClass::of<PlayerBuildingPopup>());
     tapAt(124, 300);
     EXPECT_TRUE(road.runUntil([] { return MainRole::instance->isPathWalking(); }, 1000));
-    EXPECT_FALSE(StandIn::wasReached("BaseBuildingPopup"));
+    EXPECT_FALSE(PopupLayer::isShowing(FrameClass::of<PlayerBuildingPopup>()));
 }
 
 TEST_F(WorldRoadTest, TheGoHomeCastEndsAtATouchAndOtherwiseCarriesTheRoleHome) {

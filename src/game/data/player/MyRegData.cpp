@@ -4,6 +4,8 @@
 
 #include "engine/event/EventManager.h"
 #include "game/LanguageConfig.h"
+#include "game/data/building/BuildingData.h"
+#include "game/data/map/RegData.h"
 #include "game/data/player/PlayerData.h"
 #include "game/data/player/QueueData.h"
 #include "game/data/player/SellerData.h"
@@ -61,6 +63,7 @@ void MyRegData::applySeller() {
     regVO->buildingLvList[RegVO::MERCHANT] = System::isShowBussinessMan ? 1 : 0;
     regVO->addUpdateEvent();
     regVO->addEventListener(RegVO::UPDATE, rt::listener(&MyRegData::update));
+    BuildingData::writeBuildingVoObj(regVO);
     EventManager::dispatchEvent(UPDATE, true);
 }
 
@@ -70,22 +73,37 @@ void MyRegData::update(const rt::Value&) {
 
 void MyRegData::showOrHideBusinessMan(bool b) {
     regVO->buildingLvList[RegVO::MERCHANT] = b ? 1 : 0;
+    // Before the businessman step the world has not drawn the own region;
+    // that step writes it with the flag as it then stands.
+    if (!regVO->buildingVOList.empty()) BuildingData::writeBuildingVoObj(regVO);
+    RegData::showOrHideBusinessMan(b);
+}
+
+std::shared_ptr<BuildingVO> MyRegData::getBuildingVO(int type) {
+    const auto found = regVO->buildingVOList.find(type);
+    return found == regVO->buildingVOList.end() ? nullptr : found->second.lock();
+}
+
+std::optional<std::string> MyRegData::testUpLv(int type) {
+    const int msg = testUpLvMsg(type);
+    if (msg == 0) return std::nullopt;
+    return LanguageConfig::getMsg(msg);
 }
 
 // A building at its top has no next step: it refuses with "level full", and
 // nothing is sent.
-std::optional<std::string> MyRegData::testUpLv(int type) {
-    if (!QueueData::isCanBulding()) return LanguageConfig::getMsg(197);
+int MyRegData::testUpLvMsg(int type) {
+    if (!QueueData::isCanBulding()) return NO_QUEUE_MSG;
     const int lv = getBuildingLv(type);
     if (type == MAIN_HALL) {
-        if (lv >= PlayerData::lv()) return LanguageConfig::getMsg(198);
+        if (lv >= PlayerData::lv()) return ROLE_LV_MSG;
     } else if (lv >= getBuildingLv(MAIN_HALL)) {
-        return LanguageConfig::getMsg(199);
+        return MAIN_HALL_LV_MSG;
     }
     auto row = BuildingAttrTable::getVO(type, lv + 1);
-    if (!row) return LanguageConfig::getMsg(1133);
-    if (row->prize > PlayerData::gold()) return LanguageConfig::getMsg(99997);
-    return std::nullopt;
+    if (!row) return LV_FULL_MSG;
+    if (row->prize > PlayerData::gold()) return NO_SILVER_MSG;
+    return 0;
 }
 
 void MyRegData::upLv(int type) {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/event/EventName.h"
+#include "game/data/building/BuildingVO.h"
 #include "game/data/map/RegVO.h"
 #include "runtime/value/Value.h"
 
@@ -35,7 +36,20 @@ public:
     static int getBuildingLv(int buildingType);
     // Why the building cannot be raised now, or none.
     static std::optional<std::string> testUpLv(int type);
+    // The same answer as the number of its message, 0 when the level-up may
+    // be asked for: screens that lead on from one refusal test the number.
+    static int testUpLvMsg(int type);
+    static constexpr int NO_QUEUE_MSG = 197;
+    static constexpr int ROLE_LV_MSG = 198;
+    static constexpr int MAIN_HALL_LV_MSG = 199;
+    static constexpr int LV_FULL_MSG = 1133;
+    static constexpr int NO_SILVER_MSG = 99997;
     static void upLv(int type);
+    // The world record of the own building of that type; null until the
+    // world scene has written the own region's buildings.
+    static std::shared_ptr<BuildingVO> getBuildingVO(int type);
+    // The businessman came or went: the own region's stall and the public
+    // home region's follow, and the world redraws both.
     static void showOrHideBusinessMan(bool b);
 
 private:

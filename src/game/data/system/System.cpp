@@ -6,9 +6,9 @@
 #include "engine/manager/TimeManager.h"
 #include "engine/util/TimeUtils.h"
 #include "game/LanguageConfig.h"
-#include "game/data/map/RegData.h"
 #include "game/data/player/AttrData.h"
 #include "game/data/player/ChatData.h"
+#include "game/data/player/MyRegData.h"
 #include "game/data/player/SellerData.h"
 #include "game/server/pack/SystemPack.h"
 #include "runtime/loop/Clock.h"
@@ -151,12 +151,12 @@ void System::showBusinessMan() {
     isShowBussinessMan = true;
     ChatData::showSystemInfo(LanguageConfig::getMsg(248) + beginStr + "\u2014" + endStr +
                              LanguageConfig::getMsg(249));
-    RegData::showOrHideBusinessMan(true);
+    MyRegData::showOrHideBusinessMan(true);
     scheduleAt(&System::showBusinessMan, beginTime);
 }
 
 void System::hideBusinessMan() {
     isShowBussinessMan = false;
-    RegData::showOrHideBusinessMan(false);
+    MyRegData::showOrHideBusinessMan(false);
     scheduleAt(&System::hideBusinessMan, endTime);
 }

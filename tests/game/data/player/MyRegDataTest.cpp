@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/LanguageConfig.h"
+#include "game/data/map/RegData.h"
 #include "game/data/player/PlayerData.h"
 #include "game/data/player/QueueData.h"
 #include "game/data/player/SellerData.h"
@@ -128,6 +129,22 @@ TEST_F(MyRegDataTest, ALevelUpTakesTheSilverAtOnceAndAnnouncesTheReply) {
     ASSERT_EQ(lvUp.values.size(), 1u);
     EXPECT_EQ(lvUp.values[0].toInt(), 3);
     EXPECT_EQ(MyRegData::getBuildingLv(3), 10);
+}
+
+TEST_F(MyRegDataTest, TheBusinessmanSwitchSetsTheOwnStallAndThePublicHomes) {
+    EventManager::dispatchEvent("pack_reg_recv3", region({{1, 20}}));
+    // The world has not written the own region yet: no building record.
+    EXPECT_EQ(MyRegData::getBuildingVO(1), nullptr);
+    auto home = RegVO::serverDataToVO(region({}));
+    home->regX = 0;
+    home->regY = 0;
+    RegData::setReg(home);
+    MyRegData::showOrHideBusinessMan(true);
+    EXPECT_EQ(MyRegData::getBuildingLv(RegVO::MERCHANT), 1);
+    EXPECT_EQ(home->getBuildingLv(RegVO::MERCHANT), 1);
+    MyRegData::showOrHideBusinessMan(false);
+    EXPECT_EQ(MyRegData::getBuildingLv(RegVO::MERCHANT), 0);
+    EXPECT_EQ(home->getBuildingLv(RegVO::MERCHANT), 0);
 }
 
 }  // namespace

@@ -230,10 +230,13 @@ void Guide::block() {
 }
 
 void Guide::panTo(int buildingType, bool own) {
-    auto reg = own ? MyRegData::regVO : RegData::getCurrentReg();
-    if (!reg) return;
-    auto found = reg->buildingVOList.find(buildingType);
-    auto building = found == reg->buildingVOList.end() ? nullptr : found->second.lock();
+    std::shared_ptr<BuildingVO> building;
+    if (own) {
+        building = MyRegData::getBuildingVO(buildingType);
+    } else if (auto reg = RegData::getCurrentReg()) {
+        auto found = reg->buildingVOList.find(buildingType);
+        if (found != reg->buildingVOList.end()) building = found->second.lock();
+    }
     if (!building) return;
     const rt::Point at = MapUtil::gridToPoint(building->x, building->y);
     MapData::moveTo(at.x, at.y, PAN_FRAMES);

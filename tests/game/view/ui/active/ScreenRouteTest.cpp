@@ -1,4 +1,7 @@
 #include "game/view/ui/active/ScreenRoute.h"
+#include "game/view/ui/popup/PopupLayer.h"
+#include "game/view/ui/popup/building/BuildingPopup.h"
+#include "game/view/ui/popup/building/PlayerBuildingPopup.h"
 
 #include <gtest/gtest.h>
 
@@ -122,7 +125,8 @@ TEST_F(ScreenRouteTest, IdsWithoutAScreenHaveNoRouteAndOpenNothing) {
     }
     EXPECT_EQ(opens, 0);
     EXPECT_EQ(ViewManager::list(), before);
-    EXPECT_FALSE(StandIn::wasReached("BaseBuildingPopup"));
+    EXPECT_FALSE(PopupLayer::isShowing(FrameClass::of<BuildingPopup>()));
+    EXPECT_FALSE(PopupLayer::isShowing(FrameClass::of<PlayerBuildingPopup>()));
 }
 
 // A frame through the frame host and on its tab, a popup through the popup
@@ -140,8 +144,9 @@ TEST_F(ScreenRouteTest, OpenUsesTheRoutesHost) {
     EXPECT_TRUE(PopupLayer::isShowing(FrameClass::of<ShakeMainFrame>()));
     EXPECT_TRUE(StandIn::wasReached("ShakeMainFrame"));
 
-    EXPECT_FALSE(ScreenRoute::open(ScreenRoute::ofBuilding(2), false));
-    EXPECT_TRUE(StandIn::wasReached("BaseBuildingPopup"));
+    EXPECT_FALSE(ScreenRoute::open(ScreenRoute::ofBuilding(1), false));
+    EXPECT_TRUE(PopupLayer::isShowing(FrameClass::of<PlayerBuildingPopup>()));
+    EXPECT_FALSE(PopupLayer::isShowing(FrameClass::of<BuildingPopup>()));
 
     ScreenRoute::open(ScreenRoute::ofLink(LinkTable::WORLD, 0));
     EXPECT_EQ(ViewManager::list().front(), LayerEntry(ViewManager::WORLD_MAP));

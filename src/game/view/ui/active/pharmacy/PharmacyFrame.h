@@ -1,13 +1,74 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <string_view>
 
-#include "game/view/ui/active/StandInFrame.h"
+#include "game/view/ui/active/IChildFrame.h"
+#include "runtime/value/Object.h"
+#include "runtime/value/Value.h"
 
-// The pharmacy of the player's home.
-// stand-in: subsystem 15 (home economy)
-class PharmacyFrame : public StandInFrame {
+class PopupSkinLoad;
+class PrescriptionList;
+class Touch;
+
+namespace pharmacy {
+class AttrFrame;
+}
+
+namespace rt {
+class DisplayObject;
+class DisplayObjectContainer;
+class MovieClip;
+}  // namespace rt
+
+// The pharmacy's full-screen frame: the recipes of one drug kind at a time
+// (recovery, gain, attribute) in pages of twelve, learned ones first, the
+// detail panel of the chosen recipe where drugs are refined from herbs, and
+// the herb stock. Every showing starts on the recovery kind with nothing
+// chosen; the help button glows at the first opening of each role.
+class PharmacyFrame : public rt::Object, public IChildFrame {
 public:
-    explicit PharmacyFrame(const std::shared_ptr<rt::DisplayObjectContainer>& host)
-        : StandInFrame(host, "PharmacyFrame") {}
+    static constexpr std::string_view SKIN_CLASS = "asset.ui.active.PharmacyMc";
+    static constexpr std::string_view SELECTED_CLASS = "asset.ui.active.pharmacyMc.SelectedMc";
+    static constexpr int HELP_ID = 112001;
+
+    explicit PharmacyFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent);
+    ~PharmacyFrame() override;
+
+    static std::string skinUrl();
+
+    void show() override;
+    void hide() override;
+    void align() override;
+    void showSelectMc(const std::shared_ptr<rt::DisplayObjectContainer>& button);
+
+    int kind() const { return kind_; }
+    const std::shared_ptr<rt::DisplayObjectContainer>& skin() const { return skin_; }
+    const std::shared_ptr<PrescriptionList>& list() const { return list_; }
+    const std::shared_ptr<pharmacy::AttrFrame>& attr() const { return attr_; }
+
+private:
+    void load();
+    void onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded);
+    void listen(bool on);
+    void redraw();
+    void writeDrug();
+    void setKind(int kind, int arrowFrame, std::string_view tab);
+    void onClick(const rt::Value& target);
+    void onDrug(const rt::Value&);
+    void onLearned(const rt::Value&);
+    void onAttr(const rt::Value& row);
+    void help();
+
+    std::weak_ptr<rt::DisplayObjectContainer> parent_;
+    std::shared_ptr<rt::DisplayObjectContainer> skin_;
+    std::shared_ptr<rt::DisplayObject> selectMc_;
+    std::shared_ptr<rt::DisplayObjectContainer> tab_;
+    std::shared_ptr<PrescriptionList> list_;
+    std::shared_ptr<pharmacy::AttrFrame> attr_;
+    std::shared_ptr<Touch> touch_;
+    std::unique_ptr<PopupSkinLoad> skinLoad_;
+    int kind_ = 3;
+    bool showing_ = false;
 };

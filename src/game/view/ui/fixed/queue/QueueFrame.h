@@ -8,6 +8,7 @@
 #include "engine/event/EventName.h"
 #include "engine/ui/progressBar/BaseProgressBar.h"
 #include "game/view/ui/fixed/queue/QueueSlidePanel.h"
+#include "game/view/ui/popup/building/BaseMyBuildingPopupPage.h"
 
 namespace rt {
 class MovieClip;
@@ -27,7 +28,7 @@ class QueueFrame : public QueueSlidePanel {
 public:
     static constexpr std::string_view SHOW = "show";
     static constexpr std::string_view HIDE = "hide";
-    static constexpr EventName UP_BTN_BEGIN = "BaseMyBuildingPopupPage.UP_BTN_BEGIN";
+    static constexpr EventName UP_BTN_BEGIN = BaseMyBuildingPopupPage::UP_BTN_BEGIN;
     static constexpr std::string_view SKILL_ROW = "skillQueueMc";
     static constexpr std::string_view BUILDING_ROW = "buildingQueueMc_";
     static constexpr int BUILDING_ITEM = 124001;

@@ -3,7 +3,9 @@
 // rows), the countdown colours and bars, the finish-at-once prices and their
 // don't-ask answers, the tab's tap and drag, the guild-war panel, and a
 // movie that never loads.
+#include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/fixed/queue/QueueMain.h"
+#include "game/view/ui/popup/building/BuildingLevelUpFrame.h"
 
 #include <gtest/gtest.h>
 
@@ -173,10 +175,10 @@ TEST_F(QueueMainTest, RowsFollowTheQueuesWithTheirLooksAndColours) {
     // An idle row and a usable counting row both open the level-up popup,
     // never the payment.
     for (size_t i : {0u, 1u}) {
-        StandIn::reset();
         tapBuildingRow(i);
-        EXPECT_TRUE(StandIn::wasReached("BuildingLevelUpFrame")) << i;
+        EXPECT_TRUE(PopupLayer::isShowing(FrameClass::of<BuildingLevelUpFrame>())) << i;
         EXPECT_FALSE(NormalWarn::isShowing());
+        PopupLayer::hide(FrameClass::of<BuildingLevelUpFrame>());
     }
 }
 

@@ -1,3 +1,4 @@
+#include "game/view/ui/popup/building/BuildingPopup.h"
 #include "game/view/ui/popup/promote/PromotehelpFrame.h"
 
 #include <gtest/gtest.h>
@@ -193,7 +194,7 @@ TEST_F(PromotehelpFrameTest, ATapOnAnOpenWayHidesTheGuideAndOpensItsScreen) {
         {13, FrameClass::of<AcuFrame>().get(), "AcuFrame"},
         {15, FrameClass::of<VipFrame>().get(), nullptr},
         {18, nullptr, "ShakeMainFrame"},
-        {8, nullptr, "BaseBuildingPopup"},
+        {8, nullptr, nullptr},  // the own building popup, below
         {2, nullptr, nullptr},  // the elder's dialog, below
     };
     for (const Case& c : cases) {
@@ -211,6 +212,10 @@ TEST_F(PromotehelpFrameTest, ATapOnAnOpenWayHidesTheGuideAndOpensItsScreen) {
         }
         if (c.way == 2) {
             EXPECT_TRUE(PopupLayer::isShowing(FrameClass::of<ElderDialogFrame>()));
+        }
+        if (c.way == 8) {
+            EXPECT_TRUE(PopupLayer::isShowing(FrameClass::of<BuildingPopup>()));
+            PopupLayer::hide(FrameClass::of<BuildingPopup>());
         }
         closeFrame();
         frames(2);
