@@ -322,6 +322,7 @@ void HotelFrame::addRole(bool isfree, int num, int seatId) {
 void HotelFrame::sendCall(bool free, int num, int seatId) {
     int marked = 0, serving = 0;
     for (const auto& seat : seats_) {
+        if (!seat) continue;
         if (seat->isDishing) {
             ++serving;
             continue;
