@@ -1,6 +1,8 @@
 // The inn's road: the own inn's popup leads into the inn, whose first stove
 // serves the dish that is ready (it flies to the guest, who eats and pays);
-// a guest who waits to order is cooked for from the cooking panel; the VIP
+// a guest who waits to order is cooked for from the cooking panel, and the
+// stove's tooltip offers to finish the dish at once, which the ingots do not
+// cover; the VIP
 // stove refuses without the VIP right, another locked stove opens for
 // ingots after its question; the window closes back to the world.
 #include <gtest/gtest.h>
@@ -16,9 +18,11 @@
 #include "game/view/ui/active/ActiveLayer.h"
 #include "game/view/ui/active/hotel/CookingFrame.h"
 #include "game/view/ui/active/hotel/HotelFrame.h"
+#include "game/view/ui/active/hotel/HotelTips.h"
 #include "game/view/ui/active/hotel/PanIcon.h"
 #include "game/view/ui/active/hotel/Seat.h"
 #include "game/view/ui/progress/SmallLoading.h"
+#include "game/view/ui/tips/NormalWarn.h"
 #include "road/LoginRoad.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/text/TextField.h"
@@ -81,6 +85,26 @@ TEST_F(HomeInnRoadTest, TheInnServesCooksAndOpensAStoveBehindItsQuestion) {
     ASSERT_GT(stove, 0);
     EXPECT_EQ(inn()->pan(stove)->skin()->currentFrame(), 2);
     EXPECT_TRUE(road.matches("inn-cooked"));
+
+    // The cooking stove's tooltip counts down; finishing now asks, then sends.
+    const std::string pan = "hotelMc.panIcon" + std::to_string(stove);
+    ASSERT_TRUE(road.tap(pan + ".hotelFoodTips")) << logged();
+    ASSERT_TRUE(road.runUntil([&] { return inn()->tips()->parent() != nullptr; }, 2000)) << logged();
+    road.runFor(1200);
+    EXPECT_TRUE(road.matches("inn-stove-tips"));
+    ASSERT_TRUE(road.tap("rightNowBtn"));
+    ASSERT_TRUE(road.runUntil([&] { return road.find("trueBtn") != nullptr; }, 3000)) << logged();
+    road.runFor(300);
+    ASSERT_TRUE(road.tap("trueBtn"));
+    // Nearly ten minutes cost more ingots than the player holds, and no fire
+    // item is held: the recharge question, and nothing is sent.
+    road.runFor(500);
+    ASSERT_TRUE(NormalWarn::isShowing());
+    EXPECT_NE(NormalWarn::text().find(LanguageConfig::getMsg(CookingFrame::RECHARGE_MSG)), std::string::npos);
+    ASSERT_TRUE(road.tap("falseBtn"));
+    road.runFor(300);
+    EXPECT_FALSE(heard("1027/15"));
+    road.runFor(2500);  // the toasts go
 
     // The VIP stove without the VIP right: refused, nothing sent.
     ASSERT_TRUE(road.tap("hotelMc.panIcon6.iconMc"));

@@ -121,10 +121,10 @@ void HotelTips::layout() {
             hourglass_->setX(label->x() + label->textWidth() + 4);
             hourglass_->setY(top);
             addChild(hourglass_);
-            timeTxt_->setX(hourglass_->x() + hourglass_->width() + 15);
+            timeTxt_->setX(hourglass_->x() + hourglass_->width() + TIME_GAP);
             rowY = std::max(rowY, top + static_cast<int>(hourglass_->height()) + ROW_DISTANCE);
         } else {
-            timeTxt_->setX(label->x() + label->textWidth() + 15);
+            timeTxt_->setX(label->x() + label->textWidth() + TIME_GAP);
         }
         timeTxt_->setY(top + 2);
         addChild(timeTxt_);

@@ -24,6 +24,9 @@ class HotelTips : public BaseTips {
 public:
     static constexpr int ITEM_ID = 122001;
     static constexpr int WIDTH = 270;
+    // The countdown's gap after the hourglass: narrow enough that the row's
+    // widest time stays inside the 270-wide frame in this font.
+    static constexpr int TIME_GAP = 4;
     static constexpr int DISH_MSG = 801;
     static constexpr int TIME_LEFT_MSG = 802;
     static constexpr int GUEST_MSG = 803;
