@@ -6,8 +6,6 @@
 // pay; the close button leaves the world as it was.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -17,10 +15,18 @@
 #include "game/LanguageConfig.h"
 #include "game/data/player/BagData.h"
 #include "game/data/player/EquData.h"
+#include "game/data/player/ItemData.h"
 #include "game/data/player/PlayerData.h"
+#include "game/data/table/tableVO/EquQualityUpTableVO.h"
+#include "game/data/table/tableVO/GemLvUpTableVO.h"
+#include "game/data/table/tableVO/ItemTableVO.h"
 #include "game/data/vo/EquVO.h"
+#include "game/data/vo/ItemVO.h"
 #include "game/view/ui/UiLayer.h"
 #include "game/view/ui/active/ActiveLayer.h"
+#include "game/view/ui/active/FrameClass.h"
+#include "game/view/ui/active/bagFrame/BagFrame.h"
+#include "game/view/ui/active/bagFrame/ItemFrame.h"
 #include "game/view/ui/active/smithy/ItemFrame.h"
 #include "game/view/ui/active/smithy/ItemFrameTile.h"
 #include "game/view/ui/active/smithy/SmithyMainFrame.h"
@@ -33,26 +39,17 @@
 #include "game/view/ui/active/smithy/gildFrame/GildFrame.h"
 #include "game/view/ui/active/smithy/inlayFrame/InlayFrame.h"
 #include "game/view/ui/active/smithy/inlayFrame/InlayGemFrame.h"
-#include "game/view/ui/active/FrameClass.h"
+#include "game/view/ui/active/smithy/strengthenFrame/StrengthenFrame.h"
+#include "game/view/ui/active/smithy/washFrame/WashFrame.h"
+#include "game/view/ui/fixed/FixedLayer.h"
+#include "game/view/ui/fixed/mainBar/MainBar.h"
 #include "game/view/ui/popup/PopupLayer.h"
 #include "game/view/ui/popup/smithy/GemIcon.h"
 #include "game/view/ui/popup/smithy/StudyGemFrame.h"
 #include "game/view/ui/popup/smithy/WeaponUpgradeFrame.h"
-#include "game/data/player/ItemData.h"
-#include "game/view/ui/active/smithy/strengthenFrame/StrengthenFrame.h"
-#include "game/view/ui/active/smithy/washFrame/WashFrame.h"
-#include "game/view/ui/active/bagFrame/BagFrame.h"
-#include "game/view/ui/active/bagFrame/ItemFrame.h"
-#include "game/data/vo/ItemVO.h"
-#include "game/data/table/tableVO/EquQualityUpTableVO.h"
-#include "game/data/table/tableVO/GemLvUpTableVO.h"
-#include "game/data/table/tableVO/ItemTableVO.h"
-#include "game/view/ui/fixed/FixedLayer.h"
-#include "game/view/ui/fixed/mainBar/MainBar.h"
 #include "game/view/ui/progress/SmallLoading.h"
 #include "game/view/ui/tips/NormalWarn.h"
 #include "road/LoginRoad.h"
-#include "runtime/zip/Png.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Stage.h"
 #include "runtime/text/TextField.h"
@@ -84,8 +81,8 @@ protected:
         ASSERT_TRUE(road.runUntil([&] { return bar->isOpen && !bar->isOpening; }, 3000));
         road.runFor(500);
         ASSERT_TRUE(road.tap("smithyBtn")) << logged();
-        ASSERT_TRUE(road.runUntil([&] { return smithy() && smithy()->isBuilt() && !SmallLoading::isShow(); },
-                                  10000))
+        ASSERT_TRUE(
+            road.runUntil([&] { return smithy() && smithy()->isBuilt() && !SmallLoading::isShow(); }, 10000))
             << logged();
         road.runFor(500);
     }
@@ -137,7 +134,8 @@ protected:
         ASSERT_TRUE(road.runUntil([&] { return bar->isOpen && !bar->isOpening; }, 3000));
         road.runFor(500);
         ASSERT_TRUE(road.tap("itemBtn"));
-        ASSERT_TRUE(road.runUntil([&] { return BagFrame::isBagOk && !SmallLoading::isShow(); }, 10000)) << logged();
+        ASSERT_TRUE(road.runUntil([&] { return BagFrame::isBagOk && !SmallLoading::isShow(); }, 10000))
+            << logged();
         road.runFor(500);
     }
     // A tap on the item's cell of the bag's first page (the tips), then a
@@ -151,7 +149,8 @@ protected:
             if (item && item->tableId == tableId) cell = i;
         }
         ASSERT_GE(cell, 0) << tableId << " is not on the first page";
-        auto page = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(bag->itemFrame()->list()->getTile(0)->skin);
+        auto page =
+            std::dynamic_pointer_cast<rt::DisplayObjectContainer>(bag->itemFrame()->list()->getTile(0)->skin);
         auto part = page ? page->getChildByName("icon_" + std::to_string(cell)) : nullptr;
         ASSERT_TRUE(part);
         doubleTapAt(part->localToGlobal({45, 45}));
@@ -169,6 +168,19 @@ protected:
         road.stage().injectPointer(rt::PointerPhase::Up, p.x, p.y);
         road.runFor(tovan::test::Road::FRAME_MS);
     }
+    // A finger held past the long press, moved in two steps and lifted.
+    void drag(rt::Point from, rt::Point to) {
+        rt::Stage& stage = road.stage();
+        stage.injectPointer(rt::PointerPhase::Down, from.x, from.y);
+        road.runFor(tovan::test::Road::FRAME_MS);
+        road.runFor(smithy::ItemFrame::UP_ICON_TIME + 100);
+        stage.injectPointer(rt::PointerPhase::Move, (from.x + to.x) / 2, (from.y + to.y) / 2);
+        road.runFor(2 * tovan::test::Road::FRAME_MS);
+        stage.injectPointer(rt::PointerPhase::Move, to.x, to.y);
+        road.runFor(2 * tovan::test::Road::FRAME_MS);
+        stage.injectPointer(rt::PointerPhase::Up, to.x, to.y);
+        road.runFor(500);
+    }
     void doubleTapAt(rt::Point p) {
         tapAt(p);
         tapAt(p);
@@ -177,18 +189,6 @@ protected:
     std::string fieldText(const std::shared_ptr<smithy::SmithyTab>& tab, const std::string& name) {
         auto field = std::dynamic_pointer_cast<rt::TextField>(tab->skin()->getChildByName(name));
         return field ? field->text() : std::string();
-    }
-    // DEBUGFULL
-    ::testing::AssertionResult shot(const std::string& name) {
-        if (std::getenv("SMITHY_FULL")) {
-            auto img = road.snapshot();
-            if (img) {
-                auto bytes = rt::Png::encode(img.value());
-                std::ofstream("/tmp/full-" + name + ".png", std::ios::binary)
-                    .write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-            }
-        }
-        return road.matches(name);
     }
     size_t heardCount(uint16_t id, uint16_t type) {
         size_t n = 0;
@@ -210,7 +210,7 @@ TEST_F(SmithyRoadTest, TheStrengthenTabRaisesTheHelmetAndOffersThePaidClearOfIts
     auto first = std::dynamic_pointer_cast<EquVO>(BagData::smithyData[0]);
     ASSERT_TRUE(first);
     EXPECT_EQ(first->tableId, 1003);
-    EXPECT_TRUE(shot("smithy-window"));
+    EXPECT_TRUE(road.matches("smithy-window"));
 
     const int helmet = entryOf(HELMET);
     ASSERT_GE(helmet, 0);
@@ -230,7 +230,7 @@ TEST_F(SmithyRoadTest, TheStrengthenTabRaisesTheHelmetAndOffersThePaidClearOfIts
     EXPECT_TRUE(toasted(LanguageConfig::getMsg(989)));
     EXPECT_GT(EquData::strengthenTime * 1000, TimeUtils::getTime());
     road.runFor(1200);
-    EXPECT_TRUE(shot("smithy-strengthened"));
+    EXPECT_TRUE(road.matches("smithy-strengthened"));
 
     // During the cool-down the button offers the clear; an hour of it costs
     // more ingots than the role has, so the recharge question follows.
@@ -242,11 +242,20 @@ TEST_F(SmithyRoadTest, TheStrengthenTabRaisesTheHelmetAndOffersThePaidClearOfIts
     road.runFor(300);
     ASSERT_TRUE(NormalWarn::isShowing());
     EXPECT_NE(NormalWarn::text().find(LanguageConfig::getMsg(430)), std::string::npos);
-    EXPECT_TRUE(shot("smithy-clear-short"));
+    EXPECT_TRUE(road.matches("smithy-clear-short"));
     NormalWarn::clickFalseBtn();
     road.runFor(300);
     EXPECT_EQ(heardCount(1001, 1001), 0u);
     EXPECT_EQ(heardCount(1001, 10), 1u);
+
+    // A long press dragged onto the work area puts a piece in as a double
+    // tap does; the helmet goes back into the list.
+    const int chest = entryOf(CHEST);
+    ASSERT_GE(chest, 0);
+    drag(iconCentre(chest), {240, 420});
+    ASSERT_TRUE(stren->equVO);
+    EXPECT_EQ(stren->equVO->serverId, CHEST);
+    EXPECT_GE(entryOf(HELMET), 0);
 
     ASSERT_TRUE(road.tap("closeBtn"));
     road.runFor(500);
@@ -272,12 +281,13 @@ TEST_F(SmithyRoadTest, TheWashTabShowsADrawnResultThatOnlyAKeepApplies) {
     EXPECT_EQ(heardCount(1001, 51), 0u);
 
     ASSERT_TRUE(road.tap("normalBtn"));
-    ASSERT_TRUE(road.runUntil([&] { return wash->showsResult() && !SmallLoading::isShow(); }, 5000)) << logged();
+    ASSERT_TRUE(road.runUntil([&] { return wash->showsResult() && !SmallLoading::isShow(); }, 5000))
+        << logged();
     EXPECT_EQ(wash->attrBar1->attValueTxt->text(), "↑30");
     // The piece keeps its old values until the player keeps the new ones.
     EXPECT_EQ(chest->succinctMaxHp, 0);
     road.runFor(1000);
-    EXPECT_TRUE(shot("smithy-wash-result"));
+    EXPECT_TRUE(road.matches("smithy-wash-result"));
 
     ASSERT_TRUE(road.tap("replaceBtn"));
     ASSERT_TRUE(road.runUntil([&] { return chest->succinctMaxHp == 30 && !SmallLoading::isShow(); }, 5000))
@@ -294,7 +304,8 @@ TEST_F(SmithyRoadTest, TheWashTabShowsADrawnResultThatOnlyAKeepApplies) {
 TEST_F(SmithyRoadTest, TheBagsGildStoneOpensTheGildTabWhereTheSwordGainsAQualityAndTheHelmetFails) {
     ASSERT_NO_FATAL_FAILURE(openBag());
     ASSERT_NO_FATAL_FAILURE(useFromBag(GILD_STONE));
-    ASSERT_TRUE(road.runUntil([&] { return smithy() && smithy()->isBuilt() && !SmallLoading::isShow(); }, 10000))
+    ASSERT_TRUE(
+        road.runUntil([&] { return smithy() && smithy()->isBuilt() && !SmallLoading::isShow(); }, 10000))
         << logged();
     road.runFor(500);
     EXPECT_EQ(smithy()->currentTag(), SmithyMainFrame::TAG_GILD);
@@ -306,10 +317,11 @@ TEST_F(SmithyRoadTest, TheBagsGildStoneOpensTheGildTabWhereTheSwordGainsAQuality
     ASSERT_TRUE(sword && gild->equQualityUpTableVO);
     EXPECT_EQ(gild->equQualityUpTableVO->quality, 3);
     ASSERT_TRUE(road.tap("gildBtn"));
-    ASSERT_TRUE(road.runUntil([&] { return sword->quality == 3 && !SmallLoading::isShow(); }, 5000)) << logged();
+    ASSERT_TRUE(road.runUntil([&] { return sword->quality == 3 && !SmallLoading::isShow(); }, 5000))
+        << logged();
     EXPECT_TRUE(toasted(LanguageConfig::getMsg(smithy::GildFrame::MSG_SUCCESS)));
     road.runFor(1000);
-    EXPECT_TRUE(shot("smithy-gilded"));
+    EXPECT_TRUE(road.matches("smithy-gilded"));
 
     // The demo server lets every other gild fail.
     ASSERT_NO_FATAL_FAILURE(putIn(HELMET));
@@ -337,10 +349,11 @@ TEST_F(SmithyRoadTest, TheInlayTabOpensASocketAndSetsAndTakesOutAGemAfterAPrevie
     const int gem = gemEntry();
     ASSERT_GE(gem, 0);
     doubleTapAt(iconCentre(gem));
-    ASSERT_TRUE(road.runUntil([&] { return PopupLayer::isShowing(FrameClass::of<smithy::InlayGemFrame>()); }, 5000))
+    ASSERT_TRUE(
+        road.runUntil([&] { return PopupLayer::isShowing(FrameClass::of<smithy::InlayGemFrame>()); }, 5000))
         << logged();
     road.runFor(300);
-    EXPECT_TRUE(shot("smithy-inlay-preview"));
+    EXPECT_TRUE(road.matches("smithy-inlay-preview"));
     ASSERT_TRUE(road.tap("ok"));
     ASSERT_TRUE(road.runUntil([&] { return chest->gemList[1] == GEM; }, 5000)) << logged();
 
@@ -371,14 +384,15 @@ TEST_F(SmithyRoadTest, TheInlayTabOpensASocketAndSetsAndTakesOutAGemAfterAPrevie
     EXPECT_TRUE(toasted(LanguageConfig::getMsg(99997)));
     EXPECT_EQ(heardCount(1001, 8), 1u);
     road.runFor(1000);
-    EXPECT_TRUE(shot("smithy-inlaid"));
+    EXPECT_TRUE(road.matches("smithy-inlaid"));
 
     // Out again through the gem's tips: the free price goes straight to the
     // preview, whose OK takes it out.
     ASSERT_TRUE(road.tap("item_skin_name1"));
     road.runFor(300);
     ASSERT_TRUE(road.tap("takeOutBtn")) << logged();
-    ASSERT_TRUE(road.runUntil([&] { return PopupLayer::isShowing(FrameClass::of<smithy::InlayGemFrame>()); }, 5000))
+    ASSERT_TRUE(
+        road.runUntil([&] { return PopupLayer::isShowing(FrameClass::of<smithy::InlayGemFrame>()); }, 5000))
         << logged();
     road.runFor(300);
     ASSERT_TRUE(road.tap("ok"));
@@ -403,11 +417,12 @@ TEST_F(SmithyRoadTest, TheGemTabsFuseALearnedRecipeAndChangeAGemsColour) {
     const int silver = PlayerData::gold();
     ASSERT_TRUE(road.tap("fusionBtn"));
     EXPECT_EQ(PlayerData::gold(), silver - fusion->chosen()->needLvUpMoney);
-    ASSERT_TRUE(road.runUntil([&] { return ItemData::getItemNum(61002) == 1 && !SmallLoading::isShow(); }, 5000))
+    ASSERT_TRUE(
+        road.runUntil([&] { return ItemData::getItemNum(61002) == 1 && !SmallLoading::isShow(); }, 5000))
         << logged();
     EXPECT_TRUE(toasted(LanguageConfig::getMsg(smithy::AttrFrame::MSG_SUCCESS)));
     road.runFor(500);
-    EXPECT_TRUE(shot("smithy-fused"));
+    EXPECT_TRUE(road.matches("smithy-fused"));
     // One first-level gem is left: the next fusion is refused.
     ASSERT_TRUE(road.tap("fusionBtn"));
     road.runFor(300);
@@ -416,7 +431,8 @@ TEST_F(SmithyRoadTest, TheGemTabsFuseALearnedRecipeAndChangeAGemsColour) {
 
     ASSERT_NO_FATAL_FAILURE(openTab(SmithyMainFrame::TAG_GEM_CHANGE));
     EXPECT_TRUE(smithy()->itemFrame()->skin()->parent());
-    auto change = std::dynamic_pointer_cast<smithy::GemChangeFrame>(smithy()->tab(SmithyMainFrame::TAG_GEM_CHANGE));
+    auto change =
+        std::dynamic_pointer_cast<smithy::GemChangeFrame>(smithy()->tab(SmithyMainFrame::TAG_GEM_CHANGE));
     ASSERT_TRUE(change);
     const int gem = gemEntry();
     ASSERT_GE(gem, 0);
@@ -429,12 +445,13 @@ TEST_F(SmithyRoadTest, TheGemTabsFuseALearnedRecipeAndChangeAGemsColour) {
     ASSERT_TRUE(road.tap("icon_1"));
     road.runFor(300);
     EXPECT_EQ(change->newIconIndex, 1);
-    EXPECT_TRUE(shot("smithy-gem-change"));
+    EXPECT_TRUE(road.matches("smithy-gem-change"));
     // The candidate's tips go with a tap beside them.
     tapAt({700, 400});
     road.runFor(300);
     ASSERT_TRUE(road.tap("changeBtn"));
-    ASSERT_TRUE(road.runUntil([&] { return ItemData::getItemNum(62001) == 1 && !SmallLoading::isShow(); }, 5000))
+    ASSERT_TRUE(
+        road.runUntil([&] { return ItemData::getItemNum(62001) == 1 && !SmallLoading::isShow(); }, 5000))
         << logged();
     EXPECT_EQ(heardPayload(1007, 7), "[61001,62001]");
     ASSERT_TRUE(road.tap("closeBtn"));
@@ -443,8 +460,9 @@ TEST_F(SmithyRoadTest, TheGemTabsFuseALearnedRecipeAndChangeAGemsColour) {
 TEST_F(SmithyRoadTest, TheBagsVoucherTeachesAGemAndItsDrawingMakesTheWeapon) {
     ASSERT_NO_FATAL_FAILURE(openBag());
     ASSERT_NO_FATAL_FAILURE(useFromBag(VOUCHER));
-    ASSERT_TRUE(road.runUntil([&] { return PopupLayer::isShowing(FrameClass::of<StudyGemFrame>()) &&
-                                         road.find("studyBtn"); }, 10000))
+    ASSERT_TRUE(road.runUntil(
+        [&] { return PopupLayer::isShowing(FrameClass::of<StudyGemFrame>()) && road.find("studyBtn"); },
+        10000))
         << logged();
     road.runFor(500);
     auto study = std::dynamic_pointer_cast<StudyGemFrame>(PopupLayer::show(FrameClass::of<StudyGemFrame>()));
@@ -453,7 +471,7 @@ TEST_F(SmithyRoadTest, TheBagsVoucherTeachesAGemAndItsDrawingMakesTheWeapon) {
     ASSERT_TRUE(study->icons()[3]->itemTableVO);
     EXPECT_FALSE(study->icons()[4]->itemTableVO);
     EXPECT_EQ(study->icons()[0]->itemTableVO->minorType, 2);
-    EXPECT_TRUE(shot("smithy-study-gem"));
+    EXPECT_TRUE(road.matches("smithy-study-gem"));
     ASSERT_TRUE(road.tap("studyBtn"));
     ASSERT_TRUE(road.runUntil([] { return ItemData::gemLvUpData.count(62001) > 0; }, 5000)) << logged();
     EXPECT_EQ(heardPayload(1007, 3), "[101001,2]");
@@ -461,14 +479,18 @@ TEST_F(SmithyRoadTest, TheBagsVoucherTeachesAGemAndItsDrawingMakesTheWeapon) {
     EXPECT_FALSE(PopupLayer::isShowing(FrameClass::of<StudyGemFrame>()));
 
     ASSERT_NO_FATAL_FAILURE(useFromBag(DRAWING));
-    ASSERT_TRUE(road.runUntil([&] { return PopupLayer::isShowing(FrameClass::of<WeaponUpgradeFrame>()) &&
-                                         road.find("upgradeBtn"); }, 10000))
+    ASSERT_TRUE(road.runUntil(
+        [&] {
+            return PopupLayer::isShowing(FrameClass::of<WeaponUpgradeFrame>()) && road.find("upgradeBtn");
+        },
+        10000))
         << logged();
     road.runFor(500);
-    EXPECT_TRUE(shot("smithy-weapon-upgrade"));
+    EXPECT_TRUE(road.matches("smithy-weapon-upgrade"));
     ASSERT_TRUE(road.tap("upgradeBtn"));
     ASSERT_TRUE(road.runUntil([] { return EquData::checkEquHasOwned(1010); }, 5000)) << logged();
-    ASSERT_TRUE(road.runUntil([] { return !PopupLayer::isShowing(FrameClass::of<WeaponUpgradeFrame>()); }, 5000));
+    ASSERT_TRUE(
+        road.runUntil([] { return !PopupLayer::isShowing(FrameClass::of<WeaponUpgradeFrame>()); }, 5000));
     EXPECT_TRUE(toasted(LanguageConfig::getMsg(WeaponUpgradeFrame::MSG_MADE)));
 }
 

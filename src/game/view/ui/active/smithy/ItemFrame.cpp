@@ -43,7 +43,8 @@ constexpr double MASK_HEIGHT = 476;
 int iconOf(const std::shared_ptr<rt::DisplayObject>& target) {
     if (!target) return -1;
     const std::string& name = target->name();
-    if (name.rfind(ICON_PREFIX, 0) != 0 || name.size() == ICON_PREFIX.size() || name.size() > ICON_PREFIX.size() + 2)
+    if (name.rfind(ICON_PREFIX, 0) != 0 || name.size() == ICON_PREFIX.size() ||
+        name.size() > ICON_PREFIX.size() + 2)
         return -1;
     int icon = 0;
     for (size_t i = ICON_PREFIX.size(); i < name.size(); ++i) {
@@ -80,9 +81,10 @@ rt::Value pages() {
     const size_t count = (data.size() + ItemFrameTile::ICON_ALL_NUM - 1) / ItemFrameTile::ICON_ALL_NUM;
     for (size_t p = 0; p < count; ++p) {
         rt::Value cells = rt::Value::array();
-        for (size_t i = p * ItemFrameTile::ICON_ALL_NUM; i < data.size() && i < (p + 1) * ItemFrameTile::ICON_ALL_NUM;
-             ++i)
-            cells.push(data[i] ? rt::Value(std::static_pointer_cast<rt::Object>(data[i])) : rt::Value::null());
+        for (size_t i = p * ItemFrameTile::ICON_ALL_NUM;
+             i < data.size() && i < (p + 1) * ItemFrameTile::ICON_ALL_NUM; ++i)
+            cells.push(data[i] ? rt::Value(std::static_pointer_cast<rt::Object>(data[i]))
+                               : rt::Value::null());
         list.push(rt::Value::object({{"index", static_cast<int>(p)}, {"cells", cells}}));
     }
     return list;
@@ -96,7 +98,8 @@ bool within(const std::shared_ptr<rt::DisplayObject>& target, std::string_view n
 
 }  // namespace
 
-ItemFrame::ItemFrame(const std::shared_ptr<rt::DisplayObjectContainer>& windowSkin) : windowSkin_(windowSkin) {
+ItemFrame::ItemFrame(const std::shared_ptr<rt::DisplayObjectContainer>& windowSkin)
+    : windowSkin_(windowSkin) {
     list_ = std::make_shared<TouchList>();
     outer_ = windowSkin_ ? windowSkin_->getChild<rt::DisplayObjectContainer>("itemListMc") : nullptr;
     skin_ = outer_ ? outer_->getChild<rt::DisplayObjectContainer>("itemListMc") : nullptr;
@@ -135,7 +138,8 @@ void ItemFrame::update(std::string_view type) {
 }
 
 void ItemFrame::show() {
-    EventManager::addEventListener(ItemTips::UPDATA_ATTR_FRAME_SMITHY, rt::listener(this, &ItemFrame::onPutIn));
+    EventManager::addEventListener(ItemTips::UPDATA_ATTR_FRAME_SMITHY,
+                                   rt::listener(this, &ItemFrame::onPutIn));
     EventManager::addEventListener(PlayerData::GOLD_UPDATE, rt::listener(this, &ItemFrame::writeMoney));
     EventManager::addEventListener(PlayerData::RMB_UPDATE, rt::listener(this, &ItemFrame::writeMoney));
     if (touch_) touch_->start();
@@ -150,7 +154,8 @@ void ItemFrame::show() {
 }
 
 void ItemFrame::hide() {
-    EventManager::removeEventListener(ItemTips::UPDATA_ATTR_FRAME_SMITHY, rt::listener(this, &ItemFrame::onPutIn));
+    EventManager::removeEventListener(ItemTips::UPDATA_ATTR_FRAME_SMITHY,
+                                      rt::listener(this, &ItemFrame::onPutIn));
     EventManager::removeEventListener(PlayerData::GOLD_UPDATE, rt::listener(this, &ItemFrame::writeMoney));
     EventManager::removeEventListener(PlayerData::RMB_UPDATE, rt::listener(this, &ItemFrame::writeMoney));
     onTipsHide({});
@@ -165,8 +170,10 @@ int ItemFrame::page() const {
 
 void ItemFrame::writeMoney(const rt::Value&) {
     if (!skin_) return;
-    if (auto gold = skin_->getChild<rt::TextField>("goldTxt")) gold->setText(UiConfig::setMoney(PlayerData::gold()));
-    if (auto rmb = skin_->getChild<rt::TextField>("rmbTxt")) rmb->setText(UiConfig::setMoney(PlayerData::rmb()));
+    if (auto gold = skin_->getChild<rt::TextField>("goldTxt"))
+        gold->setText(UiConfig::setMoney(PlayerData::gold()));
+    if (auto rmb = skin_->getChild<rt::TextField>("rmbTxt"))
+        rmb->setText(UiConfig::setMoney(PlayerData::rmb()));
 }
 
 std::shared_ptr<ItemFrameTile> ItemFrame::tileOf(const std::shared_ptr<rt::DisplayObject>& target) const {
@@ -195,7 +202,7 @@ int ItemFrame::indexOf(const std::shared_ptr<rt::DisplayObject>& target) const {
 
 std::shared_ptr<GoodsVO> ItemFrame::entryAt(int index) const {
     return index >= 0 && static_cast<size_t>(index) < BagData::smithyData.size() ? BagData::smithyData[index]
-                                                                                  : nullptr;
+                                                                                 : nullptr;
 }
 
 void ItemFrame::handOver(const std::shared_ptr<GoodsVO>& entry) {
@@ -203,10 +210,12 @@ void ItemFrame::handOver(const std::shared_ptr<GoodsVO>& entry) {
     // Gild stones are listed to be counted, never put in.
     if (type_ == SmithyMainFrame::TAG_GILD && isItem(entry)) return;
     if (type_ == SmithyMainFrame::TAG_INLAY && isItem(entry)) {
-        EventManager::dispatchEvent(InlayFrame::INLAY_GEM, rt::Value(std::static_pointer_cast<rt::Object>(entry)));
+        EventManager::dispatchEvent(InlayFrame::INLAY_GEM,
+                                    rt::Value(std::static_pointer_cast<rt::Object>(entry)));
         return;
     }
-    EventManager::dispatchEvent(SmithyMainFrame::ATTR_UPDATE, rt::Value(std::static_pointer_cast<rt::Object>(entry)));
+    EventManager::dispatchEvent(SmithyMainFrame::ATTR_UPDATE,
+                                rt::Value(std::static_pointer_cast<rt::Object>(entry)));
 }
 
 void ItemFrame::onPutIn(const rt::Value& entry) {
@@ -219,7 +228,8 @@ void ItemFrame::onBegin(const rt::Value& v) {
     beginIconId_ = indexOf(target);
     beginCell_ = target;
     listMoving_ = false;
-    if (entryAt(beginIconId_)) upIconId_ = rt::delay(UP_ICON_TIME, rt::listener(this, &ItemFrame::onLongPress));
+    if (entryAt(beginIconId_))
+        upIconId_ = rt::delay(UP_ICON_TIME, rt::listener(this, &ItemFrame::onLongPress));
 }
 
 void ItemFrame::onClick(const rt::Value& v) {
@@ -235,13 +245,15 @@ void ItemFrame::onClick(const rt::Value& v) {
             selected_->setY(icon->skin->y());
             icon->skin->parent()->addChild(selected_);
             if (auto clip = std::dynamic_pointer_cast<rt::MovieClip>(selected_)) clip->play();
-            EventManager::addEventListener(TipsManager::TIPS_HIDE, rt::listener(this, &ItemFrame::onTipsHide));
+            EventManager::addEventListener(TipsManager::TIPS_HIDE,
+                                           rt::listener(this, &ItemFrame::onTipsHide));
         }
         const rt::Point corner = icon && icon->skin ? icon->skin->localToGlobal({0, 0}) : rt::Point{};
-        const int mode = type_ == SmithyMainFrame::TAG_GILD && isItem(entry) ? ItemTips::OTHER : ItemTips::SMITHY_PUT_IN;
+        const int mode =
+            type_ == SmithyMainFrame::TAG_GILD && isItem(entry) ? ItemTips::OTHER : ItemTips::SMITHY_PUT_IN;
         if (const auto& tips = ItemTips::getInstance())
-            tips->show(entry, static_cast<int>(corner.x / uiScale(true)), static_cast<int>(corner.y / uiScale(false)),
-                       mode, true);
+            tips->show(entry, static_cast<int>(corner.x / uiScale(true)),
+                       static_cast<int>(corner.y / uiScale(false)), mode, true);
     }
     endDrag();
 }
@@ -271,8 +283,9 @@ void ItemFrame::onLongPress() {
         if (icon && icon->icon) picture = icon->icon->bitmapData();
     }
     DragManager::show(picture, rt::Value(std::static_pointer_cast<rt::Object>(entry)), beginIconId_,
-                      static_cast<int>(touch_->stageX / uiScale(true)), static_cast<int>(touch_->stageY / uiScale(false)),
-                      touch_->touchPointID, qualityOf(*entry));
+                      static_cast<int>(touch_->stageX / uiScale(true)),
+                      static_cast<int>(touch_->stageY / uiScale(false)), touch_->touchPointID,
+                      qualityOf(*entry));
     // A gem's slot in the inlay tab is a socket, not the work slot.
     if (!(type_ == SmithyMainFrame::TAG_INLAY && isItem(entry)))
         EventManager::dispatchEvent(SmithyMainFrame::ADD_SELECT, true);

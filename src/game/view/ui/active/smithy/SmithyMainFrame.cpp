@@ -18,6 +18,7 @@
 #include "game/data/table/GemLvUpTable.h"
 #include "game/data/vo/EquVO.h"
 #include "game/data/vo/ItemVO.h"
+#include "game/data/vo/MateEquVO.h"
 #include "game/server/ReplyWait.h"
 #include "game/server/pack/EquPack.h"
 #include "game/view/ui/active/ActiveLayer.h"
@@ -49,12 +50,27 @@ std::shared_ptr<TouchBtn> innerBtn(const std::shared_ptr<rt::MovieClip>& skin, s
     return clip ? clip->getChild<TouchBtn>(tag) : nullptr;
 }
 
+bool stillHeld(const std::shared_ptr<GoodsVO>& goods) {
+    if (auto equ = std::dynamic_pointer_cast<EquVO>(goods)) {
+        auto found = EquData::dataServerIdKey.find(equ->serverId);
+        return found != EquData::dataServerIdKey.end() && found->second == equ;
+    }
+    if (auto mate = std::dynamic_pointer_cast<MateEquVO>(goods)) {
+        auto found = MateEquipData::dataByServerId.find(mate->ServerId);
+        return found != MateEquipData::dataByServerId.end() && found->second == mate;
+    }
+    if (auto item = std::dynamic_pointer_cast<ItemVO>(goods)) return BagData::holds(item) && item->num > 0;
+    return true;
+}
+
 }  // namespace
 
-SmithyMainFrame::SmithyMainFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent) : parent_(parent) {
+SmithyMainFrame::SmithyMainFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent)
+    : parent_(parent) {
     SmallLoading::show(0);
     // Listening before asking: a movie already loaded answers inside load.
-    EventManager::addEventListener(UiLoader::eventOf(skinUrl()), rt::listener(this, &SmithyMainFrame::onSkin));
+    EventManager::addEventListener(UiLoader::eventOf(skinUrl()),
+                                   rt::listener(this, &SmithyMainFrame::onSkin));
     UiLoader::load(skinUrl());
 }
 
@@ -69,7 +85,8 @@ std::string SmithyMainFrame::skinUrl() {
 
 void SmithyMainFrame::onSkin(const rt::Value& ok) {
     SmallLoading::hide();
-    EventManager::removeEventListener(UiLoader::eventOf(skinUrl()), rt::listener(this, &SmithyMainFrame::onSkin));
+    EventManager::removeEventListener(UiLoader::eventOf(skinUrl()),
+                                      rt::listener(this, &SmithyMainFrame::onSkin));
     if (ok.toBool()) skin_ = rt::ClassRegistry::instance().create<rt::MovieClip>(CLASS_NAME);
     if (!skin_) {
         // Without its skin the window would trap the player on nothing.
@@ -85,13 +102,17 @@ void SmithyMainFrame::build() {
     bgMc_ = skin_->getChildByName("bgMc");
     if (auto help = skin_->getChild<rt::DisplayObjectContainer>("helpBtn")) help->setMouseChildren(false);
     itemFrame_ = std::make_shared<smithy::ItemFrame>(skin_);
-    tabs_.emplace(std::string(TAG_STREN), Tab{std::make_shared<smithy::StrengthenFrame>(skin_), 20201, BagData::STREN, 102001});
-    tabs_.emplace(std::string(TAG_WASH), Tab{std::make_shared<smithy::WashFrame>(skin_), 20202, BagData::WASH, 102002});
-    tabs_.emplace(std::string(TAG_INLAY), Tab{std::make_shared<smithy::InlayFrame>(skin_), 20203, BagData::INLAY, 102003});
+    tabs_.emplace(std::string(TAG_STREN),
+                  Tab{std::make_shared<smithy::StrengthenFrame>(skin_), 20201, BagData::STREN, 102001});
+    tabs_.emplace(std::string(TAG_WASH),
+                  Tab{std::make_shared<smithy::WashFrame>(skin_), 20202, BagData::WASH, 102002});
+    tabs_.emplace(std::string(TAG_INLAY),
+                  Tab{std::make_shared<smithy::InlayFrame>(skin_), 20203, BagData::INLAY, 102003});
     tabs_.emplace(std::string(TAG_GEM), Tab{std::make_shared<smithy::FusionFrame>(skin_), 20204, 0, 102004});
     tabs_.emplace(std::string(TAG_GEM_CHANGE),
                   Tab{std::make_shared<smithy::GemChangeFrame>(skin_), 20205, BagData::GEM_CHANGE, 102005});
-    tabs_.emplace(std::string(TAG_GILD), Tab{std::make_shared<smithy::GildFrame>(skin_), 20206, BagData::GILD, 102006});
+    tabs_.emplace(std::string(TAG_GILD),
+                  Tab{std::make_shared<smithy::GildFrame>(skin_), 20206, BagData::GILD, 102006});
     for (const auto& [tag, tab] : tabs_) {
         if (auto clip = skin_->getChild<rt::MovieClip>(tag)) {
             clip->gotoAndStop(tag == flagTag_ ? 2 : 1);
@@ -106,8 +127,10 @@ void SmithyMainFrame::build() {
 
 void SmithyMainFrame::listen(bool on) {
     auto add = [on](std::string_view type, const rt::Callback& callback) {
-        if (on) EventManager::addEventListener(type, callback);
-        else EventManager::removeEventListener(type, callback);
+        if (on)
+            EventManager::addEventListener(type, callback);
+        else
+            EventManager::removeEventListener(type, callback);
     };
     add(MateEquipData::UPDATE, rt::listener(this, &SmithyMainFrame::onRefresh));
     add(EquData::UPDATE, rt::listener(this, &SmithyMainFrame::onRefresh));
@@ -123,7 +146,8 @@ void SmithyMainFrame::show() {
     listen(true);
     if (auto parent = parent_.lock()) parent->addChild(skin_);
     touch_->start();
-    if (auto help = skin_->getChild<rt::DisplayObjectContainer>("helpBtn")) HelpLight::showOnce(CLASS_NAME, *help);
+    if (auto help = skin_->getChild<rt::DisplayObjectContainer>("helpBtn"))
+        HelpLight::showOnce(CLASS_NAME, *help);
     // An opening names its tab through gotoTag after this; without one the
     // window shows the tab it showed last (strengthen at first), fresh.
     const std::string tag = needGotoTag_.empty() ? flagTag_ : needGotoTag_;
@@ -203,8 +227,10 @@ void SmithyMainFrame::switchTo(const std::string& tag) {
     } else {
         if (bgMc_ && !bgMc_->parent()) {
             auto help = skin_->getChildByName("helpBtn");
-            if (help) skin_->addChildAt(bgMc_, skin_->getChildIndex(help.get()));
-            else skin_->addChild(bgMc_);
+            if (help)
+                skin_->addChildAt(bgMc_, skin_->getChildIndex(help.get()));
+            else
+                skin_->addChild(bgMc_);
         }
         itemFrame_->show();
         itemFrame_->update(tag);
@@ -228,6 +254,9 @@ void SmithyMainFrame::showHelp() {
 void SmithyMainFrame::onRefresh(const rt::Value&) {
     const Tab* tab = current();
     if (!tab || !tab->frame->isShown()) return;
+    // A piece or stack that left the player (sold, used up, taken by the
+    // server) leaves the work slot with it.
+    if (tab->frame->data && !stillHeld(tab->frame->data)) tab->frame->data = nullptr;
     if (itemFrame_->type() == TAG_GILD) BagData::delSmithyGild();
     if (tab->listType != 0) itemFrame_->update(flagTag_);
     tab->frame->update();

@@ -11,15 +11,15 @@
 #include "game/data/table/tableVO/EquAddTableVO.h"
 #include "game/data/table/tableVO/EquTableVO.h"
 #include "game/data/vo/EquVO.h"
-#include "game/view/ui/active/ActiveLayer.h"
-#include "game/view/ui/active/FrameClass.h"
-#include "game/view/ui/active/vip/VipFrame.h"
-#include "game/view/ui/tips/NormalWarn.h"
 #include "game/view/ViewManager.h"
 #include "game/view/ui/PublicAsset.h"
 #include "game/view/ui/UiConfig.h"
+#include "game/view/ui/active/ActiveLayer.h"
+#include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/active/bagFrame/ItemIcon.h"
+#include "game/view/ui/active/vip/VipFrame.h"
 #include "game/view/ui/tips/ItemTips.h"
+#include "game/view/ui/tips/NormalWarn.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/Event.h"
 #include "runtime/display/InteractiveObject.h"
@@ -45,8 +45,10 @@ double uiScale(bool x) {
 void textsUntouchable(rt::DisplayObjectContainer& holder) {
     for (int i = 0; i < holder.numChildren(); ++i) {
         auto child = holder.getChildAt(i);
-        if (auto field = std::dynamic_pointer_cast<rt::TextField>(child)) field->setMouseEnabled(false);
-        else if (auto inner = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(child)) textsUntouchable(*inner);
+        if (auto field = std::dynamic_pointer_cast<rt::TextField>(child))
+            field->setMouseEnabled(false);
+        else if (auto inner = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(child))
+            textsUntouchable(*inner);
     }
 }
 
@@ -80,7 +82,8 @@ SmithyTab::SmithyTab(const std::shared_ptr<rt::DisplayObjectContainer>& parent, 
     effect_ = rt::ClassRegistry::instance().create<rt::DisplayObjectContainer>(effectClass);
     untouchable(effect_);
     if (effect_ && effect_->numChildren() > 0)
-        if (auto clip = std::dynamic_pointer_cast<rt::MovieClip>(effect_->getChildAt(0))) clip->gotoAndStop(1);
+        if (auto clip = std::dynamic_pointer_cast<rt::MovieClip>(effect_->getChildAt(0)))
+            clip->gotoAndStop(1);
     touch_ = std::make_shared<Touch>(skin_);
     touch_->addEventListener(Touch::CLICK, rt::listener(this, &SmithyTab::onClick));
 }
@@ -133,14 +136,14 @@ void SmithyTab::showTips() {
     tipsFor(data, itemIcon->skin, ItemTips::SMITHY_TAKE_OUT);
 }
 
-void SmithyTab::tipsFor(const std::shared_ptr<rt::Object>& record, const std::shared_ptr<rt::DisplayObject>& at,
-                        int context) {
+void SmithyTab::tipsFor(const std::shared_ptr<rt::Object>& record,
+                        const std::shared_ptr<rt::DisplayObject>& at, int context) {
     if (!record || !at) return;
     highlight(at);
     const rt::Point corner = at->localToGlobal({0, 0});
     if (const auto& tips = ItemTips::getInstance())
-        tips->show(record, static_cast<int>(corner.x / uiScale(true)), static_cast<int>(corner.y / uiScale(false)),
-                   context, true);
+        tips->show(record, static_cast<int>(corner.x / uiScale(true)),
+                   static_cast<int>(corner.y / uiScale(false)), context, true);
 }
 
 void SmithyTab::addSelect() {
@@ -176,7 +179,8 @@ void SmithyTab::playItemEffect() {
     // On top of the whole window, so the flash covers the tab's parts.
     if (auto parent = parent_.lock()) parent->addChild(effect_);
     if (effect_->numChildren() > 0)
-        if (auto clip = std::dynamic_pointer_cast<rt::MovieClip>(effect_->getChildAt(0))) clip->gotoAndPlay(1);
+        if (auto clip = std::dynamic_pointer_cast<rt::MovieClip>(effect_->getChildAt(0)))
+            clip->gotoAndPlay(1);
     SoundManager::play(EFFECT_SOUND, 1, SoundManager::OTHER_CHANNEL, false, true);
     effectPlaying_ = true;
     EventManager::addEventListener(rt::Event::ENTER_FRAME, rt::listener(this, &SmithyTab::onEffectFrame));
@@ -195,11 +199,13 @@ void SmithyTab::stopEffect() {
     effectPlaying_ = false;
     if (!effect_) return;
     if (effect_->numChildren() > 0)
-        if (auto clip = std::dynamic_pointer_cast<rt::MovieClip>(effect_->getChildAt(0))) clip->gotoAndStop(1);
+        if (auto clip = std::dynamic_pointer_cast<rt::MovieClip>(effect_->getChildAt(0)))
+            clip->gotoAndStop(1);
     if (auto* owner = effect_->parent()) owner->removeChild(effect_.get());
 }
 
-std::shared_ptr<rt::TextField> SmithyTab::textIn(const rt::DisplayObjectContainer* holder, std::string_view name) {
+std::shared_ptr<rt::TextField> SmithyTab::textIn(const rt::DisplayObjectContainer* holder,
+                                                 std::string_view name) {
     if (!holder) return nullptr;
     if (auto field = holder->getChild<rt::TextField>(name)) return field;
     // The skin may group its texts (a bottom strip, a panel): only the

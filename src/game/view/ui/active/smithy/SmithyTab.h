@@ -61,6 +61,7 @@ public:
     static std::string hexColour(uint32_t colour);
 
     const std::shared_ptr<rt::MovieClip>& skin() const { return skin_; }
+    const std::shared_ptr<Touch>& touch() const { return touch_; }
     bool isShown() const { return shown_; }
     bool effectPlaying() const { return effectPlaying_; }
 
@@ -72,12 +73,14 @@ protected:
     // The item tips of data in the smithy's take-out context.
     void showTips();
     // The item tips of any record beside an icon, with the highlight on it.
-    void tipsFor(const std::shared_ptr<rt::Object>& record, const std::shared_ptr<rt::DisplayObject>& at, int context);
+    void tipsFor(const std::shared_ptr<rt::Object>& record, const std::shared_ptr<rt::DisplayObject>& at,
+                 int context);
     // The highlight over a display object until the finger is next lifted.
     void highlight(const std::shared_ptr<rt::DisplayObject>& at);
     void removeHighlight();
     std::shared_ptr<rt::TextField> text(std::string_view name) const;
-    static std::shared_ptr<rt::TextField> textIn(const rt::DisplayObjectContainer* holder, std::string_view name);
+    static std::shared_ptr<rt::TextField> textIn(const rt::DisplayObjectContainer* holder,
+                                                 std::string_view name);
     // A piece's name with "+level" in the colour of its quality.
     static std::string pieceName(const std::string& name, int addNum, int quality);
     // Writes the non-zero values into the fields prefix1..prefix5 from the

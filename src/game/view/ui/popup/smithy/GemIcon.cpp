@@ -9,7 +9,8 @@
 
 namespace studyGem {
 
-GemIcon::GemIcon(std::shared_ptr<rt::DisplayObjectContainer> p_skin, int p_id) : skin(std::move(p_skin)), id(p_id) {
+GemIcon::GemIcon(std::shared_ptr<rt::DisplayObjectContainer> p_skin, int p_id)
+    : skin(std::move(p_skin)), id(p_id) {
     if (!skin) return;
     skin->setMouseChildren(false);
     icon_ = std::make_unique<BaseIcon>(skin->getChild<rt::DisplayObjectContainer>("iconMc"));

@@ -111,7 +111,8 @@ void StudyGemFrame::update() {
             for (const auto& gem : gems->second) {
                 if (next >= icons_.size()) break;
                 if (!gem || ItemData::gemLvUpData.count(gem->itemId)) continue;
-                if (const ItemTableVO* item = ItemTable::getTableVO(gem->itemId)) icons_[next++]->update(item);
+                if (const ItemTableVO* item = ItemTable::getTableVO(gem->itemId))
+                    icons_[next++]->update(item);
             }
         }
     }
@@ -150,7 +151,8 @@ void StudyGemFrame::study() {
     const int voucherId = voucher_->tableId;
     ItemData::useItem(voucherId, icon->itemTableVO->minorType, [finish, voucherId](const rt::Value& reply) {
         if (!finish()) return;
-        if (!reply[0].isNumber() || reply[0].toInt() != 0) return Message::show(LanguageConfig::getMsg(MSG_FAILED));
+        if (!reply[0].isNumber() || reply[0].toInt() != 0)
+            return Message::show(LanguageConfig::getMsg(MSG_FAILED));
         Message::show(LanguageConfig::getMsg(MSG_LEARNED));
         PopupLayer::hide(FrameClass::of<StudyGemFrame>());
         if (auto* statistics = QvConfig::dataStatistics.get())

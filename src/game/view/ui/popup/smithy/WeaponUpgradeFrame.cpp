@@ -76,7 +76,8 @@ std::string WeaponUpgradeFrame::skinUrl() {
     return Config::ASSET_UI_URL + std::string(SKIN_FILE);
 }
 
-WeaponUpgradeFrame::WeaponUpgradeFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent) : parent_(parent) {
+WeaponUpgradeFrame::WeaponUpgradeFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent)
+    : parent_(parent) {
     bg_ = std::make_shared<rt::Sprite>();
     shown_ = true;
     skinLoad_ = std::make_unique<PopupSkinLoad>(skinUrl(), std::string(SKIN_CLASS),
@@ -85,7 +86,8 @@ WeaponUpgradeFrame::WeaponUpgradeFrame(const std::shared_ptr<rt::DisplayObjectCo
 
 WeaponUpgradeFrame::~WeaponUpgradeFrame() {
     if (touch_) touch_->stop();
-    EventManager::removeEventListener(rt::Event::ENTER_FRAME, rt::listener(this, &WeaponUpgradeFrame::onEffectFrame));
+    EventManager::removeEventListener(rt::Event::ENTER_FRAME,
+                                      rt::listener(this, &WeaponUpgradeFrame::onEffectFrame));
 }
 
 void WeaponUpgradeFrame::onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded) {
@@ -160,7 +162,8 @@ void WeaponUpgradeFrame::update() {
     if (auto name = skin_->getChild<rt::TextField>("nameTxt")) {
         std::string text = StringUtil::escapeHtml(made ? made->name : "");
         if (preview_->addNum != 0) text += "+" + std::to_string(preview_->addNum);
-        name->setHtmlText(StringUtil::setColor(text, smithy::SmithyTab::hexColour(UiConfig::qualityToColor(preview_->quality))));
+        name->setHtmlText(StringUtil::setColor(
+            text, smithy::SmithyTab::hexColour(UiConfig::qualityToColor(preview_->quality))));
     }
     upIcon_->setIcon(preview_->quality, made ? made->icon : 0);
     material_ = ItemData::getItemVO(row_->id);
@@ -188,40 +191,45 @@ void WeaponUpgradeFrame::showTips(const std::shared_ptr<rt::Object>& record,
         selected_->setX(at->x());
         selected_->setY(at->y());
         skin_->addChild(selected_);
-        EventManager::addEventListener(TipsManager::TIPS_HIDE, rt::listener(this, &WeaponUpgradeFrame::onTipsHide));
+        EventManager::addEventListener(TipsManager::TIPS_HIDE,
+                                       rt::listener(this, &WeaponUpgradeFrame::onTipsHide));
     }
     const rt::Point corner = at->localToGlobal({0, 0});
     if (const auto& tips = ItemTips::getInstance())
-        tips->show(record, static_cast<int>(corner.x / uiScale(true)), static_cast<int>(corner.y / uiScale(false)),
-                   ItemTips::OTHER, true);
+        tips->show(record, static_cast<int>(corner.x / uiScale(true)),
+                   static_cast<int>(corner.y / uiScale(false)), ItemTips::OTHER, true);
 }
 
 void WeaponUpgradeFrame::onTipsHide(const rt::Value&) {
-    EventManager::removeEventListener(TipsManager::TIPS_HIDE, rt::listener(this, &WeaponUpgradeFrame::onTipsHide));
+    EventManager::removeEventListener(TipsManager::TIPS_HIDE,
+                                      rt::listener(this, &WeaponUpgradeFrame::onTipsHide));
     if (selected_ && selected_->parent()) selected_->parent()->removeChild(selected_.get());
 }
 
 void WeaponUpgradeFrame::upgrade() {
     if (!row_ || !drawing_) return;
-    if (ItemData::getItemNum(row_->id) < row_->num) return Message::show(LanguageConfig::getMsg(MSG_NO_MATERIAL));
-    if (!EquData::checkEquHasOwned(row_->equipId_1)) return Message::show(LanguageConfig::getMsg(MSG_NO_WEAPON));
+    if (ItemData::getItemNum(row_->id) < row_->num)
+        return Message::show(LanguageConfig::getMsg(MSG_NO_MATERIAL));
+    if (!EquData::checkEquHasOwned(row_->equipId_1))
+        return Message::show(LanguageConfig::getMsg(MSG_NO_WEAPON));
     auto finish = BusyReply::begin(0);
     const int drawingId = drawing_->tableId;
     auto self = std::static_pointer_cast<WeaponUpgradeFrame>(shared_from_this());
-    ItemData::useItem(drawingId, 0, [weak = std::weak_ptr<WeaponUpgradeFrame>(self), finish, drawingId](
-                                        const rt::Value& reply) {
-        if (!finish()) return;
-        auto popup = weak.lock();
-        if (!reply[0].isNumber() || reply[0].toInt() != 0) {
-            Message::show(LanguageConfig::getMsg(MSG_FAILED));
-            if (popup) popup->close();
-            return;
-        }
-        Message::show(LanguageConfig::getMsg(MSG_MADE));
-        if (auto* statistics = QvConfig::dataStatistics.get())
-            statistics->useItem(LanguageConfig::getMsg(MSG_USE), drawingId, 1);
-        if (popup) popup->playEffect();
-    });
+    ItemData::useItem(
+        drawingId, 0,
+        [weak = std::weak_ptr<WeaponUpgradeFrame>(self), finish, drawingId](const rt::Value& reply) {
+            if (!finish()) return;
+            auto popup = weak.lock();
+            if (!reply[0].isNumber() || reply[0].toInt() != 0) {
+                Message::show(LanguageConfig::getMsg(MSG_FAILED));
+                if (popup) popup->close();
+                return;
+            }
+            Message::show(LanguageConfig::getMsg(MSG_MADE));
+            if (auto* statistics = QvConfig::dataStatistics.get())
+                statistics->useItem(LanguageConfig::getMsg(MSG_USE), drawingId, 1);
+            if (popup) popup->playEffect();
+        });
 }
 
 void WeaponUpgradeFrame::playEffect() {
@@ -237,12 +245,14 @@ void WeaponUpgradeFrame::playEffect() {
     skin_->addChild(effect_);
     effect_->gotoAndPlay(1);
     SoundManager::play(SOUND, 1, SoundManager::OTHER_CHANNEL, false, true);
-    EventManager::addEventListener(rt::Event::ENTER_FRAME, rt::listener(this, &WeaponUpgradeFrame::onEffectFrame));
+    EventManager::addEventListener(rt::Event::ENTER_FRAME,
+                                   rt::listener(this, &WeaponUpgradeFrame::onEffectFrame));
 }
 
 void WeaponUpgradeFrame::onEffectFrame(const rt::Value&) {
     if (effect_ && effect_->currentFrame() < effect_->totalFrames()) return;
-    EventManager::removeEventListener(rt::Event::ENTER_FRAME, rt::listener(this, &WeaponUpgradeFrame::onEffectFrame));
+    EventManager::removeEventListener(rt::Event::ENTER_FRAME,
+                                      rt::listener(this, &WeaponUpgradeFrame::onEffectFrame));
     if (effect_) {
         effect_->stop();
         if (auto* owner = effect_->parent()) owner->removeChild(effect_.get());

@@ -75,8 +75,9 @@ std::string GemChangeFrame::changeError() const {
     const GemLvUpTableVO* old = gem ? GemLvUpTable::getTableVO(gem->tableId) : nullptr;
     const ItemTableVO* candidate =
         newIconIndex >= 1 && newIconIndex <= 4 ? icons_[newIconIndex - 1]->itemTableVO : nullptr;
-    return ItemData::getGemChangeError(newIconIndex, old ? old->needChangeMoney : 0, candidate ? candidate->id : 0,
-                                       gem ? gem->tableId : 0, old ? old->gemLv : 1);
+    return ItemData::getGemChangeError(newIconIndex, old ? old->needChangeMoney : 0,
+                                       candidate ? candidate->id : 0, gem ? gem->tableId : 0,
+                                       old ? old->gemLv : 1);
 }
 
 void GemChangeFrame::drawBottom() {

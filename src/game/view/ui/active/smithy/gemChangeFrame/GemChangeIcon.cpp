@@ -19,8 +19,9 @@
 namespace smithy {
 
 GemChangeIcon::GemChangeIcon(const std::shared_ptr<rt::DisplayObjectContainer>& parent, int number) {
-    skin = parent ? parent->getChild<rt::DisplayObjectContainer>(std::string(ICON_NAME) + std::to_string(number))
-                  : nullptr;
+    skin = parent
+               ? parent->getChild<rt::DisplayObjectContainer>(std::string(ICON_NAME) + std::to_string(number))
+               : nullptr;
     if (!skin) return;
     skin->setMouseChildren(false);
     icon_ = std::make_unique<BaseIcon>(skin->getChild<rt::DisplayObjectContainer>("iconMc"));
@@ -38,8 +39,8 @@ void GemChangeIcon::update(const ItemTableVO* row, int oldItemId) {
     if (!skin || !row) return hide();
     gemVO = ItemData::getItemVO(row->id);
     const GemLvUpTableVO* old = GemLvUpTable::getTableVO(oldItemId);
-    const std::string refusal = ItemData::getGemChangeError(1, old ? old->needChangeMoney : 0, row->id, oldItemId,
-                                                            old ? old->gemLv : 1);
+    const std::string refusal = ItemData::getGemChangeError(1, old ? old->needChangeMoney : 0, row->id,
+                                                            oldItemId, old ? old->gemLv : 1);
     const int quality = refusal.empty() ? row->quality : 1;
     if (auto name = skin->getChild<rt::TextField>("nameTxt"))
         name->setHtmlText(StringUtil::setColor(StringUtil::escapeHtml(ItemData::getItemName(row)),
@@ -47,8 +48,10 @@ void GemChangeIcon::update(const ItemTableVO* row, int oldItemId) {
     if (icon_) {
         icon_->setIcon(quality, row->icon);
         if (icon_->icon) {
-            if (refusal.empty()) icon_->icon->setFilters({});
-            else icon_->icon->setFilters({UiConfig::DISABLE_CMF});
+            if (refusal.empty())
+                icon_->icon->setFilters({});
+            else
+                icon_->icon->setFilters({UiConfig::DISABLE_CMF});
         }
     }
     if (auto attr = skin->getChild<rt::MovieClip>("attMc")) attr->gotoAndStop(row->minorType);

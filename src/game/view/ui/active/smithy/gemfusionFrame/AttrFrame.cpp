@@ -50,18 +50,24 @@ void AttrFrame::update(const GemLvUpTableVO* row) {
     const ItemTableVO* item = ItemTable::getTableVO(row->itemId);
     auto field = [&](std::string_view name) { return skin_->getChild<rt::TextField>(name); };
     if (auto name = field("nameTxt"))
-        name->setHtmlText(StringUtil::setColor(StringUtil::escapeHtml(ItemData::getItemName(item)),
-                                               SmithyTab::hexColour(UiConfig::qualityToColor(item ? item->quality : 1))));
+        name->setHtmlText(
+            StringUtil::setColor(StringUtil::escapeHtml(ItemData::getItemName(item)),
+                                 SmithyTab::hexColour(UiConfig::qualityToColor(item ? item->quality : 1))));
     if (auto desc = field("descTxt")) {
-        const auto [head, rest] = splitChars(item ? DecodeString::replaceField(item, item->txt) : "", DESC_HEAD);
-        desc->setHtmlText(StringUtil::setColor(StringUtil::escapeHtml(head), "#FFC600") + StringUtil::escapeHtml(rest));
+        const auto [head, rest] =
+            splitChars(item ? DecodeString::replaceField(item, item->txt) : "", DESC_HEAD);
+        desc->setHtmlText(StringUtil::setColor(StringUtil::escapeHtml(head), "#FFC600") +
+                          StringUtil::escapeHtml(rest));
     }
     if (gemIcon_) gemIcon_->setIcon(item ? item->quality : 1, row->needGemIcon);
     const int held = ItemData::getGemLvUpNum(*row);
     if (auto gold = field("goldTxt"))
-        UiConfig::setColor(*gold, std::to_string(row->needLvUpMoney), PlayerData::gold() < row->needLvUpMoney);
-    if (auto gems = field("gemTxt")) UiConfig::setColor(*gems, std::to_string(row->needGemNum), row->needGemNum > held);
-    if (auto btn = skin_->getChild<TouchBtn>("fusionBtn")) btn->setDisable(!ItemData::getGemLvUpError(*row).empty());
+        UiConfig::setColor(*gold, std::to_string(row->needLvUpMoney),
+                           PlayerData::gold() < row->needLvUpMoney);
+    if (auto gems = field("gemTxt"))
+        UiConfig::setColor(*gems, std::to_string(row->needGemNum), row->needGemNum > held);
+    if (auto btn = skin_->getChild<TouchBtn>("fusionBtn"))
+        btn->setDisable(!ItemData::getGemLvUpError(*row).empty());
     skin_->setVisible(true);
 }
 

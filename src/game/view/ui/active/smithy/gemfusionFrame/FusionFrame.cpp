@@ -24,7 +24,8 @@ constexpr std::string_view COLOUR_BTNS[] = {"redBtn", "greenBtn", "yellowBtn", "
 
 }  // namespace
 
-FusionFrame::FusionFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent) : SmithyTab(parent, CLASS_NAME) {
+FusionFrame::FusionFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent)
+    : SmithyTab(parent, CLASS_NAME) {
     list_ = std::make_unique<GemList>(skin_);
     attrMc_ = skin_->getChild<rt::DisplayObjectContainer>("attrMc");
     attrFrame_ = std::make_unique<AttrFrame>(attrMc_);

@@ -32,7 +32,8 @@ int stonesHeld() {
 
 }  // namespace
 
-GildFrame::GildFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent) : SmithyTab(parent, CLASS_NAME) {
+GildFrame::GildFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent)
+    : SmithyTab(parent, CLASS_NAME) {
     if (auto progress = skin_->getChild<rt::DisplayObjectContainer>("progressBarMc")) {
         progress->setMouseChildren(false);
         bar_.setup(progress->getChildByName("bar"), BAR_TIME);
@@ -62,10 +63,12 @@ void GildFrame::update() {
         lvMc->setVisible(true);
     }
     if (auto progress = skin_->getChild<rt::DisplayObjectContainer>("progressBarMc"))
-        if (auto grid = progress->getChild<rt::MovieClip>("gridMc")) grid->gotoAndStop(equ->quality == 2 ? 1 : 2);
+        if (auto grid = progress->getChild<rt::MovieClip>("gridMc"))
+            grid->gotoAndStop(equ->quality == 2 ? 1 : 2);
     drawBar(*equ);
     const EquTableVO* kind = EquTable::getTableVO(equ->tableId);
-    if (auto name = text("nameTxt")) name->setHtmlText(pieceName(kind ? kind->name : "", equ->addNum, equ->quality));
+    if (auto name = text("nameTxt"))
+        name->setHtmlText(pieceName(kind ? kind->name : "", equ->addNum, equ->quality));
     drawAttributes(*equ);
     drawBottom(*equ);
 }
@@ -90,10 +93,11 @@ void GildFrame::drawAttributes(const EquVO& equ) {
         fillColumn("attValueTxt", nullptr);
         return;
     }
-    const auto now =
-        equSum(*kind, equ, EquAddTable::getEquAddTableVO(equ.addNum, equ.quality, kind->mainType, kind->minorType));
+    const auto now = equSum(
+        *kind, equ, EquAddTable::getEquAddTableVO(equ.addNum, equ.quality, kind->mainType, kind->minorType));
     fillColumn("attTxt", &now);
-    const auto* higher = EquAddTable::getEquAddTableVO(equ.addNum, equ.quality + 1, kind->mainType, kind->minorType);
+    const auto* higher =
+        EquAddTable::getEquAddTableVO(equ.addNum, equ.quality + 1, kind->mainType, kind->minorType);
     if (!higher) return fillColumn("attValueTxt", nullptr);
     const auto next = equSum(*kind, equ, higher);
     fillColumn("attValueTxt", &next);
@@ -115,7 +119,9 @@ void GildFrame::drawBottom(const EquVO& equ) {
     }
     const int shown = equQualityUpTableVO->rate + VipTable::qualityUpPercent(VipData::lv);
     if (rate) rate->setText(shown >= 100 ? "100%" : std::to_string(shown) + "%");
-    if (spend) UiConfig::setColor(*spend, std::to_string(equQualityUpTableVO->num), stonesHeld() < equQualityUpTableVO->num);
+    if (spend)
+        UiConfig::setColor(*spend, std::to_string(equQualityUpTableVO->num),
+                           stonesHeld() < equQualityUpTableVO->num);
     if (btn) btn->setDisable(EquData::getQualityUpError(equ, equQualityUpTableVO->num).has_value());
 }
 

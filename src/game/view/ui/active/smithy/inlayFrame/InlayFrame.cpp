@@ -26,9 +26,11 @@
 
 namespace smithy {
 
-InlayFrame::InlayFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent) : SmithyTab(parent, CLASS_NAME, EFFECT_NAME) {
+InlayFrame::InlayFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent)
+    : SmithyTab(parent, CLASS_NAME, EFFECT_NAME) {
     for (int n = 1; n <= 5; ++n)
-        slots_[n - 1] = std::make_unique<Slot>(skin_->getChild<rt::MovieClip>(std::string(Slot::SLOT_NAME) + std::to_string(n)));
+        slots_[n - 1] = std::make_unique<Slot>(
+            skin_->getChild<rt::MovieClip>(std::string(Slot::SLOT_NAME) + std::to_string(n)));
     // The piece sits in the middle of its sockets.
     if (itemIcon->skin) itemIcon->skin->setY(UiConfig::ITEM_ICON_INLAY_Y);
 }
@@ -55,8 +57,10 @@ void InlayFrame::update() {
     auto name = text("nameTxt");
     if (!name) return;
     const EquTableVO* kind = equ ? EquTable::getTableVO(equ->tableId) : nullptr;
-    if (equ) name->setHtmlText(pieceName(kind ? kind->name : "", equ->addNum, equ->quality));
-    else name->setText("");
+    if (equ)
+        name->setHtmlText(pieceName(kind ? kind->name : "", equ->addNum, equ->quality));
+    else
+        name->setText("");
 }
 
 void InlayFrame::onTap(const std::string& name, const std::shared_ptr<rt::DisplayObject>& target) {
@@ -91,12 +95,13 @@ void InlayFrame::openSocket(int number) {
     if (!equ) return;
     const int price = Slot::openSocketMoney(number);
     const int serverId = equ->serverId;
-    NormalWarn::show(LanguageConfig::getMsg(MSG_SPEND) + std::to_string(price) + LanguageConfig::getMsg(MSG_OPEN_SLOT),
-                     [price, serverId](bool ok, std::optional<bool>) {
-                         if (!ok) return;
-                         if (PlayerData::gold() < price) return Message::show(LanguageConfig::getMsg(MSG_NO_SILVER));
-                         EquData::openSocket(serverId);
-                     });
+    NormalWarn::show(
+        LanguageConfig::getMsg(MSG_SPEND) + std::to_string(price) + LanguageConfig::getMsg(MSG_OPEN_SLOT),
+        [price, serverId](bool ok, std::optional<bool>) {
+            if (!ok) return;
+            if (PlayerData::gold() < price) return Message::show(LanguageConfig::getMsg(MSG_NO_SILVER));
+            EquData::openSocket(serverId);
+        });
 }
 
 void InlayFrame::onInlayGem(const rt::Value& payload) {
@@ -111,15 +116,15 @@ void InlayFrame::onInlayGem(const rt::Value& payload) {
     if (row && MyRegData::getBuildingLv(SMITHY_BUILDING) < row->lv)
         return Message::show(LanguageConfig::getMsg(MSG_SMITHY_LOW));
     auto self = std::static_pointer_cast<InlayFrame>(shared_from_this());
-    ReplyWait::once(EquPack::eventOf(EquPack::INLAY_UP_VALUE),
-                    [weak = std::weak_ptr<InlayFrame>(self), gem, equ](const rt::Value& reply) {
-                        auto popup = std::dynamic_pointer_cast<InlayGemFrame>(
-                            PopupLayer::show(FrameClass::of<InlayGemFrame>()));
-                        if (!popup) return;
-                        popup->update(InlayGemFrame::INLAY, gem, equ, reply, [weak] {
-                            if (auto tab = weak.lock()) tab->playItemEffect();
-                        });
-                    });
+    ReplyWait::once(EquPack::eventOf(EquPack::INLAY_UP_VALUE), [weak = std::weak_ptr<InlayFrame>(self), gem,
+                                                                equ](const rt::Value& reply) {
+        auto popup =
+            std::dynamic_pointer_cast<InlayGemFrame>(PopupLayer::show(FrameClass::of<InlayGemFrame>()));
+        if (!popup) return;
+        popup->update(InlayGemFrame::INLAY, gem, equ, reply, [weak] {
+            if (auto tab = weak.lock()) tab->playItemEffect();
+        });
+    });
     EquPack::inlayUpValue(gem->tableId, equ->serverId);
 }
 

@@ -32,7 +32,8 @@ constexpr std::string_view GREEN = "#1EFF2E";
 constexpr std::string_view RED = "#ff0000";
 
 std::string line(int label, std::string_view colour, const std::string& value) {
-    return StringUtil::setColor(LanguageConfig::getMsg(label) + "：", WHITE) + StringUtil::setColor(value, colour);
+    return StringUtil::setColor(LanguageConfig::getMsg(label) + "：", WHITE) +
+           StringUtil::setColor(value, colour);
 }
 
 }  // namespace
@@ -75,8 +76,9 @@ void InlayGemFrame::align() {
     StageCover::draw(*bg_);
 }
 
-void InlayGemFrame::update(int iType, const std::shared_ptr<ItemVO>& itemVO, const std::shared_ptr<EquVO>& data,
-                           const rt::Value& arr, std::function<void()> callback) {
+void InlayGemFrame::update(int iType, const std::shared_ptr<ItemVO>& itemVO,
+                           const std::shared_ptr<EquVO>& data, const rt::Value& arr,
+                           std::function<void()> callback) {
     iType_ = iType;
     gem_ = itemVO;
     piece_ = data;
@@ -87,7 +89,8 @@ void InlayGemFrame::update(int iType, const std::shared_ptr<ItemVO>& itemVO, con
     auto set = [&](std::string_view name, const std::string& html) {
         if (auto field = skin_->getChild<rt::TextField>(name)) field->setHtmlText(html);
     };
-    set("attValueTxt1", StringUtil::setColor(LanguageConfig::getMsg(MSG_NOW) + "：" + std::to_string(now), WHITE));
+    set("attValueTxt1",
+        StringUtil::setColor(LanguageConfig::getMsg(MSG_NOW) + "：" + std::to_string(now), WHITE));
     if (iType_ == INLAY) {
         set("attValueTxt2", line(MSG_UP, GREEN, "↑" + std::to_string(after - now)));
         set("attValueTxt3", line(MSG_INLAID, GREEN, std::to_string(after)));

@@ -46,7 +46,8 @@ double StrengthenFrame::remaining() {
 
 void StrengthenFrame::listenTime(bool on) {
     if (on)
-        EventManager::addEventListener(TimeManager::TIME_UPDATE, rt::listener(this, &StrengthenFrame::onTimeUpdate));
+        EventManager::addEventListener(TimeManager::TIME_UPDATE,
+                                       rt::listener(this, &StrengthenFrame::onTimeUpdate));
     else
         EventManager::removeEventListener(TimeManager::TIME_UPDATE,
                                           rt::listener(this, &StrengthenFrame::onTimeUpdate));
@@ -83,8 +84,10 @@ void StrengthenFrame::drawAttributes() {
         quality = equVO->quality;
         if (kind) {
             name = kind->name;
-            now = equSum(*kind, *equVO, EquAddTable::getEquAddTableVO(addNum, quality, kind->mainType, kind->minorType));
-            nextEquAddTableVo = EquAddTable::getEquAddTableVO(addNum + 1, quality, kind->mainType, kind->minorType);
+            now = equSum(*kind, *equVO,
+                         EquAddTable::getEquAddTableVO(addNum, quality, kind->mainType, kind->minorType));
+            nextEquAddTableVo =
+                EquAddTable::getEquAddTableVO(addNum + 1, quality, kind->mainType, kind->minorType);
             if (nextEquAddTableVo) next = equSum(*kind, *equVO, nextEquAddTableVo);
         }
     } else {
@@ -95,7 +98,8 @@ void StrengthenFrame::drawAttributes() {
                mateEquVO->magicDef};
         if (kind) {
             name = kind->name;
-            nextTAddVO = MateEquipAddTable::getMateEquAddTableVO(addNum + 1, quality, kind->mainType, kind->minorType);
+            nextTAddVO =
+                MateEquipAddTable::getMateEquAddTableVO(addNum + 1, quality, kind->mainType, kind->minorType);
             if (nextTAddVO)
                 next = {kind->maxHP + nextTAddVO->maxHp, kind->normalAtt + nextTAddVO->normalAtt,
                         kind->magicAtt + nextTAddVO->magicAtt, kind->normalDef + nextTAddVO->normalDef,
@@ -121,7 +125,8 @@ void StrengthenFrame::drawBottom() {
         bottomMc_->gotoAndStop(1);
         if (auto field = textIn(bottomMc_.get(), "spendTxt")) {
             const bool hasNext = equVO ? nextEquAddTableVo != nullptr : nextTAddVO != nullptr;
-            UiConfig::setColor(*field, std::to_string(nextMoney()), hasNext && PlayerData::gold() < nextMoney());
+            UiConfig::setColor(*field, std::to_string(nextMoney()),
+                               hasNext && PlayerData::gold() < nextMoney());
         }
         return;
     }
@@ -149,8 +154,9 @@ void StrengthenFrame::onTap(const std::string& name, const std::shared_ptr<rt::D
 void StrengthenFrame::clickStrenBtn() {
     if (!equVO && !mateEquVO) return;
     isOnlyDel = false;
-    const std::optional<std::string> refusal = equVO ? EquData::getAddEquErrorInfo(*equVO, nextEquAddTableVo)
-                                                     : MateEquipData::getAddEquErrorInfo(*mateEquVO, nextTAddVO);
+    const std::optional<std::string> refusal =
+        equVO ? EquData::getAddEquErrorInfo(*equVO, nextEquAddTableVo)
+              : MateEquipData::getAddEquErrorInfo(*mateEquVO, nextTAddVO);
     if (refusal) return Message::show(*refusal);
     const double whole = std::trunc(remaining());
     if (whole > 0) {

@@ -60,8 +60,9 @@ void AttributeBar::updateWashValue(const rt::Value& data) {
     const int next = data[index - 1].toInt();
     const int change = next - current_;
     if (attValueTxt)
-        attValueTxt->setHtmlText(change >= 0 ? StringUtil::setColor("↑" + std::to_string(change), "#18FE32")
-                                             : StringUtil::setColor("↓" + std::to_string(-change), "#FF0000"));
+        attValueTxt->setHtmlText(change >= 0
+                                     ? StringUtil::setColor("↑" + std::to_string(change), "#18FE32")
+                                     : StringUtil::setColor("↓" + std::to_string(-change), "#FF0000"));
     bar_.setProgress(max_ > 0 ? static_cast<double>(next) / max_ : 0);
 }
 

@@ -38,13 +38,16 @@ const rt::Value& noLocks() {
 
 }  // namespace
 
-WashFrame::WashFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent) : SmithyTab(parent, CLASS_NAME) {
+WashFrame::WashFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent)
+    : SmithyTab(parent, CLASS_NAME) {
     contentMc_ = skin_->getChild<rt::DisplayObjectContainer>("contentMc");
     leftNumMc_ = skin_->getChild<rt::DisplayObjectContainer>("leftNumMc");
     if (leftNumMc_) leftNumMc_->setMouseChildren(false);
     if (contentMc_) {
-        attrBar1 = std::make_unique<AttributeBar>(contentMc_->getChild<rt::DisplayObjectContainer>("attrBarMc1"));
-        attrBar2 = std::make_unique<AttributeBar>(contentMc_->getChild<rt::DisplayObjectContainer>("attrBarMc2"));
+        attrBar1 =
+            std::make_unique<AttributeBar>(contentMc_->getChild<rt::DisplayObjectContainer>("attrBarMc1"));
+        attrBar2 =
+            std::make_unique<AttributeBar>(contentMc_->getChild<rt::DisplayObjectContainer>("attrBarMc2"));
     }
 }
 
@@ -75,9 +78,11 @@ void WashFrame::hide() {
 
 void WashFrame::listenTime(bool on) {
     if (on)
-        EventManager::addEventListener(TimeManager::TIME_UPDATE, rt::listener(this, &WashFrame::onTimeUpdate));
+        EventManager::addEventListener(TimeManager::TIME_UPDATE,
+                                       rt::listener(this, &WashFrame::onTimeUpdate));
     else
-        EventManager::removeEventListener(TimeManager::TIME_UPDATE, rt::listener(this, &WashFrame::onTimeUpdate));
+        EventManager::removeEventListener(TimeManager::TIME_UPDATE,
+                                          rt::listener(this, &WashFrame::onTimeUpdate));
 }
 
 void WashFrame::update() {
@@ -95,7 +100,8 @@ void WashFrame::update() {
     if (kind)
         equSuccinctTabelVO =
             EquSuccinctTable::getTableVO(PlayerData::lv(), equ->quality, kind->mainType, kind->minorType);
-    if (auto name = text("nameTxt")) name->setHtmlText(pieceName(kind ? kind->name : "", equ->addNum, equ->quality));
+    if (auto name = text("nameTxt"))
+        name->setHtmlText(pieceName(kind ? kind->name : "", equ->addNum, equ->quality));
     if (contentMc_ && !contentMc_->parent()) skin_->addChild(contentMc_);
     setAttrBar();
     setBtn();
@@ -128,7 +134,8 @@ void WashFrame::setBtn() {
     auto part = [&](std::string_view name) { return list->getChild<rt::DisplayObjectContainer>(name); };
     auto normal = part("normalMc");
     if (normal)
-        if (auto btn = normal->getChild<TouchBtn>("normalBtn")) btn->setDisable(cooling || pay > PlayerData::gold());
+        if (auto btn = normal->getChild<TouchBtn>("normalBtn"))
+            btn->setDisable(cooling || pay > PlayerData::gold());
     if (cooling) {
         listenTime(true);
         return onTimeUpdate({});
@@ -136,9 +143,11 @@ void WashFrame::setBtn() {
     auto spendOf = [&](const std::shared_ptr<rt::DisplayObjectContainer>& mc) {
         return mc ? mc->getChild<rt::TextField>("spendTxt") : nullptr;
     };
-    if (auto field = spendOf(normal)) UiConfig::setColor(*field, std::to_string(pay), pay > PlayerData::gold());
+    if (auto field = spendOf(normal))
+        UiConfig::setColor(*field, std::to_string(pay), pay > PlayerData::gold());
     if (auto field = spendOf(part("specialMc")))
-        UiConfig::setColor(*field, std::to_string(EquData::RMB_SUCCINCT), EquData::RMB_SUCCINCT > PlayerData::rmb());
+        UiConfig::setColor(*field, std::to_string(EquData::RMB_SUCCINCT),
+                           EquData::RMB_SUCCINCT > PlayerData::rmb());
     if (auto field = spendOf(part("extremeMc")))
         UiConfig::setColor(*field, std::to_string(EquData::BIG_RMB_SUCCINCT),
                            EquData::BIG_RMB_SUCCINCT > PlayerData::rmb());
@@ -216,10 +225,11 @@ void WashFrame::clickWashBtn() {
     if (auto refusal = EquData::getWashError(pay)) return Message::show(*refusal);
     auto finish = BusyReply::begin(0);
     auto self = std::static_pointer_cast<WashFrame>(shared_from_this());
-    EquData::succinct(equ->serverId, noLocks(), [weak = std::weak_ptr<WashFrame>(self), finish](const rt::Value& reply) {
-        if (!finish()) return;
-        if (auto tab = weak.lock()) tab->showResult(reply);
-    });
+    EquData::succinct(equ->serverId, noLocks(),
+                      [weak = std::weak_ptr<WashFrame>(self), finish](const rt::Value& reply) {
+                          if (!finish()) return;
+                          if (auto tab = weak.lock()) tab->showResult(reply);
+                      });
 }
 
 void WashFrame::showResult(const rt::Value& reply) {
