@@ -137,9 +137,9 @@ void SmithyTab::showTips() {
 }
 
 void SmithyTab::tipsFor(const std::shared_ptr<rt::Object>& record,
-                        const std::shared_ptr<rt::DisplayObject>& at, int context) {
+                        const std::shared_ptr<rt::DisplayObject>& at, int context, bool mark) {
     if (!record || !at) return;
-    highlight(at);
+    if (mark) highlight(at);
     const rt::Point corner = at->localToGlobal({0, 0});
     if (const auto& tips = ItemTips::getInstance())
         tips->show(record, static_cast<int>(corner.x / uiScale(true)),

@@ -74,7 +74,7 @@ protected:
     void showTips();
     // The item tips of any record beside an icon, with the highlight on it.
     void tipsFor(const std::shared_ptr<rt::Object>& record, const std::shared_ptr<rt::DisplayObject>& at,
-                 int context);
+                 int context, bool mark = true);
     // The highlight over a display object until the finger is next lifted.
     void highlight(const std::shared_ptr<rt::DisplayObject>& at);
     void removeHighlight();

@@ -12,11 +12,14 @@
 #include "game/data/table/tableVO/GemLvUpTableVO.h"
 #include "game/data/table/tableVO/ItemTableVO.h"
 #include "game/data/vo/ItemVO.h"
+#include "game/view/ui/PublicAsset.h"
 #include "game/view/ui/UiConfig.h"
 #include "game/view/ui/active/smithy/gemfusionFrame/GemList.h"
 #include "game/view/ui/progress/BusyReply.h"
 #include "game/view/ui/tips/ItemTips.h"
 #include "runtime/display/DisplayObjectContainer.h"
+#include "runtime/display/InteractiveObject.h"
+#include "runtime/display/Point.h"
 #include "runtime/text/TextField.h"
 
 namespace smithy {
@@ -38,15 +41,32 @@ GemChangeFrame::GemChangeFrame(const std::shared_ptr<rt::DisplayObjectContainer>
     : SmithyTab(parent, CLASS_NAME) {
     for (int i = 1; i <= 4; ++i) icons_[i - 1] = std::make_unique<GemChangeIcon>(skin_, i);
     bottomMc_ = skin_->getChild<rt::DisplayObjectContainer>("bottomMc");
+    choiceMark_ = PublicAsset::iconSelected();
+    if (auto interactive = std::dynamic_pointer_cast<rt::InteractiveObject>(choiceMark_))
+        interactive->setMouseEnabled(false);
+}
+
+void GemChangeFrame::markChoice(const std::shared_ptr<rt::DisplayObject>& at) {
+    if (!choiceMark_) return;
+    if (!at || !at->parent()) {
+        if (auto* owner = choiceMark_->parent()) owner->removeChild(choiceMark_.get());
+        return;
+    }
+    const rt::Point corner = skin_->globalToLocal(at->parent()->localToGlobal({at->x(), at->y()}));
+    choiceMark_->setX(corner.x);
+    choiceMark_->setY(corner.y);
+    skin_->addChild(choiceMark_);
 }
 
 void GemChangeFrame::hide() {
+    markChoice(nullptr);
     for (const auto& icon : icons_) icon->hide();
     SmithyTab::hide();
 }
 
 void GemChangeFrame::update() {
     removeHighlight();
+    markChoice(nullptr);
     newIconIndex = 0;
     drawIcon();
     auto gem = std::dynamic_pointer_cast<ItemVO>(data);
@@ -95,6 +115,7 @@ void GemChangeFrame::onTap(const std::string& name, const std::shared_ptr<rt::Di
     if (name == ITEM_SKIN_NAME) {
         if (!data) return;
         newIconIndex = 0;
+        markChoice(nullptr);
         drawBottom();
         return showTips();
     }
@@ -105,8 +126,9 @@ void GemChangeFrame::onTap(const std::string& name, const std::shared_ptr<rt::Di
         newIconIndex = i + 1;
         drawBottom();
         // The mark stays on the chosen candidate until the choice changes.
-        removeHighlight();
-        tipsFor(icon->gemVO, icon->iconSkin() ? icon->iconSkin() : icon->skin, ItemTips::OTHER);
+        const std::shared_ptr<rt::DisplayObject> at = icon->iconSkin() ? icon->iconSkin() : icon->skin;
+        markChoice(at);
+        tipsFor(icon->gemVO, at, ItemTips::OTHER, false);
         return;
     }
 }
@@ -121,6 +143,7 @@ void GemChangeFrame::changeGem() {
     auto finish = BusyReply::begin(0);
     PlayerData::setGold(PlayerData::gold() - old->needChangeMoney);
     data = nullptr;
+    markChoice(nullptr);
     BagData::changeGoods(nullptr, candidate);
     Message::show(LanguageConfig::getMsg(MSG_SUCCESS));
     ItemData::gemChange(gem->tableId, candidate->tableId, [finish](const rt::Value&) { finish(); });

@@ -36,7 +36,11 @@ private:
     void drawBottom();
 
     std::array<std::unique_ptr<GemChangeIcon>, 4> icons_;
+    void markChoice(const std::shared_ptr<rt::DisplayObject>& at);
+
     std::shared_ptr<rt::DisplayObjectContainer> bottomMc_;
+    // The mark of the chosen candidate, kept until the choice changes.
+    std::shared_ptr<rt::DisplayObject> choiceMark_;
 };
 
 }  // namespace smithy
