@@ -1,14 +1,81 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
-#include "game/view/ui/popup/StandInPopup.h"
+#include "game/view/ui/active/IChildFrame.h"
+#include "runtime/value/Object.h"
+#include "runtime/value/Value.h"
 
-// The popup that makes a weapon from its drawing. So far only the entry
-// point the item use opens through the popup host.
-// stand-in: subsystem 11 (equipment and smithy)
-class WeaponUpgradeFrame : public StandInPopup {
+class BaseIcon;
+class EquMakeTableVO;
+class EquVO;
+class ItemVO;
+class PopupSkinLoad;
+class Touch;
+
+namespace rt {
+class DisplayObject;
+class DisplayObjectContainer;
+class MovieClip;
+class Sprite;
+}  // namespace rt
+
+// The weapon upgrade popup that a weapon drawing used in the bag opens: the
+// base weapon and the material the drawing consumes below, the weapon it
+// makes above (a copy of the base with the new kind, so strengthen level,
+// quality and gems carry over), and the upgrade button that uses the
+// drawing. The drawing is the item the bag's tooltip showed last.
+class WeaponUpgradeFrame : public rt::Object, public IChildFrame {
 public:
-    explicit WeaponUpgradeFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent)
-        : StandInPopup(parent, "WeaponUpgradeFrame") {}
+    static constexpr std::string_view SKIN_CLASS = "asset.ui.active.WeaponUpgradeMc";
+    static constexpr std::string_view SKIN_FILE = "weaponUpgrade.skn";
+    static constexpr int MSG_NO_MATERIAL = 1197;
+    static constexpr int MSG_NO_WEAPON = 1198;
+    static constexpr int MSG_MADE = 1199;
+    static constexpr int MSG_FAILED = 1200;
+    static constexpr int MSG_USE = 99998;
+
+    explicit WeaponUpgradeFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent);
+    ~WeaponUpgradeFrame() override;
+
+    void show() override;
+    void hide() override;
+    void align() override;
+    void update();
+    void upgrade();
+
+    static std::string skinUrl();
+
+    const std::shared_ptr<rt::DisplayObjectContainer>& skin() const { return skin_; }
+    const std::shared_ptr<EquVO>& preview() const { return preview_; }
+    const std::shared_ptr<EquVO>& base() const { return base_; }
+    bool effectPlaying() const { return effect_ != nullptr; }
+
+private:
+    void onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded);
+    void onClick(const rt::Value& target);
+    void onTipsHide(const rt::Value&);
+    void onEffectFrame(const rt::Value&);
+    void showTips(const std::shared_ptr<rt::Object>& record, const std::shared_ptr<rt::DisplayObject>& at);
+    void placeIcons();
+    void playEffect();
+    void close();
+
+    std::weak_ptr<rt::DisplayObjectContainer> parent_;
+    std::unique_ptr<PopupSkinLoad> skinLoad_;
+    std::shared_ptr<rt::DisplayObjectContainer> skin_;
+    std::shared_ptr<rt::Sprite> bg_;
+    std::shared_ptr<Touch> touch_;
+    std::shared_ptr<rt::DisplayObject> selected_;
+    std::unique_ptr<BaseIcon> upIcon_;
+    std::unique_ptr<BaseIcon> leftIcon_;
+    std::unique_ptr<BaseIcon> rightIcon_;
+    std::shared_ptr<rt::MovieClip> effect_;
+    const EquMakeTableVO* row_ = nullptr;
+    std::shared_ptr<ItemVO> drawing_;
+    std::shared_ptr<EquVO> base_;
+    std::shared_ptr<EquVO> preview_;
+    std::shared_ptr<ItemVO> material_;
+    bool shown_ = false;
 };
