@@ -4,11 +4,14 @@
 #include "game/view/info/InfoEvent.h"
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "../ViewFixture.h"
 #include "../ui/tips/DialogFixture.h"
 #include "engine/sound/SoundManager.h"
+#include "engine/ui/message/SkinMessage.h"
 #include "engine/ui/tweenStyle/QvTween.h"
 #include "engine/util/StandIn.h"
 #include "game/LanguageConfig.h"
@@ -17,13 +20,17 @@
 #include "game/data/map/RegVO.h"
 #include "game/data/player/ChatData.h"
 #include "game/data/player/LeagueData.h"
+#include "game/data/player/PartnerData.h"
 #include "game/data/player/PlayerData.h"
+#include "game/data/table/partner/MateRecruitTable.h"
 #include "game/data/task/TaskData.h"
 #include "game/data/task/TaskEventData.h"
 #include "game/data/vo/BaseRoleVO.h"
 #include "game/data/vo/ChatVO.h"
+#include "game/data/vo/PartnerVO.h"
 #include "game/data/vo/TaskVO.h"
 #include "game/view/ui/active/chat/ChatMainFrame.h"
+#include "game/view/ui/active/hotelRecruitFrame/RecruitCard.h"
 #include "game/view/ui/effect/EffectManager.h"
 #include "game/view/ui/effect/Place.h"
 #include "game/view/ui/fixed/FixedLayer.h"
@@ -258,13 +265,36 @@ TEST_F(InfoEventTest, OkOnTheGuildLossDialogClosesTheChatAndTheFrameBeneath) {
     EXPECT_FALSE(ActiveLayer::childFrame);
 }
 
-TEST_F(InfoEventTest, OnlyTheFirstPartnerCardEventOfTheRunReachesTheCard) {
+TEST_F(InfoEventTest, OnlyTheFirstPartnerCardEventOfTheRunShowsTheCard) {
+    std::ifstream in(TOVAN_SOURCE_DIR "/assets/ui/hotelRecruit.skn");
+    writeSkin(RecruitCard::URL(), std::string(std::istreambuf_iterator<char>(in), {}));
     enter();
+    auto kind = std::make_shared<MateRecruitTableVO>();
+    kind->id = 201;
+    kind->name = "林冲";
+    kind->quality = 4;
+    MateRecruitTable::data[201] = kind;
+    for (int serverId : {7, 8}) {
+        auto partner = std::make_shared<PartnerVO>();
+        partner->serverId = serverId;
+        partner->tableId = 201;
+        PartnerData::dataPool[serverId] = partner;
+    }
+    auto card = [] { return ViewManager::ALL_LAYER->getChildByName(RecruitCard::SKIN_NAME); };
     EventManager::dispatchEvent(TaskEventData::CHOOSE_BACK_SHOW_CARD, 7);
-    EXPECT_TRUE(StandIn::wasReached("RecruitCard"));
-    StandIn::reset();
+    rt::RunLoop::instance().runUntil([] { return !UiLoader::isLoading(); });
+    ASSERT_TRUE(card());
+    // Nobody touches it: it goes by itself, with its message once.
+    rt::RunLoop::instance().advance(RecruitCard::AUTO_HIDE_MS + 100);
+    EXPECT_FALSE(card());
+    ASSERT_FALSE(Message::stageList().empty());
+    EXPECT_EQ(Message::stageList().back()->textField()->text(), "获得弟子【林冲】");
+
     EventManager::dispatchEvent(TaskEventData::CHOOSE_BACK_SHOW_CARD, 8);
-    EXPECT_FALSE(StandIn::wasReached("RecruitCard"));
+    rt::RunLoop::instance().runUntil([] { return !UiLoader::isLoading(); });
+    EXPECT_FALSE(card());
+    MateRecruitTable::data.clear();
+    PartnerData::dataPool.clear();
 }
 
 TEST_F(InfoEventTest, TheRegionBannerNamesTheOwnerInTheWorldOnly) {

@@ -14,6 +14,7 @@
 #include "game/view/league/god/QingLong.h"
 #include "game/view/ui/active/achieve/AchieveFrame.h"
 #include "game/view/ui/active/acu/AcuFrame.h"
+#include "game/view/ui/active/arena/ArenaFrame.h"
 #include "game/view/ui/active/bagFrame/BagFrame.h"
 #include "game/view/ui/active/instance/InstanceFrame.h"
 #include "game/view/ui/active/lineupFrame/LineupMainFrame.h"
@@ -158,9 +159,9 @@ TEST_F(ScreenRouteTest, AStandInFrameNotesItsNameAndClosesItself) {
     initViews();
     enterWorld();
     const auto before = ViewManager::list();
-    ScreenRoute::open(ScreenRoute::ofTaskEvent(10300));
-    EXPECT_TRUE(std::dynamic_pointer_cast<LineupMainFrame>(ActiveLayer::childFrame));
-    EXPECT_TRUE(StandIn::wasReached("LineupMainFrame"));
+    ScreenRoute::open(ScreenRoute::ofTaskEvent(11000));
+    EXPECT_TRUE(std::dynamic_pointer_cast<ArenaFrame>(ActiveLayer::childFrame));
+    EXPECT_TRUE(StandIn::wasReached("ArenaFrame"));
     frames(1);
     EXPECT_FALSE(ActiveLayer::childFrame);
     EXPECT_EQ(ViewManager::list(), before);

@@ -1,13 +1,59 @@
 #pragma once
 
+#include <array>
 #include <memory>
+#include <string>
+#include <string_view>
 
-#include "game/view/ui/active/StandInFrame.h"
+#include "game/view/ui/active/IChildFrame.h"
+#include "runtime/value/Object.h"
+#include "runtime/value/Value.h"
 
-// The inn's recruiting screen, where disciples are hired.
-// stand-in: subsystem 12 (partners)
-class HotelRecruitFrame : public StandInFrame {
+class Desk;
+class QvSound;
+class RecruitCard;
+class Touch;
+namespace rt {
+class DisplayObject;
+class DisplayObjectContainer;
+}  // namespace rt
+
+// The inn's recruiting screen: three recruit desks, the player's ingots and
+// silver, the button to the hero memoirs and the card of each partner
+// gained. The inn plays its own music while the screen is up.
+//
+//     EventManager::dispatchEvent(ActiveLayer::OPEN, FrameClass::of<HotelRecruitFrame>());
+//
+// Built once, on the first opening, then shown and hidden by the frame host;
+// the desks keep their figures and prices between showings.
+class HotelRecruitFrame : public rt::Object, public IChildFrame {
 public:
-    explicit HotelRecruitFrame(const std::shared_ptr<rt::DisplayObjectContainer>& host)
-        : StandInFrame(host, "HotelRecruitFrame") {}
+    static constexpr std::string_view CLASS_NAME = "asset.ui.active.RecruitMc";
+    static constexpr std::string_view MUSIC = "sound/hotel.mp3";
+    static constexpr int DESKS = 3;
+
+    static std::string URL();
+
+    explicit HotelRecruitFrame(std::shared_ptr<rt::DisplayObjectContainer> parent);
+    ~HotelRecruitFrame() override;
+
+    void show() override;
+    void hide() override;
+    void align() override;
+
+    std::shared_ptr<rt::DisplayObjectContainer> skin;
+    std::array<std::shared_ptr<Desk>, DESKS + 1> desks;
+    std::shared_ptr<RecruitCard> card;
+
+private:
+    void onSkin(const rt::Value&);
+    void onMoney(const rt::Value& = {});
+    void onShowCard(const rt::Value& serverId);
+    void onClick(const rt::Value& target);
+
+    std::weak_ptr<rt::DisplayObjectContainer> parent_;
+    std::shared_ptr<rt::DisplayObject> bigFrame_;
+    std::shared_ptr<QvSound> music_;
+    std::shared_ptr<Touch> touch_;
+    bool skinWait_ = false;
 };
