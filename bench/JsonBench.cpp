@@ -1,7 +1,8 @@
 // JSON parse into Value and stringify, on payloads shaped like the game's:
 // positional request/reply arrays and a static table of about 1 MB. simdjson's
 // own DOM parse of the same bytes runs beside the Value parse, and the speed
-// ratio of the two is printed after the table of results.
+// ratio of the two is printed after the table of results. The Value parse
+// reads padded buffers, as the client's frame bodies and tables are.
 #include <benchmark/benchmark.h>
 #include <simdjson.h>
 
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "runtime/codec/Json.h"
+#include "runtime/value/ByteArray.h"
 #include "support/Lcg.h"
 #include "support/MedianReporter.h"
 
@@ -90,6 +92,9 @@ struct Payload {
     const char* name;
     Value value;
     std::string text;
+    // The text as the client parses it: a padded buffer, as frame bodies
+    // and tables are made.
+    rt::ByteArray bytes;
     bool kept;  // a table, which lives on after its parse
 };
 
@@ -98,7 +103,9 @@ const std::vector<Payload>& payloads() {
         std::vector<Payload> list;
         auto add = [&](const char* name, Value value, bool kept) {
             std::string text = Json::stringify(value);
-            list.push_back({name, std::move(value), std::move(text), kept});
+            rt::ByteArray bytes(text);
+            bytes.pad();
+            list.push_back({name, std::move(value), std::move(text), std::move(bytes), kept});
         };
         add("message10", message(10), false);
         add("message100", message(100), false);
@@ -117,7 +124,7 @@ void ParseValue(benchmark::State& state, size_t which) {
     const Payload& p = payloads()[which];
     bool kept = p.kept;
     for (auto _ : state) {
-        auto parsed = Json::parse(p.text);
+        auto parsed = Json::parse(p.bytes);
         if (!parsed.ok()) state.SkipWithError(parsed.error().c_str());
         benchmark::DoNotOptimize(parsed);
         if (kept) {

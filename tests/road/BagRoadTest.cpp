@@ -35,6 +35,7 @@
 #include "game/view/ui/progress/SmallLoading.h"
 #include "game/view/ui/reward/Reward.h"
 #include "game/view/ui/tips/BaseTips.h"
+#include "game/view/ui/tips/ItemTips.h"
 #include "road/LoginRoad.h"
 #include "runtime/codec/Json.h"
 #include "runtime/display/Stage.h"
@@ -200,6 +201,23 @@ TEST_F(BagRoadTest, ADoubleTapUsesTheGiftAndALongPressDragSwapsTwoCells) {
     EXPECT_EQ(BagData::data[6], a);
     EXPECT_EQ(BagData::data[0], b);
     EXPECT_TRUE(road.matches("bag-swapped"));
+}
+
+// The chest armour's tip, with all its rows and its buttons, stands whole
+// on the stage, its title included.
+TEST_F(BagRoadTest, TheChestPiecesTipStandsWholeOnTheStage) {
+    ASSERT_NO_FATAL_FAILURE(openBag());
+    ASSERT_EQ(BagData::indexOf(piece(CHEST)), 0);
+    tapAt(cellCentre(0));
+    road.runFor(500);
+    const auto& tips = ItemTips::getInstance();
+    ASSERT_TRUE(tips && tips->stage()) << logged();
+    const auto box = tips->getBounds(&road.stage());
+    EXPECT_GE(box.x, 0);
+    EXPECT_GE(box.y, 0);
+    EXPECT_LE(box.x + box.width, tovan::test::Road::WIDTH + 0.5);
+    EXPECT_LE(box.y + box.height, tovan::test::Road::HEIGHT + 0.5);
+    EXPECT_TRUE(road.matches("bag-chest-tips"));
 }
 
 TEST_F(BagRoadTest, TheTipsSellAChosenNumberAndTidyingCombinesTheFragments) {

@@ -6,6 +6,7 @@
 #include "runtime/io/FileSystem.h"
 #include "runtime/io/Folders.h"
 #include "runtime/io/Log.h"
+#include "runtime/value/ByteArray.h"
 
 rt::Value Settings::read() {
     const auto file = file_.empty() ? rt::Folders::install() / "settings.json" : file_;
@@ -19,7 +20,9 @@ rt::Value Settings::read() {
         rt::log("settings", "settings.json unreadable: " + bytes.error());
         return {};
     }
-    auto parsed = rt::Json::parse(std::span<const uint8_t>(bytes.value()));
+    rt::ByteArray text(std::move(bytes).value());
+    text.pad();
+    auto parsed = rt::Json::parse(text);
     if (!parsed) {
         // The parser's reason names a place in the text, not its content.
         rt::log("settings", "settings.json is not JSON: " + parsed.error());

@@ -26,6 +26,13 @@ std::shared_ptr<rt::ByteArray> copyOf(std::span<const uint8_t> bytes) {
     return std::make_shared<rt::ByteArray>(bytes);
 }
 
+// A table's bytes are parsed where they lie when they are JSON.
+std::shared_ptr<rt::ByteArray> paddedCopyOf(std::span<const uint8_t> bytes) {
+    auto copy = copyOf(bytes);
+    copy->pad();
+    return copy;
+}
+
 }  // namespace
 
 rt::ByteArray& PackUtil::dataToJsonByte(const rt::Value& data) {
@@ -54,13 +61,13 @@ rt::Result<rt::Value> PackUtil::byteToTableObj(rt::ByteArray& payload) {
     if (rest.size() < VERSION_LEN)
         return R::failure(rt::ErrorKind::Truncated, "table reply shorter than its version");
     record.set("version", rt::Value(copyOf(rest.first(VERSION_LEN))));
-    record.set("byte", rt::Value(copyOf(rest.subspan(VERSION_LEN))));
+    record.set("byte", rt::Value(paddedCopyOf(rest.subspan(VERSION_LEN))));
     payload.setPosition(payload.length());
     return R::success(record);
 }
 
 rt::Result<rt::Value> PackUtil::byteToJson(const rt::ByteArray& payload) {
-    return rt::Json::parse(payload.view());
+    return rt::Json::parse(payload);
 }
 
 bool PackUtil::dispatchReply(std::string_view recvEvent, int type, rt::ByteArray& payload,

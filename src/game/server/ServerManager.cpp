@@ -364,6 +364,8 @@ void ServerManager::deliver() {
     const uint16_t type = readU16At(body.data() + 2);
     std::vector<uint8_t>& bytes = body.vector();
     bytes.erase(bytes.begin(), bytes.begin() + 4);
+    // Most payloads are JSON, which is parsed where it lies when padded.
+    body.pad();
     body.setPosition(0);
     body.clearFailure();
 

@@ -79,9 +79,24 @@ void hideNetworkWarn() {
 // running then does not open the world over the login screens.
 bool entering = false;
 
-void onShowServerList(const rt::Value&) {
+void onShowServerList(const rt::Value&);
+void onChannelLoginBack(const rt::Value& answer);
+
+void endChannelLogin() {
     EventManager::removeEventListener(LoginData::SHOW_SERVER_LIST, rt::listener(&onShowServerList));
+    EventManager::removeEventListener(LoginData::LOGIN_BACK, rt::listener(&onChannelLoginBack));
     ViewManager::isLoging = false;
+}
+
+void onShowServerList(const rt::Value&) {
+    endChannelLogin();
+}
+
+// A channel account the list server refused, or a sign-in that got no
+// answer, ends the channel login too, so the channel's next sign-in is
+// taken to the list server again; the login screens tell the player.
+void onChannelLoginBack(const rt::Value& answer) {
+    if (answer.isString()) endChannelLogin();
 }
 
 }  // namespace
@@ -280,6 +295,7 @@ void ViewManager::loginPlatform() {
     const auto& platform = PlatformManager::platform;
     if (!platform || platform->platformSession().empty()) return;
     EventManager::addEventListener(LoginData::SHOW_SERVER_LIST, rt::listener(&onShowServerList));
+    EventManager::addEventListener(LoginData::LOGIN_BACK, rt::listener(&onChannelLoginBack));
     LoginData::loginPlatform(platform->platformUid(), platform->platformSession(), platform->platformNick());
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "runtime/codec/JsonWriter.h"
+#include "runtime/value/ByteArray.h"
 #include "runtime/value/Conversions.h"
 #include "runtime/value/ValueArray.h"
 #include "runtime/value/ValueObject.h"
@@ -316,35 +317,29 @@ Result<Value> parseWithOwnNumbers(simdjson::dom::parser& parser, std::string_vie
     return Result<Value>::success(std::move(value));
 }
 
-// The parser reads up to SIMDJSON_PADDING bytes past the text, which it
-// never lets change the result. Where those bytes lie in the same memory page
-// as the text's end they are readable, and the copy into a padded buffer that
-// the parser would otherwise make of every document is spared.
-bool paddingReadable(std::string_view text) {
-    constexpr uintptr_t PAGE = 4096;  // the smallest page the processor maps
-    const uintptr_t lastByte = reinterpret_cast<uintptr_t>(text.data()) + text.size() - 1;
-    return lastByte % PAGE + simdjson::SIMDJSON_PADDING < PAGE;
-}
+// The parser reads up to SIMDJSON_PADDING bytes past the text. Text whose
+// own storage holds that much after it (a padded ByteArray) is parsed where
+// it lies; any other is copied into the parser's padded buffer first, since
+// a read past an allocation is undefined whatever the bytes it finds.
+static_assert(ByteArray::PADDING >= simdjson::SIMDJSON_PADDING);
 
-Result<Value> parseText(std::string_view text) {
+Result<Value> parseText(std::string_view text, bool padded) {
     simdjson::dom::parser& parser = sharedParser();
     if (parser.capacity() == 0) {
         if (auto error = parser.allocate(simdjson::dom::MINIMAL_DOCUMENT_CAPACITY, MAX_DEPTH))
             return failure(error);
     }
-    auto error = parser.parse(text.data(), text.size(), !paddingReadable(text)).error();
+    auto error = parser.parse(text.data(), text.size(), !padded).error();
     if (error == simdjson::NUMBER_ERROR) return parseWithOwnNumbers(parser, text);
     if (error) return failure(error);
     return Result<Value>::success(TapeReader(parser.doc, nullptr).root());
 }
 
-}  // namespace
-
-Result<Value> Json::parse(std::string_view text) {
+Result<Value> parseGuarded(std::string_view text, bool padded) {
     // An empty view may have no data pointer at all, which the parser must not see.
     if (text.empty()) return Result<Value>::failure(ErrorKind::Truncated, "JSON: empty input");
     try {
-        Result<Value> result = parseText(text);
+        Result<Value> result = parseText(text, padded);
         releaseIfLarge(sharedParser());
         return result;
     } catch (const std::bad_alloc&) {
@@ -354,8 +349,18 @@ Result<Value> Json::parse(std::string_view text) {
     }
 }
 
+}  // namespace
+
+Result<Value> Json::parse(std::string_view text) {
+    return parseGuarded(text, false);
+}
+
 Result<Value> Json::parse(std::span<const uint8_t> bytes) {
     return parse(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+Result<Value> Json::parse(const ByteArray& bytes) {
+    return parseGuarded(bytes.text(), bytes.padded());
 }
 
 std::string Json::stringify(const Value& value) {

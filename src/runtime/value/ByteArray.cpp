@@ -148,6 +148,15 @@ void ByteArray::compact() {
     position_ = 0;
 }
 
+void ByteArray::pad() {
+    const size_t length = bytes_.size();
+    // Growing writes the zeros; shrinking back keeps them in the storage.
+    bytes_.resize(length + PADDING, 0);
+    bytes_.resize(length);
+    paddedData_ = bytes_.data();
+    paddedLength_ = length;
+}
+
 void ByteArray::clear() {
     bytes_.clear();
     position_ = 0;

@@ -79,6 +79,20 @@ public:
     void compact();
     void clear();
 
+    // Room for readers that load whole words or vectors at a time and so read
+    // past the last byte: the JSON parser reads up to this many.
+    static constexpr size_t PADDING = 64;
+    // Writes PADDING zero bytes after the bytes, inside their own storage, so
+    // such a reader never leaves the allocation. Called where a buffer that
+    // will be parsed is made (frame bodies, inflated tables, file reads).
+    void pad();
+    // The padding of the last pad() is still there: neither the length nor
+    // the storage has changed since. A caller that sees false copies first.
+    bool padded() const {
+        return paddedData_ != nullptr && paddedData_ == bytes_.data() && paddedLength_ == bytes_.size() &&
+               bytes_.capacity() - bytes_.size() >= PADDING;
+    }
+
     const uint8_t* data() const { return bytes_.data(); }
     uint8_t* data() { return bytes_.data(); }
     std::span<const uint8_t> view() const { return bytes_; }
@@ -101,6 +115,9 @@ private:
     uint8_t* reserveAtPosition(size_t n);
 
     std::vector<uint8_t> bytes_;
+    // What pad() saw, so padded() can tell that nothing has moved since.
+    const uint8_t* paddedData_ = nullptr;
+    size_t paddedLength_ = 0;
     size_t position_ = 0;
     Endian endian_ = Endian::Big;
     bool failed_ = false;

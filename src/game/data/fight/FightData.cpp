@@ -4,10 +4,10 @@
 
 #include "engine/event/EventManager.h"
 #include "engine/system/QvConfig.h"
+#include "game/LanguageConfig.h"
 #include "game/data/map/MapData.h"
 #include "game/data/player/PlayerData.h"
 #include "game/data/table/SkillTable.h"
-#include "game/manager/LanguageManager.h"
 #include "game/server/ReplyWait.h"
 #include "game/server/pack/FightPack.h"
 #include "game/server/pack/SkillPack.h"
@@ -35,8 +35,8 @@ bool isEmptySlot(const rt::Value& v) {
 
 }  // namespace
 
-std::string FightData::fightHpStr() {
-    return LanguageManager::tip(FIGHT_HP_MSG);
+std::string FightData::FIGHT_HP_STR() {
+    return LanguageConfig::getMsg(FIGHT_HP_MSG);
 }
 
 void FightData::init() {
@@ -170,10 +170,10 @@ void FightData::onDiceReply(const rt::Value& reply) {
     if (code == 0) {
         face = reply[1].toInt();
     } else if (code == 1) {
-        if (statistics) statistics->useItem(LanguageManager::tip(USE_MSG), reply[1].toInt(), 1);
+        if (statistics) statistics->useItem(LanguageConfig::getMsg(USE_MSG), reply[1].toInt(), 1);
         face = reply[2].toInt();
     } else if (code == 2) {
-        if (statistics) statistics->useRmb(LanguageManager::tip(ANY_DICE_MSG), 1, reply[1].toInt());
+        if (statistics) statistics->useRmb(LanguageConfig::getMsg(ANY_DICE_MSG), 1, reply[1].toInt());
         face = reply[2].toInt();
     }
     announce(REAL_PVP_DICE_NUM, face);

@@ -57,9 +57,9 @@ public:
     // price table overwrites it.
     static inline int ANY_DICE_SPEND = 10;
 
-    // Message 1: the party's HP is not full; continue? Shown by the features
-    // that start fights.
-    static std::string fightHpStr();
+    // Message 1 of the message table: the party's HP is not full; continue?
+    // Shown by the features that start fights.
+    static std::string FIGHT_HP_STR();
     // The current fight's table id, 0 with none.
     static int currentFightId() { return fightInfo ? fightInfo->fightId : 0; }
 

@@ -103,6 +103,7 @@ void LoginData::onServerPost(const rt::Value& answer) {
 void LoginData::noticeFailed(int msg) {
     initing_ = false;
     if (msg == LoginReplyWait::TIME_OUT_MSG) {
+        EventManager::dispatchEvent(NO_ANSWER, LanguageConfig::getMsg(msg));
         EventManager::dispatchEvent(LOGIN_BACK, LanguageConfig::getMsg(msg));
         ServerManager::closeConnect();
     }
@@ -138,7 +139,7 @@ void LoginData::connectListServer(std::string_view userName, std::string_view us
     sentName_ = userName;
     sentPassword_ = userPassword;
     LoginReplyWait::start(loginEvent(LoginPack::LOGIN_TO_SERVER), rt::listener(&LoginData::onAccountLogin),
-                          &loginFailed, REPLY_TIME_OUT);
+                          &noAnswer, REPLY_TIME_OUT);
     LoginPack::connectListServer(userName, userPassword);
 }
 
@@ -156,7 +157,7 @@ void LoginData::loginPlatform(std::string_view platformUid, std::string_view ses
     name = platformUid;
     password.clear();
     LoginReplyWait::start(loginEvent(LoginPack::LOGIN_PLATFORM_TYPE_NEW),
-                          rt::listener(&LoginData::onPlatformLogin), &loginFailed, REPLY_TIME_OUT);
+                          rt::listener(&LoginData::onPlatformLogin), &noAnswer, REPLY_TIME_OUT);
     LoginPack::platformLogin(platformUid, sessionId);
 }
 
@@ -183,7 +184,7 @@ bool LoginData::acceptAccount(const rt::Value& answer, std::string_view what) {
 
 void LoginData::getServerList() {
     LoginReplyWait::start(loginEvent(LoginPack::GET_SERVER_LIST), rt::listener(&LoginData::onServerList),
-                          &loginFailed, REPLY_TIME_OUT);
+                          &noAnswer, REPLY_TIME_OUT);
     LoginPack::getServerList();
 }
 
@@ -254,8 +255,8 @@ void LoginData::onGameServerConnected(const rt::Value&) {
     // The tables are fetched once per process; a later login, to any
     // server, goes on at once.
     if (TableManager::isComplete()) return onTableComplete(true);
-    LoginReplyWait::start(TableManager::TABLE_COMPLETE, rt::listener(&LoginData::onTableComplete),
-                          &loginFailed, REPLY_TIME_OUT);
+    LoginReplyWait::start(TableManager::TABLE_COMPLETE, rt::listener(&LoginData::onTableComplete), &noAnswer,
+                          REPLY_TIME_OUT);
     TableManager::init(&LoginData::onTableProgress, &GameTables::init);
 }
 
@@ -278,14 +279,14 @@ void LoginData::onTableComplete(const rt::Value&) {
 
 void LoginData::onToLogin(const rt::Value&) {
     EventManager::removeEventListener(TO_LOGIN, rt::listener(&LoginData::onToLogin));
-    LoginReplyWait::start(System::OVER, rt::listener(&LoginData::onSystemOver), &loginFailed, REPLY_TIME_OUT);
+    LoginReplyWait::start(System::OVER, rt::listener(&LoginData::onSystemOver), &noAnswer, REPLY_TIME_OUT);
     System::init();
 }
 
 void LoginData::onSystemOver(const rt::Value&) {
     LoginReplyWait::done(System::OVER);
-    LoginReplyWait::start(loginEvent(LoginPack::LOGIN_TYPE), rt::listener(&LoginData::loginOver),
-                          &loginFailed, REPLY_TIME_OUT);
+    LoginReplyWait::start(loginEvent(LoginPack::LOGIN_TYPE), rt::listener(&LoginData::loginOver), &noAnswer,
+                          REPLY_TIME_OUT);
     LoginPack::login(accountUid_, backRandom_);
 }
 
@@ -349,7 +350,6 @@ void LoginData::loginSelectOver(uint32_t roleUid) {
     // The road's end comes before isLoginOver, which the completion step
     // below sets: listeners of the end still see the per-role keys off.
     EventManager::dispatchEvent(LOGIN_COMPLETE, rt::Value::null());
-    password.clear();
     selectRoleOver(tmpP[5].toInt() == 1);
 }
 
@@ -369,7 +369,7 @@ void LoginData::selectRoleOver(bool needCreate) {
 
 void LoginData::createRole(std::string_view roleName, int gangId, int sex) {
     LoginReplyWait::start(createEvent(CreatePack::CREATE_TYPE), rt::listener(&LoginData::onCreateRole),
-                          &loginFailed, REPLY_TIME_OUT);
+                          &noAnswer, REPLY_TIME_OUT);
     CreatePack::create(roleName, gangId, sex);
 }
 
@@ -381,7 +381,6 @@ void LoginData::onCreateRole(const rt::Value& answer) {
     uid = answer[1].toUint();
     isLoginOver = true;
     EventManager::dispatchEvent(LOGIN_COMPLETE, rt::Value::null());
-    password.clear();
 }
 
 void LoginData::getRandomName(int sex) {
@@ -530,6 +529,13 @@ void LoginData::onBugInfo(const rt::Value& answer) {
     for (const BugInfoBack& back : backs) {
         if (back) back(answer);
     }
+}
+
+// A step that got no answer, where a refusal is an answer: the screens tell
+// the player the road stopped, not that the server said no.
+void LoginData::noAnswer(int msg) {
+    EventManager::dispatchEvent(NO_ANSWER, LanguageConfig::getMsg(msg));
+    loginFailed(msg);
 }
 
 void LoginData::loginFailed(int msg) {

@@ -31,9 +31,11 @@
 // message (LoginReplyWait), so no screen stays locked behind its busy
 // indicator.
 //
-// The account password lives in memory only, from the account login to the
-// role-chosen message that ends the road; it is never logged and never
-// stored: the remembered account ("user") always holds an empty password.
+// The account password lives in memory only, from the account login for the
+// rest of the process: a later road through the start block skips the
+// account form and sends it again in the role-chosen message. It is never
+// logged and never stored: the remembered account ("user") always holds an
+// empty password.
 // The session value `random` and the list server's login value are never
 // logged either.
 //
@@ -61,6 +63,10 @@ public:
     static constexpr EventName TO_LOGIN = "login_data_to_login";
     static constexpr EventName SHOW_UPDATE_PASS_FRAME = "show_update_pass_frame";
     static constexpr EventName HIDE_UPDATE_PASS_FRAME = "hide_update_pass_frame";
+    // A step of the road got no answer in time or lost its connection: the
+    // message text, just before the failure's LOGIN_BACK (and LOGIN_COMPLETE).
+    // A silent list server dispatches it at each attempt of the notice.
+    static constexpr EventName NO_ANSWER = "login_data_no_answer";
 
     // The two records of the local store, both under public keys.
     static constexpr std::string_view USER_KEY = "user";
@@ -99,8 +105,7 @@ public:
     static inline uint32_t uid = 0;
     // The account name (for a channel login, the channel account id).
     static inline std::string name;
-    // Typed in this process; empty for a channel login and once the road has
-    // ended.
+    // Typed in this process; empty for a channel login.
     static inline std::string password;
     // From the remembered account record, sent back in the role-chosen
     // message.
@@ -192,6 +197,7 @@ private:
     static void onUpdatePassAnswer(const rt::Value& answer);
     static void onBugInfo(const rt::Value& answer);
 
+    static void noAnswer(int msg);
     static void loginFailed(int msg);
     static void loginFailedText(const std::string& text);
     static void writeUser(const rt::Value& userUid, const rt::Value& userName, const rt::Value& userRandom);

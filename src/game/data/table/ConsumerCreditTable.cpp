@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/event/EventManager.h"
 #include "game/data/arena/ArenaData.h"
 #include "game/data/fight/FightData.h"
 #include "game/data/fight/WorldBossData.h"
@@ -12,6 +13,7 @@
 #include "game/data/player/EquData.h"
 #include "game/data/player/HerbalGardenData.h"
 #include "game/data/player/HotelData.h"
+#include "game/data/player/LeagueData.h"
 #include "game/data/player/LearnData.h"
 #include "game/data/player/MateEquipData.h"
 #include "game/data/player/PartnerData.h"
@@ -47,8 +49,12 @@ namespace {
 //   39 TraitData::OPEN_BAG_BASE_COST    40-47 TraitData::OPEN_GROOVE_COST[0..7] (double)
 //   48 WorldBossData::reviveRmb         49 WorldBossData::fireReviveRmb
 // for instance {27, &QueueData::GOLD}. Every setting not marked double is an int.
+// The settings of screens (18, 28-32, 36-38) are not listed here, since a
+// model never names a screen: the screens' side writes them from the rows on
+// UPDATE (applySettings).
 const std::vector<ConsumerCreditTable::PriceSetting> PRICE_SETTINGS = {
     {1, &FightData::ANY_DICE_SPEND},
+    {2, &LeagueData::SPEND_CREATE},
     {3, &LeagueDailyTaskData::REFRESH_COST},
     {4, &LeagueDailyTaskData::RIGHT_NOW_COST},
     {5, &ArenaData::BUY_NUM_SPEND},
@@ -72,6 +78,7 @@ const std::vector<ConsumerCreditTable::PriceSetting> PRICE_SETTINGS = {
     {23, &HotelData::RIGHT_NOW_SPEND_TIME},
     {26, &QueueData::SKILL_GOLD},
     {27, &QueueData::GOLD},
+    {33, &LeagueData::CREATE_LV},
     {34, &EquData::RMB_SUCCINCT},
     {35, &EquData::BIG_RMB_SUCCINCT},
     {39, &TraitData::OPEN_BAG_BASE_COST},
@@ -120,6 +127,14 @@ void ConsumerCreditTable::readTable(const rt::Value& table, std::span<const Pric
         for (const PriceSetting& target : settings) {
             if (target.id == vo->id) write(target, vo->num);
         }
+    }
+    EventManager::dispatchEvent(UPDATE, true);
+}
+
+void ConsumerCreditTable::applySettings(std::span<const PriceSetting> settings) {
+    for (const PriceSetting& target : settings) {
+        auto found = data.find(target.id);
+        if (found != data.end() && found->second) write(target, found->second->num);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <variant>
 
+#include "engine/event/EventName.h"
 #include "game/data/table/tableVO/ConsumerCreditVO.h"
 #include "runtime/value/Value.h"
 
@@ -22,6 +23,9 @@
 class ConsumerCreditTable {
 public:
     static constexpr std::string_view SHARED_OBJ_KEY = "consumer_credit_table";
+    // Dispatched with true after every decoded table, once its rows are in
+    // data and the models' settings are written.
+    static constexpr EventName UPDATE = "consumer_credit_table_update";
 
     // A setting a row writes. An int setting takes num with its fraction cut
     // off; a double setting (per-minute prices, socket and groove prices)
@@ -43,4 +47,7 @@ public:
     // one id the later wins; ids without a setting change nothing else.
     static void readTable(const rt::Value& table, std::span<const PriceSetting> settings);
     static std::span<const PriceSetting> priceSettings();
+    // Writes the held rows into settings that are not the models' own (the
+    // screens' prices); a setting whose row is not held keeps its value.
+    static void applySettings(std::span<const PriceSetting> settings);
 };

@@ -100,7 +100,7 @@ rt::Result<rt::Value> ServerTableLoader::fromReply(const rt::Value& record) cons
     const rt::ByteArray* version = record["version"].asBytes();
     const rt::ByteArray* bytes = record["byte"].asBytes();
     if (!version || !bytes) return rt::Result<rt::Value>::failure("reply without version or table");
-    rt::Result<rt::Value> table = isObj ? decodeCompressed(bytes->view()) : decodePlain(bytes->view());
+    rt::Result<rt::Value> table = isObj ? decodeCompressed(bytes->view()) : decodePlain(*bytes);
     if (!table) return table;
     // An AMF table arrives compressed and is kept as it came. A JSON table is
     // compressed at the fastest level: a login compresses every table it
@@ -115,14 +115,17 @@ rt::Result<rt::Value> ServerTableLoader::fromReply(const rt::Value& record) cons
 }
 
 rt::Result<rt::Value> ServerTableLoader::decodeCompressed(std::span<const uint8_t> bytes) const {
-    rt::Result<std::vector<uint8_t>> plain = rt::Deflate::inflate(bytes);
-    if (!plain) return rt::Result<rt::Value>::failure(plain.kind(), "does not inflate: " + plain.error());
-    return decodePlain(plain.value());
+    rt::Result<std::vector<uint8_t>> inflated = rt::Deflate::inflate(bytes);
+    if (!inflated)
+        return rt::Result<rt::Value>::failure(inflated.kind(), "does not inflate: " + inflated.error());
+    rt::ByteArray plain(std::move(inflated).value());
+    plain.pad();
+    return decodePlain(plain);
 }
 
-rt::Result<rt::Value> ServerTableLoader::decodePlain(std::span<const uint8_t> bytes) const {
+rt::Result<rt::Value> ServerTableLoader::decodePlain(const rt::ByteArray& bytes) const {
     if (!isObj) return rt::Json::parse(bytes);
-    rt::ByteArray amf(bytes);
+    rt::ByteArray amf(bytes.view());
     return rt::Amf3::read(amf);
 }
 

@@ -72,7 +72,7 @@ private:
     rt::Result<rt::Value> fromStore() const;
     rt::Result<rt::Value> fromReply(const rt::Value& record) const;
     rt::Result<rt::Value> decodeCompressed(std::span<const uint8_t> bytes) const;
-    rt::Result<rt::Value> decodePlain(std::span<const uint8_t> bytes) const;
+    rt::Result<rt::Value> decodePlain(const rt::ByteArray& bytes) const;
     void damaged(const std::string& why);
     void finish(const rt::Value& table);
 

@@ -45,7 +45,7 @@ void eraseFirst(List& list, const typename List::value_type& entry) {
 
 std::string TaskData::TYPE_NAME(int type) {
     const TypeInfo* info = typeInfo(type);
-    return info ? LanguageConfig::getMsg(info->msg) : std::string();
+    return info ? "[" + LanguageConfig::getMsg(info->msg) + "]" : std::string();
 }
 
 int TaskData::sortRank(int type) {
@@ -93,6 +93,9 @@ void TaskData::onData(const rt::Value& payload) {
             rt::log("data", "TaskData left out a malformed task record");
             continue;
         }
+        // An update that came before the list already holds this task: the
+        // list's record takes its place, so the task is never held twice.
+        if (getTask(vo->tableId)) forgetHeld(vo->tableId);
         allData.push_back(vo);
         dataTableIdKey[vo->tableId] = vo;
         if (!isShownType(vo->tableId)) continue;
@@ -228,16 +231,21 @@ void TaskData::sendGetReward(int tableId) {
     TaskPack::sendReward(tableId);
 }
 
+void TaskData::forgetHeld(int tableId) {
+    auto found = dataTableIdKey.find(tableId);
+    if (found == dataTableIdKey.end()) return;
+    const TaskEntry entry = found->second;
+    dataTableIdKey.erase(found);
+    eraseFirst(allData, std::get<std::shared_ptr<TaskVO>>(entry));
+    eraseFirst(enableGetData, entry);
+    eraseFirst(data, entry);
+}
+
 void TaskData::removeTask(int tableId) {
     QvConfig::dataStatistics->completedMession(tableId);
     completeTableIdKey[tableId] = true;
-    auto found = dataTableIdKey.find(tableId);
-    if (found != dataTableIdKey.end()) {
-        const TaskEntry entry = found->second;
-        dataTableIdKey.erase(found);
-        eraseFirst(allData, std::get<std::shared_ptr<TaskVO>>(entry));
-        eraseFirst(enableGetData, entry);
-        eraseFirst(data, entry);
+    if (getTask(tableId)) {
+        forgetHeld(tableId);
         EventManager::dispatchEvent(DEL_DATA, tableId);
         if (tableId == TALK_TO_MASTER_TASK) {
             EventManager::dispatchEvent(UPDATE_MASTER, true);

@@ -81,6 +81,9 @@ private:
     static void onDelOver(const rt::Value& payload);
 
     static void removeTask(int tableId);
+    // Takes a held task out of all its lists, with no event and no record of
+    // its completion.
+    static void forgetHeld(int tableId);
     static void makeClaimable(const TaskEntry& entry);
     static void sortData();
     static int rankOf(const TaskEntry& entry);

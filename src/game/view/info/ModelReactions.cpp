@@ -9,6 +9,7 @@
 #include "game/data/player/ChatData.h"
 #include "game/data/player/PvpRoleData.h"
 #include "game/data/system/BusyIndicator.h"
+#include "game/data/table/ConsumerCreditTable.h"
 #include "game/data/task/TaskEventData.h"
 #include "game/data/ticket/TicketData.h"
 #include "game/manager/FeatureModels.h"
@@ -21,6 +22,7 @@
 #include "game/view/ui/active/ActiveLayer.h"
 #include "game/view/ui/active/escort/EscortMainFrame.h"
 #include "game/view/ui/fixed/FixedLayer.h"
+#include "game/view/ui/popup/npc/ElderDialogFrame.h"
 #include "game/view/ui/popup/npc/WRQiuziFrame.h"
 #include "game/view/ui/popup/systemFrame/musicFrame/MusicData.h"
 #include "game/view/ui/progress/SmallLoading.h"
@@ -31,6 +33,12 @@ namespace {
 struct Reaction {
     EventName event;
     void (*handler)(const rt::Value&);
+};
+
+// The screens' own prices in the server's price table, by row; the models'
+// are written by the table itself.
+const ConsumerCreditTable::PriceSetting SCREEN_PRICES[] = {
+    {36, &ElderDialogFrame::money},
 };
 
 }  // namespace
@@ -59,6 +67,7 @@ void ModelReactions::listen(bool on) {
         {TicketData::SHOW_QIUZI, &onQiuziShow},
         {TicketData::SHOW_TICKET, &onTicketShow},
         {EscortData::SHOW_ESCORT, &onEscortShow},
+        {ConsumerCreditTable::UPDATE, &onPriceTable},
     };
     for (const Reaction& r : all) {
         if (on)
@@ -70,6 +79,10 @@ void ModelReactions::listen(bool on) {
 
 void ModelReactions::onInitViewModels(const rt::Value&) {
     MusicData::init();
+}
+
+void ModelReactions::onPriceTable(const rt::Value&) {
+    ConsumerCreditTable::applySettings(SCREEN_PRICES);
 }
 
 void ModelReactions::onBusyShow(const rt::Value& alpha) {

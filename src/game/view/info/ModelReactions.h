@@ -6,7 +6,8 @@
 // indicator, the closing of the full-screen frame, the prize effect of a
 // scripted choice, the role's halt, the guild war's heads-up display on the
 // way home, the system notice, the end of a duel's fight, and the quiz,
-// lottery and escort windows. The models raise these events where they used
+// lottery and escort windows, and the screens' prices from the server's
+// price table. The models raise these events where they used
 // to call the screen, and the hub runs the reaction at once, so the order of
 // effects is the order of the model's calls. It also runs the init of the
 // model that lives beside its screen (the sound settings) at its place in
@@ -36,6 +37,7 @@ private:
     static void onQiuziShow(const rt::Value& payload);
     static void onTicketShow(const rt::Value& payload);
     static void onEscortShow(const rt::Value& payload);
+    static void onPriceTable(const rt::Value& payload);
 
     static void listen(bool on);
 };

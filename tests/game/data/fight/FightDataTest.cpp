@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/event/EventManager.h"
+#include "game/LanguageConfig.h"
 #include "game/data/fight/FightForms.h"
 #include "game/data/map/MapData.h"
 #include "game/data/player/ModelLink.h"
@@ -136,8 +137,16 @@ TEST_F(FightDataTest, LiveDiceAskTheServerAndReportTheFace) {
     ASSERT_EQ(faces.values.size(), 4u);
     const int expected[] = {3, 4, 0, 0};
     for (size_t i = 0; i < 4; ++i) EXPECT_EQ(faces.values[i].toInt(), expected[i]) << i;
-    ASSERT_EQ(spending->spent.size(), 1u);
-    EXPECT_TRUE(spending->spent[0].ends_with(" 1 10"));
+    // The analytics names come from the message table: 2 "如意骰", 99998 "使用".
+    EXPECT_EQ(spending->spent, (std::vector<std::string>{"如意骰 1 10"}));
+    // The answer to the throw of face 6, paid with an any-dice item.
+    recv(FightPack::DICE, json("[1, 92001, 5]"));
+    EXPECT_EQ(spending->used, (std::vector<std::string>{"使用 92001 1"}));
+}
+
+TEST_F(FightDataTest, TheHpQuestionIsMessageOneOfTheMessageTable) {
+    EXPECT_EQ(FightData::FIGHT_HP_STR(), LanguageConfig::getMsg(1));
+    EXPECT_EQ(FightData::FIGHT_HP_STR(), "您的血量不足，这会使您无法满血进行战斗，是否继续?");
 }
 
 TEST_F(FightDataTest, ReplaysStepWithoutTrafficAndRestoreTheFightTheySuspended) {

@@ -3,6 +3,7 @@
 #include "game/data/player/ChatData.h"
 #include "game/data/player/HerbalGardenData.h"
 #include "game/data/player/HotelData.h"
+#include "game/data/player/LeagueData.h"
 #include "game/data/player/LearnData.h"
 #include "game/data/table/TableLink.h"
 #include "runtime/codec/Json.h"
@@ -96,11 +97,14 @@ TEST_F(ConsumerCreditTableTest, InitFetchesThePriceTableUnderItsKey) {
 
 namespace {
 
-// The home and social prices the server's table sets after login.
+// The home, social and guild prices the server's table sets after login.
 TEST(ConsumerCreditPriceSettingsTest, TheClientsOwnPricesFollowTheirRows) {
-    ConsumerCreditTable::onTable(
-        rt::Json::parse(R"([[6,"",1,12],[7,"",1,60],[10,"",1,30],[12,"",1,6],[22,"",1,7.5],[23,"",1,2]])")
-            .value());
+    ConsumerCreditTable::onTable(rt::Json::parse(R"([[2,"",1,80],[6,"",1,12],[7,"",1,60],[10,"",1,30],)"
+                                                 R"([12,"",1,6],[22,"",1,7.5],[23,"",1,2],[33,"",1,25]])")
+                                     .value());
+    // The guild founding price and level.
+    EXPECT_EQ(LeagueData::SPEND_CREATE, 80);
+    EXPECT_EQ(LeagueData::CREATE_LV, 25);
     EXPECT_EQ(ChatData::HORN_SPEND, 12);
     EXPECT_EQ(ChatData::WORLD_SPEND, 60);
     EXPECT_EQ(LearnData::GET_RMB, 30);
@@ -113,6 +117,8 @@ TEST(ConsumerCreditPriceSettingsTest, TheClientsOwnPricesFollowTheirRows) {
     HotelData::ADD_ROLE_SPEND = 5;
     HerbalGardenData::GOLD = 10;
     HotelData::RIGHT_NOW_SPEND_TIME = 60;
+    LeagueData::SPEND_CREATE = 50;
+    LeagueData::CREATE_LV = 30;
     ConsumerCreditTable::data.clear();
 }
 

@@ -52,6 +52,30 @@ TEST_F(TaskDataTest, UpdatesAddTasksAndMakeThemClaimableNewestFirstOnce) {
     EXPECT_EQ(TaskData::allData.size(), 3u);
 }
 
+// The server may push a task's change before the list after login; the list
+// then names the task again, and a claim must leave no copy behind.
+TEST_F(TaskDataTest, AListAfterAnUpdateOfTheSameTaskHoldsItOnce) {
+    taskReply(TaskPack::RECV_UPDATE, "[1001,2,0,0,0]");
+    taskReply(TaskPack::RECV_DATA, "[[[1001,2,1,0,0],[1007,1,0,0,0]],[]]");
+    EXPECT_EQ(TaskData::allData.size(), 2u);
+    EXPECT_EQ(shown(), (std::vector<int>{1007, 1001}));
+    EXPECT_EQ(shown(TaskData::enableGetData), (std::vector<int>{1001}));
+    EXPECT_EQ(TaskData::getTask(1001)->currentNum_1, 1);  // the list's record
+
+    TaskData::sendGetReward(1001);
+    EXPECT_TRUE(TaskData::enableGetData.empty());
+    EXPECT_EQ(shown(), (std::vector<int>{1007}));
+    EXPECT_EQ(TaskData::allData.size(), 1u);
+}
+
+TEST_F(TaskDataTest, EachTypeLabelStandsInSquareBrackets) {
+    EXPECT_EQ(TaskData::TYPE_NAME(1), "[主线]");
+    EXPECT_EQ(TaskData::TYPE_NAME(7), "[引导]");
+    EXPECT_EQ(TaskData::TYPE_NAME(8), "[盟会]");
+    EXPECT_EQ(TaskData::TYPE_NAME(0), "");
+    EXPECT_EQ(TaskData::TYPE_NAME(9), "");
+}
+
 TEST_F(TaskDataTest, AClaimLeavesEveryListBeforeItsRequestGoesOut) {
     taskReply(TaskPack::RECV_DATA, "[[[1001,2,0,0,0],[1007,1,0,0,0]],[]]");
     const auto claimed = TaskData::getTask(1001);

@@ -3,6 +3,7 @@
 #include "engine/event/EventManager.h"
 #include "engine/system/StageManager.h"
 #include "engine/ui/tweenStyle/QvTween.h"
+#include "engine/util/StringUtil.h"
 #include "game/LanguageConfig.h"
 #include "game/data/map/RegVO.h"
 #include "game/view/ViewManager.h"
@@ -52,8 +53,10 @@ bool Place::makeSkin() {
 
 void Place::show(std::string_view name) {
     if (!makeSkin() || !ViewManager::ALL_LAYER) return;
-    std::string text(name);
-    if (text != RegVO::NAME0()) text += LanguageConfig::getMsg(1087);
+    // The name is the region owner's, a player's text: it must show as text,
+    // never as markup.
+    std::string text = StringUtil::escapeHtml(name);
+    if (name != RegVO::NAME0()) text += LanguageConfig::getMsg(1087);
     if (txt_) txt_->setHtmlText(text);
     parent_ = ViewManager::ALL_LAYER;
     ViewManager::ALL_LAYER->addChild(skin_);

@@ -1,5 +1,6 @@
 #include "game/view/ui/login/MainLogin.h"
 
+#include <optional>
 #include <string>
 
 #include "engine/event/EventManager.h"
@@ -31,6 +32,7 @@
 #include "game/view/ui/login/createRole/CreateRoleFrame.h"
 #include "game/view/ui/login/selectRole/SelectRolesFrame.h"
 #include "game/view/ui/progress/SmallLoading.h"
+#include "game/view/ui/tips/NormalWarn.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/Event.h"
 #include "runtime/display/MovieClip.h"
@@ -129,6 +131,7 @@ void MainLogin::onSkin(const rt::Value&) {
     connecting_ = true;
     EventManager::addEventListener(LoginData::CONNECT_TO_LIST_SERVER,
                                    rt::listener(this, &MainLogin::onConnectToListServer));
+    EventManager::addEventListener(LoginData::NO_ANSWER, rt::listener(this, &MainLogin::onConnectNoAnswer));
     LoginData::init();
 }
 
@@ -195,6 +198,8 @@ void MainLogin::onUnZipOver(const rt::Value&) {
 void MainLogin::onConnectToListServer(const rt::Value& payload) {
     EventManager::removeEventListener(LoginData::CONNECT_TO_LIST_SERVER,
                                       rt::listener(this, &MainLogin::onConnectToListServer));
+    EventManager::removeEventListener(LoginData::NO_ANSWER,
+                                      rt::listener(this, &MainLogin::onConnectNoAnswer));
     connecting_ = false;
     hideLoading();
     dataOver = payload.toBool();
@@ -221,6 +226,7 @@ void MainLogin::onPostOk() {
     else
         adapter.login();
     listenSdk(true, &MainLogin::sdkClose);
+    listenChannelBack(true);
 }
 
 void MainLogin::listenSdk(bool on, void (MainLogin::*handler)(const rt::Value&)) {
@@ -298,12 +304,15 @@ void MainLogin::onClick(const rt::Value& target) {
             startCleave();
             EventManager::addEventListener(LoginData::LOGIN_BACK,
                                            rt::listener(this, &MainLogin::onLoginBack));
+            EventManager::addEventListener(LoginData::NO_ANSWER,
+                                           rt::listener(this, &MainLogin::onStartNoAnswer));
             LoginData::fast();
         } else if (name == GO_LOGIN_BTN) {
             hideBtn();
             if (channelBuild()) {
                 SmallLoading::show(0.5, true);
                 listenSdk(true, &MainLogin::onAccountSdk);
+                listenChannelBack(true);
                 PlatformManager::platform->login();
             } else {
                 openLoginFrame();
@@ -386,8 +395,100 @@ void MainLogin::showServerList(const rt::Value&) {
 
 void MainLogin::onLoginBack(const rt::Value& answer) {
     EventManager::removeEventListener(LoginData::LOGIN_BACK, rt::listener(this, &MainLogin::onLoginBack));
+    EventManager::removeEventListener(LoginData::NO_ANSWER, rt::listener(this, &MainLogin::onStartNoAnswer));
     hideLoading();
     if (answer.isString()) Message::show(answer.toString());
+}
+
+// ---- Stops of the road ----
+
+void MainLogin::listenChannelBack(bool on) {
+    if (on)
+        EventManager::addEventListener(LoginData::LOGIN_BACK, rt::listener(this, &MainLogin::onChannelBack));
+    else
+        EventManager::removeEventListener(LoginData::LOGIN_BACK,
+                                          rt::listener(this, &MainLogin::onChannelBack));
+}
+
+// The channel's sign-in went through but the list server refused the account
+// or never answered: the player reads why, and the dialog's button asks the
+// channel for a sign-in again. The notice the channel's close would bring
+// back stays away, since the dialog says what happened.
+void MainLogin::onChannelBack(const rt::Value& answer) {
+    listenChannelBack(false);
+    if (!answer.isString()) return;
+    listenSdk(false, &MainLogin::sdkClose);
+    listenSdk(false, &MainLogin::onAccountSdk);
+    sdkTimer().reset();
+    hideLoading();
+    hideBtn();
+    NormalWarn::show(
+        answer.stringView(),
+        [this, alive = lifetimeToken()](bool, std::optional<bool>) {
+            if (!alive.expired()) retryChannel();
+        },
+        true, false);
+}
+
+// As the account button does: a window of the channel that closes without a
+// sign-in brings the start block back, from which the account button tries
+// again.
+void MainLogin::retryChannel() {
+    if (disposed_ || !channelBuild()) return;
+    SmallLoading::show(0.5, true);
+    listenSdk(true, &MainLogin::onAccountSdk);
+    listenChannelBack(true);
+    PlatformManager::platform->login();
+}
+
+// The model tries the silent list server again by itself; the busy line says
+// that it does, instead of standing unchanged.
+void MainLogin::onConnectNoAnswer(const rt::Value& text) {
+    const std::string line =
+        std::string(text.stringView()) + "," + LanguageConfig::getMsg(CONNECTING_MSG) + "...";
+    if (SmallLoading::isShow()) {
+        SmallLoading::setTxt(line);
+    } else {
+        SmallLoading::show(0.5, true, line);
+    }
+}
+
+// A game-server step got no answer (the tables, the clock or the login): the
+// road has ended, and the dialog's button takes the player back to the start
+// of the login screens over a fresh list-server connection.
+void MainLogin::onStartNoAnswer(const rt::Value& text) {
+    EventManager::removeEventListener(LoginData::LOGIN_BACK, rt::listener(this, &MainLogin::onLoginBack));
+    EventManager::removeEventListener(LoginData::NO_ANSWER, rt::listener(this, &MainLogin::onStartNoAnswer));
+    hideLoading();
+    hideBtn();
+    NormalWarn::show(
+        text.stringView(),
+        [this, alive = lifetimeToken()](bool, std::optional<bool>) {
+            if (!alive.expired()) backToLogin();
+        },
+        true, false);
+}
+
+void MainLogin::backToLogin() {
+    if (disposed_) return;
+    LoginData::closeConnect();
+    SmallLoading::show(0.5, true, LanguageConfig::getMsg(CONNECTING_MSG) + "...");
+    connecting_ = true;
+    EventManager::addEventListener(LoginData::CONNECT_TO_LIST_SERVER,
+                                   rt::listener(this, &MainLogin::onBackConnected));
+    EventManager::addEventListener(LoginData::NO_ANSWER, rt::listener(this, &MainLogin::onConnectNoAnswer));
+    LoginData::init();
+}
+
+void MainLogin::onBackConnected(const rt::Value&) {
+    EventManager::removeEventListener(LoginData::CONNECT_TO_LIST_SERVER,
+                                      rt::listener(this, &MainLogin::onBackConnected));
+    EventManager::removeEventListener(LoginData::NO_ANSWER,
+                                      rt::listener(this, &MainLogin::onConnectNoAnswer));
+    connecting_ = false;
+    hideLoading();
+    showBtn();
+    if (touch && !isCleaveing) touch->start();
 }
 
 void MainLogin::onLoginComplete(const rt::Value& answer) {
@@ -581,6 +682,12 @@ void MainLogin::dispose() {
     EventManager::removeEventListener(LoginData::CONNECT_TO_LIST_SERVER,
                                       rt::listener(this, &MainLogin::onConnectToListServer));
     EventManager::removeEventListener(LoginData::LOGIN_BACK, rt::listener(this, &MainLogin::onLoginBack));
+    listenChannelBack(false);
+    EventManager::removeEventListener(LoginData::NO_ANSWER,
+                                      rt::listener(this, &MainLogin::onConnectNoAnswer));
+    EventManager::removeEventListener(LoginData::NO_ANSWER, rt::listener(this, &MainLogin::onStartNoAnswer));
+    EventManager::removeEventListener(LoginData::CONNECT_TO_LIST_SERVER,
+                                      rt::listener(this, &MainLogin::onBackConnected));
     EventManager::removeEventListener(rt::Event::ENTER_FRAME, rt::listener(this, &MainLogin::onCleaveFrame));
     EventManager::removeEventListener(Main::UN_ZIP_OVER, rt::listener(this, &MainLogin::onUnZipOver));
     sdkTimer().reset();

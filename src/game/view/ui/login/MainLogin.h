@@ -127,6 +127,17 @@ private:
     void listenRoad(bool on);
     void listenSdk(bool on, void (MainLogin::*handler)(const rt::Value&));
     void hideLoading();
+    // The road's stops that would leave the player nothing to read or tap:
+    // a channel sign-in the list server refused or never answered, a list
+    // server that never sends its notice, a game-server step (tables, clock,
+    // login) that got no answer.
+    void listenChannelBack(bool on);
+    void onChannelBack(const rt::Value& answer);
+    void retryChannel();
+    void onConnectNoAnswer(const rt::Value& text);
+    void onStartNoAnswer(const rt::Value& text);
+    void backToLogin();
+    void onBackConnected(const rt::Value& payload);
     bool channelBuild() const;
 
     std::weak_ptr<rt::DisplayObjectContainer> parent_;

@@ -73,6 +73,10 @@ void Cartoon3D::showClip() {
         if (found == movies->mcPool.end()) continue;
         clip_ = std::dynamic_pointer_cast<rt::MovieClip>(found->second);
         if (!clip_) continue;
+        // A cartoon's clips are drawn about their origin, so the origin goes
+        // to the middle of the stage, as the composite animation's does.
+        clip_->setX(StageManager::width >> 1);
+        clip_->setY(StageManager::height >> 1);
         clip_->gotoAndPlay(1);
         if (parent) parent->addChild(clip_);
         return;

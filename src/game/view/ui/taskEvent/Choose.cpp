@@ -127,8 +127,11 @@ void Choose::handleXml() {
 
 void Choose::onIcon(const rt::Value& bitmap) {
     dropIconWait();
-    bitmap_->setBitmapData(bitmap.native<rt::BitmapData>());
+    auto picture = bitmap.native<rt::BitmapData>();
+    bitmap_->setBitmapData(picture);
     bitmap_->setSmoothing(true);
+    // The holder marks where the figure stands: the portrait rises from it.
+    bitmap_->setY(picture ? -picture->height() : 0);
     if (auto holder = skin ? skin->getChild<rt::DisplayObjectContainer>("iconMc") : nullptr)
         holder->addChild(bitmap_);
 }

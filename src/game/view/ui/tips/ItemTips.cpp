@@ -1,5 +1,6 @@
 #include "game/view/ui/tips/ItemTips.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -122,13 +123,23 @@ void ItemTips::show(const std::shared_ptr<rt::Object>& data, int iconX, int icon
     if (timeTxtIndex_ >= 0) startCountdown();
 }
 
+// Beside the icon, and always whole on the stage: a panel taller than the
+// stage (a piece with many rows and its buttons) is shown smaller, so that
+// its title and its buttons stay in reach.
 void ItemTips::place(int iconX, int iconY) {
-    const int x = iconX < (StageManager::width >> 1) ? iconX + ICON_MAX_SIZE + 30 : iconX - panelW - 10;
-    int y = iconY + (ICON_MAX_SIZE >> 1);
-    const int shownH = static_cast<int>(std::ceil(height()));
-    if (y > StageManager::height - shownH) y = StageManager::height - shownH;
-    setX(x);
-    setY(y);
+    const int stageW = StageManager::width, stageH = StageManager::height;
+    setScaleX(1);
+    setScaleY(1);
+    const double fullH = std::ceil(height());
+    const double scale = fullH > stageH ? stageH / fullH : 1;
+    setScaleX(scale);
+    setScaleY(scale);
+    const int shownW = static_cast<int>(std::ceil(panelW * scale));
+    const int shownH = static_cast<int>(std::ceil(fullH * scale));
+    const int x = iconX < (stageW >> 1) ? iconX + ICON_MAX_SIZE + 30 : iconX - shownW - 10;
+    const int y = iconY + (ICON_MAX_SIZE >> 1);
+    setX(std::clamp(x, 0, std::max(0, stageW - shownW)));
+    setY(std::clamp(y, 0, std::max(0, stageH - shownH)));
 }
 
 void ItemTips::dispose() {

@@ -66,5 +66,10 @@ TEST_F(PlaceTest, ANewRegionDuringTheHoldGetsAFullCycleAndTheTownNameStandsAlone
     EXPECT_FALSE(shown());
 }
 
+TEST_F(PlaceTest, AnOwnersNameWithMarkupShowsAsText) {
+    Place::getInstance().show("<FONT COLOR='#ff0000'>恶霸</FONT>&");
+    EXPECT_EQ(text(), "<FONT COLOR='#ff0000'>恶霸</FONT>&的境内");
+}
+
 }  // namespace
 }  // namespace viewtest

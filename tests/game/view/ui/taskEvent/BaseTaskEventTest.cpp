@@ -7,15 +7,20 @@
 
 #include "TaskEventFixture.h"
 #include "engine/gpu/group/Sprite3DGroup.h"
+#include "engine/system/StageManager.h"
+#include "game/Config.h"
 #include "game/data/fight/FightData.h"
 #include "game/view/GameLayer.h"
 #include "game/view/ui/progress/SmallLoading.h"
 #include "game/view/ui/taskEvent/Cartoon3D.h"
 #include "game/view/ui/taskEvent/Cartoon3DPool.h"
+#include "game/view/ui/taskEvent/CartoonPool.h"
 #include "game/view/ui/taskEvent/Dialogue.h"
 #include "game/view/ui/taskEvent/DialoguePool.h"
 #include "game/view/ui/taskEvent/Fight.h"
 #include "game/view/ui/taskEvent/FightPool.h"
+#include "game/view/ui/taskEvent/ScriptPath.h"
+#include "runtime/display/MovieClip.h"
 #include "runtime/text/TextField.h"
 
 // The players' shared run (start, waiting for a pool, the end report) shown
@@ -163,6 +168,29 @@ TEST_F(BaseTaskEventTest, TheCartoonFadesToBlackForASecondAfterItsLastFrame) {
     EXPECT_EQ(pool->sp3dGroup->alpha, 0);
     EXPECT_FALSE(pool->sp3dGroup->parent());
     EXPECT_TRUE(ViewManager::list().empty());
+}
+
+// The clips of a 2D cartoon are drawn about their origin; each stands in the
+// middle of the stage and goes at a tap.
+TEST_F(BaseTaskEventTest, A2DCartoonsClipsStandInTheMiddleOfTheStage) {
+    auto cartoonPlayer = std::make_shared<Cartoon3D>();
+    Cartoon3D& cartoon = *cartoonPlayer;
+    const Row row = makeRow(3, 1);
+    auto pool = scriptPool<CartoonPool>(row, "<x><Step url=\"m/a.skn\"/><Step url=\"m/b.skn\"/></x>");
+    std::vector<std::string> urls;
+    for (const char* step : {"m/a.skn", "m/b.skn"}) {
+        urls.push_back(ScriptPath::resolve(Config::ASSET_URL, step).value_or(step));
+        pool->mcPool[urls.back()] = std::make_shared<rt::MovieClip>();
+    }
+    cartoon.start(row, recorder(row));
+    for (const std::string& url : urls) {
+        const auto& clip = pool->mcPool[url];
+        EXPECT_EQ(clip->parent(), TaskEventMain::SPR.get()) << url;
+        EXPECT_DOUBLE_EQ(clip->x(), StageManager::width / 2) << url;
+        EXPECT_DOUBLE_EQ(clip->y(), StageManager::height / 2) << url;
+        EventManager::dispatchEvent(TouchStageEvent::STAGE_TOUCH_END, true);
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"TaskEventData_task_event3,1", "back"}));
 }
 
 // Three fights in a row keep the fight layer open between them, a lost one

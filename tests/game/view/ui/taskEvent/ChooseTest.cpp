@@ -10,7 +10,11 @@
 #include "engine/manager/UiLoader.h"
 #include "engine/system/StageManager.h"
 #include "engine/touch/Touch.h"
+#include "game/view/ui/base/IconLoad.h"
+#include "game/view/ui/taskEvent/BaseRoleIcon.h"
 #include "game/view/ui/taskEvent/ChoosePool.h"
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/BitmapData.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
@@ -104,6 +108,26 @@ TEST_F(ChooseTest, AnAnswerHandsItsCodeAndIndexOnAndTheLastEndsTheRunAfterIt) {
     tapPart(button(0));
     EXPECT_EQ(order, (std::vector<std::string>{"1:1", "done"}));
     EXPECT_FALSE(choose->skin->parent());
+}
+
+// The holder is at the panel's bottom edge: the portrait stands on it and
+// stays inside the stage.
+TEST_F(ChooseTest, ThePortraitStandsOnItsHolderInsideTheStage) {
+    const Row row = makeRow(5, 3);
+    scriptPool<ChoosePool>(row, TWO_QUESTIONS);
+    play(row);
+    EventManager::dispatchEvent(
+        IconLoad::eventOf(BaseRoleIcon::urlOf(1)),
+        rt::Value(std::static_pointer_cast<rt::Object>(std::make_shared<rt::BitmapData>(306, 336))));
+    const auto& portrait = choose->portrait();
+    ASSERT_EQ(portrait->parent(), choose->skin->getChildByName("iconMc").get());
+    const auto box = portrait->getBounds(stage.get());
+    const auto holder = choose->skin->getChildByName("iconMc")->localToGlobal({0, 0});
+    EXPECT_DOUBLE_EQ(box.y + box.height, holder.y);
+    EXPECT_GE(box.x, 0);
+    EXPECT_GE(box.y, 0);
+    EXPECT_LE(box.x + box.width, 960);
+    EXPECT_LE(box.y + box.height, 640);
 }
 
 TEST_F(ChooseTest, TheLastAnswersRecordGoesOutBeforeTheDoneKey) {

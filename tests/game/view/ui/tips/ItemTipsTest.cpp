@@ -162,14 +162,25 @@ TEST_F(ItemTipsTest, ThePanelStandsBesideTheIconAndInsideTheStage) {
     }
 }
 
-TEST_F(ItemTipsTest, APanelTallerThanTheStageHasItsBottomOnTheStageEdge) {
+// Its title and its buttons stay in reach: the panel is shown smaller, top
+// to bottom on the stage; the next panel that fits is shown at full size.
+TEST_F(ItemTipsTest, APanelTallerThanTheStageIsShownSmallerWithinIt) {
     StageManager::height = 100;
     itemRow(1, 2, 1, 1, true);
-    tips->show(stack(1, 1), 10, 10, ItemTips::BAG_FRAME);
-    const int h = static_cast<int>(std::ceil(tips->height()));
-    ASSERT_GT(h, 100);
-    EXPECT_EQ(tips->y(), 100 - h);
+    for (int iconY : {10, 90}) {
+        tips->show(stack(1, 1), 600, iconY, ItemTips::BAG_FRAME);
+        EXPECT_LT(tips->scaleY(), 1);
+        EXPECT_DOUBLE_EQ(tips->scaleX(), tips->scaleY());
+        EXPECT_EQ(tips->y(), 0) << iconY;
+        EXPECT_LE(tips->y() + tips->height(), 100.5) << iconY;
+        EXPECT_GE(tips->x(), 0);
+        EXPECT_LE(tips->x() + tips->width(), 960);
+    }
     StageManager::height = 640;
+    tips->show(stack(1, 1), 600, 600, ItemTips::BAG_FRAME);
+    EXPECT_DOUBLE_EQ(tips->scaleY(), 1);
+    EXPECT_GE(tips->y(), 0);
+    EXPECT_LE(tips->y() + tips->height(), 640.5);
 }
 
 TEST_F(ItemTipsTest, EachGoodAndContextGetsItsButtons) {

@@ -16,7 +16,7 @@
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/popup/PopupLayer.h"
 #include "game/view/ui/popup/dead/DeadFrame.h"
-#include "game/view/ui/progress/SmallLoading.h"
+#include "game/view/ui/progress/BusyReply.h"
 #include "game/view/ui/reward/Reward.h"
 #include "game/view/ui/tips/NormalWarn.h"
 #include "runtime/display/DisplayObjectContainer.h"
@@ -48,7 +48,6 @@ WildDialogFrame::WildDialogFrame(std::shared_ptr<rt::DisplayObjectContainer> par
 }
 
 WildDialogFrame::~WildDialogFrame() {
-    EventManager::removeEventListener(attEvent(), rt::listener(this, &WildDialogFrame::onAttack));
     EventManager::removeEventListener(prizeEvent(), rt::listener(this, &WildDialogFrame::onPrizes));
     EventManager::removeEventListener(FightData::FIGHT_OVER,
                                       rt::listener(this, &WildDialogFrame::onFightOver));
@@ -109,20 +108,22 @@ void WildDialogFrame::attack() {
         sendAttack(info->x, info->y);
         return;
     }
-    NormalWarn::show(FightData::fightHpStr(), [this, x = info->x, y = info->y](bool ok, std::optional<bool>) {
-        if (ok) sendAttack(x, y);
-    });
+    NormalWarn::show(FightData::FIGHT_HP_STR(),
+                     [this, x = info->x, y = info->y](bool ok, std::optional<bool>) {
+                         if (ok) sendAttack(x, y);
+                     });
 }
 
+// The server may never answer an attack; the shared wait then takes the busy
+// indicator down and tells the player.
 void WildDialogFrame::sendAttack(double x, double y) {
-    SmallLoading::show();
-    EventManager::addEventListener(attEvent(), rt::listener(this, &WildDialogFrame::onAttack));
+    BusyReply::wait(attEvent(), [this, alive = lifetimeToken()](const rt::Value& reply) {
+        if (!alive.expired()) onAttack(reply);
+    });
     WildPack::attWild(x, y);
 }
 
 void WildDialogFrame::onAttack(const rt::Value& reply) {
-    SmallLoading::hide();
-    EventManager::removeEventListener(attEvent(), rt::listener(this, &WildDialogFrame::onAttack));
     switch (reply[0].toInt()) {
         case CODE_FIGHTING:
             Message::show(LanguageConfig::getMsg(FIGHTING_MSG));

@@ -92,6 +92,23 @@ TEST_F(CountPopupsTest, TheStepperWrapsAtOneAndTheStack) {
     EXPECT_EQ(sell->count(), 5);
 }
 
+// Each popup's title is on its own frame of the one skin; it must be drawn
+// over the panel, not hidden under it.
+TEST_F(CountPopupsTest, EachPopupsTitleStandsOverItsPanel) {
+    held(5);
+    auto expectTitleOverPanel = [](const std::shared_ptr<CountPopup>& popup) {
+        const auto& skin = popup->skin();
+        auto title = skin->getChildByName("titleTxt");
+        auto panel = skin->getChildByName("bg");
+        ASSERT_TRUE(title && panel);
+        EXPECT_GT(skin->getChildIndex(title.get()), skin->getChildIndex(panel.get()));
+    };
+    expectTitleOverPanel(open<SellFrame>());
+    auto use = open<UseExpDrug>();
+    use->setData(nullptr, UseExpDrug::SEVERAL);
+    expectTitleOverPanel(use);
+}
+
 TEST_F(CountPopupsTest, AHoldStepsOnTheFourthFrameAfterItsTimer) {
     held(50);
     auto sell = open<SellFrame>();

@@ -11,12 +11,17 @@
 #include "engine/touch/Touch.h"
 #include "engine/ui/TouchBtn.h"
 #include "engine/ui/UiClasses.h"
+#include "engine/ui/message/Message.h"
+#include "game/LanguageConfig.h"
+#include "game/data/player/ChatData.h"
 #include "game/data/player/funOpenData/FunOpenData.h"
+#include "game/data/table/ConsumerCreditTable.h"
 #include "game/view/ui/active/ActiveLayer.h"
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/active/elder/ElderFrame.h"
 #include "game/view/ui/popup/PopupLayer.h"
 #include "game/view/ui/progress/BigProgress.h"
+#include "runtime/codec/Json.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/Stage.h"
 #include "runtime/skin/ClassRegistry.h"
@@ -61,6 +66,11 @@ protected:
         tapOn(*stage, box.x + box.width / 2, box.y + box.height / 2);
     }
 
+    static std::string lastToast() {
+        const auto& toasts = Message::stageList();
+        return toasts.empty() ? std::string() : toasts.back()->textField()->text();
+    }
+
     std::shared_ptr<rt::Stage> stage;
     std::vector<const FrameClass*> opened;
 };
@@ -99,6 +109,21 @@ TEST_F(ElderDialogFrameTest, TheTeleportNeedsAScrollOrTheSilverAndEndsBehindTheL
     loop().advance(ElderDialogFrame::LOADING_MS + 100);
     EXPECT_FALSE(BigProgress::isShow());
     EXPECT_EQ(arrived, 1);
+}
+
+// The price comes with the server's table after login; before it the
+// teleport passes the silver test for every player.
+TEST_F(ElderDialogFrameTest, TheServersPriceRowGivesTheTeleportItsSilver) {
+    PlayerData::setGold(100);
+    ConsumerCreditTable::onTable(rt::Json::parse(R"([[36,"",1,500]])").value());
+    EXPECT_EQ(ElderDialogFrame::money, 500);
+    EXPECT_FALSE(ElderDialogFrame::butterflyTp());
+    EXPECT_EQ(lastToast(), LanguageConfig::getMsg(ElderDialogFrame::NO_MEANS_MSG));
+    // A table without the row leaves the price as it stands.
+    ConsumerCreditTable::onTable(rt::Json::parse(R"([[7,"",1,60]])").value());
+    EXPECT_EQ(ElderDialogFrame::money, 500);
+    ConsumerCreditTable::data.clear();
+    ChatData::WORLD_SPEND = 50;
 }
 
 }  // namespace

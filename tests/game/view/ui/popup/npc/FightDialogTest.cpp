@@ -8,7 +8,9 @@
 #include "engine/system/StageManager.h"
 #include "engine/touch/Touch.h"
 #include "engine/ui/UiClasses.h"
+#include "engine/ui/message/Message.h"
 #include "engine/util/StandIn.h"
+#include "game/LanguageConfig.h"
 #include "game/data/building/BuildingData.h"
 #include "game/data/fight/FightData.h"
 #include "game/data/map/MapWildNpcInfo.h"
@@ -22,6 +24,7 @@
 #include "game/view/ui/popup/npc/WildDialogFrame.h"
 #include "game/view/ui/popup/npc/WoodAppraiseFrame.h"
 #include "game/view/ui/popup/npc/WoodDialogFrame.h"
+#include "game/view/ui/progress/BusyReply.h"
 #include "game/view/ui/progress/SmallLoading.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/Stage.h"
@@ -106,6 +109,26 @@ TEST_F(FightDialogTest, AWildAttackShowsTheRefusalOrFollowsTheFightToItsEnd) {
     reply(WildPack::ATT, rt::Value::array({0}));
     EventManager::dispatchEvent(FightData::FIGHT_OVER, 3);
     EXPECT_TRUE(PopupLayer::isShowing(advice));
+}
+
+TEST_F(FightDialogTest, AnAttackTheServerNeverAnswersTakesTheBusyIndicatorDownWithItsMessage) {
+    auto dialog = open<WildDialogFrame>();
+    ASSERT_TRUE(dialog && dialog->skin);
+    tapPart(dialog->skin->getChildByName("attBtn"));
+    EXPECT_TRUE(SmallLoading::isShow());
+    loop().advance(BusyReply::TIME_OUT - 100);
+    EXPECT_TRUE(SmallLoading::isShow());
+    loop().advance(200);
+    EXPECT_FALSE(SmallLoading::isShow());
+    const auto& toasts = Message::stageList();
+    ASSERT_FALSE(toasts.empty());
+    EXPECT_EQ(toasts.back()->textField()->text(), LanguageConfig::getMsg(BusyReply::NO_ANSWER));
+
+    // A late answer starts nothing: no fight is followed to its end.
+    reply(WildPack::ATT, rt::Value::array({0}));
+    PlayerData::setTeamNumMax(5);
+    EventManager::dispatchEvent(FightData::FIGHT_OVER, 3);
+    EXPECT_FALSE(PopupLayer::isShowing(FrameClass::of<DeadFrame>()));
 }
 
 // A dummy fight whose start never comes takes its busy backdrop away after

@@ -20,7 +20,7 @@ using tovan::test::allocations;
 namespace rt {
 namespace {
 
-TEST(FrameAllocationTest, AnIdleFrameAllocatesNothing) {
+TEST(AppFrameAllocationTest, AnIdleFrameAllocatesNothing) {
     RunLoop& loop = RunLoop::instance();
     loop.reset(RunLoop::Driver::Virtual);
     ApplicationOptions options;

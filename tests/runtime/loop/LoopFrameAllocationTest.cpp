@@ -19,7 +19,7 @@ struct Stepper : Object {
     void step() { ++steps; }
 };
 
-TEST(FrameAllocationTest, FramesAllocateNothing) {
+TEST(LoopFrameAllocationTest, FramesAllocateNothing) {
     RunLoop& loop = RunLoop::instance();
     loop.reset(RunLoop::Driver::Virtual);
     auto owned = std::make_shared<Stepper>();

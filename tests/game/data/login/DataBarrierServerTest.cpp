@@ -4,7 +4,7 @@
 
 #include "engine/system/QvConfig.h"
 
-#include "game/data/login/LoginRoad.h"
+#include "game/data/login/LoginDataServer.h"
 #include "game/data/player/PlayerData.h"
 #include "game/manager/DataManager.h"
 #include "game/manager/TableManager.h"
@@ -15,7 +15,7 @@ namespace {
 // The demo account's login against the whole demo world: every static
 // table the start-up counts and every model's first message arrive, so the
 // tables complete and the data barrier opens, with nothing left unanswered.
-TEST_F(LoginRoadTest, TheDemoWorldAnswersTheWholeBarrier) {
+TEST_F(LoginDataServerTest, TheDemoWorldAnswersTheWholeBarrier) {
     bool dataComplete = false;
     EventManager::addEventListener(DataManager::INIT_DATA_COMPLETE,
                                    rt::listener([&](const rt::Value&) { dataComplete = true; }));
@@ -34,7 +34,8 @@ TEST_F(LoginRoadTest, TheDemoWorldAnswersTheWholeBarrier) {
 // 74 in the simplified edition, 73 in the traditional one, which has no
 // cornucopia table. "table_complete" fires once, at the 72nd report, while
 // the last tables are still coming in.
-class TableCountTest : public LoginRoadTest, public ::testing::WithParamInterface<std::pair<int, int>> {};
+class TableCountTest : public LoginDataServerTest,
+                       public ::testing::WithParamInterface<std::pair<int, int>> {};
 
 TEST_P(TableCountTest, EveryReportingTableCountsInAndTheTablesCompleteAtTheSeventySecond) {
     const auto [fonts, reports] = GetParam();

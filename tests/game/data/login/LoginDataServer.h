@@ -63,7 +63,7 @@ inline std::string describe(const rt::Value& v) {
     return rt::Json::stringify(v);
 }
 
-class LoginRoadTest : public ModelWorldTest {
+class LoginDataServerTest : public ModelWorldTest {
 protected:
     // The secrets of the demo accounts: no log line may hold any of them.
     static constexpr std::string_view SECRETS[] = {"demo123",     "r-8f3a",    "r-roles",  "r-new", "r-queue",

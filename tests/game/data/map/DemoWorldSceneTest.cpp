@@ -24,7 +24,7 @@ namespace {
 using namespace worldtest;
 using packtest::Heard;
 
-class DemoWorldTest : public packtest::PackLinkTest {
+class DemoWorldSceneTest : public packtest::PackLinkTest {
 protected:
     void SetUp() override {
         PackLinkTest::SetUp();
@@ -64,7 +64,7 @@ protected:
     devserver::Scenario demo;
 };
 
-TEST_F(DemoWorldTest, TheWorldLoadsAndHangsTogether) {
+TEST_F(DemoWorldSceneTest, TheWorldLoadsAndHangsTogether) {
     BuildingTable::init();
     BuildingAttrTable::init();
     MapTable::init();

@@ -75,7 +75,7 @@ rt::Image half(const rt::Image& image) {
     return out;
 }
 
-class BagRoadTest : public logintest::LoginSkinTest {
+class BagFrameDemoTest : public logintest::LoginSkinTest {
 protected:
     void SetUp() override {
         LoginSkinTest::SetUp();
@@ -133,7 +133,7 @@ protected:
     std::shared_ptr<BagFrame> frame;
 };
 
-TEST_F(BagRoadTest, TheDemoBagShowsItsTidiedPagesOfCells) {
+TEST_F(BagFrameDemoTest, TheDemoBagShowsItsTidiedPagesOfCells) {
     ASSERT_TRUE(frame->skin());
     ASSERT_TRUE(itemAt(0));
     // Tidied at its first show: the experience drug has no rank, so it leads.
@@ -141,7 +141,7 @@ TEST_F(BagRoadTest, TheDemoBagShowsItsTidiedPagesOfCells) {
     EXPECT_TRUE(looks("bag-window"));
 }
 
-TEST_F(BagRoadTest, ALongPressDragSwapsTwoCells) {
+TEST_F(BagFrameDemoTest, ALongPressDragSwapsTwoCells) {
     auto first = BagData::data[0];
     auto sixth = BagData::data[5];
     stage->injectPointer(rt::PointerPhase::Down, cellX(0), cellY(0));
@@ -156,7 +156,7 @@ TEST_F(BagRoadTest, ALongPressDragSwapsTwoCells) {
     EXPECT_TRUE(looks("bag-swapped"));
 }
 
-TEST_F(BagRoadTest, ADoubleTapUsesTheItem) {
+TEST_F(BagFrameDemoTest, ADoubleTapUsesTheItem) {
     // Find the ore: a material that cannot be used.
     int ore = -1;
     for (int i = 0; i < BagData::maxNum && ore < 0; ++i)
@@ -168,7 +168,7 @@ TEST_F(BagRoadTest, ADoubleTapUsesTheItem) {
     EXPECT_EQ(lastToast(), LanguageConfig::getMsg(684));
 }
 
-TEST_F(BagRoadTest, ASellOfAChosenNumber) {
+TEST_F(BagFrameDemoTest, ASellOfAChosenNumber) {
     int ore = -1;
     for (int i = 0; i < BagData::maxNum && ore < 0; ++i)
         if (itemAt(i) && itemAt(i)->tableId == 13005 && itemAt(i)->num == 99) ore = i;
@@ -189,7 +189,7 @@ TEST_F(BagRoadTest, ASellOfAChosenNumber) {
     EXPECT_EQ(stack->num, 90);
 }
 
-TEST_F(BagRoadTest, TidyingCombinesTheFragmentsThenClosesTheHoles) {
+TEST_F(BagFrameDemoTest, TidyingCombinesTheFragmentsThenClosesTheHoles) {
     BagData::replaceVO(BagData::data[1]);
     ASSERT_EQ(BagData::data[1], nullptr);
     tapPart(frame->touch(), frame->skin()->getChildByName("tidyBtn"));
@@ -202,10 +202,10 @@ TEST_F(BagRoadTest, TidyingCombinesTheFragmentsThenClosesTheHoles) {
     EXPECT_TRUE(looks("bag-tidied"));
 }
 
-class RoleRoadTest : public BagRoadTest {
+class RoleFrameDemoTest : public BagFrameDemoTest {
 protected:
     void SetUp() override {
-        BagRoadTest::SetUp();
+        BagFrameDemoTest::SetUp();
         auto row = std::make_shared<EquTableVO>();
         row->id = 1006;
         row->mainType = 6;  // a ring: slot 5
@@ -222,7 +222,7 @@ protected:
     void TearDown() override {
         EquData::reset();
         EquTable::data.clear();
-        BagRoadTest::TearDown();
+        BagFrameDemoTest::TearDown();
     }
     // The centre of slot i of the role panel, in stage pixels.
     double slotX(int i) const { return frame->roleFrame()->slot(i)->skin->localToGlobal({44, 44}).x; }
@@ -242,7 +242,7 @@ protected:
     std::shared_ptr<EquVO> ring;
 };
 
-TEST_F(RoleRoadTest, ARingDraggedFromTheGridOntoThePanelIsWorn) {
+TEST_F(RoleFrameDemoTest, ARingDraggedFromTheGridOntoThePanelIsWorn) {
     // The demo bag fills the first page: the ring takes the last cell's place.
     BagData::replaceVO(BagData::data[15]);
     BagData::inBagEqu(ring, 15);
@@ -255,7 +255,7 @@ TEST_F(RoleRoadTest, ARingDraggedFromTheGridOntoThePanelIsWorn) {
     EXPECT_TRUE(looks("role-worn"));
 }
 
-TEST_F(RoleRoadTest, AWornRingIsTakenOffByADoubleTapOrADragOntoAFreeCell) {
+TEST_F(RoleFrameDemoTest, AWornRingIsTakenOffByADoubleTapOrADragOntoAFreeCell) {
     ring->isWear = true;
     EquData::wearData[5] = ring;
     frame->hide();

@@ -19,7 +19,7 @@
 
 namespace {
 
-class RegistrationRoadTest : public logintest::LoginSkinTest {
+class RegistrationFormServerTest : public logintest::LoginSkinTest {
 protected:
     void SetUp() override {
         LoginSkinTest::SetUp();
@@ -59,7 +59,7 @@ protected:
     std::vector<std::string> logged;
 };
 
-TEST_F(RegistrationRoadTest, ANewAccountIsCheckedRegisteredAndSignedIn) {
+TEST_F(RegistrationFormServerTest, ANewAccountIsCheckedRegisteredAndSignedIn) {
     RegFrame form(host);
     form.show();
     bool listed = false;

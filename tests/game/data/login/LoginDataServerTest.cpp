@@ -1,6 +1,6 @@
 #include <functional>
 
-#include "game/data/login/LoginRoad.h"
+#include "game/data/login/LoginDataServer.h"
 #include "game/data/player/PlayerData.h"
 #include "game/server/pack/LoginPack.h"
 
@@ -11,7 +11,7 @@ using Strings = std::vector<std::string>;
 
 // Own account, one role: every request, every event of the road, the
 // records it leaves and the memory of servers written at the barrier.
-TEST_F(LoginRoadTest, AnAccountWithOneRoleEntersTheGame) {
+TEST_F(LoginDataServerTest, AnAccountWithOneRoleEntersTheGame) {
     accountLogin("demo", "demo123");
     EXPECT_EQ(LoginData::serverPost.substr(0, 3), "<P ");
     ASSERT_EQ(LoginData::serverList.size(), 3u);
@@ -35,7 +35,8 @@ TEST_F(LoginRoadTest, AnAccountWithOneRoleEntersTheGame) {
     EXPECT_EQ(LoginData::uid, 900001u);
     EXPECT_EQ(LoginData::accountID, 7001u);
     EXPECT_TRUE(LoginData::isLoginOver);
-    EXPECT_EQ(LoginData::password, "");
+    // Kept in memory for a later road through the start block; never stored.
+    EXPECT_EQ(LoginData::password, "demo123");
     EXPECT_EQ(statistics->logins, (std::vector<std::pair<std::string, int>>{{"2", 5001}}));
     EXPECT_EQ(rt::Json::stringify(DataManager::readSharedObj("user", true)),
               R"({"uid":7001,"name":"demo","password":"","random":"r-8f3a"})");
@@ -52,7 +53,7 @@ TEST_F(LoginRoadTest, AnAccountWithOneRoleEntersTheGame) {
 // list server's; a second road reconnects to the list server and fetches
 // the notice again, the tables are not fetched again, and the remembered
 // server is the one entered.
-TEST_F(LoginRoadTest, ASecondRoadReconnectsToTheListServerAndSkipsTheTables) {
+TEST_F(LoginDataServerTest, ASecondRoadReconnectsToTheListServerAndSkipsTheTables) {
     LoginData::init();
     LoginData::init();  // while the first connection is under way
     ASSERT_TRUE(loop.runUntil([] { return LoginData::isCanLogin; }));
@@ -89,23 +90,43 @@ TEST_F(LoginRoadTest, ASecondRoadReconnectsToTheListServerAndSkipsTheTables) {
     EXPECT_EQ(requests(*game).back(), R"(3/6 [900001,"demo","demo123",0])");
 }
 
-class LoginRoadsTest;
+// The start block enters the current server again without the account form:
+// the role-chosen message still carries the password typed at the first
+// login, which the store never saw.
+TEST_F(LoginDataServerTest, ASecondRoadThroughTheStartBlockSendsThePasswordAgain) {
+    accountLogin("demo", "demo123");
+    enterGame();
+    waitFor(LoginData::LOGIN_COMPLETE);
+    completeBarrier();
+
+    LoginData::init();
+    ASSERT_TRUE(loop.runUntil([] { return LoginData::isCanLogin; }));
+    journal.clear();
+    LoginData::fast();
+    waitFor(LoginData::LOGIN_COMPLETE);
+    ASSERT_TRUE(loop.runUntil(
+        [&] { return game->connectionCount() == 2 && game->connection(1).frames.size() >= 3; }));
+    EXPECT_EQ(requests(*game).back(), R"(3/6 [900001,"demo","demo123",0])");
+    EXPECT_EQ(rt::Json::stringify(DataManager::readSharedObj("user", true)["password"]), R"("")");
+}
+
+class LoginDataEndingsTest;
 
 struct RoadCase {
     const char* name;
-    std::function<void(LoginRoadsTest&)> play;
+    std::function<void(LoginDataEndingsTest&)> play;
     Strings gameRequests;  // from the clock's request on
     Strings events;        // after the account login's own four
 };
 
-class LoginRoadsTest : public LoginRoadTest, public ::testing::WithParamInterface<RoadCase> {
+class LoginDataEndingsTest : public LoginDataServerTest, public ::testing::WithParamInterface<RoadCase> {
 public:
-    using LoginRoadTest::accountLogin;
-    using LoginRoadTest::enterGame;
-    using LoginRoadTest::game;
-    using LoginRoadTest::last;
-    using LoginRoadTest::loop;
-    using LoginRoadTest::waitFor;
+    using LoginDataServerTest::accountLogin;
+    using LoginDataServerTest::enterGame;
+    using LoginDataServerTest::game;
+    using LoginDataServerTest::last;
+    using LoginDataServerTest::loop;
+    using LoginDataServerTest::waitFor;
 };
 
 const std::string& bannedText() {
@@ -115,7 +136,7 @@ const std::string& bannedText() {
 
 const RoadCase cases[] = {
     {"SeveralRolesThePickEndsTheRoad",
-     [](LoginRoadsTest& s) {
+     [](LoginDataEndingsTest& s) {
          s.accountLogin("roles", "demo123");
          s.enterGame();
          s.waitFor(LoginData::SELECT_ROLE_START_EVENT);
@@ -131,7 +152,7 @@ const RoadCase cases[] = {
      {"login_data_to_login", "login_data_login_back", "login_data_select_role_statr_event",
       "login_data_login_complete", "login_data_login_back"}},
     {"NewAccountRandomNameTwoRefusedNamesThenTheRole",
-     [](LoginRoadsTest& s) {
+     [](LoginDataEndingsTest& s) {
          s.accountLogin("newbie", "demo123");
          s.enterGame();
          s.waitFor(LoginData::START_CREATE_EVENT);
@@ -159,7 +180,7 @@ const RoadCase cases[] = {
       "login_data_get_random_name_event", "login_data_create_complete_event",
       "login_data_create_complete_event", "login_data_create_complete_event", "login_data_login_complete"}},
     {"QueueTwoPushesThePlayerLeavesTheLoginGivesUpInTime",
-     [](LoginRoadsTest& s) {
+     [](LoginDataEndingsTest& s) {
          s.accountLogin("queue", "demo123");
          s.enterGame();
          s.waitFor(LoginData::SHOW_QUEUE_UP_FRAME);
@@ -176,7 +197,7 @@ const RoadCase cases[] = {
      {"login_data_to_login", "show_queue_up_frame", "show_queue_up_frame", "hide_queue_up_frame",
       "login_data_login_back", "login_data_login_complete"}},
     {"RefusedReason1",
-     [](LoginRoadsTest& s) {
+     [](LoginDataEndingsTest& s) {
          s.accountLogin("refused", "demo123");
          s.enterGame();
          s.waitFor(LoginData::LOGIN_COMPLETE);
@@ -186,7 +207,7 @@ const RoadCase cases[] = {
      {"1/1", R"(3/1 [5006,"r-refused"])"},
      {"login_data_to_login", "login_data_login_back", "login_data_login_complete"}},
     {"BannedReason10ShowsTheEndInLocalTime",
-     [](LoginRoadsTest& s) {
+     [](LoginDataEndingsTest& s) {
          s.accountLogin("banned", "demo123");
          s.enterGame();
          s.waitFor(LoginData::LOGIN_COMPLETE);
@@ -196,7 +217,7 @@ const RoadCase cases[] = {
      {"1/1", R"(3/1 [5007,"r-banned"])"},
      {"login_data_to_login", "login_data_login_back", "login_data_login_complete"}},
     {"RefusedForAnotherReasonTellsThePlayer",
-     [](LoginRoadsTest& s) {
+     [](LoginDataEndingsTest& s) {
          s.accountLogin("odd", "demo123");
          s.enterGame();
          s.waitFor(LoginData::LOGIN_COMPLETE);
@@ -206,7 +227,7 @@ const RoadCase cases[] = {
      {"login_data_to_login", "login_data_login_back", "login_data_login_complete"}},
 };
 
-TEST_P(LoginRoadsTest, EndsAsTheServerSays) {
+TEST_P(LoginDataEndingsTest, EndsAsTheServerSays) {
     const RoadCase& c = GetParam();
     c.play(*this);
     // The last request may still be on its way to the server.
@@ -216,7 +237,7 @@ TEST_P(LoginRoadsTest, EndsAsTheServerSays) {
     EXPECT_EQ(afterTables(requests(*game)), c.gameRequests);
 }
 
-INSTANTIATE_TEST_SUITE_P(DemoWorld, LoginRoadsTest, ::testing::ValuesIn(cases),
+INSTANTIATE_TEST_SUITE_P(DemoWorld, LoginDataEndingsTest, ::testing::ValuesIn(cases),
                          [](const ::testing::TestParamInfo<RoadCase>& info) {
                              return std::string(info.param.name);
                          });
@@ -224,7 +245,7 @@ INSTANTIATE_TEST_SUITE_P(DemoWorld, LoginRoadsTest, ::testing::ValuesIn(cases),
 // The channel account: no "user" record from the list server, the value as
 // a number there and as a text to the game server, no password, and the
 // game server's type-11 push handed to the channel adapter.
-TEST_F(LoginRoadTest, AChannelAccountEntersWithoutAPassword) {
+TEST_F(LoginDataServerTest, AChannelAccountEntersWithoutAPassword) {
     auto platform = std::make_shared<FakePlatform>();
     PlatformManager::platform = platform;
     startRoad();
@@ -244,7 +265,7 @@ TEST_F(LoginRoadTest, AChannelAccountEntersWithoutAPassword) {
 
 // The list server's account forms: refusals, registration codes, name
 // checks answered out of order, password-change codes.
-TEST_F(LoginRoadTest, ListServerRefusalsAndFormAnswers) {
+TEST_F(LoginDataServerTest, ListServerRefusalsAndFormAnswers) {
     startRoad();
     LoginData::login("demo", "wrong");
     waitFor(LoginData::LOGIN_COMPLETE);

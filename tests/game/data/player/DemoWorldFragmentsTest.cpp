@@ -56,7 +56,7 @@ const std::map<std::pair<int, int>, void (*)(const rt::Value&)>& tableReaders() 
     return readers;
 }
 
-class DemoWorldTest : public chattest::ChatTest {
+class DemoWorldFragmentsTest : public chattest::ChatTest {
 protected:
     void SetUp() override {
         ChatTest::SetUp();
@@ -107,7 +107,7 @@ protected:
     PackConfig::PackMap packs = PackConfig::getAllPackClass();
 };
 
-TEST_F(DemoWorldTest, EveryFrameAndRowOfTheFragmentsIsTaken) {
+TEST_F(DemoWorldFragmentsTest, EveryFrameAndRowOfTheFragmentsIsTaken) {
     for (const char* name : {"skills.json", "home.json", "social.json"}) play(name);
     EXPECT_TRUE(logged.empty()) << logged.front();
     EXPECT_EQ(SkillStyleData::data.size(), 2u);
