@@ -221,6 +221,9 @@ TEST_F(BagRoadTest, TheChestPiecesTipStandsWholeOnTheStage) {
 }
 
 TEST_F(BagRoadTest, TheTipsSellAChosenNumberAndTidyingCombinesTheFragments) {
+    // The road checks the sale the client asks for; the demo world does not
+    // answer it yet.
+    road.allowUnanswered("1007/4");
     ASSERT_NO_FATAL_FAILURE(openBag());
     const int ore = cellOfItem(ORE, 99);
     ASSERT_GE(ore, 0);
@@ -257,6 +260,10 @@ TEST_F(BagRoadTest, TheTipsSellAChosenNumberAndTidyingCombinesTheFragments) {
 }
 
 TEST_F(BagRoadTest, TheRolePanelTakesOffAndWearsByDoubleTapAndDrag) {
+    // The road checks what the client asks to wear and take off; the demo
+    // world does not answer it yet.
+    road.allowUnanswered("1001/2");
+    road.allowUnanswered("1001/3");
     ASSERT_NO_FATAL_FAILURE(openBag());
     auto helmet = piece(HELMET);
     auto chest = piece(CHEST);

@@ -21,6 +21,7 @@
 #include "game/view/ui/progress/BigProgress.h"
 #include "game/view/ui/taskEvent/Guide.h"
 #include "game/view/ui/taskEvent/TaskEventMain.h"
+#include "game/view/ui/tips/TipsManager.h"
 #include "road/LoginRoad.h"
 #include "runtime/display/Stage.h"
 
@@ -144,12 +145,13 @@ TEST_F(StoryRoadTest, TheFirstTaskTellsItsStoryAndItsGuideLeadsOverTheMainBarAnd
 
     // The guide's end completes the task on the server and opens the task
     // window; every control reacts again. The sword's tip, opened by the
-    // guided tap, stays open over the window until the next touch.
+    // guided tap, goes with the bag.
     ASSERT_TRUE(road.runUntil([&] { return heard("1013/4"); }, 3000)) << logged();
     EXPECT_EQ(heardText("1013/4"), "100101");
     ASSERT_TRUE(road.runUntil([&] { return road.find("taskFrameMc") != nullptr; }, 8000)) << logged();
     EXPECT_FALSE(Touch::onlyClick);
     EXPECT_FALSE(TaskEventMain::isBusy);
+    EXPECT_FALSE(TipsManager::currentTips());
     road.runFor(1500);
     EXPECT_TRUE(road.matches("story-task-window"));
 }

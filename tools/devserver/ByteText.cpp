@@ -1,5 +1,7 @@
 #include "devserver/ByteText.h"
 
+#include <algorithm>
+
 namespace devserver {
 namespace {
 
@@ -92,6 +94,19 @@ std::string ByteText::toHex(std::span<const uint8_t> bytes) {
         out += DIGITS[b & 15];
     }
     return out;
+}
+
+std::string ByteText::printable(std::span<const uint8_t> bytes, size_t most) {
+    const bool text =
+        std::all_of(bytes.begin(), bytes.end(), [](uint8_t b) { return b >= 0x20 && b != 0x7f; });
+    if (!text) {
+        const size_t shown = std::min(bytes.size(), most / 3);
+        return "hex " + toHex(bytes.first(shown)) + (shown < bytes.size() ? " ..." : "");
+    }
+    size_t cut = std::min(bytes.size(), most);
+    // Not inside a character.
+    while (cut < bytes.size() && cut > 0 && (bytes[cut] & 0xc0) == 0x80) --cut;
+    return std::string(bytes.begin(), bytes.begin() + cut) + (cut < bytes.size() ? " ..." : "");
 }
 
 }  // namespace devserver

@@ -29,6 +29,8 @@ struct ConnectionLog {
     bool handshakeReceived = false;
     rt::Value handshake;
     std::vector<Frame> frames;
+    // The requests no rule answered, in order (also among frames).
+    std::vector<Frame> unanswered;
     int heartbeats = 0;
     std::vector<uint8_t> bytes;
     bool open = true;

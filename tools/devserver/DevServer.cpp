@@ -1,5 +1,6 @@
 #include "devserver/DevServer.h"
 
+#include "devserver/ByteText.h"
 #include "devserver/GameSession.h"
 #include "devserver/HttpSession.h"
 #include "devserver/ServerState.h"
@@ -183,6 +184,16 @@ size_t DevServer::openConnectionCount() const {
     size_t open = 0;
     for (const auto& log : state_->connections) open += log->open ? 1 : 0;
     return open;
+}
+
+std::vector<std::string> DevServer::unanswered() const {
+    std::vector<std::string> all;
+    for (const auto& log : state_->connections) {
+        for (const auto& frame : log->unanswered)
+            all.push_back(std::to_string(frame.id) + "/" + std::to_string(frame.type) + " " +
+                          ByteText::printable(frame.payload, 120));
+    }
+    return all;
 }
 
 const std::vector<std::string>& DevServer::httpRequests() const {

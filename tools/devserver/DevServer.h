@@ -73,6 +73,9 @@ public:
     size_t connectionCount() const;
     const ConnectionLog& connection(size_t index) const;
     size_t openConnectionCount() const;
+    // The requests no rule answered, on every connection, in order, each as
+    // "id/type payload" (the payload's first bytes as the log shows them).
+    std::vector<std::string> unanswered() const;
     // Request targets of every HTTP request, in order.
     const std::vector<std::string>& httpRequests() const;
 

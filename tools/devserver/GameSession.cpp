@@ -88,8 +88,16 @@ void GameSession::handle(const ClientFrameReader::Message& message) {
         log_->frames.push_back({message.id, message.type, {message.body.begin(), message.body.end()}});
     state_->log(name() + " frame " + std::to_string(message.id) + "/" + std::to_string(message.type) + " " +
                 std::to_string(message.body.size()) + " bytes");
-    if (const Scenario::Rule* rule = state_->scenario.match(message.id, message.type, message.body))
+    if (const Scenario::Rule* rule = state_->scenario.match(message.id, message.type, message.body)) {
         answer(*rule);
+        return;
+    }
+    // A request the scenario has no rule for stays unanswered, and a client
+    // waiting on it would wait in silence: the log names it.
+    if (state_->record)
+        log_->unanswered.push_back({message.id, message.type, {message.body.begin(), message.body.end()}});
+    state_->log(name() + " no rule for " + std::to_string(message.id) + "/" + std::to_string(message.type) +
+                " " + ByteText::printable(message.body, 120));
 }
 
 void GameSession::answer(const Scenario::Rule& rule) {

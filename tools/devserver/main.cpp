@@ -34,8 +34,12 @@ int main(int argc, char** argv) {
     rt::RunLoop& loop = rt::RunLoop::instance();
     loop.reset(rt::RunLoop::Driver::Real);
     devserver::DevServer server(std::move(scenario));
-    if (!line.quiet)
-        server.setLogger([](const std::string& text) { std::fprintf(stderr, "%s\n", text.c_str()); });
+    // Quiet leaves out all but the requests no rule answers: a client
+    // waiting on one would otherwise wait in silence.
+    server.setLogger([quiet = line.quiet](const std::string& text) {
+        if (!quiet || text.find(" no rule for ") != std::string::npos)
+            std::fprintf(stderr, "%s\n", text.c_str());
+    });
     auto started = server.start(line.options);
     if (!started) {
         std::fprintf(stderr, "devserver: %s\n", started.error().c_str());

@@ -42,6 +42,10 @@ PlatformKimbo::PlatformKimbo()
 
 PlatformKimbo::PlatformKimbo(std::shared_ptr<rt::native::Extension> sdk) : sdk_(std::move(sdk)) {
     _isLoginManager = false;
+    // A deployment without the channel's own sign-in (a desktop run against a
+    // test server) lets players sign in with the game's accounts instead.
+    const rt::Value& accountLogin = Settings::get("PlatformKimbo", ACCOUNT_LOGIN);
+    _isAanLogin = !(accountLogin.isBool() && accountLogin.toBool());
     bbsRequestUrl = "http://" + webHost() + std::string(BBS_SERVICE);
 }
 

@@ -54,6 +54,10 @@ public:
     // section, "webHost" of the settings).
     static constexpr std::string_view BBS_SERVICE = "/kimboandroid.php?bbs=1";
     static constexpr std::string_view DEFAULT_WEB_HOST = "127.0.0.1";
+    // "accountLogin": true in the "PlatformKimbo" section: the login screens
+    // offer the game's own account form (login, registration) instead of the
+    // channel's sign-in.
+    static constexpr std::string_view ACCOUNT_LOGIN = "accountLogin";
 
     // The wrapper from the extension registry.
     PlatformKimbo();

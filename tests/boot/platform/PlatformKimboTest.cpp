@@ -197,6 +197,14 @@ TEST_F(KimboTest, TheForumServiceIsOnTheDeploymentsWebHost) {
     EXPECT_EQ(PlatformKimbo(nullptr).bbsRequestUrl, "http://web.example/kimboandroid.php?bbs=1");
 }
 
+TEST_F(KimboTest, TheChannelSignInGivesWayToTheAccountFormOnlyWhenTheSettingsSaySo) {
+    EXPECT_TRUE(PlatformKimbo(nullptr).isAanLogin());
+    folders.settings(R"({"PlatformKimbo": {"accountLogin": "yes"}})");
+    EXPECT_TRUE(PlatformKimbo(nullptr).isAanLogin());
+    folders.settings(R"({"PlatformKimbo": {"accountLogin": true}})");
+    EXPECT_FALSE(PlatformKimbo(nullptr).isAanLogin());
+}
+
 // The local channel: the settings' account signs in, payments are answered
 // with the settings' state code.
 TEST_F(KimboTest, StandInSignsInTheSettingsAccountWithAFreshSession) {

@@ -135,6 +135,12 @@ Road::Road() {
 }
 
 Road::~Road() {
+    if (failOnUnanswered_) {
+        for (const std::string& request : unansweredRequests())
+            ADD_FAILURE() << "the scripted server has no rule for the request " << request
+                          << "; the client waited on it unanswered (add a rule to the demo world, or "
+                             "road.allowUnanswered(\"id/type\") where the road means it)";
+    }
     stub_.reset();
     app_.reset();
     ModuleLoader::setOpener({});
@@ -182,11 +188,24 @@ void Road::serveDemoWorld() {
         scenario_.rules = demo.value().rules;
         rolePushes_ = demo.value().onConnect;
     }
+    writeSettings();
+}
+
+void Road::useAccountForm() {
+    accountForm_ = true;
+    writeSettings();
+}
+
+void Road::writeSettings() {
     auto installed = rt::fs::readAll(fsys::path(TOVAN_SOURCE_DIR) / "assets/settings.json");
     auto settings = installed ? rt::Json::parse(installed.value()) : rt::Result<rt::Value>::failure("unread");
     rt::Value values = settings ? settings.value() : rt::Value::object();
     if (!values["AndroidConfig"].isObject()) values.set("AndroidConfig", rt::Value::object());
     values["AndroidConfig"].set("listServerPorts", rt::Value::array({server_.tcpPort()}));
+    if (accountForm_) {
+        if (!values["PlatformKimbo"].isObject()) values.set("PlatformKimbo", rt::Value::object());
+        values["PlatformKimbo"].set("accountLogin", true);
+    }
     const fsys::path file = storage_ / "road-settings.json";
     rt::fs::writeAtomic(file, bytesOf(rt::Json::stringify(values)));
     Settings::setFile(file);
@@ -246,6 +265,16 @@ void Road::playStory() {
     if (pack)
         scenario_.routes.push_back(route("/3.pack", std::move(pack).value(), "application/octet-stream"));
     serveUpdateDocument(true);
+}
+
+std::vector<std::string> Road::unansweredRequests() const {
+    std::vector<std::string> left = server_.unanswered();
+    std::erase_if(left, [this](const std::string& request) {
+        const std::string idType = request.substr(0, request.find(' '));
+        return std::find(allowedUnanswered_.begin(), allowedUnanswered_.end(), idType) !=
+               allowedUnanswered_.end();
+    });
+    return left;
 }
 
 void Road::start() {

@@ -71,6 +71,19 @@ public:
     // start(). Roads that do not ask play no task event.
     void playStory();
 
+    // A request the scripted server has no rule for is never answered, and
+    // the client waits on it in silence: by default such a request fails the
+    // road when it ends, naming the request. A road that plays an unanswered
+    // request on purpose (a time-out) allows its "id/type", or all of them.
+    void allowUnanswered(std::string idType) { allowedUnanswered_.push_back(std::move(idType)); }
+    void failOnUnanswered(bool fail) { failOnUnanswered_ = fail; }
+    // The unanswered requests not allowed so far, as "id/type payload".
+    std::vector<std::string> unansweredRequests() const;
+
+    // The login screens offer the game's own account form in place of the
+    // channel's sign-in, as scripts/run does by default; before start().
+    void useAccountForm();
+
     // Puts the stub on the stage: the start-up begins.
     void start();
 
@@ -101,6 +114,7 @@ public:
 private:
     void resetStatics();
     void serveDemoWorld();
+    void writeSettings();
     void serveDemoUpdate();
     void serveUpdateDocument(bool story);
     void pump();
@@ -113,6 +127,9 @@ private:
     std::unique_ptr<rt::Application> app_;
     std::shared_ptr<rt::DisplayObject> stub_;
     std::vector<std::string> log_;
+    bool accountForm_ = false;
+    bool failOnUnanswered_ = true;
+    std::vector<std::string> allowedUnanswered_;
 };
 
 }  // namespace tovan::test

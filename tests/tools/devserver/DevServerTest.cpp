@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -155,6 +156,22 @@ TEST_F(DevServerTest, TheFirstMatchingRuleAnswers) {
     EXPECT_EQ(client.frames,
               (std::vector<std::string>{"1/1 [0,1767225600000]", "1001/1 [0,\"ok\"]", "1001/1 [3]"}));
     EXPECT_EQ(server.connection(0).frames[2].json()[1].toString(), "name");
+}
+
+TEST_F(DevServerTest, RequestsWithoutARuleAreLoggedAndListed) {
+    std::vector<std::string> lines;
+    server.setLogger([&](const std::string& line) { lines.push_back(line); });
+    client.handshake();
+    client.request(1203, 4, R"([12,"北"])");
+    client.request(1001, 1, R"([2])");
+    client.request(1013, 7, std::string("\x01\x02\xff", 3));
+    ASSERT_TRUE(pump([&] { return server.connection(0).frames.size() == 3; }));
+    settle();
+    EXPECT_EQ(server.unanswered(), (std::vector<std::string>{"1203/4 [12,\"北\"]", "1013/7 hex 0102ff"}));
+    EXPECT_EQ(
+        std::count_if(lines.begin(), lines.end(),
+                      [](const std::string& l) { return l.find(" no rule for 1203/4 [12,") != l.npos; }),
+        1);
 }
 
 TEST_F(DevServerTest, DelaysFollowTheLoopClockAndCloseComesLast) {

@@ -78,6 +78,10 @@ void Cartoon3D::showClip() {
         clip_->setX(StageManager::width >> 1);
         clip_->setY(StageManager::height >> 1);
         clip_->gotoAndPlay(1);
+        // The movies are drawn about their origin, as the composite
+        // animation is: both stand in the middle of the stage.
+        clip_->setX(StageManager::width >> 1);
+        clip_->setY(StageManager::height >> 1);
         if (parent) parent->addChild(clip_);
         return;
     }

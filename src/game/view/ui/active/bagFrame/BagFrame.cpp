@@ -21,6 +21,7 @@
 #include "game/view/ui/popup/helpFrame/UiHelpFrame.h"
 #include "game/view/ui/progress/SmallLoading.h"
 #include "game/view/ui/tips/ItemTips.h"
+#include "game/view/ui/tips/TipsManager.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/InteractiveObject.h"
 #include "runtime/display/MovieClip.h"
@@ -165,6 +166,8 @@ void BagFrame::hide() {
     EventManager::removeEventListener(PlayerData::GOLD_UPDATE, rt::listener(this, &BagFrame::writeMoney));
     EventManager::removeEventListener(FunOpenData::OPEN, rt::listener(this, &BagFrame::onFunOpen));
     listeningFun_ = false;
+    // A tip of the bag's goods goes with the bag, not at the next touch.
+    if (itemTips && TipsManager::currentTips() == itemTips) TipsManager::hide();
     if (itemTips) itemTips->dispose();
 }
 

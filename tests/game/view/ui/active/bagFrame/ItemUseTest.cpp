@@ -135,6 +135,9 @@ TEST_F(ItemUseTest, EachKindRefusesOrLeadsToItsScreen) {
         const std::string shown = toast();
         if (c.msg) {
             EXPECT_EQ(shown.rfind(LanguageConfig::getMsg(c.msg), 0), 0u) << shown;
+        } else if (c.popup) {
+            // A screen not built yet says so; a built one shows no toast.
+            EXPECT_TRUE(shown.empty() || shown == StandIn::NOTICE) << shown;
         } else {
             EXPECT_EQ(shown, "");
         }
