@@ -261,6 +261,11 @@ void AcuFrame::showTips(int p) {
     auto at = point(p);
     if (!at || !tips_) return;
     attach(ring_, at);
+    // The ring is drawn from its corner; the point from its centre.
+    if (ring_) {
+        ring_->setX(at->x() - ring_->width() / 2);
+        ring_->setY(at->y() - ring_->height() / 2);
+    }
     if (auto clip = std::dynamic_pointer_cast<rt::MovieClip>(ring_)) clip->play();
     tips_->setX(at->x() + (commonMc_ ? commonMc_->x() : 0));
     tips_->setY(at->y() + (commonMc_ ? commonMc_->y() : 0));
