@@ -199,9 +199,12 @@ void RockerFrame::stopFrames() {
     EventManager::removeEventListener(rt::Event::ENTER_FRAME, rt::listener(this, &RockerFrame::onFrame));
 }
 
-// Hiding before the end abandons the run: nothing is sent for it.
+// Hiding before the end abandons the run: nothing is sent for it, and the
+// busy mark the run set is taken off again, or duels would stay refused
+// until the next run's end.
 void RockerFrame::hide() {
-    if (!over_) over_ = true;
+    if (isShowing() && !over_) PlayerData::changeFlag(0);
+    over_ = true;
     EventManager::removeEventListener(TimeManager::TIME_UPDATE, rt::listener(this, &RockerFrame::onTime));
     rt::Accelerometer::removeListener(rt::listener(this, &RockerFrame::onAcc));
     if (touch_) touch_->stop();

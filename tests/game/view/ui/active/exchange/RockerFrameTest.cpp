@@ -9,6 +9,7 @@
 #include "engine/system/StageManager.h"
 #include "engine/touch/Touch.h"
 #include "engine/ui/UiClasses.h"
+#include "game/data/player/PlayerData.h"
 #include "game/view/ViewFixture.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/Event.h"
@@ -141,6 +142,15 @@ TEST_F(RockerFrameTest, TheRunEndsOnTheTwentiethTick) {
     EXPECT_FALSE(game->isShowing());
     EXPECT_FALSE(game->isLose);
     EXPECT_EQ(overs, 1);
+}
+
+// Closing the window during a run ends it without a result.
+TEST_F(RockerFrameTest, AnAbandonedRunEndsWithoutAResultAndClearsTheBusyMark) {
+    EXPECT_EQ(PlayerData::flag(), 3);
+    game->hide();
+    EXPECT_EQ(PlayerData::flag(), 0);
+    EventManager::dispatchEvent(TimeManager::TIME_UPDATE, true);
+    EXPECT_EQ(overs, 0);
 }
 
 }  // namespace
