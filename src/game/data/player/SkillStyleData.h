@@ -34,6 +34,9 @@ public:
     static constexpr EventName SET_UPDATE = "data_skill_set_update";
     // Home building type of the retreat platform.
     static constexpr int RETREAT_BUILDING = 6;
+    // Ingots the retreat's study boost costs; row 18 of the price table
+    // overwrites it after login.
+    static inline int ADD_RATE_SPEND = 50;
 
     // Learned skills, highest quality first.
     static inline std::vector<std::shared_ptr<SkillVO>> data;

@@ -18,6 +18,7 @@
 #include "game/data/player/MateEquipData.h"
 #include "game/data/player/PartnerData.h"
 #include "game/data/player/QueueData.h"
+#include "game/data/player/SkillStyleData.h"
 #include "game/data/player/TraitData.h"
 #include "game/data/table/ServerTableLoader.h"
 #include "game/data/task/DailyTaskData.h"
@@ -37,7 +38,7 @@ namespace {
 //   11 LearnData::REFRESH_RMB           12 HotelData::ADD_ROLE_SPEND
 //   13 HotelData::CHANGE_ROLE_SPEND     14 HotelData::CHANGE_GOOD_ROLE_SPEND
 //   15 PartnerData::SPEND_WASH_SKILL    16 PartnerData::SPECIAL_WASH
-//   17 PartnerData::ESPECIAL_WASH       18 DescFrame::ADD_RATE_SPEND
+//   17 PartnerData::ESPECIAL_WASH       18 SkillStyleData::ADD_RATE_SPEND
 //   19 InstanceData::LOTTERY_RMB        20 EquData::DEL_STRENGTHEN_CD and MateEquipData::DEL_STRENGTHEN_CD
 //   21 EquData::DEL_WASH_CD             22 HerbalGardenData::GOLD (double)
 //   23 HotelData::RIGHT_NOW_SPEND_TIME  24, 25 nothing
@@ -70,6 +71,7 @@ const std::vector<ConsumerCreditTable::PriceSetting> PRICE_SETTINGS = {
     {15, &PartnerData::SPEND_WASH_SKILL},
     {16, &PartnerData::SPECIAL_WASH},
     {17, &PartnerData::ESPECIAL_WASH},
+    {18, &SkillStyleData::ADD_RATE_SPEND},
     {19, &InstanceData::LOTTERY_RMB},
     {20, &EquData::DEL_STRENGTHEN_CD},
     {20, &MateEquipData::DEL_STRENGTHEN_CD},

@@ -191,7 +191,7 @@ TEST_F(PromotehelpFrameTest, ATapOnAnOpenWayHidesTheGuideAndOpensItsScreen) {
     const Case cases[] = {
         {1, FrameClass::of<InstanceFrame>().get(), "InstanceFrame"},
         {12, FrameClass::of<BagFrame>().get(), nullptr},
-        {13, FrameClass::of<AcuFrame>().get(), "AcuFrame"},
+        {13, FrameClass::of<AcuFrame>().get(), nullptr},
         {15, FrameClass::of<VipFrame>().get(), nullptr},
         {18, nullptr, "ShakeMainFrame"},
         {8, nullptr, nullptr},  // the own building popup, below

@@ -1,0 +1,141 @@
+#include "game/view/ui/active/retreatFrame/RetreatFrame.h"
+
+#include "engine/event/EventManager.h"
+#include "engine/manager/UiLoader.h"
+#include "engine/system/StageManager.h"
+#include "engine/touch/Touch.h"
+#include "game/Config.h"
+#include "game/data/player/SkillStyleData.h"
+#include "game/data/vo/SkillVO.h"
+#include "game/manager/DataManager.h"
+#include "game/view/ui/PublicAsset.h"
+#include "game/view/ui/active/ActiveLayer.h"
+#include "game/view/ui/active/FrameClass.h"
+#include "game/view/ui/active/retreatFrame/DescFrame.h"
+#include "game/view/ui/active/retreatFrame/SkillFrame.h"
+#include "game/view/ui/active/retreatFrame/SkillIcon.h"
+#include "game/view/ui/active/skill/SkillText.h"
+#include "game/view/ui/popup/PopupLayer.h"
+#include "game/view/ui/popup/helpFrame/UiHelpFrame.h"
+#include "game/view/ui/progress/SmallLoading.h"
+#include "runtime/display/DisplayObjectContainer.h"
+#include "runtime/display/MovieClip.h"
+#include "runtime/skin/ClassRegistry.h"
+
+RetreatFrame::RetreatFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent) : parent_(parent) {
+    SmallLoading::show(0);
+    EventManager::addEventListener(UiLoader::eventOf(skinUrl()), rt::listener(this, &RetreatFrame::onSkin));
+    UiLoader::load(skinUrl());
+}
+
+RetreatFrame::~RetreatFrame() {
+    if (touch_) touch_->stop();
+}
+
+std::string RetreatFrame::skinUrl() {
+    return Config::ASSET_UI_URL + std::string(SKIN_FILE);
+}
+
+void RetreatFrame::onSkin(const rt::Value& ok) {
+    SmallLoading::hide();
+    EventManager::removeEventListener(UiLoader::eventOf(skinUrl()),
+                                      rt::listener(this, &RetreatFrame::onSkin));
+    if (ok.toBool()) skin_ = rt::ClassRegistry::instance().create<rt::MovieClip>(CLASS_NAME);
+    if (!skin_) {
+        EventManager::dispatchEvent(ActiveLayer::CLOSE, true);
+        return;
+    }
+    build();
+    align();
+    show();
+}
+
+void RetreatFrame::build() {
+    if (auto tag = skin_->getChild<rt::MovieClip>("tagBtn")) {
+        tag->gotoAndStop(2);
+        tag->setMouseEnabled(false);
+        tag->setMouseChildren(false);
+    }
+    if (auto help = skin_->getChild<rt::DisplayObjectContainer>("helpBtn")) help->setMouseChildren(false);
+    list_ = std::make_shared<retreat::SkillFrame>(skin_->getChild<rt::DisplayObjectContainer>("skillListMc"));
+    desc_ =
+        std::make_shared<retreat::DescFrame>(skin_->getChild<rt::DisplayObjectContainer>("descMc"), skin_);
+    touch_ = std::make_shared<Touch>(skin_);
+    touch_->addEventListener(Touch::CLICK, rt::listener(this, &RetreatFrame::onClick));
+    built_ = true;
+}
+
+void RetreatFrame::show() {
+    if (!built_) return;
+    EventManager::addEventListener(SkillStyleData::NO_USE_UPDATE, rt::listener(this, &RetreatFrame::update));
+    EventManager::addEventListener(DESC_UPDATE, rt::listener(this, &RetreatFrame::onDesc));
+    if (auto parent = parent_.lock()) parent->addChild(skin_);
+    touch_->start();
+    const rt::Value stored = DataManager::readSharedObj(CLASS_NAME);
+    if (!stored.isNullish()) isLight = stored.toBool();
+    if (isLight) {
+        DataManager::writeSharedObj(CLASS_NAME, false);
+        lightMc_ = PublicAsset::getHelpLight();
+        if (lightMc_) {
+            if (auto help = skin_->getChildByName("helpBtn")) {
+                lightMc_->setX(help->x());
+                lightMc_->setY(help->y());
+            }
+            skin_->addChild(lightMc_);
+            if (auto clip = std::dynamic_pointer_cast<rt::MovieClip>(lightMc_)) clip->gotoAndPlay(1);
+        }
+    }
+    list_->show();
+    update();
+}
+
+void RetreatFrame::update(const rt::Value&) {
+    list_->updateFrame();
+    desc_->update(list_->currentSelectSkillIcon ? list_->currentSelectSkillIcon->skillVO : nullptr);
+}
+
+void RetreatFrame::onDesc(const rt::Value& vo) {
+    desc_->update(vo.native<SkillVO>());
+}
+
+void RetreatFrame::hide() {
+    if (!built_) return;
+    removeLight();
+    EventManager::removeEventListener(SkillStyleData::NO_USE_UPDATE,
+                                      rt::listener(this, &RetreatFrame::update));
+    EventManager::removeEventListener(DESC_UPDATE, rt::listener(this, &RetreatFrame::onDesc));
+    SkillText::detach(skin_);
+    touch_->stop();
+    list_->hide();
+}
+
+void RetreatFrame::align() {
+    if (!skin_) return;
+    skin_->setX(StageManager::width >> 1);
+    skin_->setY(StageManager::height >> 1);
+}
+
+void RetreatFrame::onClick(const rt::Value& target) {
+    auto object = target.native<rt::DisplayObject>();
+    if (!object) return;
+    const std::string& name = object->name();
+    if (name == "closeBtn") {
+        EventManager::dispatchEvent(ActiveLayer::CLOSE, true);
+    } else if (name == "studyBtn") {
+        desc_->study();
+    } else if (name == "rateBtn") {
+        desc_->addRate();
+    } else if (name == "helpBtn") {
+        if (auto help =
+                std::dynamic_pointer_cast<UiHelpFrame>(PopupLayer::show(FrameClass::of<UiHelpFrame>())))
+            help->update(HELP);
+        if (auto btn = skin_->getChild<rt::MovieClip>("helpBtn")) btn->gotoAndPlay(1);
+        removeLight();
+    }
+}
+
+void RetreatFrame::removeLight() {
+    if (!lightMc_) return;
+    if (auto clip = std::dynamic_pointer_cast<rt::MovieClip>(lightMc_)) clip->stop();
+    SkillText::detach(lightMc_);
+}

@@ -1,0 +1,195 @@
+#include "game/view/ui/active/skill/SkillMainFrame.h"
+
+#include "engine/event/EventManager.h"
+#include "engine/manager/UiLoader.h"
+#include "engine/system/StageManager.h"
+#include "engine/touch/Touch.h"
+#include "game/Config.h"
+#include "game/data/player/funOpenData/FunOpenData.h"
+#include "game/manager/DataManager.h"
+#include "game/view/ui/PublicAsset.h"
+#include "game/view/ui/active/ActiveLayer.h"
+#include "game/view/ui/active/FrameClass.h"
+#include "game/view/ui/active/skill/SkillListFrame.h"
+#include "game/view/ui/active/skill/SkillText.h"
+#include "game/view/ui/active/skill/setFrame/SkillSetFrame.h"
+#include "game/view/ui/active/skill/skillStyle/SkillStyleFrame.h"
+#include "game/view/ui/popup/PopupLayer.h"
+#include "game/view/ui/popup/helpFrame/UiHelpFrame.h"
+#include "game/view/ui/progress/SmallLoading.h"
+#include "runtime/display/DisplayObjectContainer.h"
+#include "runtime/display/MovieClip.h"
+#include "runtime/skin/ClassRegistry.h"
+
+SkillMainFrame::SkillMainFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent) : parent_(parent) {
+    SmallLoading::show(0);
+    // Listening before asking: a movie already loaded answers inside load.
+    EventManager::addEventListener(UiLoader::eventOf(skinUrl()), rt::listener(this, &SkillMainFrame::onSkin));
+    UiLoader::load(skinUrl());
+}
+
+SkillMainFrame::~SkillMainFrame() {
+    if (touch_) touch_->stop();
+}
+
+std::string SkillMainFrame::skinUrl() {
+    return Config::ASSET_UI_URL + std::string(SKIN_FILE);
+}
+
+void SkillMainFrame::onSkin(const rt::Value& ok) {
+    SmallLoading::hide();
+    EventManager::removeEventListener(UiLoader::eventOf(skinUrl()),
+                                      rt::listener(this, &SkillMainFrame::onSkin));
+    if (ok.toBool()) skin_ = rt::ClassRegistry::instance().create<rt::MovieClip>(CLASS_NAME);
+    if (!skin_) {
+        // Without its skin the window would hold the player on nothing.
+        EventManager::dispatchEvent(ActiveLayer::CLOSE, true);
+        return;
+    }
+    build();
+    align();
+    show();
+}
+
+void SkillMainFrame::build() {
+    skin_->setMouseEnabled(false);
+    for (const auto& [fun, entry] : OPEN_FUN_LIST) {
+        auto btn = skin_->getChild<rt::MovieClip>(entry.first);
+        if (!btn) continue;
+        btn->gotoAndStop(1);
+        // Only the inner button of the same name takes taps, and only while
+        // the tab is not the current one.
+        btn->setMouseEnabled(false);
+        btnNameToBtnList[entry.first] = btn;
+    }
+    if (auto style = btnNameToBtnList["styleBtn"]) btnInitX = style->x();
+    if (auto help = skin_->getChild<rt::DisplayObjectContainer>("helpBtn")) help->setMouseChildren(false);
+    setCurrentBtn(btnNameToBtnList["styleBtn"]);
+    styleFrame_ =
+        std::make_shared<SkillStyleFrame>(skin_->getChild<rt::DisplayObjectContainer>("styleMc"), skin_);
+    listFrame_ =
+        std::make_shared<SkillListFrame>(skin_->getChild<rt::DisplayObjectContainer>("byAndMagicMc"), skin_);
+    setFrame_ = std::make_shared<SkillSetFrame>(skin_->getChild<rt::DisplayObjectContainer>("setMc"), skin_);
+    listFrame_->hide();
+    setFrame_->hide();
+    currentFrame = styleFrame_;
+    touch_ = std::make_shared<Touch>(skin_);
+    touch_->addEventListener(Touch::CLICK, rt::listener(this, &SkillMainFrame::onClick));
+    built_ = true;
+}
+
+void SkillMainFrame::show() {
+    if (!built_) return;
+    EventManager::addEventListener(FunOpenData::OPEN, rt::listener(this, &SkillMainFrame::funOpenUpdate));
+    funOpenUpdate();
+    if (auto parent = parent_.lock()) parent->addChild(skin_);
+    setCurrentBtn(btnNameToBtnList["styleBtn"]);
+    if (currentFrame && currentFrame != styleFrame_) currentFrame->hide();
+    currentFrame = styleFrame_;
+    styleFrame_->show();
+    touch_->start();
+    EventManager::addEventListener(SHOW_OR_HIDE_BG_BITMAP, rt::listener(this, &SkillMainFrame::showOrHideBg));
+    EventManager::dispatchEvent(ActiveLayer::OPEN_OVER, MY_ID);
+    const rt::Value stored = DataManager::readSharedObj(CLASS_NAME);
+    if (!stored.isNullish()) isLight = stored.toBool();
+    if (!isLight) return;
+    lightMc_ = PublicAsset::getHelpLight();
+    if (auto clip = std::dynamic_pointer_cast<rt::MovieClip>(lightMc_)) clip->stop();
+    DataManager::writeSharedObj(CLASS_NAME, false);
+    if (!lightMc_) return;
+    if (auto help = skin_->getChildByName("helpBtn")) {
+        lightMc_->setX(help->x());
+        lightMc_->setY(help->y());
+    }
+    skin_->addChild(lightMc_);
+    if (auto clip = std::dynamic_pointer_cast<rt::MovieClip>(lightMc_)) clip->gotoAndPlay(1);
+}
+
+void SkillMainFrame::hide() {
+    if (!built_) return;
+    removeLight();
+    EventManager::removeEventListener(FunOpenData::OPEN, rt::listener(this, &SkillMainFrame::funOpenUpdate));
+    SkillText::detach(skin_);
+    if (currentFrame) currentFrame->hide();
+    touch_->stop();
+    EventManager::removeEventListener(SHOW_OR_HIDE_BG_BITMAP,
+                                      rt::listener(this, &SkillMainFrame::showOrHideBg));
+}
+
+void SkillMainFrame::align() {
+    if (!skin_) return;
+    skin_->setX(StageManager::width >> 1);
+    skin_->setY(StageManager::height >> 1);
+}
+
+void SkillMainFrame::funOpenUpdate(const rt::Value&) {
+    UiUtil::funOpenUpdateForHide(btnInitX, btnInterval, OPEN_FUN_LIST, skin_);
+}
+
+void SkillMainFrame::setCurrentBtn(const std::shared_ptr<rt::MovieClip>& btn) {
+    if (currentBtn) {
+        currentBtn->gotoAndStop(1);
+        currentBtn->setMouseChildren(true);
+    }
+    currentBtn = btn;
+    if (!currentBtn) return;
+    currentBtn->gotoAndStop(2);
+    currentBtn->setMouseChildren(false);
+}
+
+std::string SkillMainFrame::currentTab() const {
+    return currentBtn ? currentBtn->name() : std::string();
+}
+
+void SkillMainFrame::onClick(const rt::Value& target) {
+    auto object = target.native<rt::DisplayObject>();
+    if (!object) return;
+    const std::string& name = object->name();
+    if (btnNameToBtnList.count(name)) {
+        selectTab(name);
+    } else if (name == "closeBtn") {
+        EventManager::dispatchEvent(ActiveLayer::CLOSE, true);
+    } else if (name == "helpBtn") {
+        showHelpFrame();
+    }
+}
+
+void SkillMainFrame::selectTab(const std::string& name) {
+    setCurrentBtn(btnNameToBtnList[name]);
+    if (currentFrame) currentFrame->hide();
+    if (name == "styleBtn") {
+        currentFrame = styleFrame_;
+    } else if (name == "setBtn") {
+        currentFrame = setFrame_;
+    } else {
+        currentFrame = listFrame_;
+        listFrame_->gotoClassData(name == "byBtn" ? SkillListFrame::BY_SKILL : SkillListFrame::MAGIC_SKILL);
+    }
+    currentFrame->show();
+}
+
+void SkillMainFrame::showOrHideBg(const rt::Value& hideBg) {
+    if (!touch_) return;
+    if (hideBg.toBool()) {
+        touch_->stop();
+    } else {
+        touch_->start();
+    }
+}
+
+// The passive and inner-power tabs name no help row: the popup keeps the
+// row it showed last.
+void SkillMainFrame::showHelpFrame() {
+    auto help = std::dynamic_pointer_cast<UiHelpFrame>(PopupLayer::show(FrameClass::of<UiHelpFrame>()));
+    const std::string tab = currentTab();
+    if (help && tab == "styleBtn") help->update(HELP_STYLE);
+    if (help && tab == "setBtn") help->update(HELP_SET);
+    if (auto btn = skin_->getChild<rt::MovieClip>("helpBtn")) btn->gotoAndPlay(1);
+    removeLight();
+}
+
+void SkillMainFrame::removeLight() {
+    if (!lightMc_) return;
+    if (auto clip = std::dynamic_pointer_cast<rt::MovieClip>(lightMc_)) clip->stop();
+    SkillText::detach(lightMc_);
+}
