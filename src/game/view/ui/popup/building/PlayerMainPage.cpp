@@ -87,7 +87,7 @@ void PlayerMainPage::pvp() {
         send(uid);
         return;
     }
-    NormalWarn::show(FightData::fightHpStr(), [uid](bool ok, std::optional<bool>) {
+    NormalWarn::show(FightData::FIGHT_HP_STR(), [uid](bool ok, std::optional<bool>) {
         if (ok) send(uid);
     });
 }
