@@ -42,6 +42,7 @@
 #include "game/server/pack/LocationPack.h"
 #include "game/server/pack/LoginPack.h"
 #include "game/server/pack/LoginRewardPack.h"
+#include "game/server/pack/LookPack.h"
 #include "game/server/pack/MailPack.h"
 #include "game/server/pack/MapPack.h"
 #include "game/server/pack/MateEquipPack.h"
@@ -103,7 +104,7 @@ constexpr std::array<PackConfig::Entry, 71> ENTRIES{{
     {P::FIGHT, "FightPack", &FightPack::recvData},
     {P::FRIEND, "FriendPack", &FriendPack::recvData},
     {P::DROP, "DropPack", &DropPack::recvData},
-    {P::LOOK, "LookPack", nullptr},
+    {P::LOOK, "LookPack", &LookPack::recvData},
     {P::CREATE, "CreatePack", &CreatePack::recvData},
     {P::INSTANCE, "InstancePack", &InstancePack::recvData},
     {P::REG, "RegPack", &RegPack::recvData},

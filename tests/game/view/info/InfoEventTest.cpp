@@ -250,14 +250,15 @@ TEST_F(InfoEventTest, OkOnTheGuildLossDialogClosesTheChatAndTheFrameBeneath) {
     EXPECT_FALSE(NormalWarn::isShowing());
     EXPECT_EQ(closes, 1);
 
-    // The chat window lies open over another frame. The tap comes within
-    // the same turn: until the social screens are built, the chat frame
-    // closes itself on the next one.
+    // The chat window lies open over another frame.
     closes = 0;
     openFrame(FrameA::cls());
     ASSERT_TRUE(frameOf<FrameA>());
+    writeSkin(ChatMainFrame::skinUrl(), "<skins>\n<clip class=\"asset.ui.active.ChatMc\"/>\n</skins>\n");
     openFrame(FrameClass::of<ChatMainFrame>());
-    ASSERT_TRUE(std::dynamic_pointer_cast<ChatMainFrame>(ActiveLayer::childFrame));
+    auto chat = [] { return std::dynamic_pointer_cast<ChatMainFrame>(ActiveLayer::childFrame); };
+    ASSERT_TRUE(rt::RunLoop::instance().runUntil([&] { return chat() && chat()->skin(); }));
+    frames(2);  // the busy indicator of its loading is gone
     EventManager::dispatchEvent(LeagueData::BE_KICKED, false);
     stage->injectPointer(rt::PointerPhase::Down, OK_ALONE_X, OK_ALONE_Y);
     stage->injectPointer(rt::PointerPhase::Up, OK_ALONE_X, OK_ALONE_Y);

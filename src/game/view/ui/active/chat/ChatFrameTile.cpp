@@ -7,65 +7,235 @@
 #include "game/data/login/ServerVO.h"
 #include "game/data/player/ChatData.h"
 #include "game/view/ViewManager.h"
+#include "game/view/ui/PublicAsset.h"
 #include "game/view/ui/UiConfig.h"
 #include "game/view/ui/fixed/marqueeFrame/HornFrame.h"
+#include "runtime/display/DisplayObjectContainer.h"
+#include "runtime/display/InteractiveObject.h"
+#include "runtime/display/MovieClip.h"
+#include "runtime/display/Sprite.h"
+#include "runtime/skin/ClassRegistry.h"
 #include "runtime/text/TextField.h"
+#include "runtime/text/Utf8.h"
+
+namespace {
+
+void untouchable(const std::shared_ptr<rt::DisplayObject>& object) {
+    if (auto interactive = std::dynamic_pointer_cast<rt::InteractiveObject>(object))
+        interactive->setMouseEnabled(false);
+}
+
+int ownServerId() {
+    return LoginData::currentServer ? LoginData::currentServer->serverId : 0;
+}
+
+bool isOtherHorn(const ChatVO& vo) {
+    return vo.outputChannelId == ChatData::HORN_CHANNEL_ID && HornFrame::isOtherServer(vo, ownServerId());
+}
+
+std::string labelHtml(const ChatVO& vo) {
+    const auto channel = ChatData::OUTPUT_CHANNE.find(vo.outputChannelId);
+    if (channel == ChatData::OUTPUT_CHANNE.end()) return {};
+    return StringUtil::setColor("【" + StringUtil::escapeHtml(channel->second[0]) + "】", channel->second[1]);
+}
+
+std::string senderOf(const ChatVO& vo, int own) {
+    if (vo.outputChannelId == ChatData::HORN_CHANNEL_ID && HornFrame::isOtherServer(vo, own))
+        return vo.serverName + "-" + vo.name;
+    return vo.name;
+}
+
+std::string nameHtml(const ChatVO& vo, int own) {
+    const std::string color = ChatData::getCampColor(vo.camp);
+    const std::string name = StringUtil::escapeHtml(senderOf(vo, own));
+    return color.empty() ? name : StringUtil::setColor(name, color);
+}
+
+}  // namespace
 
 ChatFrameTile::~ChatFrameTile() {
     if (touch_) touch_->stop();
 }
 
-void ChatFrameTile::setup(std::shared_ptr<rt::DisplayObjectContainer> skin) {
-    skin_ = std::move(skin);
-    if (!skin_) return;
-    txt_ = skin_->getChild<rt::TextField>("txt");
-    skin_->setMouseChildren(false);
-    touch_ = std::make_shared<Touch>(skin_);
-    touch_->addEventListener(Touch::CLICK, rt::listener(this, &ChatFrameTile::onClick));
-    touch_->start();
+std::vector<ChatFrameTile::Code> ChatFrameTile::codes(std::u32string_view text) {
+    std::vector<Code> out;
+    for (size_t i = 0; i + 2 < text.size(); ++i) {
+        const char32_t a = text[i + 1], b = text[i + 2];
+        if (text[i] == U'#' && a >= U'0' && a <= U'2' && b >= U'0' && b <= U'9') {
+            out.push_back({i, int(a - U'0') * 10 + int(b - U'0')});
+            i += 2;
+        }
+    }
+    return out;
 }
 
-std::string ChatFrameTile::lineHtml(const ChatVO& vo, int ownServerId) {
+std::string ChatFrameTile::lineHtml(const ChatVO& vo, int own) {
     const bool system = vo.outputChannelId == ChatData::SYSTEM_CHANNEL_ID;
     if (vo.isTwoLine)
         return system ? StringUtil::setColor(vo.desc, SYSTEM_COLOR) : StringUtil::escapeHtml(vo.desc);
-    std::string html;
-    const auto channel = ChatData::OUTPUT_CHANNE.find(vo.outputChannelId);
-    if (channel != ChatData::OUTPUT_CHANNE.end())
-        html += StringUtil::setColor("【" + StringUtil::escapeHtml(channel->second[0]) + "】",
-                                     channel->second[1]);
-    if (system) return html + StringUtil::setColor(vo.desc, SYSTEM_COLOR);
+    std::string html = labelHtml(vo);
+    if (system) return StringUtil::setColor(html + vo.desc, SYSTEM_COLOR);
     if (vo.vipLv != 0) html += " ";
-    std::string sender = vo.name;
-    if (vo.outputChannelId == ChatData::HORN_CHANNEL_ID && HornFrame::isOtherServer(vo, ownServerId))
-        sender = vo.serverName + "-" + vo.name;
-    const std::string color = ChatData::getCampColor(vo.camp);
-    const std::string name = "<U>" + StringUtil::escapeHtml(sender) + "</U>";
-    html += color.empty() ? name : StringUtil::setColor(name, color);
-    return html + ":" + StringUtil::escapeHtml(vo.desc);
+    return html + nameHtml(vo, own) + ":" + StringUtil::escapeHtml(vo.desc);
+}
+
+void ChatFrameTile::setup(const std::shared_ptr<rt::DisplayObject>& skin,
+                          const std::shared_ptr<rt::DisplayObjectContainer>& parent) {
+    BaseUiTile::setup(skin, parent);
+    box_ = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(skin);
+    if (!box_) return;
+    txt_ = box_->getChild<rt::TextField>("txt");
+    if (txt_) txt_->setMouseEnabled(false);
+    const int h = static_cast<int>(box_->height() > 0 ? box_->height() : NAME_HEIGHT);
+    vipMc_ = PublicAsset::vipMc();
+    int vipWidth = 0;
+    if (vipMc_) {
+        vipMc_->setX(LABEL_END);
+        vipMc_->setY((h - static_cast<int>(vipMc_->height())) / 2);
+        untouchable(vipMc_);
+        vipWidth = static_cast<int>(vipMc_->width());
+    }
+    exprY_ = h / 2;
+    const int ideographic = txt_ ? measure("\u3000") : 0;
+    const int space = txt_ ? measure(" ") : 0;
+    exprSlot_ = "<FONT LETTERSPACING=\"" + std::to_string(EXPR_WIDTH - ideographic) + "\">\u3000</FONT>";
+    vipSlot_ = "<FONT LETTERSPACING=\"" + std::to_string(vipWidth - space) + "\"> </FONT>";
+    nameArea_ = std::make_shared<rt::Sprite>();
+    nameArea_->setName("nameArea");
+    touch_ = std::make_shared<Touch>(nameArea_);
+    touch_->addEventListener(Touch::CLICK, rt::listener(this, &ChatFrameTile::onClick));
+}
+
+int ChatFrameTile::measure(const std::string& html) {
+    txt_->setHtmlText(html);
+    UiConfig::setTextFont(*txt_);
+    return static_cast<int>(txt_->textWidth());
+}
+
+void ChatFrameTile::update(const rt::Value& item) {
+    update(item.native<ChatVO>());
 }
 
 void ChatFrameTile::update(std::shared_ptr<ChatVO> vo) {
+    clear();
     data_ = std::move(vo);
-    if (!skin_ || !txt_ || !data_) return;
-    skin_->setVisible(true);
-    txt_->setHtmlText(lineHtml(*data_, LoginData::currentServer ? LoginData::currentServer->serverId : 0));
+    if (!box_ || !txt_ || !data_) return;
+    box_->setVisible(true);
+    draw();
+}
+
+rt::Value ChatFrameTile::data() const {
+    return data_ ? rt::Value(data_) : rt::Value::null();
+}
+
+std::string ChatFrameTile::messageHtml(std::u32string_view text, const std::vector<Code>& found,
+                                       size_t cut) const {
+    std::string html;
+    size_t next = 0;
+    const size_t end = std::min(cut, text.size());
+    for (size_t i = 0; i < end;) {
+        if (next < found.size() && found[next].at == i) {
+            html += exprSlot_;
+            i += 3;
+            ++next;
+            continue;
+        }
+        html += StringUtil::escapeHtml(rt::Utf8::encode(text.substr(i, 1)));
+        ++i;
+    }
+    return html;
+}
+
+// Each picture stands over its slot: the width of the laid-out line before
+// the slot, measured on the tile's own field, plus half a slot.
+void ChatFrameTile::placeExpressions(const std::string& before, std::u32string_view text,
+                                     const std::vector<Code>& found) {
+    for (const Code& code : found) {
+        if (code.number > MAX_PICTURE) continue;
+        auto picture =
+            rt::ClassRegistry::instance().create(std::string(EXPRESSION_CLASS) + std::to_string(code.number));
+        if (!picture) continue;
+        const int x = measure(before + messageHtml(text, found, code.at));
+        picture->setX(x + EXPR_WIDTH / 2);
+        picture->setY(exprY_);
+        untouchable(picture);
+        expressions_.push_back(std::move(picture));
+    }
+}
+
+void ChatFrameTile::draw() {
+    const ChatVO& vo = *data_;
+    const bool system = vo.outputChannelId == ChatData::SYSTEM_CHANNEL_ID;
+    // A system line is the markup a feature of this client wrote; it shows
+    // as written and carries no pictures.
+    if (system) {
+        txt_->setHtmlText(lineHtml(vo, ownServerId()));
+        UiConfig::setTextFont(*txt_);
+        return;
+    }
+    std::string before;
+    if (!vo.isTwoLine) {
+        before = labelHtml(vo);
+        if (vo.vipLv != 0) before += vipSlot_;
+        before += nameHtml(vo, ownServerId()) + ":";
+    }
+    const std::u32string text = rt::Utf8::decode(vo.desc);
+    const std::vector<Code> found = codes(text);
+    placeExpressions(before, text, found);
+    const bool named = !vo.isTwoLine && !vo.name.empty();
+    // The badge and the name stand where the laid-out label ends, so a tile
+    // of any font size places them right.
+    const int badgeX = named ? measure(labelHtml(vo)) : 0;
+    const int nameX = named ? measure(labelHtml(vo) + (vo.vipLv != 0 ? vipSlot_ : std::string())) : 0;
+    const int nameWidth = named ? measure(nameHtml(vo, ownServerId())) : 0;
+    txt_->setHtmlText(before + messageHtml(text, found, text.size()));
     UiConfig::setTextFont(*txt_);
+    for (const auto& picture : expressions_) box_->addChild(picture);
+    if (!named) return;
+    if (vipMc_ && vo.vipLv != 0) {
+        vipMc_->setX(badgeX);
+        if (auto clip = std::dynamic_pointer_cast<rt::MovieClip>(vipMc_)) clip->gotoAndStop(vo.vipLv);
+        if (auto label = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(vipMc_))
+            if (auto number = label->getChild<rt::TextField>("txt"))
+                number->setText("V" + std::to_string(vo.vipLv));
+        box_->addChild(vipMc_);
+    }
+    showNameArea(nameX, nameWidth);
+}
+
+void ChatFrameTile::showNameArea(int x, int w) {
+    nameArea_->setX(x);
+    nameArea_->setY(0);
+    auto& g = nameArea_->graphics();
+    g.clear();
+    g.beginFill(0, 0);
+    g.drawRect(0, 0, w, NAME_HEIGHT);
+    g.endFill();
+    g.beginFill(UNDERLINE_COLOR, 1);
+    g.drawRect(0, NAME_HEIGHT - 1, w, 1);
+    g.endFill();
+    box_->addChild(nameArea_);
+    touch_->start();
 }
 
 void ChatFrameTile::clear() {
+    if (touch_) touch_->stop();
+    for (const auto& picture : expressions_) {
+        if (auto clip = std::dynamic_pointer_cast<rt::MovieClip>(picture)) clip->stop();
+        if (picture->parent()) picture->parent()->removeChild(picture.get());
+    }
+    expressions_.clear();
+    if (nameArea_ && nameArea_->parent()) nameArea_->parent()->removeChild(nameArea_.get());
+    if (vipMc_ && vipMc_->parent()) vipMc_->parent()->removeChild(vipMc_.get());
     data_.reset();
     if (txt_) txt_->setText("");
-    if (skin_) skin_->setVisible(false);
+    if (box_) box_->setVisible(false);
 }
 
 void ChatFrameTile::onClick(const rt::Value&) {
     if (!data_ || data_->isTwoLine || data_->uid == 0 ||
-        data_->outputChannelId == ChatData::SYSTEM_CHANNEL_ID)
+        data_->outputChannelId == ChatData::SYSTEM_CHANNEL_ID || isOtherHorn(*data_))
         return;
-    const int own = LoginData::currentServer ? LoginData::currentServer->serverId : 0;
-    // A sender on another server cannot be looked up from here.
-    if (data_->outputChannelId == ChatData::HORN_CHANNEL_ID && HornFrame::isOtherServer(*data_, own)) return;
     const double scale = ViewManager::ALL_LAYER ? ViewManager::ALL_LAYER->scaleX() : 1;
     EventManager::dispatchEvent(SHOW_SOCIAL, rt::Value::object({{"uid", data_->uid},
                                                                 {"x", Touch::absStageX / scale},

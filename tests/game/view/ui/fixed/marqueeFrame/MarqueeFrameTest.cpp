@@ -203,7 +203,6 @@ TEST_F(MarqueeFrameTest, TheChatButtonOpensTheChatScreen) {
     EventManager::removeEventListener(ActiveLayer::OPEN, onOpen);
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0], FrameClass::of<ChatMainFrame>());
-    EXPECT_TRUE(StandIn::wasReached("ChatMainFrame"));
 }
 
 TEST_F(MarqueeFrameTest, ExpressionCodes) {

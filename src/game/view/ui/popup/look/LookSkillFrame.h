@@ -1,0 +1,35 @@
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "runtime/value/Object.h"
+
+class BaseIcon;
+namespace rt {
+class DisplayObjectContainer;
+}
+
+// The skill page of the look popup: the six dice seats of the looked-at
+// role, seat i holding the skill of dice face i + 1 with its name in its
+// quality colour, its level and icon; an empty seat shows its dice face.
+// A skill the skill table has no row for shows in its seat without name
+// and icon.
+class LookSkillFrame : public rt::Object {
+public:
+    static constexpr int SEATS = 6;
+
+    LookSkillFrame(std::shared_ptr<rt::DisplayObjectContainer> part,
+                   std::shared_ptr<rt::DisplayObjectContainer> parent);
+    ~LookSkillFrame() override;
+
+    void show();
+    void hide();
+
+private:
+    void draw();
+
+    std::shared_ptr<rt::DisplayObjectContainer> part_;
+    std::weak_ptr<rt::DisplayObjectContainer> parent_;
+    std::array<std::shared_ptr<BaseIcon>, SEATS> icons_{};
+};
