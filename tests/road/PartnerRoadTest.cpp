@@ -21,9 +21,12 @@
 #include "game/data/player/PlayerData.h"
 #include "game/data/player/VipData.h"
 #include "game/data/vo/PartnerVO.h"
+#include "game/data/vo/SkillVO.h"
 #include "game/view/ui/UiLayer.h"
 #include "game/view/ui/active/ActiveLayer.h"
 #include "game/view/ui/active/FrameClass.h"
+#include "game/view/ui/active/ScreenRoute.h"
+#include "game/view/ui/active/partnerFrame/PartnerInfoFrame.h"
 #include "game/view/ui/active/partnerFrame/PartnerList.h"
 #include "game/view/ui/active/partnerFrame/PartnerMainFrame.h"
 #include "game/view/ui/active/partnerFrame/PartnerTile.h"
@@ -33,6 +36,7 @@
 #include "game/view/ui/active/partnerFrame/partnerFrame/layerFrame/PartnerLayerFrame.h"
 #include "game/view/ui/active/partnerFrame/partnerFrame/passOnFrame/PassOnFrame.h"
 #include "game/view/ui/active/partnerFrame/partnerFrame/passOnFrame/PassOnList.h"
+#include "game/view/ui/active/partnerFrame/partnerFrame/skillFrame/SkillFrame.h"
 #include "game/view/ui/active/partnerFrame/trainFrame/TrainAttributeBar.h"
 #include "game/view/ui/active/partnerFrame/trainFrame/TrainFrame.h"
 #include "game/view/ui/fixed/FixedLayer.h"
@@ -375,6 +379,86 @@ TEST_F(PartnerRoadTest, AidAsksBeforeTakingAReadyPartnerAndACancelledQuestionSen
               std::vector<std::shared_ptr<PartnerVO>>{PartnerData::getPartner(YAN_QING)});
     road.runFor(2500);
     EXPECT_TRUE(road.matches("partner-aid"));
+}
+
+TEST_F(PartnerRoadTest, ASkillWashShowsAPreviewThatCancelDropsAndSaveKeeps) {
+    ASSERT_NO_FATAL_FAILURE(openWindow());
+    ASSERT_NO_FATAL_FAILURE(choose(LIN_CHONG));
+    ASSERT_TRUE(road.tap("skillBtn"));
+    road.runFor(300);
+    auto popup = window()->partnerFrame()->skillFrame();
+    ASSERT_TRUE(popup->isShowing());
+    ASSERT_TRUE(popup->skill());
+    EXPECT_EQ(popup->skill()->tableId, 51);
+    EXPECT_EQ(popup->skill()->lv, 3);
+    road.runFor(500);
+    EXPECT_TRUE(road.matches("partner-skill"));
+
+    // The wash asks its price (and first about a high quality), then shows
+    // the drawn skill at level 1 as a preview.
+    auto wash = [&] {
+        ASSERT_TRUE(road.tap("washBtn"));
+        road.runFor(300);
+        if (NormalWarn::isShowing() && NormalWarn::text() == LanguageConfig::getMsg(891)) {
+            ASSERT_TRUE(road.tap("trueBtn"));
+            road.runFor(300);
+        }
+        ASSERT_TRUE(NormalWarn::isShowing());
+        EXPECT_EQ(NormalWarn::text(), LanguageConfig::getMsg(428) +
+                                          std::to_string(PartnerData::SPEND_WASH_SKILL) +
+                                          LanguageConfig::getMsg(892));
+        ASSERT_TRUE(road.tap("trueBtn"));
+        ASSERT_TRUE(settle());
+    };
+    ASSERT_NO_FATAL_FAILURE(wash());
+    EXPECT_EQ(heardPayloads(1100, 12).size(), 1u);
+    ASSERT_TRUE(popup->washPending());
+    EXPECT_EQ(popup->skill()->tableId, 52);
+    EXPECT_EQ(popup->skill()->lv, 1);
+    // No level-up while a washed result waits.
+    ASSERT_TRUE(road.tap("mainUpBtn"));
+    road.runFor(300);
+    EXPECT_EQ(lastToast(), LanguageConfig::getMsg(888));
+    EXPECT_TRUE(heardPayloads(1100, 10).empty());
+    road.runFor(2500);
+    EXPECT_TRUE(road.matches("partner-skill-washed"));
+
+    // Cancelled: the old skill again, nothing sent.
+    ASSERT_TRUE(road.tap("cancelBtn"));
+    road.runFor(500);
+    EXPECT_FALSE(popup->washPending());
+    EXPECT_EQ(popup->skill()->tableId, 51);
+    EXPECT_TRUE(heardPayloads(1100, 13).empty());
+
+    ASSERT_NO_FATAL_FAILURE(wash());
+    ASSERT_TRUE(road.tap("saveBtn"));
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(heardPayloads(1100, 13), std::vector<std::string>{"501"});
+    EXPECT_FALSE(popup->washPending());
+    EXPECT_EQ(popup->skill()->tableId, 52);
+    EXPECT_EQ(PartnerData::getPartner(LIN_CHONG)->fightPlayerVO->skillList[0]->tableId, 52);
+}
+
+TEST_F(PartnerRoadTest, TheTaskEventScreenCodesOpenTheInfoPageAndTheWindow) {
+    ASSERT_NO_FATAL_FAILURE(enterTheWorld());
+    ScreenRoute::open(ScreenRoute::ofTaskEvent(10000));
+    ASSERT_TRUE(road.runUntil(
+        [] {
+            auto info = std::dynamic_pointer_cast<PartnerInfoFrame>(ActiveLayer::childFrame);
+            return info && info->skin() && info->skin()->stage();
+        },
+        5000))
+        << logged();
+    road.runFor(500);
+    EXPECT_TRUE(road.matches("partner-info"));
+    ASSERT_TRUE(road.tap("closeBtn"));
+    road.runFor(500);
+    EXPECT_FALSE(ActiveLayer::childFrame);
+
+    ScreenRoute::open(ScreenRoute::ofTaskEvent(40800));
+    ASSERT_TRUE(road.runUntil([] { return window() && window()->skin() && !SmallLoading::isShow(); }, 5000));
+    EXPECT_EQ(window()->iType(), PartnerMainFrame::PARTNER);
+    EXPECT_FALSE(StandIn::wasReached("PartnerInfoFrame"));
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
-// The partners' fight portraits: "roleImage/fightSwf/" + id + ".png" for the
-// portrait ids of the demo world's partner catalogue (201 to 204) and of its
-// partners' fight records (3201 to 3203), each a bust on a card in the
-// kind's colour with its number, so a roster row or a popup shows which
+// The partner portraits of the demo catalogue: "roleImage/fightSwf/" + icon +
+// ".png", the small square portrait of the partner tips, the formation's
+// party list and the eat-exp popup, and "roleImage/selectBossSwf/" + icon +
+// ".png", the tall portrait of the recruit card. Each is a bust on a card of
+// the kind's quality colour with its portrait number, so a screen shows which
 // portrait it asked for.
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "ArtFamily.h"
 #include "ArtOutput.h"
@@ -16,24 +18,30 @@ namespace {
 
 class PartnerPortraitArt : public ArtFamily {
 public:
-    static constexpr int SIDE = 80;
-
-    std::string_view name() const override { return "partnerPortraits"; }
+    std::string_view name() const override { return "partnerPortrait"; }
 
     void make(ArtOutput& out) const override {
-        const uint32_t robes[] = {0xa8321e, 0x2e6b8a, 0x7a2eae, 0xb8621a};
-        for (int kind = 0; kind < 4; ++kind) {
-            for (int id : {201 + kind, 3201 + kind}) {
-                if (id == 3204) continue;
-                Canvas card(SIDE, SIDE);
-                card.roundRect(1, 1, SIDE - 2, SIDE - 2, 10, 0x1c2330);
-                card.roundRect(12, 44, 56, 40, 18, robes[kind]);
-                card.ellipse(26, 12, 28, 32, 0xe8c39e);
-                card.roundRect(24, 8, 32, 10, 5, 0x1a1a1a);
-                card.label(std::to_string(id), 15, 0xffffff, 62);
-                out.put(ArtOutput::Place::Archive, "roleImage/fightSwf/" + std::to_string(id) + ".png",
-                        card.png());
-            }
+        // Portrait ids of the demo catalogue with their quality colours.
+        const std::pair<int, uint32_t> kinds[] = {
+            {1, 0xc9a35a}, {201, 0xa335ee}, {202, 0x0070dd}, {203, 0xff8204}, {204, 0x1eff00}};
+        for (const auto& [id, colour] : kinds) {
+            Canvas small(80, 80);
+            small.roundRect(2, 2, 76, 76, 10, 0x1c2330);
+            small.roundRect(4, 4, 72, 72, 8, colour, 0.35);
+            small.roundRect(18, 44, 44, 34, 14, 0x6b4115);
+            small.ellipse(26, 12, 28, 32, 0xe8c39e);
+            small.label(std::to_string(id), 16, 0xffffff, 58);
+            out.put(ArtOutput::Place::Archive, "roleImage/fightSwf/" + std::to_string(id) + ".png",
+                    small.png());
+
+            Canvas tall(240, 320);
+            tall.roundRect(0, 0, 240, 320, 20, colour, 0.45);
+            tall.roundRect(40, 150, 160, 170, 50, 0x6b4115);
+            tall.ellipse(72, 40, 96, 110, 0xe8c39e);
+            tall.roundRect(66, 28, 108, 36, 16, 0x1a1a1a);
+            tall.label(std::to_string(id), 36, 0xffffff, 270);
+            out.put(ArtOutput::Place::Archive, "roleImage/selectBossSwf/" + std::to_string(id) + ".png",
+                    tall.png());
         }
     }
 };

@@ -72,6 +72,7 @@ public:
     const std::shared_ptr<rt::Sprite>& backdrop() const { return backdrop_; }
     const std::shared_ptr<PassOnFrame>& passOnFrame() const { return passOnFrame_; }
     const std::shared_ptr<AidFrame>& aidFrame() const { return aidFrame_; }
+    const std::shared_ptr<SkillFrame>& skillFrame() const { return skillFrame_; }
 
 private:
     void showAttr(const std::shared_ptr<PartnerVO>& vo);
