@@ -10,22 +10,28 @@
 #include <string>
 #include <vector>
 
+#include "engine/event/EventManager.h"
 #include "engine/ui/TouchBtn.h"
 #include "engine/ui/message/Message.h"
 #include "engine/ui/message/SkinMessage.h"
 #include "engine/util/StandIn.h"
 #include "game/LanguageConfig.h"
+#include "game/data/player/HeroMemoiristData.h"
 #include "game/data/player/MateLayerData.h"
 #include "game/data/player/MateWillData.h"
 #include "game/data/player/PartnerData.h"
 #include "game/data/player/PlayerData.h"
 #include "game/data/player/VipData.h"
+#include "game/data/vo/HeroMemoiristVO.h"
 #include "game/data/vo/PartnerVO.h"
 #include "game/data/vo/SkillVO.h"
 #include "game/view/ui/UiLayer.h"
 #include "game/view/ui/active/ActiveLayer.h"
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/active/ScreenRoute.h"
+#include "game/view/ui/active/heroMemoiristFreame/HeroFrame.h"
+#include "game/view/ui/active/heroMemoiristFreame/HeroMemoiristMainFrame.h"
+#include "game/view/ui/active/heroMemoiristFreame/HeroMsgFrame.h"
 #include "game/view/ui/active/partnerFrame/PartnerInfoFrame.h"
 #include "game/view/ui/active/partnerFrame/PartnerList.h"
 #include "game/view/ui/active/partnerFrame/PartnerMainFrame.h"
@@ -459,6 +465,31 @@ TEST_F(PartnerRoadTest, TheTaskEventScreenCodesOpenTheInfoPageAndTheWindow) {
     ASSERT_TRUE(road.runUntil([] { return window() && window()->skin() && !SmallLoading::isShow(); }, 5000));
     EXPECT_EQ(window()->iType(), PartnerMainFrame::PARTNER);
     EXPECT_FALSE(StandIn::wasReached("PartnerInfoFrame"));
+}
+
+TEST_F(PartnerRoadTest, TheMemoirsListEveryKindOwnedFirstAndShowTheChosenOne) {
+    ASSERT_NO_FATAL_FAILURE(enterTheWorld());
+    EventManager::dispatchEvent(ActiveLayer::OPEN, FrameClass::of<HeroMemoiristMainFrame>());
+    auto memoirs = [] { return std::dynamic_pointer_cast<HeroMemoiristMainFrame>(ActiveLayer::childFrame); };
+    ASSERT_TRUE(
+        road.runUntil([&] { return memoirs() && memoirs()->skin() && !SmallLoading::isShow(); }, 5000))
+        << logged();
+    road.runFor(500);
+    // Three owned kinds, then 扈娘, whom nobody owns.
+    ASSERT_EQ(HeroMemoiristData::data.size(), 4u);
+    EXPECT_EQ(HeroMemoiristData::data.back()->tableId, 204);
+    EXPECT_EQ(HeroMemoiristData::data.back()->ishave, 0);
+    EXPECT_EQ(memoirs()->heroFrame()->pageCount(), 1);
+    EXPECT_EQ(memoirs()->msgFrame()->shown(), HeroMemoiristData::data.front());
+    EXPECT_TRUE(road.matches("partner-memoirs"));
+
+    ASSERT_TRUE(road.tap("skillListMc.tile_0.icon4"));
+    road.runFor(300);
+    EXPECT_EQ(memoirs()->msgFrame()->shown(), HeroMemoiristData::data[3]);
+    EXPECT_EQ(text("msgMc.nameTxt"), HeroMemoiristData::data[3]->name);
+    ASSERT_TRUE(road.tap("closeBtn"));
+    road.runFor(500);
+    EXPECT_FALSE(ActiveLayer::childFrame);
 }
 
 }  // namespace

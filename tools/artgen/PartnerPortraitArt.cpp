@@ -21,16 +21,18 @@ public:
     std::string_view name() const override { return "partnerPortrait"; }
 
     void make(ArtOutput& out) const override {
-        // Portrait ids of the demo catalogue with their quality colours.
-        const std::pair<int, uint32_t> kinds[] = {
-            {1, 0xc9a35a}, {201, 0xa335ee}, {202, 0x0070dd}, {203, 0xff8204}, {204, 0x1eff00}};
+        // Portrait ids of the demo catalogue and of the demo partners' fight
+        // records, with their quality colours; 1 is the player's.
+        const std::pair<int, uint32_t> kinds[] = {{1, 0xc9a35a},    {201, 0xa335ee},  {202, 0x0070dd},
+                                                  {203, 0xff8204},  {204, 0x1eff00},  {3201, 0xa335ee},
+                                                  {3202, 0x0070dd}, {3203, 0xff8204}, {3204, 0x1eff00}};
         for (const auto& [id, colour] : kinds) {
             Canvas small(80, 80);
             small.roundRect(2, 2, 76, 76, 10, 0x1c2330);
             small.roundRect(4, 4, 72, 72, 8, colour, 0.35);
             small.roundRect(18, 44, 44, 34, 14, 0x6b4115);
             small.ellipse(26, 12, 28, 32, 0xe8c39e);
-            small.label(std::to_string(id), 16, 0xffffff, 58);
+            small.label(std::to_string(id), 14, 0xffffff, 60);
             out.put(ArtOutput::Place::Archive, "roleImage/fightSwf/" + std::to_string(id) + ".png",
                     small.png());
 
