@@ -22,10 +22,10 @@ public:
 
     void make(ArtOutput& out) const override {
         // Portrait ids of the demo catalogue and of the demo partners' fight
-        // records, with their quality colours; 1 is the player's.
-        const std::pair<int, uint32_t> kinds[] = {{1, 0xc9a35a},    {201, 0xa335ee},  {202, 0x0070dd},
-                                                  {203, 0xff8204},  {204, 0x1eff00},  {3201, 0xa335ee},
-                                                  {3202, 0x0070dd}, {3203, 0xff8204}, {3204, 0x1eff00}};
+        // records, with their quality colours.
+        const std::pair<int, uint32_t> kinds[] = {{201, 0xa335ee},  {202, 0x0070dd},  {203, 0xff8204},
+                                                  {204, 0x1eff00},  {3201, 0xa335ee}, {3202, 0x0070dd},
+                                                  {3203, 0xff8204}, {3204, 0x1eff00}};
         for (const auto& [id, colour] : kinds) {
             Canvas small(80, 80);
             small.roundRect(2, 2, 76, 76, 10, 0x1c2330);
