@@ -16,7 +16,7 @@
 class HeroMemoiristData {
 public:
     static constexpr EventName UPDATE = "heroMemoirist_data_update";
-    static constexpr std::string_view UPDATE_ONE = "heromemoirist_data_update_one";
+    static constexpr EventName UPDATE_ONE = "heromemoirist_data_update_one";
     static constexpr size_t PROGRESS_SIZE = 11;
 
     static inline std::vector<std::shared_ptr<HeroMemoiristVO>> data;

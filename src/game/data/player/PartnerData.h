@@ -35,8 +35,8 @@ class PartnerData {
 public:
     static constexpr EventName UPDATE = "partner_data_update";
     static constexpr EventName UPDATE_BY_PASS_ON = "update_partner_data_by_pass_on";
-    static constexpr std::string_view MATE_RESIGN_UPDATE = "partner_data_mate_resign_update";
-    static constexpr std::string_view CHECK_CLEAN_PARTNER_LIST_PREVTILE = "update_partner_clean_prevtile";
+    static constexpr EventName MATE_RESIGN_UPDATE = "partner_data_mate_resign_update";
+    static constexpr EventName CHECK_CLEAN_PARTNER_LIST_PREVTILE = "update_partner_clean_prevtile";
     static constexpr int TRAIT_lIMIT = 1;
 
     using Partner = std::shared_ptr<PartnerVO>;

@@ -1,14 +1,57 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <string_view>
 
-#include "game/view/ui/active/StandInFrame.h"
+#include "game/view/ui/active/IChildFrame.h"
+#include "runtime/value/Object.h"
+#include "runtime/value/Value.h"
 
-// The hero memoirs: the catalogue of partner kinds with the biography
-// points. So far only the entry the inn's memoir button opens.
-// stand-in: subsystem 12 (partners)
-class HeroMemoiristMainFrame : public StandInFrame {
+class HeroFrame;
+class HeroMsgFrame;
+class Touch;
+namespace rt {
+class DisplayObject;
+class DisplayObjectContainer;
+class MovieClip;
+}  // namespace rt
+
+// The hero memoirs: every partner kind in pages of twelve, the owned ones
+// first and the others greyed, the biography points, and the chosen kind in
+// a detail panel. It only reads the memoir model and the partner tables.
+// Opened by "ui_active_open" with its class from the inn's recruiting
+// screen; one instance lives for the process, built when its skin movie has
+// loaded.
+class HeroMemoiristMainFrame : public rt::Object, public IChildFrame {
 public:
-    explicit HeroMemoiristMainFrame(const std::shared_ptr<rt::DisplayObjectContainer>& host)
-        : StandInFrame(host, "HeroMemoiristMainFrame") {}
+    static constexpr std::string_view SKIN = "asset.ui.active.HeroMemoiristMc";
+    static constexpr std::string_view SKIN_FILE = "heroMemoirist.skn";
+    static constexpr int HELP_ID = 111002;
+
+    explicit HeroMemoiristMainFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent);
+    ~HeroMemoiristMainFrame() override;
+
+    void show() override;
+    void hide() override;
+    void align() override;
+
+    static std::string skinUrl();
+    const std::shared_ptr<rt::MovieClip>& skin() const { return skin_; }
+    const std::shared_ptr<HeroFrame>& heroFrame() const { return heroFrame_; }
+    const std::shared_ptr<HeroMsgFrame>& msgFrame() const { return msgFrame_; }
+    const std::shared_ptr<rt::DisplayObject>& helpLight() const { return lightMc_; }
+
+private:
+    void onSkin(const rt::Value& ok);
+    void onClick(const rt::Value& target);
+    void removeLight();
+
+    std::weak_ptr<rt::DisplayObjectContainer> parent_;
+    std::shared_ptr<rt::MovieClip> skin_;
+    std::shared_ptr<Touch> touch_;
+    std::shared_ptr<HeroFrame> heroFrame_;
+    std::shared_ptr<HeroMsgFrame> msgFrame_;
+    std::shared_ptr<rt::DisplayObject> lightMc_;
+    bool isLight_ = true;
 };

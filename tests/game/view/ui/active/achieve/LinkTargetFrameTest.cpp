@@ -134,11 +134,11 @@ TEST_F(LinkTargetFrameTest, AnOpenGateOpensTheScreen) {
     EXPECT_TRUE(StandIn::wasReached("LeagueMainFrame"));
 }
 
-TEST_F(LinkTargetFrameTest, ScreensNotDrawnYetOpenAStandInThatSaysSo) {
+TEST_F(LinkTargetFrameTest, ThePartnerJumpOpensThePartnerWindow) {
     follow(link(LinkTable::PARTNER, 0));
     EXPECT_NE(ActiveLayer::childFrame, achieveWindow);
     EXPECT_TRUE(std::dynamic_pointer_cast<PartnerMainFrame>(ActiveLayer::childFrame));
-    EXPECT_TRUE(StandIn::wasReached("PartnerMainFrame"));
+    EXPECT_FALSE(StandIn::wasReached("PartnerMainFrame"));
 }
 
 TEST_F(LinkTargetFrameTest, PairsNamingNoScreenCloseTheWindowAndOpenNothing) {

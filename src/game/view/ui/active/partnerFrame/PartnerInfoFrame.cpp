@@ -1,0 +1,84 @@
+#include "game/view/ui/active/partnerFrame/PartnerInfoFrame.h"
+
+#include "engine/event/EventManager.h"
+#include "engine/manager/UiLoader.h"
+#include "engine/system/QvConfig.h"
+#include "engine/system/StageManager.h"
+#include "engine/touch/Touch.h"
+#include "game/Config.h"
+#include "game/view/ui/PublicAsset.h"
+#include "game/view/ui/active/ActiveLayer.h"
+#include "game/view/ui/progress/SmallLoading.h"
+#include "runtime/display/DisplayObjectContainer.h"
+#include "runtime/display/InteractiveObject.h"
+#include "runtime/skin/ClassRegistry.h"
+
+std::string PartnerInfoFrame::skinUrl() {
+    return Config::ASSET_UI_URL + std::string(SKIN_FILE);
+}
+
+PartnerInfoFrame::PartnerInfoFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent)
+    : parent_(parent) {
+    SmallLoading::show(0);
+    EventManager::addEventListener(UiLoader::eventOf(skinUrl()),
+                                   rt::listener(this, &PartnerInfoFrame::onSkin));
+    UiLoader::load(skinUrl());
+}
+
+PartnerInfoFrame::~PartnerInfoFrame() {
+    if (touch_) touch_->stop();
+}
+
+void PartnerInfoFrame::onSkin(const rt::Value& ok) {
+    SmallLoading::hide();
+    EventManager::removeEventListener(UiLoader::eventOf(skinUrl()),
+                                      rt::listener(this, &PartnerInfoFrame::onSkin));
+    if (ok.toBool()) skin_ = rt::ClassRegistry::instance().create<rt::DisplayObjectContainer>(SKIN);
+    if (!skin_) {
+        EventManager::dispatchEvent(ActiveLayer::CLOSE, true);
+        return;
+    }
+    skin_->setMouseEnabled(false);
+    if (QvConfig::isBigFrame()) {
+        bigFrame_ = PublicAsset::bigFrame();
+        if (auto clickable = std::dynamic_pointer_cast<rt::InteractiveObject>(bigFrame_))
+            clickable->setMouseEnabled(false);
+    }
+    touch_ = std::make_shared<Touch>(skin_);
+    touch_->addEventListener(Touch::CLICK, rt::listener(this, &PartnerInfoFrame::onClick));
+    align();
+    show();
+}
+
+void PartnerInfoFrame::show() {
+    auto parent = parent_.lock();
+    if (!skin_ || !parent) return;
+    if (bigFrame_) parent->addChild(bigFrame_);
+    parent->addChild(skin_);
+    touch_->start();
+}
+
+void PartnerInfoFrame::hide() {
+    if (!skin_) return;
+    for (const auto& part : {bigFrame_, std::static_pointer_cast<rt::DisplayObject>(skin_)})
+        if (part && part->parent()) part->parent()->removeChild(part.get());
+    touch_->stop();
+}
+
+void PartnerInfoFrame::align() {
+    for (const auto& part : {bigFrame_, std::static_pointer_cast<rt::DisplayObject>(skin_)}) {
+        if (!part) continue;
+        part->setX(StageManager::width >> 1);
+        part->setY(StageManager::height >> 1);
+    }
+}
+
+void PartnerInfoFrame::onClick(const rt::Value& target) {
+    auto object = target.native<rt::DisplayObject>();
+    for (const rt::DisplayObject* at = object.get(); at && at != skin_.get(); at = at->parent()) {
+        if (at->name() == "closeBtn") {
+            EventManager::dispatchEvent(ActiveLayer::CLOSE, true);
+            return;
+        }
+    }
+}
