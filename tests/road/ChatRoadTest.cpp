@@ -141,6 +141,11 @@ TEST_F(ChatRoadTest, AWorldLineCostsSilverComesBackAndASecondAtOnceIsRefused) {
 }
 
 TEST_F(ChatRoadTest, ANameOpensItsPopupWhoseButtonsLookAndChat) {
+    // The demo's echo of a private line names the account-form role, whom
+    // the channel role of the roads does not know: its private line looks
+    // that sender up, and the demo world has no record of him to give.
+    road.allowUnanswered("1005/1000");
+    road.allowUnanswered("1005/1002");
     ASSERT_NO_FATAL_FAILURE(openChat());
     // The server cannot look this player up: message 12, no popup.
     ASSERT_NO_FATAL_FAILURE(tapName(6, RANGER));

@@ -176,7 +176,7 @@ void Social::pvp(int uid) {
         return;
     }
     if (!LineupData::isEnoughBlood()) {
-        NormalWarn::show(FightData::fightHpStr(), [uid](bool ok, std::optional<bool>) {
+        NormalWarn::show(FightData::FIGHT_HP_STR(), [uid](bool ok, std::optional<bool>) {
             if (ok) duel(uid);
         });
         return;
