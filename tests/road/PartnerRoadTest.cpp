@@ -40,6 +40,7 @@
 #include "game/view/ui/active/partnerFrame/partnerFrame/aidFrame/AidFrame.h"
 #include "game/view/ui/active/partnerFrame/partnerFrame/aidFrame/AidList.h"
 #include "game/view/ui/active/partnerFrame/partnerFrame/layerFrame/PartnerLayerFrame.h"
+#include "game/view/ui/active/partnerFrame/partnerFrame/lookFrame/RelationTips.h"
 #include "game/view/ui/active/partnerFrame/partnerFrame/passOnFrame/PassOnFrame.h"
 #include "game/view/ui/active/partnerFrame/partnerFrame/passOnFrame/PassOnList.h"
 #include "game/view/ui/active/partnerFrame/partnerFrame/skillFrame/SkillFrame.h"
@@ -50,6 +51,7 @@
 #include "game/view/ui/popup/PopupLayer.h"
 #include "game/view/ui/progress/SmallLoading.h"
 #include "game/view/ui/tips/NormalWarn.h"
+#include "game/view/ui/tips/TipsManager.h"
 #include "road/LoginRoad.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/MovieClip.h"
@@ -482,6 +484,10 @@ TEST_F(PartnerRoadTest, TheMemoirsListEveryKindOwnedFirstAndShowTheChosenOne) {
     EXPECT_EQ(memoirs()->heroFrame()->pageCount(), 1);
     EXPECT_EQ(memoirs()->msgFrame()->shown(), HeroMemoiristData::data.front());
     EXPECT_TRUE(road.matches("partner-memoirs"));
+    // The shown kind's fate opens its tip under it.
+    ASSERT_TRUE(road.tap("msgMc.re1"));
+    road.runFor(300);
+    EXPECT_TRUE(std::dynamic_pointer_cast<RelationTips>(TipsManager::currentTips()));
 
     ASSERT_TRUE(road.tap("skillListMc.tile_0.icon4"));
     road.runFor(300);

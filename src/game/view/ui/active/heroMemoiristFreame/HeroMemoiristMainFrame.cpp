@@ -97,6 +97,7 @@ void HeroMemoiristMainFrame::align() {
 
 void HeroMemoiristMainFrame::onClick(const rt::Value& target) {
     auto object = target.native<rt::DisplayObject>();
+    if (msgFrame_ && msgFrame_->showFateTip(object.get())) return;
     for (const rt::DisplayObject* at = object.get(); at && at != skin_.get(); at = at->parent()) {
         if (at->name() == "closeBtn") {
             EventManager::dispatchEvent(ActiveLayer::CLOSE, true);

@@ -12,10 +12,14 @@
 #include "game/data/table/partner/MateRecruitTableVO.h"
 #include "game/data/table/partner/MateRelationTable.h"
 #include "game/data/vo/HeroMemoiristVO.h"
+#include "game/view/ViewManager.h"
 #include "game/view/ui/active/heroMemoiristFreame/HeroRelationItem.h"
 #include "game/view/ui/active/partnerFrame/PartnerLook.h"
+#include "game/view/ui/active/partnerFrame/partnerFrame/lookFrame/RelationTips.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/MovieClip.h"
+#include "runtime/display/Point.h"
+#include "runtime/display/Sprite.h"
 #include "runtime/text/TextField.h"
 
 HeroMsgFrame::HeroMsgFrame(const std::shared_ptr<rt::DisplayObjectContainer>& skin) : skin_(skin) {
@@ -42,6 +46,26 @@ void HeroMsgFrame::show() {
 void HeroMsgFrame::hide() {
     EventManager::removeEventListener(HeroMemoiristData::UPDATE_ONE,
                                       rt::listener(this, &HeroMsgFrame::onChosen));
+}
+
+bool HeroMsgFrame::showFateTip(const rt::DisplayObject* tapped) {
+    for (const auto& fate : fates_) {
+        const auto* item = fate ? fate->skin() : nullptr;
+        if (!item || !fate->row() || !item->parent()) continue;
+        bool inside = false;
+        for (const rt::DisplayObject* at = tapped; at && !inside; at = at->parent()) inside = at == item;
+        if (!inside) continue;
+        // Under the fate, in the stage's own units (the tips layer is not
+        // scaled with the UI root).
+        rt::Point p = item->parent()->localToGlobal({item->x(), item->y() + item->height()});
+        const auto& root = ViewManager::ALL_LAYER;
+        if (root && root->scaleX() != 0) p.x /= root->scaleX();
+        if (root && root->scaleY() != 0) p.y /= root->scaleY();
+        if (!tips_) tips_ = std::make_shared<RelationTips>();
+        tips_->show(*fate->row(), static_cast<int>(p.x), static_cast<int>(p.y));
+        return true;
+    }
+    return false;
 }
 
 void HeroMsgFrame::onChosen(const rt::Value& entry) {

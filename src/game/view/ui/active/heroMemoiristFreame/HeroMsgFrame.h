@@ -9,9 +9,11 @@
 class BaseProgressBar;
 class HeroMemoiristVO;
 class HeroRelationItem;
+class RelationTips;
 namespace rt {
+class DisplayObject;
 class DisplayObjectContainer;
-}
+}  // namespace rt
 
 // The memoir detail panel over the skin's "msgMc": the chosen kind's name
 // and description, weapon-kind and tendency marks, ten attribute bars with
@@ -29,6 +31,10 @@ public:
 
     const std::shared_ptr<HeroMemoiristVO>& shown() const { return shown_; }
 
+    // A tap on one of the shown fates opens its tip under it; false when the
+    // tapped object is no shown fate.
+    bool showFateTip(const rt::DisplayObject* tapped);
+
 private:
     void onChosen(const rt::Value& entry);
 
@@ -36,4 +42,5 @@ private:
     std::array<std::shared_ptr<BaseProgressBar>, BARS> bars_;
     std::array<std::shared_ptr<HeroRelationItem>, FATES> fates_;
     std::shared_ptr<HeroMemoiristVO> shown_;
+    std::shared_ptr<RelationTips> tips_;
 };

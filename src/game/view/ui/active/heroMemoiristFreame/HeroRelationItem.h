@@ -25,6 +25,7 @@ public:
     void hide();
 
     const MateRelationTableVO* row() const { return row_; }
+    const rt::DisplayObjectContainer* skin() const { return skin_.get(); }
 
 private:
     std::shared_ptr<rt::DisplayObjectContainer> skin_;
