@@ -4,12 +4,12 @@
 
 // The gate of a partner control behind a function that a task opens: an
 // open function lets the tap through; a closed one toasts which task opens
-// it (message 1248, the task's name, message 1252) and stops the tap.
+// it (`FunLockToast`) and stops the tap.
 //
 //     if (!PartnerFunGate::pass(FunOpenConfig::PARTNER_AID)) return;
 class PartnerFunGate {
 public:
     static bool pass(int funId);
-    // The toast of a closed function, escaped for the toast's markup.
+    // The toast of a closed function.
     static std::string lockedText(int funId);
 };
