@@ -98,6 +98,14 @@ TEST_F(ModuleLoaderTest, AStoredModuleRunsOnlyWithAValidSignature) {
              put(f.string() + ".sig", sig);
          },
          false},
+        {"a stamp changed by one byte",
+         [&](const fsys::path& f) {
+             signedModule(f, module, key);
+             auto sig = rt::fs::readAll(f.string() + ".sig").value();
+             sig[1] ^= 1;
+             put(f.string() + ".sig", sig);
+         },
+         false},
         {"older than the installed module",
          [&](const fsys::path& f) {
              signedModule(f, module, key, 4);

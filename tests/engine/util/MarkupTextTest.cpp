@@ -86,4 +86,18 @@ TEST(MarkupTextTest, ElementsTooDeepForTheFieldsAreDroppedWithTheirEndTags) {
     }
 }
 
+// The limit counts the elements themselves: the innermost of exactly that
+// many still reaches the cut markup.
+TEST(MarkupTextTest, AnElementExactlyAtTheDepthLimitIsKept) {
+    std::string source;
+    for (size_t i = 1; i < rt::HtmlText::MAX_DEPTH; ++i) source += "<b>";
+    source += "<i>x</i>";
+    for (size_t i = 1; i < rt::HtmlText::MAX_DEPTH; ++i) source += "</b>";
+    const MarkupText markup(source);
+    const auto cut = rt::HtmlText::parse(markup.html(0, 1), rt::TextFormat::defaults(), false);
+    ASSERT_EQ(cut.text(), U"x");
+    EXPECT_EQ(cut.formatAt(0, {}).italic, true);
+    EXPECT_EQ(cut.formatAt(0, {}).bold, true);
+}
+
 }  // namespace

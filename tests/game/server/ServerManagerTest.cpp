@@ -165,6 +165,17 @@ TEST_F(ServerManagerTest, ConnectingToTheConnectedAddressOnlyAnnouncesIt) {
     EXPECT_EQ(afterHandshake(), (Bytes{0, 0, 0, 4, 0x04, 0x4A, 0, 1}));
 }
 
+TEST_F(ServerManagerTest, AnotherPortOfTheSameHostOpensANewLink) {
+    connect();
+    DevServer other;
+    ASSERT_TRUE(other.start(tcpOnly()));
+    ServerManager::connect("127.0.0.1", other.tcpPort());
+    ASSERT_TRUE(pump([&] { return other.connectionCount() == 1 && other.connection(0).handshakeReceived; }));
+    ASSERT_TRUE(pump([&] { return !server.connection(0).open; }));
+    EXPECT_EQ(ServerManager::remotePort, other.tcpPort());
+    EXPECT_EQ(events, (Events{OK, OK}));
+}
+
 TEST_F(ServerManagerTest, ConnectingElsewhereClosesSilently) {
     connect();
     ServerManager::connect("localhost", server.tcpPort());
@@ -258,6 +269,18 @@ TEST_F(ServerManagerTest, FramesBeyondTheCapsCloseTheLinkWithoutARetry) {
     EXPECT_EQ(received().size(), 1u);
 }
 
+// The largest legal length is a frame like any other: the reader waits for
+// its body rather than breaking the link.
+TEST_F(ServerManagerTest, AFrameOfTheLargestLengthIsAwaited) {
+    connect();
+    const uint32_t n = ServerManager::MAX_BODY_LEN;
+    pushInPieces({{uint8_t(n >> 24), uint8_t(n >> 16), uint8_t(n >> 8), uint8_t(n), 0, 1, 0, 1}});
+    settle();
+    EXPECT_TRUE(ServerManager::isConnected());
+    EXPECT_TRUE(server.connection(0).open);
+    EXPECT_EQ(events, Events{OK});
+}
+
 TEST_F(ServerManagerTest, AFailedConnectionIsRetriedOnceThenWaitsForTheNetwork) {
     const int port = deadPort();
     ServerManager::connect("127.0.0.1", port);
@@ -287,6 +310,16 @@ TEST_F(ServerManagerTest, AFailedConnectionIsRetriedOnceThenWaitsForTheNetwork) 
     settle();
     EXPECT_EQ(revived.connectionCount(), 1u);
     EXPECT_EQ(events.size(), 3u);
+
+    // The connection counted the retry afresh: the next failure is retried
+    // once more before it is reported.
+    revived.stop();
+    ASSERT_TRUE(pump([&] { return events.size() == 4; }));
+    ServerManager::connect("127.0.0.1", port);
+    ASSERT_TRUE(pump([&] { return events.size() == 5; }));
+    settle();
+    EXPECT_EQ(events, (Events{ERR, ERR, OK, CLOSED, ERR}));
+    EXPECT_EQ(retries(), 2);
 }
 
 TEST_F(ServerManagerTest, AnExplicitConnectEndsTheWaitForTheNetwork) {

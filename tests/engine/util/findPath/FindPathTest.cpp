@@ -114,6 +114,11 @@ TEST_F(FindPathTest, ABlockedGoalMovesBackTowardTheStart) {
     // No walkable probe between the goal and the start: no route.
     use({{"#######", "#.#####", "#######"}});
     EXPECT_FALSE(FindPath::startFind(at(1, 1), at(5, 1)));
+
+    // The goal sealed on the start's row, open ground all round the start:
+    // the probes stop short of the start rather than end the route on it.
+    use({{"........", "..####..", "........"}});
+    EXPECT_FALSE(FindPath::startFind(at(1, 1), at(4, 1)));
 }
 
 // A blocked neighbour within a step of the goal still ends the search; the

@@ -124,6 +124,30 @@ TEST_F(FightDataTest, ReportsAreStoredByRoundAndMalformedOnesDropped) {
     EXPECT_FALSE(FightData::getAttackerReportVo(7, 0));
 }
 
+// The last round a fight may reach is kept like any other; only a round
+// past it is refused.
+TEST_F(FightDataTest, TheLastRoundIsStoredAndOnlyRoundsPastItDropped) {
+    // A fight joined late may start at the last round, never past it.
+    recv(FightPack::FIGHT_START, start(0, 1, 1, rt::Value::array({role("a", 1)}), rt::Value::array()));
+    recv(FightPack::FIGHT_START,
+         start(FightInfo::MAX_ROUND + 1, 1, 2, rt::Value::array({role("a", 1)}), rt::Value::array()));
+    EXPECT_EQ(FightData::fightInfo->fightId, 1);
+    recv(FightPack::FIGHT_START,
+         start(FightInfo::MAX_ROUND, 1, 3, rt::Value::array({role("a", 1)}), rt::Value::array()));
+    EXPECT_EQ(FightData::fightInfo->fightId, 3);
+    const struct {
+        int round;
+        bool stored;
+    } cases[] = {{FightInfo::MAX_ROUND, true}, {FightInfo::MAX_ROUND + 1, false}};
+    for (const auto& c : cases) {
+        packtest::Heard reports(std::string(FightData::FIGHT_REPORT));
+        recvText(FightPack::REPORT, report(c.round, 0, {"a1>b1"}));
+        EXPECT_EQ(reports.values.size(), c.stored ? 1u : 0u) << c.round;
+        EXPECT_EQ(static_cast<bool>(FightData::getAttackerReportVo(c.round, 0)), c.stored) << c.round;
+    }
+    EXPECT_EQ(FightData::fightInfo->round, FightInfo::MAX_ROUND);
+}
+
 TEST_F(FightDataTest, LiveDiceAskTheServerAndReportTheFace) {
     packtest::Heard faces(std::string(FightData::REAL_PVP_DICE_NUM));
     recv(FightPack::FIGHT_START, start(0, 1, 1, rt::Value::array(), rt::Value::array()));

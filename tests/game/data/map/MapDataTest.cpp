@@ -119,6 +119,8 @@ TEST_F(MapDataTest, WorldWalkTestsReadTheRegionsOwnMask) {
         // blocked border, never the neighbour's.
         {3072 + 4, 100, false, false},
         {3072 + 20, 100, true, true},
+        // Exactly on the seam: the region's far edge, not its blocked column 0.
+        {3072, 100, true, true},
         {100, 100, false, false},              // a region without a layout
         {4 * 3072 + 100, -100, false, false},  // ownerless: never walkable
         {2 * 3072 + 100, 100, false, false},   // not cached

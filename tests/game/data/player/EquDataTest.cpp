@@ -282,4 +282,15 @@ TEST_F(EquDataTest, TheWashCoolDownIsFreeAtItsEnd) {
     EXPECT_EQ(EquData::getWashError(0).value_or(""), LanguageConfig::getMsg(72));
 }
 
+// Worn pieces fill the slot of their main type up to the last one; a main
+// type past the slots is owned but worn nowhere.
+TEST_F(EquDataTest, TheLastMainTypeFillsTheLastSlot) {
+    row(201, EquData::WEAR_DATA_MAX);
+    row(202, EquData::WEAR_DATA_MAX + 1);
+    login({piece(1, 201, true), piece(2, 202, true)});
+    EXPECT_EQ(EquData::wearData[EquData::WEAR_DATA_MAX - 1], EquData::dataServerIdKey[1]);
+    ASSERT_TRUE(EquData::dataServerIdKey[2]);
+    for (const auto& worn : EquData::wearData) EXPECT_NE(worn, EquData::dataServerIdKey[2]);
+}
+
 }  // namespace

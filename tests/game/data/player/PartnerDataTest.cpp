@@ -218,4 +218,12 @@ TEST_F(PartnerDataTest, MalformedRecordsAreDropped) {
     EXPECT_EQ(PartnerData::dataPool.size(), 4u);
 }
 
+// The trait list starts at the trait level itself.
+TEST_F(PartnerDataTest, APartnerExactlyAtTheTraitLevelHasTraits) {
+    const int at = PartnerData::TRAIT_lIMIT;
+    rt::Value list = rt::Value::array({partnerForm(1, 10, at), partnerForm(2, 10, at - 1)});
+    push(PackConfig::PARTNER, PartnerPack::UPDATE_ALL, json(rt::Value::array({rt::Value::array(), list})));
+    EXPECT_EQ(ids(PartnerData::traitData), (std::vector<int>{1}));
+}
+
 }  // namespace

@@ -68,6 +68,19 @@ TEST_F(TaskDataTest, AListAfterAnUpdateOfTheSameTaskHoldsItOnce) {
     EXPECT_EQ(TaskData::allData.size(), 1u);
 }
 
+// A listener of the new task may take it away at once; the update then
+// neither makes it claimable nor announces a prize for it.
+TEST_F(TaskDataTest, ATaskRemovedByItsAddListenerNeverBecomesClaimable) {
+    taskReply(TaskPack::RECV_DATA, "[[],[]]");
+    EventManager::addEventListener(
+        TaskData::ADD_TASK, rt::listener([](const rt::Value&) { taskReply(TaskPack::DEL_TASK, "[1004]"); }));
+    Trace trace({TaskData::GET_PRIZE});
+    taskReply(TaskPack::RECV_UPDATE, "[1004,2,0,0,0]");
+    EXPECT_FALSE(TaskData::getTask(1004));
+    EXPECT_TRUE(TaskData::enableGetData.empty());
+    EXPECT_TRUE(trace.lines.empty());
+}
+
 TEST_F(TaskDataTest, EachTypeLabelStandsInSquareBrackets) {
     EXPECT_EQ(TaskData::TYPE_NAME(1), "[主线]");
     EXPECT_EQ(TaskData::TYPE_NAME(7), "[引导]");
