@@ -19,8 +19,9 @@ protected:
         ModelWorldTest::TearDown();
     }
     void startWait() {
-        LoginReplyWait::start(EVENT, rt::listener([](const rt::Value&) {}),
-                              [this](int msg) { fails.push_back(msg); }, TIME_OUT);
+        LoginReplyWait::start(
+            EVENT, rt::listener([](const rt::Value&) {}), [this](int msg) { fails.push_back(msg); },
+            TIME_OUT);
     }
     std::vector<int> fails;
 };
