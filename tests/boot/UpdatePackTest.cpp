@@ -93,6 +93,8 @@ TEST_F(UpdatePackTest, APackWithAnyBadEntryIsRefusedWhole) {
         {"an index length beyond the pack", Bytes{0, 0, 0, 0, 0, 0, 0, 9}, rt::ErrorKind::Truncated},
         {"no index length", Bytes{0, 0, 1}, rt::ErrorKind::Truncated},
         {"an index that is no AMF3", Bytes{0xff, 0xff, 0xff, 0, 0, 0, 3}, rt::ErrorKind::Malformed},
+        {"an index that refers to itself",
+         Bytes{0, 0x0A, 0x0B, 0x01, 0x03, 0x73, 0x0A, 0x00, 0x01, 0, 0, 0, 8}, rt::ErrorKind::Malformed},
         {"a name of 300 bytes", inflatedPack({{"ok.txt", "fine"}, {"ui/" + std::string(300, 'n'), "long"}}),
          rt::ErrorKind::OverCap},
         {"a folder name of 300 bytes",

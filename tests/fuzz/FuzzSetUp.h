@@ -4,6 +4,7 @@
 
 #include "engine/event/EventManager.h"
 #include "engine/manager/TimeManager.h"
+#include "game/data/table/ServerTableLoader.h"
 #include "game/server/ReplyWait.h"
 #include "runtime/io/Log.h"
 #include "runtime/loop/RunLoop.h"
@@ -21,13 +22,14 @@ inline void quietLog() {
 }
 
 // Each input starts as a new process would: a virtual loop without timers,
-// no clock entries, no request waiting for its reply and no listener left
-// on the hub by the input before.
+// no clock entries, no request or table fetch waiting for its reply and no
+// listener left on the hub by the input before.
 inline void freshRun() {
     quietLog();
     rt::RunLoop::instance().reset(rt::RunLoop::Driver::Virtual);
     TimeManager::reset();
     ReplyWait::reset();
+    ServerTableLoader::dropPending();
     EventManager::reset();
 }
 

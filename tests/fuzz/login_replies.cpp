@@ -19,8 +19,10 @@
 #include "engine/platform/PlatformManager.h"
 #include "game/data/login/LoginData.h"
 #include "game/data/system/System.h"
+#include "game/data/table/ServerTableLoader.h"
 #include "game/manager/DataManager.h"
 #include "game/manager/TableManager.h"
+#include "game/server/ReplyWait.h"
 #include "game/server/ServerManager.h"
 #include "game/server/pack/CreatePack.h"
 #include "game/server/pack/LoginPack.h"
@@ -44,6 +46,9 @@ void setUp() {
     }();
     (void)once;
     rt::RunLoop::instance().reset(rt::RunLoop::Driver::Virtual);
+    // A request the input left unanswered must not wait into the next one.
+    ReplyWait::reset();
+    ServerTableLoader::dropPending();
     EventManager::reset();
     DataManager::reset();
     LoginData::reset();

@@ -3,12 +3,10 @@
 #include <algorithm>
 #include <bit>
 #include <memory>
-#include <unordered_set>
 
 #include "runtime/codec/Amf3Markers.h"
 #include "runtime/value/ByteArray.h"
 #include "runtime/value/ValueArray.h"
-#include "runtime/value/ValueGraph.h"
 #include "runtime/value/ValueObject.h"
 
 namespace rt {
@@ -40,43 +38,15 @@ bool isInline(uint32_t header) {
 Result<Value> Amf3Reader::read() {
     pos_ = 0;
     error_.clear();
-    orphans_ = false;
     // Generous for real data (typed rows with long member names and one-byte
     // values copy about twenty times their size in names), yet linear.
     nameBudget_ = 64 * bytes_.size() + (1u << 20);
     Value out;
     if (!readValue(out, 0)) {
         pos_ = 0;
-        releasePartialValue();
         return failure(errorKind_, error_);
     }
-    if (orphans_) releaseUnreachable(out);
     return Result<Value>::success(std::move(out));
-}
-
-// References may already have tied the half-read containers into cycles,
-// which shared ownership alone would never free. Every container is in the
-// object table, so emptying them all unties every cycle.
-void Amf3Reader::releasePartialValue() {
-    for (const Value& v : objects_) ValueGraph::empty(v);
-    objects_.clear();
-}
-
-void Amf3Reader::setMember(ValueObject& object, std::string_view key, Value item) {
-    const Value* old = object.find(key);
-    if (old && (old->isArray() || old->isObject())) orphans_ = true;
-    object.set(key, std::move(item));
-}
-
-// A container that was read and then dropped (a repeated member name, an
-// object used as a dictionary key) may sit in a cycle that nothing else can
-// reach. Those are emptied; the ones the value still holds are kept.
-void Amf3Reader::releaseUnreachable(const Value& root) {
-    std::unordered_set<const void*> reachable = ValueGraph::bodies(root);
-    for (const Value& v : objects_) {
-        const void* body = v.isArray() ? static_cast<const void*>(v.asArray()) : v.asObject();
-        if (body && !reachable.contains(body)) ValueGraph::empty(v);
-    }
 }
 
 bool Amf3Reader::fail(std::string message, ErrorKind kind) {
@@ -156,6 +126,11 @@ bool Amf3Reader::readString(Value& out) {
 bool Amf3Reader::readObjectReference(uint32_t header, Value& out) {
     uint32_t n = header >> 1;
     if (n >= objects_.size()) return fail("object reference " + std::to_string(n) + " out of range");
+    // A container still being read can only be named from inside itself:
+    // the value would hold itself, which shared ownership never frees, and
+    // nothing the client reads needs a cycle.
+    if (std::find(open_.begin(), open_.end(), n) != open_.end())
+        return fail("object reference " + std::to_string(n) + " refers back into its own value");
     out = objects_[n];
     return true;
 }
@@ -261,6 +236,7 @@ bool Amf3Reader::readArray(Value& out, int depth) {
     array->items.reserve(count);
     out = Value(array);
     objects_.push_back(out);
+    const Open open(open_, objects_.size() - 1);
     for (uint32_t i = 0; i < count; ++i) {
         Value item;
         if (!readValue(item, depth + 1)) return false;
@@ -273,18 +249,19 @@ bool Amf3Reader::readAssociativeArray(Value key, uint32_t denseCount, Value& out
     auto object = ValueObject::make();
     out = Value(object);
     objects_.push_back(out);
+    const Open open(open_, objects_.size() - 1);
     while (!key.stringView().empty()) {
         Value item;
         if (!readValue(item, depth + 1)) return false;
         if (!chargeName(key.stringView().size())) return false;
-        setMember(*object, key.stringView(), std::move(item));
+        object->set(key.stringView(), std::move(item));
         if (!readString(key)) return false;
     }
     if (!canHold(denseCount, 1, "array")) return false;
     for (uint32_t i = 0; i < denseCount; ++i) {
         Value item;
         if (!readValue(item, depth + 1)) return false;
-        setMember(*object, std::to_string(i), std::move(item));
+        object->set(std::to_string(i), std::move(item));
     }
     return true;
 }
@@ -333,12 +310,13 @@ bool Amf3Reader::readObject(Value& out, int depth) {
         std::min(std::max(sealedCount, traits_[traitIndex].lastSize), available() / 2 + sealedCount));
     out = Value(object);
     objects_.push_back(out);
+    const Open open(open_, objects_.size() - 1);
     for (size_t i = 0; i < sealedCount; ++i) {
         Value item;
         if (!readValue(item, depth + 1)) return false;
         std::string_view name = traits_[traitIndex].sealedNames[i].stringView();
         if (!chargeName(name.size())) return false;
-        setMember(*object, name, std::move(item));
+        object->set(name, std::move(item));
     }
     if (!traits_[traitIndex].dynamic) return true;
     for (;;) {
@@ -351,7 +329,7 @@ bool Amf3Reader::readObject(Value& out, int depth) {
         Value item;
         if (!readValue(item, depth + 1)) return false;
         if (!chargeName(key.stringView().size())) return false;
-        setMember(*object, key.stringView(), std::move(item));
+        object->set(key.stringView(), std::move(item));
     }
 }
 
@@ -415,6 +393,7 @@ bool Amf3Reader::readObjectVector(Value& out, int depth) {
     array->items.reserve(count);
     out = Value(array);
     objects_.push_back(out);
+    const Open open(open_, objects_.size() - 1);
     for (uint32_t i = 0; i < count; ++i) {
         Value item;
         if (!readValue(item, depth + 1)) return false;
@@ -435,6 +414,7 @@ bool Amf3Reader::readDictionary(Value& out, int depth) {
     auto object = ValueObject::make();
     out = Value(object);
     objects_.push_back(out);
+    const Open open(open_, objects_.size() - 1);
     for (uint32_t i = 0; i < count; ++i) {
         Value key, item;
         if (!readValue(key, depth + 1)) return false;
@@ -442,11 +422,10 @@ bool Amf3Reader::readDictionary(Value& out, int depth) {
         // input (one long string referenced by many elements), so such keys
         // are refused rather than printed.
         if (key.isArray() || key.isBytes()) return fail("unsupported dictionary key");
-        if (key.isObject()) orphans_ = true;
         if (!readValue(item, depth + 1)) return false;
         std::string name = key.toString();
         if (!chargeName(name.size())) return false;
-        setMember(*object, name, std::move(item));
+        object->set(name, std::move(item));
     }
     return true;
 }

@@ -33,6 +33,11 @@ namespace rt {
 // - Typed objects: objects whose className is the trait's class name.
 // Externalizable objects cannot be read without the class's own code and are
 // refused as malformed.
+//
+// References may share a value between several places, but a reference from
+// inside a container to the container itself (or to one around it) is
+// refused as malformed: the value would hold itself, which shared ownership
+// never frees, and no data the client reads needs a cycle.
 class Amf3Reader {
 public:
     static constexpr int MAX_DEPTH = 256;
@@ -54,9 +59,18 @@ private:
         size_t lastSize = 0;
     };
 
-    void releasePartialValue();
-    void releaseUnreachable(const Value& root);
-    void setMember(ValueObject& object, std::string_view key, Value item);
+    // Marks a container as being read for as long as its members are.
+    class Open {
+    public:
+        Open(std::vector<size_t>& open, size_t index) : open_(open) { open_.push_back(index); }
+        ~Open() { open_.pop_back(); }
+        Open(const Open&) = delete;
+        Open& operator=(const Open&) = delete;
+
+    private:
+        std::vector<size_t>& open_;
+    };
+
     bool fail(std::string message, ErrorKind kind = ErrorKind::Malformed);
     bool truncated() { return fail("truncated", ErrorKind::Truncated); }
     size_t available() const { return bytes_.size() - pos_; }
@@ -90,11 +104,12 @@ private:
     std::span<const uint8_t> bytes_;
     size_t pos_ = 0;
     size_t nameBudget_ = 0;
-    bool orphans_ = false;
     std::string error_;
     ErrorKind errorKind_ = ErrorKind::Malformed;
     std::vector<Value> strings_;
     std::vector<Value> objects_;
+    // The object-table indexes of the containers being read, outermost first.
+    std::vector<size_t> open_;
     std::vector<Traits> traits_;
 };
 

@@ -164,57 +164,43 @@ TEST(Amf3Test, ReadsFormsItDoesNotWrite) {
 }
 
 TEST(Amf3Test, ObjectReferencesResolveToTheSameContainer) {
-    // An object whose member "s" refers to the object itself: it enters the
-    // table before its members are read.
-    auto self = decode(hex("0A 0B 01 03 73 0A 00 01"));
-    ASSERT_TRUE(self.ok()) << self.error();
-    EXPECT_TRUE(self.value()["s"].strictEquals(self.value()));
-    self.value().asObject()->remove("s");  // break the cycle
-
     auto pair = decode(hex("09 05 01 0C 03 07 0C 02"));
     ASSERT_TRUE(pair.ok()) << pair.error();
     EXPECT_TRUE(pair.value()[0].strictEquals(pair.value()[1]));
     EXPECT_EQ(pair.value()[0].asBytes()->position(), 0u);
+
+    // An object met again after it was read is shared, not a cycle.
+    auto shared = decode(hex("09 05 01 0A 0B 01 03 6B 04 01 01 0A 02"));
+    ASSERT_TRUE(shared.ok()) << shared.error();
+    EXPECT_TRUE(shared.value()[0].strictEquals(shared.value()[1]));
 }
 
-// Containers that the value drops while it is read may form cycles that
-// nothing else reaches; the sanitizer build's leak check sees them if they
-// are not freed.
-TEST(Amf3Test, DroppedCyclicMembersAreFreed) {
-    const ReadCase cases[] = {
-        // {a: <object whose "s" is itself>, a: 1}
-        {"repeated member name", "0A 0B 01 03 61 0A 01 03 73 0A 02 01 00 04 01 01",
-         Value::object({{"a", 1}})},
-        // dictionary {<object whose "s" is itself>: 2}
-        {"object as dictionary key", "11 03 00 0A 0B 01 03 73 0A 02 01 04 02",
-         Value::object({{"[object Object]", 2}})},
-        // the dropped object is still held through another member
-        {"dropped but still held", "0A 0B 01 03 61 0A 01 03 73 0A 02 01 03 62 0A 02 00 04 01 01",
-         Value::object({{"a", 1}})},
+// A value that would hold itself is never freed by shared ownership; the
+// reader refuses it wherever the reference closing the cycle stands.
+TEST(Amf3Test, AValueThatRefersBackIntoItselfIsRefused) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"an object whose member is itself", "0A 0B 01 03 73 0A 00 01"},
+        {"an array holding itself", "09 03 01 09 00"},
+        {"an inner object naming the outer", "0A 0B 01 03 61 0A 01 03 73 0A 00 01 01"},
+        {"a repeated member name dropping a cycle", "0A 0B 01 03 61 0A 01 03 73 0A 02 01 00 04 01 01"},
+        {"a dictionary key holding itself", "11 03 00 0A 0B 01 03 73 0A 02 01 04 02"},
+        {"an object vector holding itself", "10 03 00 01 10 00"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        auto read = decode(hex(c.bytes));
-        ASSERT_TRUE(read.ok()) << read.error();
-        if (!read.value().has("b")) {
-            EXPECT_TRUE(read.value().deepEquals(c.expected));
-            continue;
-        }
-        const Value& b = read.value()["b"];
-        EXPECT_EQ(read.value()["a"].toNumber(), 1);
-        EXPECT_TRUE(b["s"].strictEquals(b));
-        b.asObject()->remove("s");
+    for (const auto& [name, bytes] : cases) {
+        auto read = decode(hex(bytes));
+        ASSERT_FALSE(read.ok()) << name;
+        EXPECT_NE(read.error().find("refers back into its own value"), std::string::npos)
+            << name << ": " << read.error();
     }
 }
 
-TEST(Amf3Test, RoundTripKeepsStructureSharingAndCycles) {
+TEST(Amf3Test, RoundTripKeepsStructureAndSharing) {
     Value row =
         typed("asset.vo.Row", {{"名字", "侠客"}, {"hp", 1200}, {"rate", 0.25}, {"big", 4294967296.0}});
     Value inner = Value::array({1, "二", bytesOf({0, 255})});
     Value root = Value::object({{"rows", Value::array({row, row, inner})},
                                 {"flags", Value::array({true, false, Value::null(), Value()})},
                                 {"text", "侠客"}});
-    root.set("self", root);
 
     ByteArray out;
     EXPECT_TRUE(Amf3::write(out, root));
@@ -224,7 +210,6 @@ TEST(Amf3Test, RoundTripKeepsStructureSharingAndCycles) {
     const Value& r = read.value();
     EXPECT_EQ(out.bytesAvailable(), 0u);
 
-    EXPECT_TRUE(r["self"].strictEquals(r));
     EXPECT_TRUE(r["rows"][0].strictEquals(r["rows"][1]));
     EXPECT_EQ(r["rows"][0].asObject()->className(), "asset.vo.Row");
     EXPECT_EQ(r["rows"][0]["名字"].toString(), "侠客");
@@ -234,13 +219,19 @@ TEST(Amf3Test, RoundTripKeepsStructureSharingAndCycles) {
     EXPECT_TRUE(r["flags"].deepEquals(root["flags"]));
     EXPECT_EQ(r["text"].toString(), "侠客");
 
+    // A cycle built in memory is written, and refused when read back.
+    root.set("self", root);
+    ByteArray cyclic;
+    EXPECT_TRUE(Amf3::write(cyclic, root));
+    cyclic.setPosition(0);
+    EXPECT_FALSE(Amf3::read(cyclic).ok());
     root.asObject()->remove("self");
-    r.asObject()->remove("self");
 }
 
 // Containers held by their parent alone take a reference number without a
 // table entry; the numbers of the shared ones after them must still match
-// the reader's count, and a cycle closed by the very value handed in ends.
+// the reader's count, and a cycle closed by the very value handed in ends
+// (its reading is then refused).
 TEST(Amf3Test, ReferencesCountContainersThatOnlyTheirParentHolds) {
     Value shared = Value::object({{"k", 1}});
     Value list = Value::array({Value::array({1}), Value::object({{"a", 2}}), bytesOf({7}), shared,
@@ -260,10 +251,7 @@ TEST(Amf3Test, ReferencesCountContainersThatOnlyTheirParentHolds) {
     ByteArray cyclic;
     EXPECT_TRUE(Amf3::write(cyclic, b[0]));
     cyclic.setPosition(0);
-    auto back = Amf3::read(cyclic);
-    ASSERT_TRUE(back.ok()) << back.error();
-    EXPECT_TRUE(back.value()[0][0].strictEquals(back.value()));
-    back.value()[0].asArray()->items.clear();
+    EXPECT_FALSE(Amf3::read(cyclic).ok());
     b.asArray()->items.clear();
 }
 
