@@ -16,10 +16,10 @@
 #include "game/data/player/LeagueData.h"
 #include "game/data/player/funOpenData/FunOpenData.h"
 #include "game/data/vo/LeagueVO.h"
-#include "game/view/ui/UiLayer.h"
 #include "game/view/league/applyLeague/LeagueCreateFrame.h"
 #include "game/view/league/applyLeague/LeagueMainFrame.h"
 #include "game/view/league/applyLeague/LeagueTile.h"
+#include "game/view/ui/UiLayer.h"
 #include "game/view/ui/active/ActiveLayer.h"
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/active/vip/VipFrame.h"
@@ -43,8 +43,8 @@ protected:
     void priceRows(int spend, int level) {
         answerFirst(R"([{"id":1098,"type":1,"reply":[{"id":1098,"type":1,"parts":[{"u8":0},)"
                     R"({"hex":"00112233445566778899aabbccddeeff"},{"json":[[1,"元宝",0,10],[2,"",1,)" +
-                    std::to_string(spend) + R"(],[29,"开启第二个插槽",1,600],[33,"",1,)" + std::to_string(level) +
-                    "]]}]}]}]");
+                    std::to_string(spend) + R"(],[29,"开启第二个插槽",1,600],[33,"",1,)" +
+                    std::to_string(level) + "]]}]}]}]");
     }
     // The demo world's login, with a guild state of none in place of the
     // demo guild and an empty member list (both still count in the login's
@@ -86,7 +86,9 @@ protected:
     static std::shared_ptr<LeagueMainFrame> frame() {
         return std::dynamic_pointer_cast<LeagueMainFrame>(ActiveLayer::childFrame);
     }
-    std::string rowName(int row) { return text("leagueMc.listMc.tile_" + std::to_string(row) + ".leagueNameTxt"); }
+    std::string rowName(int row) {
+        return text("leagueMc.listMc.tile_" + std::to_string(row) + ".leagueNameTxt");
+    }
     int markOf(const std::string& column) {
         auto clip = std::dynamic_pointer_cast<rt::MovieClip>(road.find("leagueMc." + column + ".markMc"));
         return clip ? clip->currentFrame() : 0;
@@ -140,7 +142,8 @@ TEST_F(GuildListRoadTest, ARoleWithoutAGuildSortsAppliesAndFoundsOne) {
     road.runFor(200);
     EXPECT_EQ(frame()->currSelectVO()->leagueId, 3);
     ASSERT_TRUE(road.tap("leagueMc.applyBtn"));
-    ASSERT_TRUE(road.runUntil([&] { return toasted(LeagueMainFrame::FULL_MSG); }, 3000)) << logged() << toasts();
+    ASSERT_TRUE(road.runUntil([&] { return toasted(LeagueMainFrame::FULL_MSG); }, 3000))
+        << logged() << toasts();
     road.runFor(2500);  // the toast goes
     ASSERT_TRUE(road.tap("leagueMc.listMc.tile_1"));
     road.runFor(200);
@@ -162,7 +165,8 @@ TEST_F(GuildListRoadTest, ARoleWithoutAGuildSortsAppliesAndFoundsOne) {
     ASSERT_TRUE(frame()->createFrame() && frame()->createFrame()->isShowing());
     EXPECT_EQ(text("leagueCreateMc.nameTxt"), LanguageConfig::getMsg(LeagueCreateFrame::PROMPT_MSG));
     EXPECT_EQ(text("leagueCreateMc.spendTxt"), "50");
-    EXPECT_EQ(text("leagueCreateMc.conditionTxt"), LeagueCreateFrame::levelText(LeagueCreateFrame::CONDITION_MSG));
+    EXPECT_EQ(text("leagueCreateMc.conditionTxt"),
+              LeagueCreateFrame::levelText(LeagueCreateFrame::CONDITION_MSG));
     EXPECT_TRUE(road.matches("guild-create"));
     ASSERT_TRUE(road.tap("leagueCreateMc.okBtn"));
     road.runFor(200);
@@ -212,9 +216,8 @@ TEST_F(GuildListRoadTest, FoundingAboveTheIngotsAsksToRecharge) {
     ASSERT_TRUE(NormalWarn::isShowing());
     EXPECT_NE(NormalWarn::text().find(LanguageConfig::getMsg(430)), std::string::npos);
     std::shared_ptr<FrameClass> opened;
-    EventManager::addEventListener(ActiveLayer::OPEN, rt::listener([&](const rt::Value& cls) {
-                                       opened = cls.native<FrameClass>();
-                                   }));
+    EventManager::addEventListener(
+        ActiveLayer::OPEN, rt::listener([&](const rt::Value& cls) { opened = cls.native<FrameClass>(); }));
     ASSERT_TRUE(road.tap("trueBtn"));
     ASSERT_TRUE(road.runUntil([&] { return opened == FrameClass::of<VipFrame>(); }, 5000)) << logged();
     road.runFor(500);

@@ -67,7 +67,8 @@ void LeagueCreateFrame::show() {
     auto container = container_.lock();
     if (!skin_ || !container) return;
     if (nameTxt_ && !showing_) {
-        nameTxt_->addEventListener(rt::FocusEvent::FOCUS_IN, rt::eventListener(this, &LeagueCreateFrame::onFocusIn));
+        nameTxt_->addEventListener(rt::FocusEvent::FOCUS_IN,
+                                   rt::eventListener(this, &LeagueCreateFrame::onFocusIn));
         nameTxt_->addEventListener(rt::FocusEvent::FOCUS_OUT,
                                    rt::eventListener(this, &LeagueCreateFrame::onFocusOut));
     }
@@ -164,15 +165,22 @@ void LeagueCreateFrame::send(const std::string& name) {
     LeagueData::createLeague(name, [this, done, alive = lifetimeToken()](const rt::Value& reply) {
         if (!done()) return;
         switch (reply[0].toInt()) {
-        case 0:
-            toast(DONE_MSG);
-            if (!alive.expired()) hide();
-            EventManager::dispatchEvent(ActiveLayer::CLOSE, true);
-            break;
-        case -1: toast(NAME_TAKEN_MSG); break;
-        case 10: toast(BAD_NAME_MSG); break;
-        case 14: toast(ALREADY_MSG); break;
-        default: break;
+            case 0:
+                toast(DONE_MSG);
+                if (!alive.expired()) hide();
+                EventManager::dispatchEvent(ActiveLayer::CLOSE, true);
+                break;
+            case -1:
+                toast(NAME_TAKEN_MSG);
+                break;
+            case 10:
+                toast(BAD_NAME_MSG);
+                break;
+            case 14:
+                toast(ALREADY_MSG);
+                break;
+            default:
+                break;
         }
     });
 }

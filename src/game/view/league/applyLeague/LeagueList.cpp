@@ -37,18 +37,21 @@ LeagueList::LeagueList(std::shared_ptr<rt::DisplayObjectContainer> listMc) : lis
 }
 
 LeagueList::~LeagueList() {
-    if (showing_) EventManager::removeEventListener(LeagueData::LEAGUE_UPDATE, rt::listener(this, &LeagueList::update));
+    if (showing_)
+        EventManager::removeEventListener(LeagueData::LEAGUE_UPDATE, rt::listener(this, &LeagueList::update));
     if (touch_) touch_->stop();
 }
 
 void LeagueList::show() {
-    if (!showing_) EventManager::addEventListener(LeagueData::LEAGUE_UPDATE, rt::listener(this, &LeagueList::update));
+    if (!showing_)
+        EventManager::addEventListener(LeagueData::LEAGUE_UPDATE, rt::listener(this, &LeagueList::update));
     showing_ = true;
     if (touch_) touch_->start();
 }
 
 void LeagueList::hide() {
-    if (showing_) EventManager::removeEventListener(LeagueData::LEAGUE_UPDATE, rt::listener(this, &LeagueList::update));
+    if (showing_)
+        EventManager::removeEventListener(LeagueData::LEAGUE_UPDATE, rt::listener(this, &LeagueList::update));
     showing_ = false;
     if (touch_) touch_->stop();
     LeagueTile::selectId = LeagueTile::NO_SELECT;

@@ -34,14 +34,16 @@ std::string LeagueMainFrame::skinUrl() {
     return Config::ASSET_UI_URL + "league.skn";
 }
 
-LeagueMainFrame::LeagueMainFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent) : parent_(parent) {
+LeagueMainFrame::LeagueMainFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent)
+    : parent_(parent) {
     showing_ = true;
     load();
 }
 
 LeagueMainFrame::~LeagueMainFrame() {
     skinLoad_.reset();
-    EventManager::removeEventListener(LeagueList::CURR_SELECT, rt::listener(this, &LeagueMainFrame::onSelect));
+    EventManager::removeEventListener(LeagueList::CURR_SELECT,
+                                      rt::listener(this, &LeagueMainFrame::onSelect));
     if (touch_) touch_->stop();
 }
 
@@ -92,7 +94,8 @@ void LeagueMainFrame::hide() {
         skinLoad_.reset();
         return;
     }
-    EventManager::removeEventListener(LeagueList::CURR_SELECT, rt::listener(this, &LeagueMainFrame::onSelect));
+    EventManager::removeEventListener(LeagueList::CURR_SELECT,
+                                      rt::listener(this, &LeagueMainFrame::onSelect));
     if (create_) create_->hide();
     if (skin_->parent()) skin_->parent()->removeChild(skin_.get());
     removeLight();
@@ -185,12 +188,23 @@ void LeagueMainFrame::apply() {
     LeagueData::applyAddLeague(currSelectVO_->leagueId, [done](const rt::Value& reply) {
         if (!done()) return;
         switch (reply[0].toInt()) {
-        case 0: toast(APPLIED_MSG); break;
-        case 14: toast(HAS_GUILD_MSG); break;
-        case 16: toast(DISBANDED_MSG); break;
-        case 17: toast(FULL_MSG); break;
-        case 18: toast(REPEAT_MSG); break;
-        default: break;
+            case 0:
+                toast(APPLIED_MSG);
+                break;
+            case 14:
+                toast(HAS_GUILD_MSG);
+                break;
+            case 16:
+                toast(DISBANDED_MSG);
+                break;
+            case 17:
+                toast(FULL_MSG);
+                break;
+            case 18:
+                toast(REPEAT_MSG);
+                break;
+            default:
+                break;
         }
     });
 }
