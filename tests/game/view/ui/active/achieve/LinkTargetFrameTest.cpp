@@ -16,6 +16,7 @@
 #include "game/data/table/tableVO/TaskTableVO.h"
 #include "game/data/vo/LeagueVO.h"
 #include "game/view/league/LeagueShopMainFrame.h"
+#include "game/view/league/applyLeague/LeagueMainFrame.h"
 #include "game/view/ui/active/ActiveLayer.h"
 #include "game/view/ui/active/achieve/LinkTargetFrame.h"
 #include "game/view/ui/active/instance/InstanceFrame.h"
@@ -130,8 +131,8 @@ TEST_F(LinkTargetFrameTest, AnOpenGateOpensTheScreen) {
 
     LeagueData::selfLeagueVO.reset();
     follow(link(LinkTable::LEAGUEAPPLY, 0));
-    EXPECT_TRUE(ActiveLayer::childFrame);
-    EXPECT_TRUE(StandIn::wasReached("LeagueMainFrame"));
+    EXPECT_TRUE(std::dynamic_pointer_cast<LeagueMainFrame>(ActiveLayer::childFrame));
+    EXPECT_FALSE(StandIn::wasReached("LeagueMainFrame"));
 }
 
 TEST_F(LinkTargetFrameTest, ThePartnerJumpOpensThePartnerWindow) {
