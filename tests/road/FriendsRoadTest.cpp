@@ -5,7 +5,8 @@
 // refused by the server with its reason. Deleting the friend asks first,
 // and the server's push closes the panel. The add-friend popup refuses its
 // own hint as a name, finds the ranger by name with only the return button
-// in place of the add button, and the return brings the list back.
+// in place of the add button, and the return brings the list back. The
+// team mate's share is taken from its notice.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -27,6 +28,11 @@
 #include "game/view/ui/active/social/SocialFrame.h"
 #include "game/view/ui/fixed/FixedLayer.h"
 #include "game/view/ui/fixed/mainBar/MainBar.h"
+#include "game/view/ui/fixed/notice/NoticeBtn.h"
+#include "game/view/ui/fixed/notice/TeamShare.h"
+#include "game/view/ui/fixed/rightFrameManager/RightFrameBtnBase.h"
+#include "game/view/ui/popup/PopupLayer.h"
+#include "game/view/ui/popup/team/TeamSharePopup.h"
 #include "game/view/ui/progress/SmallLoading.h"
 #include "game/view/ui/tips/NormalWarn.h"
 #include "road/LoginRoad.h"
@@ -181,6 +187,35 @@ TEST_F(FriendsRoadTest, FriendsAreListedGivenGiftsDeletedAndFoundByName) {
     ASSERT_TRUE(road.tap("socialMc.closeBtn"));
     road.runFor(500);
     EXPECT_FALSE(skin->stage());
+}
+
+// The team mate's share waits behind its notice; the popup lists it and
+// takes it, and the notice goes with the emptied list.
+TEST_F(FriendsRoadTest, TheTeamMatesShareIsTakenFromItsNotice) {
+    ASSERT_NO_FATAL_FAILURE(enterTheWorld());
+    ASSERT_TRUE(road.runUntil([] { return ChatData::systemNoticList.empty(); }, 60000));
+    ASSERT_TRUE(
+        road.runUntil([] { return TeamShare::btn && TeamShare::btn->isAdd && TeamShare::btn->btn; }, 5000))
+        << logged();
+    StandIn::reset();
+    // The demo world raises more notices than the panel's eight tiles hold,
+    // the share's among the later ones: its button is clicked as its tile
+    // would click it.
+    TeamShare::btn->btn->click();
+    road.runFor(500);
+    ASSERT_TRUE(PopupLayer::isShowing(FrameClass::of<TeamSharePopup>()));
+    EXPECT_FALSE(StandIn::wasReached("TeamSharePopup"));
+    EXPECT_EQ(text("shareMc.tile_0.nameTxt"), "同门");
+    EXPECT_EQ(text("shareMc.tile_0.expTxt"), "100");
+    EXPECT_TRUE(road.matches("social-team-share"));
+
+    ASSERT_TRUE(road.tap("shareMc.strenBtn"));
+    ASSERT_TRUE(
+        road.runUntil([] { return lastToast() == LanguageConfig::getMsg(TeamSharePopup::MSG_TAKEN); }, 5000))
+        << logged();
+    EXPECT_FALSE(PopupLayer::isShowing(FrameClass::of<TeamSharePopup>()));
+    EXPECT_FALSE(SmallLoading::isShow());
+    ASSERT_TRUE(road.runUntil([] { return !TeamShare::btn->isAdd; }, 3000));
 }
 
 }  // namespace
