@@ -19,6 +19,8 @@
 #include "game/data/player/funOpenData/FunOpenData.h"
 #include "game/view/game/active/MainRole.h"
 #include "game/view/ui/UiLayer.h"
+#include "game/view/ui/active/ActiveLayer.h"
+#include "game/view/ui/active/mailFrame/MailMainFrame.h"
 #include "game/view/ui/fixed/FixedLayer.h"
 #include "game/view/ui/fixed/direction/Direction.h"
 #include "game/view/ui/fixed/headFrame/HeadFrame.h"
@@ -252,10 +254,19 @@ TEST_F(HudRoadTest, RaisedNoticesShowInThePanelAndGoWithTheReturnToLogin) {
     const auto at =
         std::find(RightFrameManager::dataList.begin(), RightFrameManager::dataList.end(), Mail::btn->btn);
     ASSERT_TRUE(road.tap("tile_" + std::to_string(at - RightFrameManager::dataList.begin())));
+    ASSERT_TRUE(road.runUntil(
+        [] {
+            auto mail = std::dynamic_pointer_cast<MailMainFrame>(ActiveLayer::childFrame);
+            return mail && mail->skin() && mail->skin()->stage();
+        },
+        10000))
+        << logged();
     road.runFor(500);
-    EXPECT_TRUE(StandIn::wasReached("MailMainFrame"));
+    EXPECT_FALSE(StandIn::wasReached("MailMainFrame"));
     EXPECT_FALSE(PopupLayer::isShowing(FrameClass::of<RightFrame>()));
     EXPECT_TRUE(Mail::btn->isAdd);
+    ASSERT_TRUE(road.tap("letterMc.closeBtn"));
+    road.runFor(500);
 
     // Back to the login screens through the system menu.
     ASSERT_TRUE(road.tap("mainBar.btn"));

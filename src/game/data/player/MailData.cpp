@@ -112,15 +112,22 @@ void MailData::delMail(const Letters& letters, std::function<void()> callBack) {
     MailPack::delMail(idsOf(gone));
 }
 
-void MailData::getItem(const Letters& letters, std::function<void()> callBack) {
-    for (const auto& vo : letters) vo->data.clear();
+// The attachments leave the letters only once the server has handed them
+// over: a refused take (the bag is full) leaves them to be taken later. The
+// mail group answers 0 for a refusal, as it does for a letter it could not
+// send.
+void MailData::getItem(const Letters& letters, std::function<void(bool)> callBack) {
+    const Letters taking = letters;
     ReplyWait::once(MailPack::eventOf(MailPack::GET_ITEM),
-                    [callBack = std::move(callBack)](const rt::Value&) {
-                        if (callBack) callBack();
+                    [taking, callBack = std::move(callBack)](const rt::Value& reply) {
+                        const bool taken = !(reply.isArray() && reply[0].isNumber() && reply[0].toInt() == 0);
+                        if (taken)
+                            for (const auto& vo : taking) vo->data.clear();
+                        if (callBack) callBack(taken);
                         EventManager::dispatchEvent(UPDATA, true);
                         EventManager::dispatchEvent(READ_RECV_INFO, true);
                     });
-    MailPack::getItem(idsOf(letters));
+    MailPack::getItem(idsOf(taking));
 }
 
 void MailData::setLook(int id) {

@@ -13,9 +13,9 @@
 // The mirror of the player's mailbox: every letter, split by sender kind
 // (system letters have sender uid 0), and by id. Filled by the login list
 // (which completes the model's part of the start-up data barrier, reported
-// as "LetterData") and kept by the pushes of single letters. Deleting and
-// taking attachments change the mirror at once, before the server answers,
-// and are not undone.
+// as "LetterData") and kept by the pushes of single letters. Deleting
+// changes the mirror at once, before the server answers, and is not undone;
+// taken attachments leave the letters with the server's answer.
 //
 // The heads-up display's mail notice shows on "letter_data_recv_right" with
 // true and asks hasUnLookMail and hasItemUnreceved whether it may go.
@@ -41,7 +41,8 @@ public:
     static void sendMail(std::string_view roleName, std::string_view title, std::string_view info,
                          std::function<void(const rt::Value&)> callBack);
     static void delMail(const Letters& letters, std::function<void()> callBack);
-    static void getItem(const Letters& letters, std::function<void()> callBack);
+    // callBack hears whether the server handed the attachments over.
+    static void getItem(const Letters& letters, std::function<void(bool)> callBack);
     static void setLook(int id);
     static bool hasUnLookMail();
     static bool hasItemUnreceved();

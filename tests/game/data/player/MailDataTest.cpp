@@ -104,15 +104,16 @@ TEST_F(MailDataTest, AllReadListsAnnounceNothingAndSingleLettersAddOrRefill) {
     EXPECT_EQ(update.values.size(), 2u);
 }
 
-TEST_F(MailDataTest, DeletingAndTakingChangeTheMirrorBeforeTheReply) {
+TEST_F(MailDataTest, DeletingChangesTheMirrorBeforeTheReplyTakingWithIt) {
     push(PackConfig::LETTER, 1,
          rt::Value::array({letter(1, 0, HOUR, true, rt::Value::array({rt::Value::array({1, 3, 100})})),
                            letter(2, 41, HOUR, true)}));
     Heard update(std::string(MailData::UPDATA));
     Heard readInfo(std::string(MailData::READ_RECV_INFO));
     std::vector<std::string> calls;
-    MailData::getItem({MailData::data[0]}, [&] { calls.push_back("taken"); });
-    EXPECT_FALSE(MailData::hasItemUnreceved());
+    MailData::getItem({MailData::data[0]}, [&](bool taken) { calls.push_back(taken ? "taken" : "refused"); });
+    // The attachments stay until the server has handed them over.
+    EXPECT_TRUE(MailData::hasItemUnreceved());
     MailData::delMail(MailData::playerData, [&] { calls.push_back("deleted"); });
     EXPECT_EQ(ids(MailData::data), (std::vector<int>{1}));
     EXPECT_TRUE(MailData::playerData.empty());
@@ -135,9 +136,21 @@ TEST_F(MailDataTest, DeletingAndTakingChangeTheMirrorBeforeTheReply) {
     push(PackConfig::LETTER, 6, rt::Value::array({1}));
     push(PackConfig::LETTER, 3, rt::Value::array({0}));
     EXPECT_EQ(calls, (std::vector<std::string>{"taken", "deleted"}));
+    EXPECT_FALSE(MailData::hasItemUnreceved());
     EXPECT_EQ(results, (std::vector<std::string>{"[0]"}));
     EXPECT_EQ(update.values.size(), 2u);
     EXPECT_EQ(readInfo.values.size(), 2u);
+}
+
+TEST_F(MailDataTest, ARefusedTakeLeavesTheAttachmentsOnTheLetter) {
+    push(PackConfig::LETTER, 1,
+         rt::Value::array({letter(1, 0, HOUR, true, rt::Value::array({rt::Value::array({1, 3, 100})}))}));
+    std::vector<bool> answers;
+    MailData::getItem({MailData::data[0]}, [&](bool taken) { answers.push_back(taken); });
+    push(PackConfig::LETTER, 7, rt::Value::array({0}));
+    EXPECT_EQ(answers, (std::vector<bool>{false}));
+    EXPECT_EQ(MailData::data[0]->data.size(), 1u);
+    EXPECT_TRUE(MailData::hasItemUnreceved());
 }
 
 }  // namespace

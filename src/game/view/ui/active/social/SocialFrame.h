@@ -1,13 +1,66 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <string_view>
 
-#include "game/view/ui/active/StandInFrame.h"
+#include "game/view/ui/active/IChildFrame.h"
+#include "runtime/value/Object.h"
+#include "runtime/value/Value.h"
 
-// The social screen: friends, searching and adding players.
-// stand-in: subsystem 16 (social)
-class SocialFrame : public StandInFrame {
+class AddFriendFrame;
+class FriendFrame;
+class GiftFrame;
+class PopupSkinLoad;
+class Touch;
+namespace rt {
+class DisplayObjectContainer;
+class Shape;
+}  // namespace rt
+
+// The friends window: the team mates and friends with the role panel of the
+// chosen one, from which every player action is reached; the friend counter;
+// and two popups of its own over a shared half-dark backdrop, add friend (by
+// name or at random) and gifts. The help button glows at the first opening
+// of each role.
+//
+// The chat's name popup is also called SocialFrame; that one lives in the
+// chat namespace.
+class SocialFrame : public rt::Object, public IChildFrame {
 public:
-    explicit SocialFrame(const std::shared_ptr<rt::DisplayObjectContainer>& host)
-        : StandInFrame(host, "SocialFrame") {}
+    static constexpr std::string_view SKIN_CLASS = "asset.ui.active.SocialMc";
+    static constexpr int HELP_ID = 103001;
+
+    explicit SocialFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent);
+    ~SocialFrame() override;
+
+    static std::string skinUrl();
+
+    void show() override;
+    void hide() override;
+    void align() override;
+
+    const std::shared_ptr<rt::DisplayObjectContainer>& skin() const { return skin_; }
+    const std::shared_ptr<FriendFrame>& friendFrame() const { return friendFrame_; }
+    const std::shared_ptr<AddFriendFrame>& addFriendFrame() const { return addFriendFrame_; }
+    const std::shared_ptr<GiftFrame>& giftFrame() const { return giftFrame_; }
+
+private:
+    void load();
+    void onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded);
+    void drawBackdrop();
+    void onClick(const rt::Value& target);
+    void onShowGift(const rt::Value& entry);
+    void help();
+
+    std::weak_ptr<rt::DisplayObjectContainer> parent_;
+    std::shared_ptr<rt::DisplayObjectContainer> skin_;
+    std::shared_ptr<rt::Shape> backdrop_;
+    std::shared_ptr<FriendFrame> friendFrame_;
+    std::shared_ptr<AddFriendFrame> addFriendFrame_;
+    std::shared_ptr<GiftFrame> giftFrame_;
+    std::shared_ptr<Touch> touch_;
+    std::unique_ptr<PopupSkinLoad> skinLoad_;
+    bool showing_ = false;
+    bool listening_ = false;
 };

@@ -1,14 +1,53 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
-#include "game/view/ui/popup/StandInPopup.h"
+#include "game/view/ui/active/IChildFrame.h"
+#include "runtime/value/Object.h"
+#include "runtime/value/Value.h"
 
-// The popup of another player tapped on the map: look, chat, befriend, duel.
-// It reads PlayerManager::currentInfo; its skin and actions come with the social screens.
-// stand-in: subsystem 16 (social)
-class PlayerDialogFrame : public StandInPopup {
+class MapRoleInfo;
+class Touch;
+namespace rt {
+class DisplayObjectContainer;
+class MovieClip;
+}  // namespace rt
+
+// The popup of another player tapped on the map: level and name, look,
+// private chat, a friendly duel, team mate, friend and a PvP challenge. It
+// wears the chat name popup's skin but is hosted by the popup layer, sits at
+// the pointer, has no remove-partner button and lets the duel button through
+// to Social's own checks. Each showing reads PlayerManager::currentInfo anew;
+// a press outside closes it. Greyed buttons still answer with their reason.
+class PlayerDialogFrame : public rt::Object, public IChildFrame {
 public:
-    explicit PlayerDialogFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent)
-        : StandInPopup(parent, "PlayerDialogFrame") {}
+    static constexpr std::string_view SKIN = "asset.ui.chatMc.SocialMc";
+    static constexpr int MSG_OTHER_CAMP = 96, MSG_PVP_IN_FIGHT = 717, MSG_IN_INSTANCE = 718, MSG_BUSY = 719;
+    static constexpr int MSG_PVP_NOT_OPEN = 1241;
+    // The popup opens this far right of the finger.
+    static constexpr double POINTER_GAP = 50;
+
+    explicit PlayerDialogFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent);
+    ~PlayerDialogFrame() override;
+
+    void show() override;
+    void hide() override;
+    void align() override {}
+
+    const std::shared_ptr<rt::MovieClip>& skin() const { return skin_; }
+
+private:
+    void place();
+    void draw();
+    void onClick(const rt::Value& target);
+    void onStageTouch(const rt::Value& event);
+    void pvpChallenge(int uid);
+    void close();
+
+    std::weak_ptr<rt::DisplayObjectContainer> parent_;
+    std::shared_ptr<rt::MovieClip> skin_;
+    std::shared_ptr<Touch> touch_;
+    std::shared_ptr<MapRoleInfo> info_;
+    bool listening_ = false;
 };

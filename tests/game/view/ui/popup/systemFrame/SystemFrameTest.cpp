@@ -179,8 +179,8 @@ TEST_F(SystemFrameTest, EachButtonLeadsWhereItSaysAndClosesTheMenu) {
     EXPECT_TRUE(ActiveLayer::instance->frameOf(FrameClass::of<MailMainFrame>()));
     ASSERT_EQ(recvRight.size(), 1u);
     EXPECT_TRUE(recvRight[0].strictEquals(false));
-    // The mailbox is not built yet: it closes again instead of leaving an
-    // empty frame up with nothing to close it.
+    // The mailbox's skin movie is not in this install: it closes again
+    // instead of leaving an empty frame up with nothing to close it.
     rt::RunLoop::instance().advance(1);
     EXPECT_FALSE(ActiveLayer::childFrame);
 

@@ -1,0 +1,88 @@
+#include "game/view/ui/active/mailFrame/MailFrame.h"
+
+#include "engine/event/EventManager.h"
+#include "engine/touch/Touch.h"
+#include "engine/ui/list/TouchList.h"
+#include "game/view/ui/active/mailFrame/MailTile.h"
+#include "runtime/display/DisplayObjectContainer.h"
+
+namespace {
+
+// The index after "tile_" in a part's name, or -1.
+int tileIndex(const std::string& name) {
+    const size_t at = name.find("tile_");
+    if (at == std::string::npos || at + 5 >= name.size()) return -1;
+    int n = 0;
+    for (size_t i = at + 5; i < name.size(); ++i) {
+        if (name[i] < '0' || name[i] > '9' || n > 1000) return -1;
+        n = n * 10 + (name[i] - '0');
+    }
+    return n;
+}
+
+rt::Value toList(const MailData::Letters& letters) {
+    rt::Value list = rt::Value::array();
+    for (const auto& letter : letters)
+        if (letter) list.push(rt::Value(letter));
+    return list;
+}
+
+}  // namespace
+
+MailFrame::MailFrame(std::shared_ptr<rt::DisplayObjectContainer> skin) : skin_(std::move(skin)) {
+    if (!skin_) return;
+    list_ = std::make_shared<TouchList>();
+    list_->isAuto = false;
+    list_->dir = std::string(TouchList::DIR_Y);
+    list_->setup(skin_, TouchList::tileClass<MailTile>());
+    touch_ = std::make_shared<Touch>(skin_);
+    touch_->addEventListener(Touch::CLICK, rt::listener(this, &MailFrame::onClick));
+    touch_->addEventListener(Touch::MOVE, rt::listener(this, &MailFrame::onMove));
+    touch_->addEventListener(Touch::MOVE_END, rt::listener(this, &MailFrame::onMoveEnd));
+}
+
+MailFrame::~MailFrame() {
+    if (touch_) touch_->stop();
+}
+
+void MailFrame::update(const MailData::Letters& letters) {
+    shown_ = letters;
+    if (list_) list_->update(toList(shown_));
+}
+
+void MailFrame::show() {
+    if (touch_) touch_->start();
+}
+
+void MailFrame::hide() {
+    if (touch_) touch_->stop();
+    if (list_) list_->update(rt::Value::null());
+    shown_.clear();
+    MailTile::selectId = 0;
+}
+
+void MailFrame::onClick(const rt::Value& target) {
+    auto object = target.native<rt::DisplayObject>();
+    if (!object || !list_) return;
+    const int index = tileIndex(object->name());
+    if (index < 0 || index >= static_cast<int>(list_->tileList.size())) return;
+    auto tile = std::dynamic_pointer_cast<MailTile>(list_->tileList[static_cast<size_t>(index)]);
+    if (!tile || !tile->letter()) return;
+    const auto letter = tile->letter();
+    EventManager::dispatchEvent(SHOW_RECV_INFO, rt::Value(letter));
+    if (!letter->isLook) {
+        MailData::setLook(letter->id);
+        letter->isLook = true;
+        EventManager::dispatchEvent(MailData::READ_RECV_INFO, true);
+    }
+    tile->selectTile();
+    list_->update(toList(shown_));
+}
+
+void MailFrame::onMove(const rt::Value&) {
+    if (list_ && touch_) list_->move(touch_->startY - touch_->stageY);
+}
+
+void MailFrame::onMoveEnd(const rt::Value&) {
+    if (list_) list_->moveEnd();
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/event/EventName.h"
+#include "game/data/player/MailData.h"
+#include "runtime/value/Object.h"
+#include "runtime/value/Value.h"
+
+class Touch;
+class TouchList;
+namespace rt {
+class DisplayObjectContainer;
+}
+
+// The mailbox list: the letters of the current tab. A tapped letter is
+// announced for the reading view and, when it was unread, marked read here
+// and on the server (the mail notice hears of it).
+class MailFrame : public rt::Object {
+public:
+    static constexpr EventName SHOW_RECV_INFO = "letter_show_recv_info";
+
+    explicit MailFrame(std::shared_ptr<rt::DisplayObjectContainer> skin);
+    ~MailFrame() override;
+
+    void update(const MailData::Letters& letters);
+    void show();
+    void hide();
+
+    const std::shared_ptr<TouchList>& list() const { return list_; }
+
+private:
+    void onClick(const rt::Value& target);
+    void onMove(const rt::Value&);
+    void onMoveEnd(const rt::Value&);
+
+    std::shared_ptr<rt::DisplayObjectContainer> skin_;
+    std::shared_ptr<TouchList> list_;
+    std::shared_ptr<Touch> touch_;
+    MailData::Letters shown_;
+};

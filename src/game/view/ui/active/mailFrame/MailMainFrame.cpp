@@ -1,0 +1,177 @@
+#include "game/view/ui/active/mailFrame/MailMainFrame.h"
+
+#include "engine/event/EventManager.h"
+#include "engine/system/StageManager.h"
+#include "engine/touch/Touch.h"
+#include "game/Config.h"
+#include "game/view/ui/active/ActiveLayer.h"
+#include "game/view/ui/active/mailFrame/MailFrame.h"
+#include "game/view/ui/active/mailFrame/RecvFrame.h"
+#include "game/view/ui/active/mailFrame/SendFrame.h"
+#include "game/view/ui/popup/PopupSkinLoad.h"
+#include "runtime/display/DisplayObjectContainer.h"
+#include "runtime/display/MovieClip.h"
+
+namespace {
+
+constexpr std::string_view TABS[] = {"allBtn", "systemBtn", "playerBtn", "writeBtn"};
+
+bool isTab(const std::string& name) {
+    for (std::string_view tab : TABS)
+        if (name == tab) return true;
+    return false;
+}
+
+}  // namespace
+
+std::string MailMainFrame::skinUrl() {
+    return Config::ASSET_UI_URL + "letter.skn";
+}
+
+MailMainFrame::MailMainFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent) : parent_(parent) {
+    showing_ = true;
+    load();
+}
+
+MailMainFrame::~MailMainFrame() {
+    skinLoad_.reset();
+    listen(false);
+    if (touch_) touch_->stop();
+}
+
+void MailMainFrame::load() {
+    skinLoad_ = std::make_unique<PopupSkinLoad>(skinUrl(), std::string(SKIN_CLASS),
+                                                [this](auto loaded) { onSkin(loaded); });
+}
+
+void MailMainFrame::onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded) {
+    skinLoad_.reset();
+    if (!loaded) {
+        EventManager::dispatchEvent(ActiveLayer::CLOSE, true);
+        return;
+    }
+    skin_ = std::move(loaded);
+    skin_->setName("letterMc");
+    for (std::string_view name : TABS)
+        if (auto tab = skin_->getChild<rt::MovieClip>(name)) {
+            tab->gotoAndStop(1);
+            tab->setMouseChildren(false);
+        }
+    if (auto close = skin_->getChild<rt::DisplayObjectContainer>("closeBtn")) close->setMouseChildren(false);
+    mailFrame_ = std::make_shared<MailFrame>(skin_->getChild<rt::DisplayObjectContainer>("letterFrameMc"));
+    recvFrame_ = std::make_shared<RecvFrame>(skin_);
+    sendFrame_ = std::make_shared<SendFrame>(skin_);
+    sendFrame_->clear();
+    markTab("allBtn");
+    touch_ = std::make_shared<Touch>(skin_);
+    touch_->addEventListener(Touch::CLICK, rt::listener(this, &MailMainFrame::onClick));
+    align();
+    if (showing_) show();
+}
+
+void MailMainFrame::listen(bool on) {
+    if (on == listening_) return;
+    listening_ = on;
+    const auto set = [on](std::string_view event, rt::Callback callback) {
+        if (on)
+            EventManager::addEventListener(event, callback);
+        else
+            EventManager::removeEventListener(event, callback);
+    };
+    set(MailData::UPDATA, rt::listener(this, &MailMainFrame::onUpdate));
+    set(MailFrame::SHOW_RECV_INFO, rt::listener(this, &MailMainFrame::onShowRecv));
+    set(RecvFrame::BACK_MAIL, rt::listener(this, &MailMainFrame::onBackMail));
+}
+
+void MailMainFrame::show() {
+    showing_ = true;
+    if (!skin_) {
+        if (!skinLoad_) load();
+        return;
+    }
+    auto parent = parent_.lock();
+    if (!parent) return;
+    MailData::allSoft();
+    listen(true);
+    parent->addChild(skin_);
+    touch_->start();
+    mailFrame_->show();
+    selectTab(tab_);
+}
+
+void MailMainFrame::hide() {
+    showing_ = false;
+    if (!skin_) {
+        skinLoad_.reset();
+        return;
+    }
+    listen(false);
+    if (skin_->parent()) skin_->parent()->removeChild(skin_.get());
+    touch_->stop();
+    mailFrame_->hide();
+    recvFrame_->hide();
+    sendFrame_->hide();
+    sendFrame_->clear();
+}
+
+void MailMainFrame::align() {
+    if (!skin_) return;
+    skin_->setX(StageManager::width >> 1);
+    skin_->setY(StageManager::height >> 1);
+}
+
+void MailMainFrame::markTab(const std::string& tab) {
+    if (auto old = skin_->getChild<rt::MovieClip>(tab_)) old->gotoAndStop(1);
+    tab_ = tab;
+    if (auto now = skin_->getChild<rt::MovieClip>(tab_)) now->gotoAndStop(2);
+}
+
+void MailMainFrame::selectTab(const std::string& tab) {
+    markTab(tab);
+    recvFrame_->hide();
+    if (tab_ == "writeBtn") {
+        sendFrame_->show();
+    } else {
+        sendFrame_->hide();
+    }
+    showList();
+}
+
+// The write tab keeps the letters of the tab before it beside the form.
+void MailMainFrame::showList() {
+    if (tab_ == "allBtn") lastList_ = MailData::data;
+    if (tab_ == "systemBtn") lastList_ = MailData::systemData;
+    if (tab_ == "playerBtn") lastList_ = MailData::playerData;
+    mailFrame_->update(lastList_);
+}
+
+void MailMainFrame::onClick(const rt::Value& target) {
+    auto object = target.native<rt::DisplayObject>();
+    if (!object) return;
+    const std::string& name = object->name();
+    if (isTab(name)) {
+        selectTab(name);
+    } else if (name == "closeBtn" && object->parent() == skin_.get()) {
+        EventManager::dispatchEvent(ActiveLayer::CLOSE, true);
+    }
+}
+
+void MailMainFrame::onUpdate(const rt::Value&) {
+    showList();
+    if (recvFrame_->isShow) recvFrame_->updateSelf();
+}
+
+void MailMainFrame::onShowRecv(const rt::Value& payload) {
+    auto letter = payload.native<MailVO>();
+    if (!letter) return;
+    if (sendFrame_->isShow) {
+        markTab(letter->uid == 0 ? "systemBtn" : "playerBtn");
+        sendFrame_->hide();
+    }
+    recvFrame_->show();
+    recvFrame_->update(letter);
+}
+
+void MailMainFrame::onBackMail(const rt::Value& payload) {
+    sendFrame_->backMail(payload.native<MailVO>());
+}

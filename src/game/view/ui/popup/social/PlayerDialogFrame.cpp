@@ -1,0 +1,175 @@
+#include "game/view/ui/popup/social/PlayerDialogFrame.h"
+
+#include <cmath>
+
+#include "engine/event/EventManager.h"
+#include "engine/system/StageManager.h"
+#include "engine/touch/StagePointerEvent.h"
+#include "engine/touch/Touch.h"
+#include "engine/touch/TouchStageEvent.h"
+#include "engine/ui/message/Message.h"
+#include "game/LanguageConfig.h"
+#include "game/data/map/MapRoleInfo.h"
+#include "game/data/player/PlayerData.h"
+#include "game/data/player/funOpenData/FunOpenConfig.h"
+#include "game/data/player/funOpenData/FunOpenData.h"
+#include "game/data/vo/BaseRoleVO.h"
+#include "game/server/pack/PvpRolePack.h"
+#include "game/view/ViewManager.h"
+#include "game/view/fight/FightMain.h"
+#include "game/view/game/manager/PlayerManager.h"
+#include "game/view/ui/UiConfig.h"
+#include "game/view/ui/active/FrameClass.h"
+#include "game/view/ui/active/social/Social.h"
+#include "game/view/ui/popup/PopupLayer.h"
+#include "runtime/display/MovieClip.h"
+#include "runtime/display/Stage.h"
+#include "runtime/skin/ClassRegistry.h"
+#include "runtime/text/TextField.h"
+
+namespace {
+
+void grey(const std::shared_ptr<rt::DisplayObject>& btn, bool greyed) {
+    if (!btn) return;
+    btn->setFilters(greyed ? std::vector<rt::BitmapFilter>{UiConfig::DISABLE_CMF}
+                           : std::vector<rt::BitmapFilter>{});
+}
+
+}  // namespace
+
+PlayerDialogFrame::PlayerDialogFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent)
+    : parent_(parent) {
+    skin_ = rt::ClassRegistry::instance().create<rt::MovieClip>(SKIN);
+    if (!skin_) return;
+    if (auto name = skin_->getChild<rt::TextField>("nameTxt")) name->setMouseEnabled(false);
+    for (std::string_view btn : {"addFriendBtn", "addTeamBtn", "lookBtn", "duelBtn", "PvpBtn"})
+        if (auto part = skin_->getChild<rt::DisplayObjectContainer>(btn)) part->setMouseChildren(false);
+    // The skin's second frame is the partner list's remove button, which the
+    // world has no use for.
+    if (auto chatMc = skin_->getChild<rt::MovieClip>("chatMc")) {
+        chatMc->gotoAndStop(1);
+        chatMc->setMouseEnabled(false);
+        if (auto chat = chatMc->getChild<rt::DisplayObjectContainer>("chatBtn"))
+            chat->setMouseChildren(false);
+    }
+    touch_ = std::make_shared<Touch>(skin_);
+    touch_->addEventListener(Touch::CLICK, rt::listener(this, &PlayerDialogFrame::onClick));
+    show();
+}
+
+PlayerDialogFrame::~PlayerDialogFrame() {
+    if (touch_) touch_->stop();
+    if (listening_)
+        EventManager::removeEventListener(TouchStageEvent::STAGE_TOUCH_BEGIN,
+                                          rt::listener(this, &PlayerDialogFrame::onStageTouch));
+}
+
+void PlayerDialogFrame::show() {
+    auto parent = parent_.lock();
+    info_ = PlayerManager::currentInfo;
+    if (!skin_ || !parent || !info_ || !info_->baseRoleVO) return;
+    touch_->start();
+    parent->addChild(skin_);
+    place();
+    draw();
+    // Registered after the opening tap has been handled, so that tap does not
+    // close the popup it opened.
+    if (!listening_) {
+        listening_ = true;
+        EventManager::addEventListener(TouchStageEvent::STAGE_TOUCH_BEGIN,
+                                       rt::listener(this, &PlayerDialogFrame::onStageTouch));
+    }
+}
+
+void PlayerDialogFrame::hide() {
+    if (listening_) {
+        listening_ = false;
+        EventManager::removeEventListener(TouchStageEvent::STAGE_TOUCH_BEGIN,
+                                          rt::listener(this, &PlayerDialogFrame::onStageTouch));
+    }
+    if (touch_) touch_->stop();
+    if (skin_ && skin_->parent()) skin_->parent()->removeChild(skin_.get());
+}
+
+void PlayerDialogFrame::close() {
+    PopupLayer::hide(FrameClass::of<PlayerDialogFrame>());
+}
+
+// The pointer is in stage pixels; the popup lives in the logical stage the
+// UI root is scaled to.
+void PlayerDialogFrame::place() {
+    rt::Point pointer;
+    if (StageManager::stage) pointer = StageManager::stage->pointer();
+    const auto& all = ViewManager::ALL_LAYER;
+    const double sx = all && all->scaleX() ? all->scaleX() : 1;
+    const double sy = all && all->scaleY() ? all->scaleY() : 1;
+    double x = std::trunc((pointer.x + POINTER_GAP) / sx);
+    double y = std::trunc(pointer.y / sy);
+    if (x > StageManager::width - skin_->width()) x = StageManager::width - skin_->width();
+    if (y > StageManager::height - skin_->height()) y = StageManager::height - skin_->height();
+    skin_->setX(x);
+    skin_->setY(y);
+}
+
+void PlayerDialogFrame::draw() {
+    const auto& role = info_->baseRoleVO;
+    if (auto name = skin_->getChild<rt::TextField>("nameTxt")) {
+        name->setText("Lv." + std::to_string(role->lv) + " " + role->name);
+        UiConfig::setTextFont(*name);
+    }
+    grey(skin_->getChildByName("addTeamBtn"), role->camp != PlayerData::camp());
+    grey(skin_->getChildByName("PvpBtn"), !FunOpenData::isOpen(FunOpenConfig::PVP));
+}
+
+void PlayerDialogFrame::onStageTouch(const rt::Value& event) {
+    auto pressed = event.native<StagePointerEvent>();
+    for (const rt::DisplayObject* at = pressed ? pressed->target.get() : nullptr; at; at = at->parent())
+        if (at == skin_.get()) return;
+    close();
+}
+
+void PlayerDialogFrame::onClick(const rt::Value& target) {
+    auto object = target.native<rt::DisplayObject>();
+    if (!object || !info_ || !info_->baseRoleVO) return;
+    const std::string& name = object->name();
+    const auto role = info_->baseRoleVO;
+    const int uid = info_->uid;
+    if (name == "lookBtn") {
+        close();
+        Social::look(uid);
+    } else if (name == "chatBtn") {
+        Social::chat(role, [] { PopupLayer::hide(FrameClass::of<PlayerDialogFrame>()); });
+    } else if (name == "duelBtn") {
+        close();
+        Social::pvp(uid);
+    } else if (name == "addTeamBtn") {
+        if (role->camp != PlayerData::camp()) {
+            Message::show(LanguageConfig::getMsg(MSG_OTHER_CAMP));
+            return;
+        }
+        Social::addTeam(role);
+    } else if (name == "addFriendBtn") {
+        Social::addFriend(role);
+    } else if (name == "PvpBtn") {
+        pvpChallenge(uid);
+    }
+}
+
+void PlayerDialogFrame::pvpChallenge(int uid) {
+    int refused = 0;
+    if (!FunOpenData::isOpen(FunOpenConfig::PVP)) {
+        refused = MSG_PVP_NOT_OPEN;
+    } else if (FightMain::isFightIng) {
+        refused = MSG_PVP_IN_FIGHT;
+    } else if (PlayerData::flag() == 1) {
+        refused = MSG_IN_INSTANCE;
+    } else if (PlayerData::flag() == 3) {
+        refused = MSG_BUSY;
+    }
+    if (refused != 0) {
+        Message::show(LanguageConfig::getMsg(refused));
+        return;
+    }
+    PvpRolePack::pvp(uid);
+    close();
+}
