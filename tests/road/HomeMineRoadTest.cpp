@@ -14,11 +14,15 @@
 #include "game/data/building/BuildingVO.h"
 #include "game/data/map/RegData.h"
 #include "game/data/map/RegVO.h"
+#include "game/data/player/MineData.h"
 #include "game/data/player/MyRegData.h"
 #include "game/data/player/PlayerData.h"
 #include "game/view/game/active/BuildingView.h"
+#include "game/view/ui/active/ActiveLayer.h"
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/active/ScreenRoute.h"
+#include "game/view/ui/active/house/HouseFrame.h"
+#include "game/view/ui/active/house/MineFrame.h"
 #include "game/view/ui/popup/PopupLayer.h"
 #include "game/view/ui/popup/building/MinePopup.h"
 #include "game/view/ui/progress/SmallLoading.h"
@@ -101,6 +105,53 @@ TEST_F(HomeMineRoadTest, TheMineIsRefusedThenTakenGuardedAndGivenUp) {
     ASSERT_TRUE(road.tap("mineMc.closeBtn"));
     road.runFor(300);
     EXPECT_FALSE(shown());
+}
+
+// The mine just taken is listed in the mines window, which the main hall's
+// levy button opens; its card gives it up behind the question.
+TEST_F(HomeMineRoadTest, TheMinesWindowListsTheTakenMineAndGivesItUp) {
+    ASSERT_NO_FATAL_FAILURE(enterTheWorld());
+    ASSERT_NO_FATAL_FAILURE(tapMine());
+    ASSERT_TRUE(road.runUntil([&] { return shown(); }, 5000)) << logged();
+    road.runFor(300);
+    ASSERT_TRUE(road.tap("mineMc.attBtn"));
+    ASSERT_NO_FATAL_FAILURE(confirmHealth());
+    ASSERT_TRUE(
+        road.runUntil([&] { return MineData::mineList.size() == 1 && view() == MinePopup::OWN_VIEW; }, 3000))
+        << logged();
+    ASSERT_TRUE(road.tap("mineMc.closeBtn"));
+    road.runFor(2500);
+
+    ScreenRoute::open(ScreenRoute::ofBuilding(1), true);
+    ASSERT_TRUE(road.runUntil([&] { return road.find("bulidingUpMc.levyBtn") != nullptr; }, 3000))
+        << logged();
+    road.runFor(300);
+    ASSERT_TRUE(road.tap("bulidingUpMc.levyBtn"));
+    auto house = [] { return std::dynamic_pointer_cast<HouseFrame>(ActiveLayer::childFrame); };
+    ASSERT_TRUE(
+        road.runUntil([&] { return house() && house()->skin() && road.find("houseMc.mineMc1"); }, 5000))
+        << logged();
+    road.runFor(1200);
+    ASSERT_TRUE(house()->card(1)->mine);
+    EXPECT_TRUE(house()->card(1)->skin()->visible());
+    EXPECT_FALSE(house()->card(2)->skin()->visible());
+    EXPECT_TRUE(road.matches("mines-window"));
+
+    ASSERT_TRUE(road.tap("houseMc.mineMc1.closeBtn1"));
+    road.runFor(300);
+    ASSERT_TRUE(NormalWarn::isShowing());
+    ASSERT_TRUE(road.tap("falseBtn"));  // declined: nothing is sent
+    road.runFor(300);
+    EXPECT_FALSE(heard("1023/7"));
+    ASSERT_TRUE(road.tap("houseMc.mineMc1.closeBtn1"));
+    road.runFor(300);
+    ASSERT_TRUE(road.tap("trueBtn"));
+    ASSERT_TRUE(road.runUntil([&] { return heard("1023/7") && MineData::mineList.empty(); }, 3000))
+        << logged();
+    road.runFor(300);
+    EXPECT_FALSE(house()->card(1)->skin()->visible());
+    ASSERT_TRUE(road.tap("houseMc.closeBtn"));
+    ASSERT_TRUE(road.runUntil([] { return !ActiveLayer::childFrame; }, 2000));
 }
 
 }  // namespace
