@@ -15,6 +15,8 @@
 #include "engine/ui/message/SkinMessage.h"
 #include "game/LanguageConfig.h"
 #include "game/data/player/HerbalGardenData.h"
+#include "game/data/player/MyRegData.h"
+#include "game/view/game/active/BuildingView.h"
 #include "game/view/ui/active/ActiveLayer.h"
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/active/ScreenRoute.h"
@@ -72,7 +74,11 @@ protected:
 
 TEST_F(HomeGardenRoadTest, TheOwnGardenWatersReapsHiresAndPlants) {
     ASSERT_NO_FATAL_FAILURE(enterTheWorld());
-    ScreenRoute::open(ScreenRoute::ofBuilding(HerbalGardenData::GARDEN_BUILDING), true);
+    // The own garden as the world draws it; a layout without it takes its route.
+    if (auto own = MyRegData::getBuildingVO(HerbalGardenData::GARDEN_BUILDING))
+        BuildingView::onClickS(own);
+    else
+        ScreenRoute::open(ScreenRoute::ofBuilding(HerbalGardenData::GARDEN_BUILDING), true);
     ASSERT_TRUE(road.runUntil([&] { return road.find("bulidingUpMc.growBtn") != nullptr; }, 3000))
         << logged();
     road.runFor(300);
