@@ -1,13 +1,55 @@
 #pragma once
 
+#include <array>
 #include <memory>
+#include <string>
+#include <string_view>
 
-#include "game/view/ui/active/StandInFrame.h"
+#include "game/view/ui/active/IChildFrame.h"
+#include "runtime/value/Object.h"
+#include "runtime/value/Value.h"
 
-// The mines window of the player's home.
-// stand-in: subsystem 15 (home economy)
-class HouseFrame : public StandInFrame {
+class MineFrame;
+class PopupSkinLoad;
+class Touch;
+
+namespace rt {
+class DisplayObjectContainer;
+}
+
+// The mines window: one card for each mine the player holds, at most four,
+// with what each yields and how long its hold still runs; a card gives its
+// mine up. The help button glows at the first opening of each role.
+class HouseFrame : public rt::Object, public IChildFrame {
 public:
-    explicit HouseFrame(const std::shared_ptr<rt::DisplayObjectContainer>& host)
-        : StandInFrame(host, "HouseFrame") {}
+    static constexpr std::string_view SKIN_CLASS = "asset.ui.active.HouseMc";
+    static constexpr int CARDS = 4;
+    static constexpr int NOTE_MSG = 1244;
+    static constexpr int HELP_ID = 101001;
+
+    explicit HouseFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent);
+    ~HouseFrame() override;
+
+    static std::string skinUrl();
+
+    void show() override;
+    void hide() override;
+    void align() override;
+
+    const std::shared_ptr<rt::DisplayObjectContainer>& skin() const { return skin_; }
+    MineFrame* card(int n) const { return n >= 1 && n <= CARDS ? cards_[n - 1].get() : nullptr; }
+
+private:
+    void load();
+    void onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded);
+    void redraw(const rt::Value& = rt::Value::null());
+    void onClick(const rt::Value& target);
+    void help();
+
+    std::weak_ptr<rt::DisplayObjectContainer> parent_;
+    std::shared_ptr<rt::DisplayObjectContainer> skin_;
+    std::array<std::shared_ptr<MineFrame>, CARDS> cards_;
+    std::shared_ptr<Touch> touch_;
+    std::unique_ptr<PopupSkinLoad> skinLoad_;
+    bool showing_ = false;
 };

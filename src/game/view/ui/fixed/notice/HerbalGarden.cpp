@@ -46,8 +46,8 @@ void HerbalGarden::cropCheck() {
     }
     auto row = gardenRow();
     if (!row) return;
-    const int times[] = {0, row->a_time, row->b_time, row->c_time, row->d_time};
-    const int growing = kind >= 1 && kind <= 4 ? times[kind] : 0;
+    // The grow time of the garden window, the VIP factor applied.
+    const int growing = HerbalGardenData::getBaseTime(kind, row.get());
     const double now = TimeUtils::getTime();
     // Cut toward zero, so a crop that ripens now still has 0 seconds left
     // and is told only once a whole second has passed.

@@ -7,6 +7,7 @@
 #include "game/data/player/HerbalGardenData.h"
 #include "game/data/player/MyRegData.h"
 #include "game/data/table/HerbalGardenTable.h"
+#include "game/data/table/VipTable.h"
 
 namespace {
 
@@ -19,9 +20,14 @@ protected:
         row->tree_time = 3;
         HerbalGardenTable::data[0] = row;
         HerbalGardenTable::data[MyRegData::getBuildingLv(HerbalGarden::GARDEN_BUILDING)] = row;
+        // Grow times are the table's, as VIP level 0 shortens nothing.
+        auto vip = std::make_shared<VipTableVO>();
+        vip->plantCd = 1;
+        VipTable::data[0] = vip;
     }
     void TearDown() override {
         HerbalGardenTable::data.clear();
+        VipTable::data.erase(0);
         HerbalGardenData::farm = 0;
         HerbalGardenData::farmStartTime = 0;
         HerbalGardenData::treeNum = HerbalGardenData::treeHelp = HerbalGardenData::maxTreeHelpNum = 0;

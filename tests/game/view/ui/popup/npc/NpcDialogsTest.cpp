@@ -14,7 +14,9 @@
 #include "game/LanguageConfig.h"
 #include "game/data/player/SellerData.h"
 #include "game/data/ticket/TicketData.h"
+#include "game/view/ui/active/ActiveLayer.h"
 #include "game/view/ui/active/FrameClass.h"
+#include "game/view/ui/active/business/BusinessManFrame.h"
 #include "game/view/ui/popup/PopupLayer.h"
 #include "game/view/ui/popup/npc/BusinessDialogFrame.h"
 #include "game/view/ui/popup/npc/HousekeeperNpcDialogFrame.h"
@@ -91,7 +93,7 @@ TEST_F(NpcDialogsTest, TheBusinessmanTellsHisMinutesAndOpensHisShopOnlyWhenTheSe
     frames(1);  // the busy backdrop leaves a frame after its hide
     tapPart(dialog->skin->getChildByName("rankBtn"));
     EventManager::dispatchEvent(SellerData::OPEN_BUSINESS, true);
-    EXPECT_TRUE(StandIn::wasReached("BusinessManFrame"));
+    EXPECT_TRUE(std::dynamic_pointer_cast<BusinessManFrame>(ActiveLayer::childFrame));
     EXPECT_FALSE(dialog->skin->parent());
 }
 
