@@ -8,16 +8,16 @@
 #include "runtime/io/Folders.h"
 #include "runtime/io/Log.h"
 #include "runtime/loop/Clock.h"
-#include "runtime/loop/Random.h"
+#include "runtime/loop/SecureRandom.h"
 
 namespace {
 
 constexpr char DIGITS[] = "0123456789abcdefghijklmnopqrstuvwxyz";
 
-// The nearest digit to 15 r, so "0" and "f" come half as often as the others;
-// the payment side has only ever seen identifiers of this make.
+// Order ids travel to the payment service, so their digits come from the
+// system's entropy source rather than the game's seeded generator.
 char randomHex() {
-    return DIGITS[static_cast<int>(std::floor(15 * rt::Random::next() + 0.5))];
+    return DIGITS[rt::SecureRandom::nextInt(16)];
 }
 
 void appendRandomHex(std::string& out, int n) {
@@ -59,7 +59,7 @@ std::string GuidManager::createGUID() {
 std::string GuidManager::createGUID20() {
     std::string out = inBase(nowMs(), 36);
     out += '-';
-    for (int i = 0; i < 11; ++i) out += DIGITS[static_cast<int>(std::floor(36 * rt::Random::next()))];
+    for (int i = 0; i < 11; ++i) out += DIGITS[rt::SecureRandom::nextInt(36)];
     return out;
 }
 

@@ -5,8 +5,8 @@
 // Unique identifier texts (order ids of recharge requests and payments) and
 // the persistent device identifier kept in the documents folder.
 //
-// Identifiers mix the wall-clock time with random digits from the runtime's
-// random source; they are unique enough for order ids, not secrets.
+// Identifiers mix the wall-clock time with random digits from the system's
+// entropy source, so an order id cannot be guessed from the game's seed.
 class GuidManager {
 public:
     // 8-4-4-4-12 lower-case hexadecimal digits, 36 characters; the last group

@@ -47,7 +47,18 @@ TEST_F(GuidManagerTest, CreateGuidHasTheDashedHexFormWithTheTime) {
         made.insert(guid);
     }
     EXPECT_EQ(made.size(), 200u);
-    EXPECT_EQ(digits.size(), 16u);  // "0" and "f" come too, if less often
+    EXPECT_EQ(digits.size(), 16u);
+}
+
+// Order ids must not follow from the game's seeded generator: the same seed
+// gives different ids.
+TEST_F(GuidManagerTest, IdsDoNotRepeatWithTheGameSeed) {
+    rt::Random::setSeed(7);
+    const std::string guid = GuidManager::createGUID();
+    const std::string guid20 = GuidManager::createGUID20();
+    rt::Random::setSeed(7);
+    EXPECT_NE(GuidManager::createGUID(), guid);
+    EXPECT_NE(GuidManager::createGUID20(), guid20);
 }
 
 TEST_F(GuidManagerTest, CreateGuid20IsTheBase36TimeAndElevenRandomDigits) {

@@ -18,7 +18,7 @@ public:
     using Rows = std::vector<std::shared_ptr<AchieveTableVO>>;
     using ByKey = std::map<int, std::shared_ptr<AchieveTableVO>>;
 
-    static constexpr std::string_view DATA_ACHIEVE_RETURN_TARGET_LIST_EVENT =
+    static constexpr EventName DATA_ACHIEVE_RETURN_TARGET_LIST_EVENT =
         "data_achieve_return_target_list_event";
     static constexpr EventName DATA_ACHIEVE_RETURN_TARGET_OVER_LIST_EVENT =
         "data_achieve_return_target_over_list_event";

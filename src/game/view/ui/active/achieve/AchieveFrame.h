@@ -1,13 +1,73 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <string_view>
 
-#include "game/view/ui/active/StandInFrame.h"
+#include "engine/event/EventName.h"
+#include "game/view/ui/active/IChildFrame.h"
+#include "runtime/display/DisplayObjectContainer.h"
+#include "runtime/value/Object.h"
+#include "runtime/value/Value.h"
 
-// The achievement window, whose rows link to their target screens.
-// stand-in: subsystem 19 (rewards, VIP and recharge)
-class AchieveFrame : public StandInFrame {
+class PopupSkinLoad;
+class Touch;
+class TouchList;
+
+// The achievement window: the open targets with their progress, claimed
+// from the row once reached, and on the other tab the finished ones, asked
+// of the server each time the tab is chosen. A row's icon shows the item
+// the target is about, or leads to the screen where it is worked on.
+class AchieveFrame : public rt::Object, public IChildFrame {
 public:
-    explicit AchieveFrame(const std::shared_ptr<rt::DisplayObjectContainer>& host)
-        : StandInFrame(host, "AchieveFrame") {}
+    static constexpr std::string_view SKIN_CLASS = "asset.ui.active.AchieveMc";
+    static constexpr std::string_view LIST_CLASS = "asset.ui.active.AchieveListMc";
+    static constexpr EventName ADD_UPDATE_TARGET_lIST_EVENT = "add_update_target_list_event";
+    static constexpr std::string_view FIRST_KEY = "achieveFrameIsFirst";
+    static constexpr int HELP_ID = 124001;
+    static constexpr int OPEN_LIST = 1, OVER_LIST = 2;
+    static constexpr int MSG_NOT_REACHED = 563, MSG_CLAIMED = 564, MSG_GOT = 99991;
+
+    // Read by the rows.
+    static inline int listType = OPEN_LIST;
+    static inline bool isFirst = false;
+    static inline int currentIndex = -1;
+
+    explicit AchieveFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent);
+    ~AchieveFrame() override;
+
+    static std::string skinUrl();
+
+    void show() override;
+    void hide() override;
+    void align() override;
+
+    const std::shared_ptr<rt::DisplayObjectContainer>& skin() const { return skin_; }
+    const std::shared_ptr<TouchList>& list() const { return list_; }
+    bool blocked() const { return blocked_; }
+
+private:
+    void onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded);
+    void listen(bool on);
+    void onListAsked(const rt::Value&);
+    void onOverList(const rt::Value&);
+    void onNewTargets(const rt::Value&);
+    void onClaimed(const rt::Value& id);
+    void showList(int gotoIndex);
+    void setTabs(bool openChosen);
+    void onClick(const rt::Value& target);
+    void onMove(const rt::Value&);
+    void onMoveEnd(const rt::Value&);
+    void onRow(const std::string& part, const rt::DisplayObject* at);
+    void claim(int id);
+    void help();
+
+    std::weak_ptr<rt::DisplayObjectContainer> parent_;
+    std::shared_ptr<rt::DisplayObjectContainer> skin_;
+    std::shared_ptr<rt::DisplayObjectContainer> listSkin_;
+    std::shared_ptr<TouchList> list_;
+    std::unique_ptr<PopupSkinLoad> skinLoad_;
+    std::shared_ptr<Touch> touch_;
+    bool blocked_ = false;
+    bool showing_ = false;
 };

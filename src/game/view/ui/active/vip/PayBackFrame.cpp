@@ -14,6 +14,7 @@
 PayBackFrame::PayBackFrame(std::shared_ptr<rt::DisplayObjectContainer> parent) : parent_(parent) {
     skin = rt::ClassRegistry::instance().create<rt::DisplayObjectContainer>(SKIN_CLASS);
     if (!skin) return;
+    skin->setName("payBackMc");
     for (int i = 0; i < SLOTS; ++i) {
         auto slot = skin->getChild<rt::DisplayObjectContainer>("payChoose_" + std::to_string(i));
         tiles.push_back(slot ? std::make_shared<PayBackTile>(slot) : nullptr);
@@ -37,21 +38,24 @@ void PayBackFrame::show() {
         host->addChild(skin);
     touch_->start();
     shown_ = true;
-    showTopStrip(host);
+    showTopStrip();
     update();
 }
 
 // The top strip is the first-recharge prize list until the first recharge,
-// then the VIP level strip; each is made the first time it is needed.
-void PayBackFrame::showTopStrip(const std::shared_ptr<rt::DisplayObjectContainer>& host) {
-    std::shared_ptr<IChildFrame>& strip = VipData::isFirstCharge == 0 ? chargeFrame_ : vipLevelInfo_;
-    if (strip) {
-        strip->show();
-    } else if (VipData::isFirstCharge == 0) {
-        strip = std::make_shared<ChargeFrame>(host);
-    } else {
-        strip = std::make_shared<VipLevelInfo>(host);
+// then the VIP level strip; each is made the first time it is needed and
+// stands in the page's own top band.
+void PayBackFrame::showTopStrip() {
+    if (chargeFrame_) chargeFrame_->hide();
+    if (vipLevelInfo_) vipLevelInfo_->hide();
+    if (VipData::isFirstCharge == 0) {
+        if (!chargeFrame_) chargeFrame_ = std::make_shared<ChargeFrame>(skin);
+        chargeFrame_->show();
+        return;
     }
+    if (!vipLevelInfo_) vipLevelInfo_ = std::make_shared<VipLevelInfo>(skin, 2);
+    vipLevelInfo_->show();
+    vipLevelInfo_->updateCurrent();
 }
 
 void PayBackFrame::update() {

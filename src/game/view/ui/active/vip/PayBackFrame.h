@@ -6,7 +6,9 @@
 #include "game/view/ui/active/IChildFrame.h"
 #include "runtime/display/DisplayObjectContainer.h"
 
+class ChargeFrame;
 class PayBackTile;
+class VipLevelInfo;
 class Touch;
 
 // The pay-back page of the VIP window: six slots, filled in display order
@@ -33,14 +35,16 @@ public:
     std::shared_ptr<rt::DisplayObjectContainer> skin;
     // One per slot "payChoose_0" to "payChoose_5" the skin holds.
     std::vector<std::shared_ptr<PayBackTile>> tiles;
+    const std::shared_ptr<ChargeFrame>& chargeFrame() const { return chargeFrame_; }
+    const std::shared_ptr<VipLevelInfo>& vipLevelInfo() const { return vipLevelInfo_; }
 
 private:
-    void showTopStrip(const std::shared_ptr<rt::DisplayObjectContainer>& host);
+    void showTopStrip();
 
     std::weak_ptr<rt::DisplayObjectContainer> parent_;
     std::shared_ptr<Touch> touch_;
     size_t filled_ = 0;
     bool shown_ = false;
-    std::shared_ptr<IChildFrame> chargeFrame_;
-    std::shared_ptr<IChildFrame> vipLevelInfo_;
+    std::shared_ptr<ChargeFrame> chargeFrame_;
+    std::shared_ptr<VipLevelInfo> vipLevelInfo_;
 };

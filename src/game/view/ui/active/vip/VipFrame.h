@@ -1,36 +1,78 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <string_view>
 
-#include "engine/event/EventManager.h"
-#include "game/view/ui/active/ActiveLayer.h"
-#include "game/view/ui/active/FrameClass.h"
-#include "game/view/ui/active/StandInFrame.h"
+#include "game/view/ui/active/IChildFrame.h"
+#include "runtime/display/DisplayObjectContainer.h"
+#include "runtime/value/Object.h"
+#include "runtime/value/Value.h"
 
-// The VIP window, whose tabs include recharge and pay-back; opened through
-// the frame host, on a tab through its two entry operations.
-// stand-in: subsystem 19 (rewards, VIP and recharge)
-class VipFrame : public StandInFrame {
+class PayBackFrame;
+class PopupSkinLoad;
+class RechargeFrame;
+class Touch;
+class VipInfoFrame;
+
+// The VIP window: three pages behind three tabs, my VIP (the level strip,
+// the gifts and privileges of each level), pay (the amount picker, only for
+// a channel that leaves the amount to the game) and pay-back (the tiers, the
+// page it opens on). Built at its first opening and kept; a later opening
+// shows the page it showed last. Screens send the player to a page through
+// gotoRechargeFrame and gotoPayBackFrame.
+class VipFrame : public rt::Object, public IChildFrame {
 public:
-    explicit VipFrame(const std::shared_ptr<rt::DisplayObjectContainer>& host)
-        : StandInFrame(host, "VipFrame") {}
+    static constexpr std::string_view SKIN_CLASS = "asset.ui.active.VipMc";
+    static constexpr int HELP_ID = 127001;
+    // The window's page area, where the pay-back page's own skin is placed.
+    static constexpr double PAGE_X = -440, PAGE_Y = -188;
 
-    // Opens the window on its recharge page in that recharge mode.
-    static void gotoRechargeFrame(int rechargeMode = 0) {
-        EventManager::dispatchEvent(ActiveLayer::OPEN, FrameClass::of<VipFrame>());
-        if (auto vip = std::dynamic_pointer_cast<VipFrame>(ActiveLayer::childFrame))
-            vip->gotoPage(rechargeMode);
-    }
+    explicit VipFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent);
+    ~VipFrame() override;
+
+    static std::string skinUrl();
+    // Opens the window on its pay page in that recharge mode.
+    static void gotoRechargeFrame(int rechargeMode = 0);
     // Opens the window on its pay-back page.
-    static void gotoPayBackFrame() {
-        EventManager::dispatchEvent(ActiveLayer::OPEN, FrameClass::of<VipFrame>());
-        if (auto vip = std::dynamic_pointer_cast<VipFrame>(ActiveLayer::childFrame)) vip->gotoBackPage();
-    }
+    static void gotoPayBackFrame();
 
-    void gotoPage(int mode) { rechargeMode = mode; }
-    void gotoBackPage() {}
+    void show() override;
+    void hide() override;
+    void align() override;
+    void gotoPage(int mode = 0);
+    void gotoBackPage();
 
-    // The mode the pay page hands the channel: 0 a recharge, 1 a cornucopia
-    // purchase.
+    // The mode the pay page hands the channel: 0 a recharge, 1 a monthly-
+    // card purchase.
     int rechargeMode = 0;
+
+    const std::shared_ptr<rt::DisplayObjectContainer>& skin() const { return skin_; }
+    // The name of the current tab: "myTagBtn", "payTagBtn" or "backBtn".
+    const std::string& currentTab() const { return tab_; }
+    const std::shared_ptr<VipInfoFrame>& infoPage() const { return info_; }
+    const std::shared_ptr<RechargeFrame>& payPage() const { return pay_; }
+    const std::shared_ptr<PayBackFrame>& payBackPage() const { return payBack_; }
+
+private:
+    void onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded);
+    void switchTo(const std::string& tab);
+    void hidePage(const std::string& tab);
+    void onClick(const rt::Value& target);
+    void goPay();
+    void help();
+
+    std::weak_ptr<rt::DisplayObjectContainer> parent_;
+    std::shared_ptr<rt::DisplayObjectContainer> skin_;
+    std::unique_ptr<PopupSkinLoad> skinLoad_;
+    std::shared_ptr<Touch> touch_;
+    std::shared_ptr<VipInfoFrame> info_;
+    std::shared_ptr<RechargeFrame> pay_;
+    std::shared_ptr<PayBackFrame> payBack_;
+    std::shared_ptr<rt::DisplayObject> infoMc_;
+    std::string tab_ = "backBtn";
+    // The page shown now: a tab name, or "myTagBtn" before the first switch.
+    std::string page_ = "myTagBtn";
+    bool pendingPay_ = false;
+    bool showing_ = false;
 };

@@ -22,6 +22,7 @@
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/active/achieve/AchieveFrame.h"
 #include "game/view/ui/active/rewardFrame/RewardFrame.h"
+#include "game/view/ui/active/vip/RechargeFrame.h"
 #include "game/view/ui/active/vip/VipFrame.h"
 #include "game/view/ui/popup/PopupLayer.h"
 #include "game/view/ui/popup/PopupSkinLoad.h"
@@ -326,11 +327,5 @@ void DesktopBtn::recharge() {
         VipFrame::gotoRechargeFrame();
         return;
     }
-    const auto& server = LoginData::currentServer;
-    platform->pay(rt::Value::object({
-        {"serverId", server ? server->serverId : 0},
-        {"accountID", LoginData::accountID},
-        {"roleId", LoginData::uid},
-        {"roleName", PlayerData::name()},
-    }));
+    RechargeFrame::pay();
 }

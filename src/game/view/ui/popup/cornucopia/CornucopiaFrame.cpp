@@ -240,10 +240,10 @@ std::string_view CornucopiaFrame::buttonOf(const rt::DisplayObject* object) cons
 void CornucopiaFrame::recharge() {
     PopupLayer::hide(FrameClass::of<CornucopiaFrame>());
     if (QvConfig::PLATFORM_ID == QvConfig::MY_IOS_ID || QvConfig::PLATFORM_ID == QvConfig::MY_ANDROID_ID) {
-        EventManager::dispatchEvent(ActiveLayer::OPEN, FrameClass::of<VipFrame>());
+        VipFrame::gotoRechargeFrame(CARD_RECHARGE_MODE);
         return;
     }
-    RechargeFrame::pay();
+    RechargeFrame::pay(card(FIRST_CARD).cost, 0, rt::Value(), CARD_RECHARGE_MODE);
 }
 
 // The purchase ends with the server's next state push, which redraws the

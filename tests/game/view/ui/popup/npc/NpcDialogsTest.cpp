@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "../../taskEvent/TaskEventFixture.h"
+#include "engine/event/EventManager.h"
 #include "engine/manager/UiLoader.h"
 #include "engine/system/StageManager.h"
 #include "engine/touch/Touch.h"
@@ -17,6 +18,7 @@
 #include "game/view/ui/active/ActiveLayer.h"
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/active/business/BusinessManFrame.h"
+#include "game/view/ui/active/cdKeyFrame/CdKeyFrame.h"
 #include "game/view/ui/popup/PopupLayer.h"
 #include "game/view/ui/popup/npc/BusinessDialogFrame.h"
 #include "game/view/ui/popup/npc/HousekeeperNpcDialogFrame.h"
@@ -145,9 +147,12 @@ TEST_F(NpcDialogsTest, TheGiftCodeButtonClosesTheActivityDialog) {
     TicketData::isShowArr = rt::Json::parse("[[1,1,1],[1,1,1]]").value();
     auto dialog = open<WRQiuziFrame>();
     ASSERT_TRUE(dialog);
+    std::shared_ptr<FrameClass> opened;
+    EventManager::addEventListener(
+        ActiveLayer::OPEN, rt::listener([&](const rt::Value& cls) { opened = cls.native<FrameClass>(); }));
     tapPart(dialog->skin->getChildByName("cdKeyBtn"));
     EXPECT_FALSE(dialog->skin->parent());
-    EXPECT_TRUE(StandIn::wasReached("CdKeyFrame"));
+    EXPECT_EQ(opened, FrameClass::of<CdKeyFrame>());
 }
 
 }  // namespace
