@@ -94,6 +94,8 @@ TEST_F(DemoPacksTest, EveryPictureAndDescriptionReadsAsTheClientReadsIt) {
                 }
             } else if (text(bytes).starts_with("<style") || text(bytes).starts_with("<Style")) {
                 continue;  // a fight style, read by the fight loader's own tests
+            } else if (path.starts_with("config/")) {
+                continue;  // a screen's settings file, read by that screen's own tests
             } else if (path.ends_with(".xml")) {
                 auto atlas = AtlasXml::read(bytes);
                 ASSERT_TRUE(atlas) << atlas.error();

@@ -21,6 +21,7 @@
 #include "game/view/ui/UiLayer.h"
 #include "game/view/ui/active/ActiveLayer.h"
 #include "game/view/ui/active/escort/EscortMainFrame.h"
+#include "game/view/ui/active/instance/popup/DungeonsInfoFrame.h"
 #include "game/view/ui/fixed/FixedLayer.h"
 #include "game/view/ui/popup/npc/ElderDialogFrame.h"
 #include "game/view/ui/popup/npc/WRQiuziFrame.h"
@@ -39,6 +40,8 @@ struct Reaction {
 // are written by the table itself.
 const ConsumerCreditTable::PriceSetting SCREEN_PRICES[] = {
     {36, &ElderDialogFrame::money},
+    {37, &DungeonsInfoFrame::rmb1},
+    {38, &DungeonsInfoFrame::rmb2},
 };
 
 }  // namespace

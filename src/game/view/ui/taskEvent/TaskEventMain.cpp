@@ -253,7 +253,10 @@ void TaskEventMain::openScreen(const Row& row) {
     // pair (its type column).
     if (auto instance = std::dynamic_pointer_cast<InstanceFrame>(opened)) {
         const auto& pairs = row->conditionList;
-        instance->gotoPage(pairs && !pairs->empty() ? pairs->front().first : 0);
+        if (pairs && !pairs->empty())
+            instance->gotoPage(pairs->front().first);
+        else
+            instance->gotoPage(0, false);
     }
 }
 

@@ -83,9 +83,9 @@ TEST_F(LinkTargetFrameTest, InstanceLinksOpenTheChapterOnTheInstanceWithItsMode)
         follow(link(mode, 12));
         auto frame = std::dynamic_pointer_cast<InstanceFrame>(ActiveLayer::childFrame);
         ASSERT_TRUE(frame);
-        EXPECT_EQ(frame->pageDungeonId, 12);
-        EXPECT_EQ(frame->infoEntry["id"].toInt(), 12);
-        EXPECT_EQ(frame->infoEntry["type"].toInt(), mode);
+        EXPECT_EQ(frame->gotoInstanceId(), 12);
+        EXPECT_EQ(frame->heldInfo()["id"].toInt(), 12);
+        EXPECT_EQ(frame->heldInfo()["type"].toInt(), mode);
     }
 }
 

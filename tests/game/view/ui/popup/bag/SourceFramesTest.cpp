@@ -138,8 +138,8 @@ TEST_F(SourceFramesTest, ALockedDungeonRefusesAndAnOpenOneOpensTheDungeonScreenO
     tapPart(listMc->getChild<rt::DisplayObjectContainer>("tile_0")->getChildByName("gotoBtn"));
     EXPECT_FALSE(popup->skin->parent());
     ASSERT_TRUE(frame);
-    EXPECT_EQ(frame->pageDungeonId, OPEN_DUNGEON);
-    EXPECT_EQ(frame->infoEntry["type"].toInt(), 0);
+    EXPECT_EQ(frame->gotoInstanceId(), OPEN_DUNGEON);
+    EXPECT_EQ(frame->heldInfo()["type"].toInt(), 0);
 }
 
 TEST_F(SourceFramesTest, AnItemWithoutSourcesClosesThePopup) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -180,6 +182,9 @@ TEST_F(PromotehelpFrameTest, GoButtonsGreyExactlyWhileTheirGateIsClosed) {
 }
 
 TEST_F(PromotehelpFrameTest, ATapOnAnOpenWayHidesTheGuideAndOpensItsScreen) {
+    // The dungeon window stays open only with its skin in.
+    std::ifstream skin(TOVAN_SOURCE_DIR "/assets/ui/instance.skn");
+    writeSkin(InstanceFrame::skinUrl(), std::string(std::istreambuf_iterator<char>(skin), {}));
     for (int fun : {10800, 10603, 10400, 20201, 10200, 21002}) FunOpenData::data[fun] = true;
     InstanceData::data[101];
     InstanceData::data[104];
@@ -189,7 +194,7 @@ TEST_F(PromotehelpFrameTest, ATapOnAnOpenWayHidesTheGuideAndOpensItsScreen) {
         const char* reached;
     };
     const Case cases[] = {
-        {1, FrameClass::of<InstanceFrame>().get(), "InstanceFrame"},
+        {1, FrameClass::of<InstanceFrame>().get(), nullptr},
         {12, FrameClass::of<BagFrame>().get(), nullptr},
         {13, FrameClass::of<AcuFrame>().get(), nullptr},
         {15, FrameClass::of<VipFrame>().get(), nullptr},
@@ -225,7 +230,7 @@ TEST_F(PromotehelpFrameTest, ATapOnAnOpenWayHidesTheGuideAndOpensItsScreen) {
     guide->chooseList()->goTo(26);
     auto instance = std::dynamic_pointer_cast<InstanceFrame>(ActiveLayer::childFrame);
     ASSERT_TRUE(instance);
-    EXPECT_EQ(instance->pageDungeonId, 104);
+    EXPECT_EQ(instance->gotoInstanceId(), 104);
 }
 
 TEST_F(PromotehelpFrameTest, ATapOnAClosedWayLeavesTheGuideUpAndNamesTheTaskThatOpensIt) {
