@@ -49,6 +49,7 @@
 #include "game/server/pack/PartnerPack.h"
 #include "game/server/pack/RecruitPack.h"
 #include "game/server/pack/TraitBagPack.h"
+#include "game/server/pack/TraitEquipPack.h"
 #include "game/server/pack/TraitPack.h"
 #include "runtime/io/Log.h"
 #include "runtime/loop/RunLoop.h"
@@ -125,6 +126,24 @@ void wait() {
     TraitData::clickPickTrait(1, nullptr);
     TraitData::sellTrait(nullptr);
     TraitData::saleTrait(1, 2, TraitData::EquipCallBack());
+    // The groove and swallow requests on whatever set and records are in.
+    for (const auto& [mate, set] : TraitData::mateEquipTrait) {
+        TraitData::fixTrait(set, 1, nullptr);
+        TraitData::unFixTrait(set[0].toInt(), 1, nullptr, 0, 0);
+        TraitData::unlockEquipGroove(set[0].toInt(), nullptr);
+        const rt::Value record = rt::Value::array({1, 1, 1, 0, 0});
+        TraitData::moveBagToEquip(set, record, record, nullptr, 0, 0);
+        TraitData::equipMoveTrait(record, set, 1, 0, 1, nullptr);
+        TraitData::equipOneKeyEat(record, set[0].toInt(), 1, 1, 1, 1, nullptr);
+        break;
+    }
+    TraitData::openEatFrame(1, nullptr);
+    TraitData::eatFrameDoor(1, 1, nullptr);
+    for (const auto& record : TraitData::traitBagData) {
+        TraitData::bagOneKeyEat(record, record[0].toInt(), 1, 1, 1, nullptr);
+        TraitData::bagSelectEat(record, record[0].toInt(), {1, 2}, nullptr);
+        break;
+    }
 }
 
 void tables(uint8_t which, rt::ByteArray& payload) {
@@ -159,8 +178,9 @@ void deliver(uint8_t codec, uint8_t index, std::span<const uint8_t> bytes) {
     static constexpr int LINEUP[] = {1, 3, 5, 6, 10, 11};
     static constexpr int MATE_EQUIP[] = {1, 4, 6, 7, 9, 11, 12, 13};
     static constexpr int TRAIT[] = {1, 2, 3, 4, 5, 6, 7};
+    static constexpr int TRAIT_EQUIP[] = {1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12};
     auto pick = [index](auto& types) { return types[index % std::size(types)]; };
-    switch (codec % 9) {
+    switch (codec % 10) {
         case 0:
             EquPack::recvData(pick(EQU), payload);
             break;
@@ -184,6 +204,9 @@ void deliver(uint8_t codec, uint8_t index, std::span<const uint8_t> bytes) {
             break;
         case 7:
             TraitBagPack::recvData(1 + index % 4, payload);
+            break;
+        case 9:
+            TraitEquipPack::recvData(pick(TRAIT_EQUIP), payload);
             break;
         default:
             tables(index, payload);
@@ -209,6 +232,11 @@ void check(bool partyIn) {
     for (const auto& partner : PartnerData::data) (void)PartnerData::selectMateOfSkill(partner->tableId);
     TraitData::tidyBag();
     (void)TraitData::chechHasGood();
+    for (const auto& [mate, set] : TraitData::mateEquipTrait) (void)TraitData::checkIsEmptyTrait(mate);
+    for (const auto& record : TraitData::traitBagData) {
+        (void)TraitData::getExpNumByOne(record);
+        (void)TraitData::checkOverLevel(record, TraitData::traitEatFrameBagData);
+    }
     for (const auto& equ : EquData::dataAll)
         (void)EquQualityUpTable::getQualityUpTableVO(equ->quality, equ->star);
     (void)MateLayerTable::getNextVO(1, 1, 3);
@@ -226,7 +254,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         // Waits pile up while unanswered, so only some messages add them.
         if (codec & 0x80) wait();
         deliver(codec, index, payload);
-        if (codec % 9 == 2 && index % 6 == 4) partyIn = true;
+        if (codec % 10 == 2 && index % 6 == 4) partyIn = true;
         check(partyIn);
     });
     return 0;

@@ -9,6 +9,7 @@
 #include "game/data/table/TraitTable.h"
 #include "game/server/ReplyWait.h"
 #include "game/server/pack/TraitBagPack.h"
+#include "game/server/pack/TraitEquipPack.h"
 #include "game/server/pack/TraitPack.h"
 #include "runtime/io/Log.h"
 
@@ -87,13 +88,25 @@ void TraitData::init() {
     traitBagDataPack.clear();
     traitTempData.clear();
     traitEquipData.clear();
+    mateEquipTrait.clear();
+    traitEatFrameBagData.clear();
+    traitEatFrameBagDataPack.clear();
     openedHouseArr = {true, false, false, false, false};
     listenLoginBag(true);
+    listenLoginGrooves(true);
+    // Set updates are taken for the life of the process; the hub refuses a
+    // second registration of the same callback.
+    EventManager::addEventListener(TraitEquipPack::eventOf(TraitEquipPack::UPDATE_EQUIP_TRAIT),
+                                   rt::listener(&TraitData::updateMateEquipTrait));
 }
 
 void TraitData::reset() {
     init();
     listenLoginBag(false);
+    listenLoginGrooves(false);
+    EventManager::removeEventListener(TraitEquipPack::eventOf(TraitEquipPack::UPDATE_EQUIP_TRAIT),
+                                      rt::listener(&TraitData::updateMateEquipTrait));
+    OPEN_GROOVE_COST.fill(0);
     traitBaglockNumber = traitBagMaxNumber = 0;
     OPEN_BAG_BASE_COST = OPEN_BAG_COST = 0;
 }

@@ -47,7 +47,7 @@ namespace {
 //   33 LeagueData::CREATE_LV            34 EquData::RMB_SUCCINCT
 //   35 EquData::BIG_RMB_SUCCINCT        36 ElderDialogFrame::money
 //   37 DungeonsInfoFrame::rmb1          38 DungeonsInfoFrame::rmb2
-//   39 TraitData::OPEN_BAG_BASE_COST    40-47 TraitData::OPEN_GROOVE_COST[0..7] (double)
+//   39 TraitData::OPEN_BAG_BASE_COST    40-47 TraitData::OPEN_GROOVE_COST[0..7]
 //   48 WorldBossData::reviveRmb         49 WorldBossData::fireReviveRmb
 // for instance {27, &QueueData::GOLD}. Every setting not marked double is an int.
 // The settings of screens (18, 28-32, 36-38) are not listed here, since a
@@ -84,6 +84,14 @@ const std::vector<ConsumerCreditTable::PriceSetting> PRICE_SETTINGS = {
     {34, &EquData::RMB_SUCCINCT},
     {35, &EquData::BIG_RMB_SUCCINCT},
     {39, &TraitData::OPEN_BAG_BASE_COST},
+    {40, &TraitData::OPEN_GROOVE_COST[0]},
+    {41, &TraitData::OPEN_GROOVE_COST[1]},
+    {42, &TraitData::OPEN_GROOVE_COST[2]},
+    {43, &TraitData::OPEN_GROOVE_COST[3]},
+    {44, &TraitData::OPEN_GROOVE_COST[4]},
+    {45, &TraitData::OPEN_GROOVE_COST[5]},
+    {46, &TraitData::OPEN_GROOVE_COST[6]},
+    {47, &TraitData::OPEN_GROOVE_COST[7]},
     {48, &WorldBossData::reviveRmb},
     {49, &WorldBossData::fireReviveRmb},
 };

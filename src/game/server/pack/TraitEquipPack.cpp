@@ -9,6 +9,10 @@
 #include "runtime/value/ByteArray.h"
 #include "runtime/value/Value.h"
 
+std::string TraitEquipPack::eventOf(int type) {
+    return std::string(RECV_EVENT) + std::to_string(type);
+}
+
 void TraitEquipPack::unlockEquipGroove(int grooveId) {
     send(UNLOCK_EQUIP_GROOVE_TRAIT, rt::Value::array({grooveId}));
 }

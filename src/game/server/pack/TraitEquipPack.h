@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/event/EventName.h"
@@ -17,6 +18,8 @@ class Value;
 class TraitEquipPack {
 public:
     static constexpr EventName RECV_EVENT = "pack_trait_equip_recv";
+    // The event of one type: RECV_EVENT followed by the type in decimal.
+    static std::string eventOf(int type);
 
     static constexpr int UNLOCK_EQUIP_GROOVE_TRAIT = 1;
     static constexpr int FIX_TRAIT = 2;

@@ -131,6 +131,10 @@ TEST_F(DemoWorldDataTest, TheDemoTablesAndFirstDataAreTakenWithoutADrop) {
     EXPECT_EQ(MateWillData::getSoulNum(2), 5);
     EXPECT_EQ(MateEquipData::data.size(), 3u);
     EXPECT_EQ(TraitData::traitBagDataPack.size(), 3u);
+    // Each partner has its groove set; 林冲 wears the demo's worn trait.
+    EXPECT_EQ(TraitData::mateEquipTrait.size(), 3u);
+    EXPECT_EQ(TraitData::checkIsEmptyTrait(501), -1);
+    EXPECT_TRUE(TraitData::traitEquipData.count(4));
     // Every piece, partner and formation names rows the tables hold.
     for (const auto& equ : EquData::dataAll) EXPECT_TRUE(EquTable::getTableVO(equ->tableId)) << equ->tableId;
     for (const auto& p : PartnerData::data)

@@ -17,6 +17,7 @@
 #include "game/data/player/MateWillData.h"
 #include "game/data/player/PartnerData.h"
 #include "game/data/player/PlayerData.h"
+#include "game/data/player/TraitData.h"
 #include "game/data/player/funOpenData/FunOpenConfig.h"
 #include "game/data/player/funOpenData/FunOpenData.h"
 #include "game/data/table/MateEquipTable.h"
@@ -69,11 +70,9 @@ std::shared_ptr<TouchBtn> buttonIn(const rt::DisplayObjectContainer& skin, std::
     return nullptr;
 }
 
-// The partner wears no trait while the client holds no groove set for it:
-// the trait grooves are not mirrored yet, and refusing every partner on that
-// ground would lock resigning and pass-on for good.
-bool wearsTrait(const PartnerVO&) {
-    return false;
+// A partner without a groove set wears no trait.
+bool wearsTrait(const PartnerVO& vo) {
+    return TraitData::checkIsEmptyTrait(vo.serverId) == -1;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "game/LanguageConfig.h"
 #include "game/data/player/MateEquipData.h"
 #include "game/data/player/PartnerData.h"
+#include "game/data/player/TraitData.h"
 #include "game/data/table/partner/MateRecruitTable.h"
 #include "game/data/table/partner/MateRecruitTableVO.h"
 #include "game/data/vo/PartnerVO.h"
@@ -96,10 +97,12 @@ std::string PassOnList::warning(const PartnerVO& vo) {
 }
 
 void PassOnList::take(const std::shared_ptr<PartnerVO>& vo) {
-    // The trait grooves are not mirrored yet: no partner counts as wearing
-    // a trait (see the partner panel's resignation).
     if (MateEquipData::checkMateEqu(vo) != 0) {
         Message::show(LanguageConfig::getMsg(876));
+        return;
+    }
+    if (TraitData::checkIsEmptyTrait(vo->serverId) == -1) {
+        Message::show(LanguageConfig::getMsg(875));
         return;
     }
     const std::string text = warning(*vo);
