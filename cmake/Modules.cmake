@@ -36,6 +36,8 @@ endfunction()
 
 # One test executable per source folder: tests/X/Y/*Test.cpp becomes test_X_Y,
 # registered with CTest case by case; with RECURSE it takes the folders below.
+# Each is built by the target tovan_all_tests, which the sanitizer build asks
+# for rather than everything, and uses the tests' shared precompiled headers.
 #
 #   tovan_tests(DIR [RECURSE] [LABELS label...] DEPS target...)
 function(tovan_tests dir)
@@ -52,6 +54,15 @@ function(tovan_tests dir)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${T_DEPS} tovan_test_support GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE TOVAN_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  if(TOVAN_PCH)
+    # The shared headers were compiled with the flags of the whole game
+    # (the libraries' feature macros among them), and a compiler uses them
+    # only where those flags are the same, so every test takes them.
+    target_compile_definitions(${name} PRIVATE $<TARGET_PROPERTY:tovan_test_pch,INTERFACE_COMPILE_DEFINITIONS>)
+    target_compile_options(${name} PRIVATE $<TARGET_PROPERTY:tovan_test_pch,INTERFACE_COMPILE_OPTIONS>)
+    tovan_precompile_reuse(${name} tovan_test_pch)
+  endif()
+  add_dependencies(tovan_all_tests ${name})
   set(props ENVIRONMENT "TOVAN_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
   if(T_LABELS)
     list(APPEND props LABELS "${T_LABELS}")

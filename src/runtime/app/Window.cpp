@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "runtime/gpu/DriverThreads.h"
 #include "runtime/io/Log.h"
 
 namespace rt {
@@ -50,6 +51,8 @@ void askForGlEs3() {
 Result<std::unique_ptr<Window>> Window::open(const WindowOptions& options) {
     using R = Result<std::unique_ptr<Window>>;
     if (options.width < 1 || options.height < 1) return R::failure("window size must be positive");
+    // Before the driver starts: its thread count is fixed then.
+    gpu::DriverThreads::fit(options.width, options.height);
     if (!startVideo(options.offscreen))
         return R::failure(std::string("SDL video could not start: ") + SDL_GetError());
     std::unique_ptr<Window> w(new Window());

@@ -5,11 +5,14 @@
 #include <cstdlib>
 #include <string>
 
+#include "runtime/gpu/DriverThreads.h"
+
 namespace rt::gpu {
 
 Result<std::shared_ptr<OffscreenGl>> OffscreenGl::create(int width, int height) {
     using R = Result<std::shared_ptr<OffscreenGl>>;
     if (width < 1 || height < 1) return R::failure("offscreen size must be positive");
+    DriverThreads::fit(width, height);
     // Only when nothing chose a driver: a test run in a desktop session stays
     // off the screen, and SDL_VIDEODRIVER can still pick another.
     if (!SDL_WasInit(SDL_INIT_VIDEO) && !std::getenv("SDL_VIDEODRIVER")) {
