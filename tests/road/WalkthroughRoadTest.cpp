@@ -305,6 +305,11 @@ TEST_F(WalkthroughRoadTest, TheDemoAccountLogsInPlaysItsFirstTaskAndWinsAWildFig
         << logged();
     road.runFor(800);
     step("1-21-bag");
+    // The attributes beside it: the critical and block rates in per cent.
+    ASSERT_TRUE(road.tap("attrbuteBtn"));
+    road.runFor(500);
+    EXPECT_EQ(PlayerData::crit(), 2500);
+    step("1-22-attributes");
     for (const std::string& line : road.log()) EXPECT_FALSE(line.starts_with("[stand-in]")) << line;
 }
 
