@@ -2,16 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <string_view>
 
 #include "devserver/Scenario.h"
 #include "engine/event/EventManager.h"
+#include "engine/gpu/DisplayObject3D.h"
+#include "game/data/map/MapData.h"
 #include "game/manager/TableManager.h"
 #include "game/view/ui/UiLayer.h"
 #include "game/view/ui/fixed/FixedLayer.h"
 #include "game/view/ui/login/MainLogin.h"
 #include "game/view/ui/progress/BigProgress.h"
+#include "runtime/display/Stage.h"
 #include "runtime/text/TextField.h"
 #include "support/road/Road.h"
 
@@ -109,6 +113,27 @@ protected:
             for (const auto& f : road.server().connection(c).frames)
                 if (std::to_string(f.id) + "/" + std::to_string(f.type) == frame) return true;
         return false;
+    }
+    // Where a world point stands on the window.
+    static double screenX(double worldX) { return worldX - MapData::centerX() + DisplayObject3D::widthHalf; }
+    static double screenY(double worldY) { return worldY - MapData::centerY() + DisplayObject3D::heightHalf; }
+    // The pad, held towards a world point off the screen, walks the role
+    // until the point stands near the window's middle.
+    void walkTowards(double worldX, double worldY) {
+        auto pad = road.find("touchMc");
+        ASSERT_TRUE(pad);
+        const rt::Rectangle padBox = pad->getBounds(&road.stage());
+        const double padX = padBox.x + padBox.width / 2, padY = padBox.y + padBox.height / 2;
+        for (int push = 0; push < 30 && std::hypot(screenX(worldX) - 480, screenY(worldY) - 320) > 150;
+             ++push) {
+            const double dx = screenX(worldX) - 480, dy = screenY(worldY) - 320, d = std::hypot(dx, dy);
+            road.stage().injectPointer(rt::PointerPhase::Down, padX, padY);
+            road.runFor(tovan::test::Road::FRAME_MS);
+            road.stage().injectPointer(rt::PointerPhase::Move, padX + dx / d * 60, padY + dy / d * 60);
+            road.runFor(500);
+            road.stage().injectPointer(rt::PointerPhase::Up, padX + dx / d * 60, padY + dy / d * 60);
+            road.runFor(100);
+        }
     }
     // Types into the field in place of what it shows.
     void retype(std::string_view path, const std::string& value) {

@@ -4,7 +4,8 @@
 // choice of a first reward that goes to the server, and a tutorial guide
 // that lets only one control react at a time over the main bar and the bag,
 // whose end completes the task and opens the task window. The guide task's
-// scripted fight plays by itself and is followed by the 3D cartoon.
+// scripted fight plays by itself and is followed by the 3D cartoon. The
+// master's visit plays his talk at a tap on the tracker or on his mark.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,6 +16,8 @@
 #include "game/data/task/TaskData.h"
 #include "game/view/ViewManager.h"
 #include "game/view/fight/FightMain.h"
+#include "game/view/game/active/BuildingView.h"
+#include "game/view/game/manager/BuildingManager.h"
 #include "game/view/ui/UiLayer.h"
 #include "game/view/ui/fixed/FixedLayer.h"
 #include "game/view/ui/fixed/mainBar/MainBar.h"
@@ -31,7 +34,7 @@ class StoryRoadTest : public tovan::test::LoginRoad {
 protected:
     // Into the world with the story pack and only these tasks held (the
     // login's task list, as the server sends it).
-    void enterWorldHolding(const std::string& taskList) {
+    void enterWorldHolding(const std::string& taskList, bool storyAtEntry = true) {
         road.playStory();
         toStartBlock();
         startAndFetchTables();
@@ -46,8 +49,11 @@ protected:
             road.server().push(frame);
         }
         ASSERT_TRUE(toWorldLoading()) << logged();
-        ASSERT_TRUE(road.runUntil([] { return !BigProgress::isShow() && TaskEventMain::isBusy; }, 60000))
-            << logged();
+        if (storyAtEntry)
+            ASSERT_TRUE(road.runUntil([] { return !BigProgress::isShow() && TaskEventMain::isBusy; }, 60000))
+                << logged();
+        else
+            ASSERT_TRUE(road.runUntil(worldIsUp, 60000)) << logged();
         main = TaskEventMain::instance;
         ASSERT_TRUE(main);
     }
@@ -68,6 +74,29 @@ protected:
             for (const auto& f : road.server().connection(c).frames)
                 if (std::to_string(f.id) + "/" + std::to_string(f.type) == frame) return f.text();
         return "(not heard)";
+    }
+
+    bool heardWith(const std::string& frame, const std::string& payload) {
+        for (size_t c = 0; c < road.server().connectionCount(); ++c)
+            for (const auto& f : road.server().connection(c).frames)
+                if (std::to_string(f.id) + "/" + std::to_string(f.type) == frame && f.text() == payload)
+                    return true;
+        return false;
+    }
+    // The master's talk, played to its end, reports the visit done.
+    void talkToTheEnd() {
+        ASSERT_TRUE(road.runUntil([&] { return playing(main->chat) && TaskEventMain::isChat; }, 5000))
+            << logged();
+        road.runFor(1500);
+        for (int line = 0; line < 4 && TaskEventMain::isChat; ++line) {
+            tapThrough();
+            road.runFor(400);
+        }
+        ASSERT_TRUE(road.runUntil([&] { return heardWith("1013/4", "100102"); }, 5000)) << logged();
+        ASSERT_TRUE(road.runUntil([] { return !TaskEventMain::isBusy; }, 5000)) << logged();
+        const auto task = TaskData::getTask(100102);
+        ASSERT_TRUE(task);
+        EXPECT_EQ(task->state, 2);
     }
 
     std::shared_ptr<TaskEventMain> main;
@@ -135,7 +164,7 @@ TEST_F(StoryRoadTest, TheFirstTaskTellsItsStoryAndItsGuideLeadsOverTheMainBarAnd
         << logged();
     road.runFor(1500);
     ASSERT_TRUE(Touch::onlyClick);
-    EXPECT_EQ(*Touch::onlyClick, "icon_0");  // the sword stands first
+    EXPECT_EQ(*Touch::onlyClick, "icon_0");  // the breastplate stands first
     EXPECT_TRUE(road.matches("story-guide-bag"));
     const rt::Rectangle hole = std::dynamic_pointer_cast<Guide>(main->guide)->clickRect;
     tapAt(hole.x + hole.width / 2, hole.y + hole.height / 2);
@@ -185,6 +214,33 @@ TEST_F(StoryRoadTest, TheGuideTasksScriptedFightPlaysByItselfAndTheCartoonFollow
     ASSERT_TRUE(road.runUntil([] { return !TaskEventMain::isBusy; }, 5000)) << logged();
     ASSERT_TRUE(road.runUntil(worldIsUp, 10000)) << logged();
     EXPECT_FALSE(FightMain::isFightIng);
+}
+
+// The master's visit plays from the tracker as from the mark over him
+// (the walkthrough taps his figure): his talk, whose end reports the visit.
+TEST_F(StoryRoadTest, TheTrackerPlaysTheMastersTalk) {
+    ASSERT_NO_FATAL_FAILURE(enterWorldHolding("[[[100102,1,0,0,0]],[]]", false));
+    road.runFor(1000);
+    ASSERT_TRUE(road.tap("fastTaskList.tile_0")) << logged();
+    ASSERT_NO_FATAL_FAILURE(talkToTheEnd());
+}
+
+TEST_F(StoryRoadTest, TheMarkOverTheMasterPlaysHisTalk) {
+    ASSERT_NO_FATAL_FAILURE(enterWorldHolding("[[[100102,1,0,0,0]],[]]", false));
+    road.runFor(1000);
+    auto masterView = [] {
+        for (const auto& view : BuildingManager::POOL)
+            if (view && view->type() == 15 && view->taskIcon->parent() == view.get()) return view;
+        return std::shared_ptr<BuildingView>();
+    };
+    ASSERT_TRUE(masterView()) << "the master's building carries his mark";
+    ASSERT_NO_FATAL_FAILURE(walkTowards(masterView()->x, masterView()->y));
+    road.runFor(500);
+    const auto master = masterView();
+    ASSERT_TRUE(master);
+    // The mark hangs over his head, drawn upwards from its anchor.
+    tapAt(screenX(master->x), screenY(master->y + master->taskIcon->y - 24));
+    ASSERT_NO_FATAL_FAILURE(talkToTheEnd());
 }
 
 }  // namespace

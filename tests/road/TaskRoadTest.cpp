@@ -181,7 +181,8 @@ TEST_F(TaskRoadTest, AWildMonsterIsFoughtFromItsDialog) {
     ASSERT_TRUE(road.tap("diceBtn"));
     ASSERT_TRUE(road.runUntil([&] { return result != 0; }, 60000)) << logged();
     EXPECT_EQ(result, 1);
-    // The dialog closes the fight it started; a won fight needs no advice.
+    // The dialog closes the fight it started; a won fight needs no advice,
+    // and its drops fly up over the world.
     ASSERT_TRUE(road.runUntil(worldIsUp, 10000)) << logged();
     EXPECT_FALSE(FightMain::isFightIng);
     road.runFor(1000);

@@ -1,8 +1,9 @@
 // A new player's first half hour, played by taps on the account form as
 // scripts/run offers it: the demo account logs in with its password, picks
 // a server, plays the first task's story and guide into the task window,
-// starts a fight with a wild bandit by tapping it in the world, wins it and
-// opens the bag; a new account creates its role; an account with several
+// visits the master by tapping him in the world and claims the visit's gift,
+// starts a fight with a wild bandit by tapping it, wins it, sees its drops
+// and opens the bag; a new account creates its role; an account with several
 // roles chooses one. Every step is compared at a quarter of its size and
 // kept at the window's full size on the contact sheet (ContactSheet), which
 // each case composes again from every step kept so far.
@@ -15,6 +16,8 @@
 #include "engine/event/EventManager.h"
 #include "engine/gpu/DisplayObject3D.h"
 #include "engine/touch/Touch.h"
+#include "game/data/building/BuildingData.h"
+#include "game/data/building/BuildingVO.h"
 #include "game/data/fight/FightData.h"
 #include "game/data/login/LoginData.h"
 #include "game/data/map/MapData.h"
@@ -100,6 +103,24 @@ protected:
     bool playing(const std::shared_ptr<BaseTaskEvent>& player) const {
         return player->isPlaying() && !player->isWaiting();
     }
+    // Whether the server heard this request with this payload.
+    bool heardWith(const std::string& frame, const std::string& payload) {
+        for (size_t c = 0; c < road.server().connectionCount(); ++c)
+            for (const auto& f : road.server().connection(c).frames)
+                if (std::to_string(f.id) + "/" + std::to_string(f.type) == frame && f.text() == payload)
+                    return true;
+        return false;
+    }
+    // The master's building in the world, and the point of his figure.
+    static std::shared_ptr<BuildingVO> master() {
+        for (const auto& [x, column] : BuildingData::buildingVoObj)
+            for (const auto& [y, vo] : column)
+                if (vo && vo->tableVO && vo->tableVO->type == MASTER) return vo;
+        return nullptr;
+    }
+    static double worldXOf(const BuildingVO& vo) { return (vo.y - vo.x) * 32.0; }
+    static double worldYOf(const BuildingVO& vo) { return (vo.y + vo.x + 1) * 16.0; }
+    static constexpr int MASTER = 15;
 };
 
 TEST_F(WalkthroughRoadTest, TheDemoAccountLogsInPlaysItsFirstTaskAndWinsAWildFight) {
@@ -204,35 +225,54 @@ TEST_F(WalkthroughRoadTest, TheDemoAccountLogsInPlaysItsFirstTaskAndWinsAWildFig
     EXPECT_FALSE(TipsManager::currentTips()) << "no tip stays after the bag closes";
     road.runFor(1000);
 
+    // The second task: the master, tapped where the world shows him, talks;
+    // the talk's end reports the visit, and the bar that slides up with the
+    // task claims it at the next press, which shows the master's gift.
+    const auto teacher = master();
+    ASSERT_TRUE(teacher);
+    ASSERT_NO_FATAL_FAILURE(walkTowards(worldXOf(*teacher), worldYOf(*teacher)));
+    road.runFor(500);
+    step("1-12-walked-to-the-master");
+    tapAt(screenX(worldXOf(*teacher)), screenY(worldYOf(*teacher)) - 60);
+    ASSERT_TRUE(road.runUntil([&] { return playing(main->chat) && TaskEventMain::isChat; }, 5000))
+        << logged();
+    road.runFor(1500);
+    step("1-13-master-talks");
+    for (int line = 0; line < 2 && TaskEventMain::isChat; ++line) {
+        tapThrough();
+        road.runFor(400);
+    }
+    ASSERT_TRUE(road.runUntil(
+        [&] { return heardWith("1013/4", "100102") && !TaskData::enableGetData.empty(); }, 5000))
+        << logged();
+    ASSERT_TRUE(road.runUntil([&] { return road.find("taskPopup") != nullptr; }, 5000)) << logged();
+    road.runFor(800);
+    step("1-14-visit-claimable");
+    const int beforeGift = PlayerData::gold();
+    tapAt(480, 200);
+    ASSERT_TRUE(road.runUntil([&] { return heardWith("1013/3", "100102"); }, 3000)) << logged();
+    EXPECT_TRUE(road.runUntil([&] { return PlayerData::gold() == beforeGift + 1000; }, 3000)) << beforeGift;
+    road.runFor(1200);
+    step("1-15-master-gift");
+    EXPECT_FALSE(TaskData::getTask(100102)) << "the second task is done and claimed";
+    EXPECT_TRUE(TaskData::getTask(100103)) << "the third is held";
+    road.runFor(2000);
+
     // The bandit by the road, tapped where the world shows him.
     const auto bandit = MapRoleData::wildData[600][700];
     ASSERT_TRUE(bandit);
     int result = 0;
     EventManager::addEventListener(FightData::FIGHT_OVER,
                                    rt::listener([&](const rt::Value& r) { result = r.toInt(); }));
-    // He stands off the screen, beyond the buildings: the pad, held
-    // towards him, walks the role there; then a tap on his figure.
-    auto screenX = [&] { return bandit->x - MapData::centerX() + DisplayObject3D::widthHalf; };
-    auto screenY = [&] { return bandit->y - MapData::centerY() + DisplayObject3D::heightHalf; };
-    auto pad = road.find("touchMc");
-    ASSERT_TRUE(pad);
-    const rt::Rectangle padBox = pad->getBounds(&road.stage());
-    const double padX = padBox.x + padBox.width / 2, padY = padBox.y + padBox.height / 2;
-    for (int push = 0; push < 30 && std::hypot(screenX() - 480, screenY() - 320) > 150; ++push) {
-        const double dx = screenX() - 480, dy = screenY() - 320, d = std::hypot(dx, dy);
-        road.stage().injectPointer(rt::PointerPhase::Down, padX, padY);
-        road.runFor(tovan::test::Road::FRAME_MS);
-        road.stage().injectPointer(rt::PointerPhase::Move, padX + dx / d * 60, padY + dy / d * 60);
-        road.runFor(500);
-        road.stage().injectPointer(rt::PointerPhase::Up, padX + dx / d * 60, padY + dy / d * 60);
-        road.runFor(100);
-    }
+    // He stands off the screen, beyond the buildings: the pad walks the
+    // role there; then a tap on his figure.
+    ASSERT_NO_FATAL_FAILURE(walkTowards(bandit->x, bandit->y));
     road.runFor(500);
-    step("1-12-walked-to-the-bandit");
-    tapAt(screenX(), screenY() - 40);
+    step("1-16-walked-to-the-bandit");
+    tapAt(screenX(bandit->x), screenY(bandit->y) - 40);
     ASSERT_TRUE(road.runUntil([&] { return road.find("attBtn") != nullptr; }, 8000)) << logged();
     road.runFor(500);
-    step("1-13-wild-dialog");
+    step("1-17-wild-dialog");
     ASSERT_TRUE(road.tap("attBtn"));
     road.runFor(300);
     if (NormalWarn::isShowing()) ASSERT_TRUE(road.tap("trueBtn"));
@@ -240,15 +280,19 @@ TEST_F(WalkthroughRoadTest, TheDemoAccountLogsInPlaysItsFirstTaskAndWinsAWildFig
         road.runUntil([&] { return FightMain::isFightIng && road.find("diceBtn") != nullptr; }, 30000))
         << logged();
     road.runFor(500);
-    step("1-14-fight");
+    step("1-18-fight");
+    const int beforeFight = PlayerData::gold();
     ASSERT_TRUE(road.tap("diceBtn"));
     ASSERT_TRUE(road.runUntil([&] { return result != 0; }, 60000)) << logged();
     EXPECT_EQ(result, 1);
     road.runFor(300);
-    step("1-15-fight-won");
+    step("1-19-fight-won");
+    // The bandit's drops come after the win and fly up over the world.
     ASSERT_TRUE(road.runUntil(worldIsUp, 10000)) << logged();
-    road.runFor(1500);
-    step("1-16-back-in-the-world");
+    EXPECT_TRUE(road.runUntil([&] { return PlayerData::gold() == beforeFight + 200; }, 5000)) << beforeFight;
+    road.runFor(700);
+    step("1-20-fight-drops");
+    road.runFor(3000);
 
     // The bag, through the main bar's fan.
     if (!bar->isOpen) {
@@ -260,7 +304,12 @@ TEST_F(WalkthroughRoadTest, TheDemoAccountLogsInPlaysItsFirstTaskAndWinsAWildFig
     ASSERT_TRUE(road.runUntil([&] { return BagFrame::isBagOk && !SmallLoading::isShow(); }, 10000))
         << logged();
     road.runFor(800);
-    step("1-17-bag");
+    step("1-21-bag");
+    // The attributes beside it: the critical and block rates in per cent.
+    ASSERT_TRUE(road.tap("attrbuteBtn"));
+    road.runFor(500);
+    EXPECT_EQ(PlayerData::crit(), 2500);
+    step("1-22-attributes");
     for (const std::string& line : road.log()) EXPECT_FALSE(line.starts_with("[stand-in]")) << line;
 }
 

@@ -4,8 +4,8 @@
 // "/" + neighbour + "_" + n), and the guild and boss maps ("map/11/", 1 to
 // 192, and "map/12/", 1 to 48). The texture cache takes a plain image under
 // the container's name, so the tiles are PNG pictures, flat enough to stay
-// small: a tint per sect, a frame, and a darker corner that shows the
-// tile's place in its region.
+// small: a tint per sect and a darker corner that shows the tile's place in
+// its region. No frame: the ground runs on from tile to tile without a seam.
 #include <cstdint>
 #include <string>
 
@@ -32,7 +32,6 @@ std::vector<uint8_t> tile(uint32_t top, uint32_t bottom, int n) {
     const int col = (n - 1) % COLUMNS;
     const int row = (n - 1) / COLUMNS;
     c.rect(4 + col * 4, 4 + row * 4, 8, 8, 0x000000, 0.25);
-    c.frame(0x000000, 1);
     return c.png();
 }
 

@@ -88,7 +88,8 @@ void GameSession::handle(const ClientFrameReader::Message& message) {
         log_->frames.push_back({message.id, message.type, {message.body.begin(), message.body.end()}});
     state_->log(name() + " frame " + std::to_string(message.id) + "/" + std::to_string(message.type) + " " +
                 std::to_string(message.body.size()) + " bytes");
-    if (const Scenario::Rule* rule = state_->scenario.match(message.id, message.type, message.body)) {
+    if (const Scenario::Rule* rule =
+            state_->scenario.match(message.id, message.type, message.body, &armed_)) {
         answer(*rule);
         return;
     }

@@ -45,6 +45,8 @@ private:
     std::shared_ptr<ConnectionLog> log_;
     size_t number_;
     ClientFrameReader reader_;
+    // The rules that an earlier request of this connection armed.
+    Scenario::Armed armed_;
     std::array<uint8_t, 16384> chunk_{};
     std::deque<std::vector<uint8_t>> queue_;
     bool writing_ = false;

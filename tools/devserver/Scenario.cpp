@@ -212,6 +212,18 @@ struct Reader {
             }
             out.payloadRange = std::make_pair(range[0].toNumber(), range[1].toNumber());
         }
+        if (v.has("after")) {
+            const Value& after = v["after"];
+            if (!after.isObject()) return fail(where + ".after", "must be an object");
+            Scenario::Rule::After armedBy;
+            if (!u16(after["id"], where + ".after.id", armedBy.id)) return false;
+            if (after.has("type")) {
+                uint16_t type = 0;
+                if (!u16(after["type"], where + ".after.type", type)) return false;
+                armedBy.type = type;
+            }
+            out.after = armedBy;
+        }
         return frames(v["reply"], where + ".reply", out.reply) &&
                flag(v["close"], where + ".close", out.close);
     }
@@ -428,9 +440,21 @@ void Scenario::append(Scenario other) {
     if (httpRoot.empty()) httpRoot = std::move(other.httpRoot);
 }
 
-const Scenario::Rule* Scenario::match(uint16_t id, uint16_t type, std::span<const uint8_t> payload) const {
-    for (const Rule& rule : rules) {
-        if (rule.matches(id, type, payload)) return &rule;
+const Scenario::Rule* Scenario::match(uint16_t id, uint16_t type, std::span<const uint8_t> payload,
+                                      Armed* armed) const {
+    if (armed) {
+        armed->resize(rules.size());
+        for (size_t i = 0; i < rules.size(); ++i) {
+            const auto& after = rules[i].after;
+            if (after && after->id == id && (!after->type || *after->type == type)) (*armed)[i] = true;
+        }
+    }
+    for (size_t i = 0; i < rules.size(); ++i) {
+        const Rule& rule = rules[i];
+        if (rule.after && !(armed && (*armed)[i])) continue;
+        if (!rule.matches(id, type, payload)) continue;
+        if (rule.after) (*armed)[i] = false;
+        return &rule;
     }
     return nullptr;
 }

@@ -42,11 +42,22 @@ struct Scenario {
         std::optional<rt::Value> payloadJson;
         std::optional<std::vector<uint8_t>> payloadBytes;
         std::optional<std::pair<double, double>> payloadRange;
+        // A request that arms the rule: it answers only when one came on the
+        // connection since it last answered there (the end of the fight that
+        // a wild attack started, not of every fight).
+        struct After {
+            uint16_t id = 0;
+            std::optional<uint16_t> type;
+        };
+        std::optional<After> after;
         std::vector<Frame> reply;
         bool close = false;
 
         bool matches(uint16_t id, uint16_t type, std::span<const uint8_t> payload) const;
     };
+
+    // Which rules with an "after" are armed on one connection, by rule index.
+    using Armed = std::vector<bool>;
 
     // A scripted HTTP answer for one path (the query is not part of it).
     struct Route {
@@ -79,7 +90,12 @@ struct Scenario {
     // routes; its HTTP root only when this has none.
     void append(Scenario other);
 
-    const Rule* match(uint16_t id, uint16_t type, std::span<const uint8_t> payload) const;
+    // The first rule that answers the request. Without the connection's
+    // armed rules a rule with an "after" never answers; with them, the
+    // request first arms the rules it names and the answering rule is
+    // disarmed.
+    const Rule* match(uint16_t id, uint16_t type, std::span<const uint8_t> payload,
+                      Armed* armed = nullptr) const;
     const Route* route(std::string_view path) const;
 };
 

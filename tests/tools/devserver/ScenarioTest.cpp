@@ -84,6 +84,32 @@ TEST(ScenarioTest, RulesMatchIdTypeAndPayload) {
     EXPECT_TRUE(s.rules[3].close);
 }
 
+// The end of a fight is answered with the wild monster's prizes only after
+// a wild attack, once for each; any other fight end falls through.
+TEST(ScenarioTest, ARuleAnswersOnceForEachRequestThatArmedIt) {
+    Scenario s = parse(R"({"rules":[
+        {"id":1014,"type":3,"after":{"id":1021,"type":1},"reply":[{"id":1021,"type":3,"text":"prizes"}]},
+        {"id":1014,"type":3,"reply":[{"id":1014,"type":3,"text":"plain"}]},
+        {"id":1021,"reply":[{"id":1021,"type":1,"text":"attack"}]}]})");
+    Scenario::Armed armed;
+    auto answer = [&](uint16_t id, uint16_t type, Scenario::Armed* on) {
+        const Scenario::Rule* rule = s.match(id, type, {}, on);
+        return rule ? std::string(rule->reply[0].payload.begin(), rule->reply[0].payload.end()) : "none";
+    };
+    EXPECT_EQ(answer(1014, 3, &armed), "plain");
+    EXPECT_EQ(answer(1021, 2, &armed), "attack") << "another type of the id does not arm it";
+    EXPECT_EQ(answer(1014, 3, &armed), "plain");
+    EXPECT_EQ(answer(1021, 1, &armed), "attack");
+    EXPECT_EQ(answer(1021, 1, &armed), "attack");
+    EXPECT_EQ(answer(1014, 3, &armed), "prizes");
+    EXPECT_EQ(answer(1014, 3, &armed), "plain") << "two attacks arm it once";
+    EXPECT_EQ(answer(1021, 1, nullptr), "attack");
+    EXPECT_EQ(answer(1014, 3, nullptr), "plain") << "without a connection's state it never answers";
+
+    auto refused = Scenario::parse(R"({"rules":[{"id":1,"after":3,"reply":[]}]})", ".");
+    EXPECT_FALSE(refused);
+}
+
 // The learn points a qi-circulation run claims are answered only within the
 // grade's range; anything else falls through to the refusing rule.
 TEST(ScenarioTest, ARangeWeighsABareNumberClaim) {

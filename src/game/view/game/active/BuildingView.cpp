@@ -315,11 +315,15 @@ bool BuildingView::interactive(const std::shared_ptr<InteractiveEvent>& event) {
     const int id = event->touchPointID;
     setHitMark(id, false);
     bool childHit = false;
+    // The task mark and the name label over an NPC stand are what a player
+    // taps to talk to him: they claim the tap like his figure does.
+    bool markHit = false;
     for (size_t i = childList.size(); i-- > 0;) {
         if (i >= childList.size()) continue;
         std::shared_ptr<DisplayObject3D> child = childList[i];
         if (!child->interactive(event)) continue;
         childHit = true;
+        markHit = markHit || child == taskIcon || child == npcNameSp;
         if (child->mouseEnabled) break;
     }
     if (childHit) setHitMark(id, true);
@@ -332,7 +336,7 @@ bool BuildingView::interactive(const std::shared_ptr<InteractiveEvent>& event) {
     if (mouseEnabled) {
         // Unlike a plain sprite: a child alone claims the tap only while
         // mouseChildren is set; otherwise it falls through to the ground.
-        if (mouseChildren) event->target = self;
+        if (mouseChildren || markHit) event->target = self;
         dispatchEvent(event->type, rt::Value(std::static_pointer_cast<rt::Object>(event)));
     }
     return true;

@@ -131,6 +131,20 @@ TEST_F(BuildingViewTest, ATapOnAChildAloneIsClaimedOnlyWithMouseChildren) {
         view->interactive(std::make_shared<InteractiveEvent>(10, 10, 1, InteractiveEvent::TOUCH_BEGIN)));
 }
 
+// The master's mark claims the tap without mouseChildren: it is what a player
+// taps to talk to him.
+TEST_F(BuildingViewTest, ATapOnTheTaskMarkIsClaimedAsATapOnTheBuilding) {
+    auto view = std::make_shared<BuildingView>();
+    view->setupVO(building(15));
+    auto mark = std::make_shared<HitChild>();
+    view->taskIcon = mark;
+    view->addChild(mark);
+    ASSERT_FALSE(view->mouseChildren);
+    auto event = std::make_shared<InteractiveEvent>(10, 10, 1, InteractiveEvent::TOUCH_BEGIN);
+    EXPECT_TRUE(view->interactive(event));
+    EXPECT_EQ(event->target, view);
+}
+
 TEST_F(BuildingViewTest, TapsOpenTheirFeatureAndAreAlwaysAnnounced) {
     struct Case {
         int type;
