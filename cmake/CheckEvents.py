@@ -52,7 +52,7 @@ import sys
 
 # Calls whose first argument is a hub event name (or a key prefix).
 HUB_CALLS = (
-    r"EventManager::(?:addEventListener|removeEventListener|hasEventListenser|dispatchEvent)",
+    r"EventManager::(?:addEventListener|removeEventListener|listen|hasEventListenser|dispatchEvent)",
     r"ReplyWait::(?:once|until)",
     r"BusyReply::wait",
     r"LoginReplyWait::(?:start|done|extend|hold|isWaiting)",

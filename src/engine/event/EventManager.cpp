@@ -67,6 +67,14 @@ void EventManager::release(EventChild* node) {
     }
 }
 
+void EventManager::listen(std::string_view type, const rt::Callback& callback, bool on) {
+    if (on) {
+        addEventListener(type, callback);
+    } else {
+        removeEventListener(type, callback);
+    }
+}
+
 void EventManager::removeEventListener(std::string_view type, const rt::Callback& callback) {
     EventType* record = find(type);
     if (!record) return;

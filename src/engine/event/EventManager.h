@@ -27,6 +27,9 @@ class EventManager {
 public:
     static bool addEventListener(std::string_view type, const rt::Callback& callback);
     static void removeEventListener(std::string_view type, const rt::Callback& callback);
+    // Adds the callback when on, removes it otherwise, so a screen's
+    // listen(bool on) names each of its events once.
+    static void listen(std::string_view type, const rt::Callback& callback, bool on);
     static bool hasEventListenser(std::string_view type, const rt::Callback& callback);
     static int dispatchEvent(std::string_view type, const rt::Value& payload = rt::Value());
     // Drops the records of types with no callbacks left.

@@ -80,12 +80,12 @@ public:
     // On every set, changed or not.
     static constexpr EventName GUILD_NAME_UPDATE = "data_guild_name_update";
     static constexpr std::string_view TEAM_SCORE_UPDATE = "team_score_update";
-    static constexpr std::string_view DRUG_UPDATE = "drug_update";
+    static constexpr EventName DRUG_UPDATE = "drug_update";
     // On every set, changed or not.
     static constexpr EventName TEAM_NUM_MAX_UPDATE = "team_num_max_update";
     static constexpr std::string_view BUY_VIT_NUM_UPDATE = "buy_vit_num_update";
     static constexpr std::string_view ATK_NUM = "atk_gang_num";
-    static constexpr std::string_view SWEEP_POINT_NUM = "sweep_point_num";
+    static constexpr EventName SWEEP_POINT_NUM = "sweep_point_num";
     static constexpr EventName HP_BAG_VALUE_UPDATE = "hp_bag_value_update";
     // Its payload is the amount by which the bag went down.
     static constexpr EventName HP_BAG_VALUE_REDUCE = "hp_bag_value_reduce";

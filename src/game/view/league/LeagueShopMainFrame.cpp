@@ -176,16 +176,13 @@ void LeagueShopMainFrame::align() {
 }
 
 void LeagueShopMainFrame::listen(bool on) {
-    const auto set = [on](std::string_view event, rt::Callback callback) {
-        if (on)
-            EventManager::addEventListener(event, callback);
-        else
-            EventManager::removeEventListener(event, callback);
-    };
-    set(PlayerData::RMB_UPDATE, rt::listener(this, &LeagueShopMainFrame::writeMoney));
-    set(LeagueShopItemList::LEAGUE_SHOP_ATTR_UPDATE, rt::listener(this, &LeagueShopMainFrame::onAttrUpdate));
-    set(LeagueShopItemList::LEAGUE_SHOP_ATTR, rt::listener(this, &LeagueShopMainFrame::onAttrShow));
-    set(LeagueShopData::LEAGUE_SHOP_UPDATE, rt::listener(this, &LeagueShopMainFrame::rebuild));
+    EventManager::listen(PlayerData::RMB_UPDATE, rt::listener(this, &LeagueShopMainFrame::writeMoney), on);
+    EventManager::listen(LeagueShopItemList::LEAGUE_SHOP_ATTR_UPDATE,
+                         rt::listener(this, &LeagueShopMainFrame::onAttrUpdate), on);
+    EventManager::listen(LeagueShopItemList::LEAGUE_SHOP_ATTR,
+                         rt::listener(this, &LeagueShopMainFrame::onAttrShow), on);
+    EventManager::listen(LeagueShopData::LEAGUE_SHOP_UPDATE,
+                         rt::listener(this, &LeagueShopMainFrame::rebuild), on);
 }
 
 // Also when a sale ends: the goods shown may be gone, so the panel closes.

@@ -69,14 +69,8 @@ LeagueHouseGetPaid::~LeagueHouseGetPaid() {
 }
 
 void LeagueHouseGetPaid::listen(bool on) {
-    const auto set = [on](EventName event, rt::Callback callback) {
-        if (on)
-            EventManager::addEventListener(event, callback);
-        else
-            EventManager::removeEventListener(event, callback);
-    };
-    set(LeagueData::LEAGUE_UPDATE, rt::listener(this, &LeagueHouseGetPaid::fill));
-    set(LeagueData::LEAGUE_MEMBER_UPDATE, rt::listener(this, &LeagueHouseGetPaid::fill));
+    EventManager::listen(LeagueData::LEAGUE_UPDATE, rt::listener(this, &LeagueHouseGetPaid::fill), on);
+    EventManager::listen(LeagueData::LEAGUE_MEMBER_UPDATE, rt::listener(this, &LeagueHouseGetPaid::fill), on);
 }
 
 void LeagueHouseGetPaid::show() {

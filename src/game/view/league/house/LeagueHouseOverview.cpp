@@ -52,14 +52,9 @@ LeagueHouseOverview::~LeagueHouseOverview() {
 }
 
 void LeagueHouseOverview::listen(bool on) {
-    const auto set = [on](EventName event, rt::Callback callback) {
-        if (on)
-            EventManager::addEventListener(event, callback);
-        else
-            EventManager::removeEventListener(event, callback);
-    };
-    set(LeagueData::LEAGUE_UPDATE, rt::listener(this, &LeagueHouseOverview::fill));
-    set(LeagueBuildingData::UPDATE_ALL_BUILDING_INFO, rt::listener(this, &LeagueHouseOverview::fill));
+    EventManager::listen(LeagueData::LEAGUE_UPDATE, rt::listener(this, &LeagueHouseOverview::fill), on);
+    EventManager::listen(LeagueBuildingData::UPDATE_ALL_BUILDING_INFO,
+                         rt::listener(this, &LeagueHouseOverview::fill), on);
 }
 
 void LeagueHouseOverview::show() {

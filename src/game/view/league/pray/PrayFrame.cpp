@@ -95,23 +95,18 @@ void PrayFrame::init(std::shared_ptr<rt::DisplayObjectContainer> skin) {
 // Which events a page listens to: the pray page follows the member list,
 // the incense page the guild record; each its own log and result.
 void PrayFrame::listen(bool on) {
-    const auto set = [on](std::string_view event, rt::Callback callback) {
-        if (on)
-            EventManager::addEventListener(event, callback);
-        else
-            EventManager::removeEventListener(event, callback);
-    };
     if (!on || iType == 1) {
-        set(LeagueData::LEAGUE_MEMBER_UPDATE, rt::listener(this, &PrayFrame::writeValues));
-        set(PrayData::PRAY_LOG_UPDATE, rt::listener(this, &PrayFrame::onLog));
-        set(PrayData::PRAY_MAKE, rt::listener(this, &PrayFrame::onMade));
+        EventManager::listen(LeagueData::LEAGUE_MEMBER_UPDATE, rt::listener(this, &PrayFrame::writeValues),
+                             on);
+        EventManager::listen(PrayData::PRAY_LOG_UPDATE, rt::listener(this, &PrayFrame::onLog), on);
+        EventManager::listen(PrayData::PRAY_MAKE, rt::listener(this, &PrayFrame::onMade), on);
     }
     if (!on || iType != 1) {
-        set(LeagueData::LEAGUE_UPDATE, rt::listener(this, &PrayFrame::writeValues));
-        set(PrayData::SHANGXIANG_LOG_UPDATE, rt::listener(this, &PrayFrame::onLog));
-        set(PrayData::SHANGXIANG_MAKE, rt::listener(this, &PrayFrame::onMade));
+        EventManager::listen(LeagueData::LEAGUE_UPDATE, rt::listener(this, &PrayFrame::writeValues), on);
+        EventManager::listen(PrayData::SHANGXIANG_LOG_UPDATE, rt::listener(this, &PrayFrame::onLog), on);
+        EventManager::listen(PrayData::SHANGXIANG_MAKE, rt::listener(this, &PrayFrame::onMade), on);
     }
-    set(PRAY_EFFECT, rt::listener(this, &PrayFrame::onEffectAt));
+    EventManager::listen(PRAY_EFFECT, rt::listener(this, &PrayFrame::onEffectAt), on);
 }
 
 void PrayFrame::show() {

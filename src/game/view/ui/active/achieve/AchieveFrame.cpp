@@ -86,18 +86,13 @@ void AchieveFrame::onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded) {
 }
 
 void AchieveFrame::listen(bool on) {
-    const auto set = [on](std::string_view event, rt::Callback callback) {
-        if (on)
-            EventManager::addEventListener(event, callback);
-        else
-            EventManager::removeEventListener(event, callback);
-    };
-    set(AchieveData::DATA_ACHIEVE_RETURN_TARGET_LIST_EVENT, rt::listener(this, &AchieveFrame::onListAsked));
-    set(AchieveData::DATA_ACHIEVE_RETURN_TARGET_OVER_LIST_EVENT,
-        rt::listener(this, &AchieveFrame::onOverList));
-    set(ADD_UPDATE_TARGET_lIST_EVENT, rt::listener(this, &AchieveFrame::onClaimed));
-    set(AchieveData::DATA_ACHIEVE_RETURN_TARGET_NEW_ADD_LIST_EVENT,
-        rt::listener(this, &AchieveFrame::onNewTargets));
+    EventManager::listen(AchieveData::DATA_ACHIEVE_RETURN_TARGET_LIST_EVENT,
+                         rt::listener(this, &AchieveFrame::onListAsked), on);
+    EventManager::listen(AchieveData::DATA_ACHIEVE_RETURN_TARGET_OVER_LIST_EVENT,
+                         rt::listener(this, &AchieveFrame::onOverList), on);
+    EventManager::listen(ADD_UPDATE_TARGET_lIST_EVENT, rt::listener(this, &AchieveFrame::onClaimed), on);
+    EventManager::listen(AchieveData::DATA_ACHIEVE_RETURN_TARGET_NEW_ADD_LIST_EVENT,
+                         rt::listener(this, &AchieveFrame::onNewTargets), on);
 }
 
 void AchieveFrame::show() {

@@ -116,19 +116,15 @@ void BusinessManFrame::onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded
 }
 
 void BusinessManFrame::listen(bool on) {
-    const auto set = [on](EventName event, rt::Callback callback) {
-        if (on)
-            EventManager::addEventListener(event, callback);
-        else
-            EventManager::removeEventListener(event, callback);
-    };
-    set(ShopItemList::SHOP_ATTR, rt::listener(this, &BusinessManFrame::onAttrShow));
-    set(ShopItemList::SHOP_ATTR_UPDATE, rt::listener(this, &BusinessManFrame::onAttrUpdate));
-    set(ShopItemList::SHOP_ATTR_UPDATE_NUM, rt::listener(this, &BusinessManFrame::onAttrUpdateNum));
-    set(SellerData::UPDATA_BUSINESS, rt::listener(this, &BusinessManFrame::onAnswer));
-    set(SellerData::OPEN_BUSINESS, rt::listener(this, &BusinessManFrame::onGoods));
-    set(PlayerData::RMB_UPDATE, rt::listener(this, &BusinessManFrame::onMoney));
-    set(PlayerData::GOLD_UPDATE, rt::listener(this, &BusinessManFrame::onMoney));
+    EventManager::listen(ShopItemList::SHOP_ATTR, rt::listener(this, &BusinessManFrame::onAttrShow), on);
+    EventManager::listen(ShopItemList::SHOP_ATTR_UPDATE, rt::listener(this, &BusinessManFrame::onAttrUpdate),
+                         on);
+    EventManager::listen(ShopItemList::SHOP_ATTR_UPDATE_NUM,
+                         rt::listener(this, &BusinessManFrame::onAttrUpdateNum), on);
+    EventManager::listen(SellerData::UPDATA_BUSINESS, rt::listener(this, &BusinessManFrame::onAnswer), on);
+    EventManager::listen(SellerData::OPEN_BUSINESS, rt::listener(this, &BusinessManFrame::onGoods), on);
+    EventManager::listen(PlayerData::RMB_UPDATE, rt::listener(this, &BusinessManFrame::onMoney), on);
+    EventManager::listen(PlayerData::GOLD_UPDATE, rt::listener(this, &BusinessManFrame::onMoney), on);
     if (!on)
         EventManager::removeEventListener(TimeManager::TIME_UPDATE,
                                           rt::listener(this, &BusinessManFrame::onTime));

@@ -124,21 +124,17 @@ void HerbalGardenFrame::onSkin(std::shared_ptr<rt::DisplayObjectContainer> loade
 }
 
 void HerbalGardenFrame::listen(bool on) {
-    const auto set = [on](EventName event, rt::Callback callback) {
-        if (on)
-            EventManager::addEventListener(event, callback);
-        else
-            EventManager::removeEventListener(event, callback);
-    };
-    set(HerbalGardenData::UPDATE, rt::listener(this, &HerbalGardenFrame::onGardenUpdate));
-    set(PlayerData::GOLD_UPDATE, rt::listener(this, &HerbalGardenFrame::onGold));
-    set(RoleListFrame::UPDATE, rt::listener(this, &HerbalGardenFrame::onFriendGarden));
-    set(CashCowFrame::RMB_ROLL, rt::listener(this, &HerbalGardenFrame::onRmbRoll));
-    set(GardenFrame::DRUGS_ROLL, rt::listener(this, &HerbalGardenFrame::onDrugsRoll));
-    set(PlantFrame::SHOW, rt::listener(this, &HerbalGardenFrame::onPlantShow));
-    set(DrugsFrame::SHOW_HIRE_FRAME, rt::listener(this, &HerbalGardenFrame::onHireShow));
-    set(FarmerTips::REMOVE_FARMER_UP_MC, rt::listener(this, &HerbalGardenFrame::onRemoveFarmerUp));
-    set(FunOpenData::OPEN, rt::listener(this, &HerbalGardenFrame::onFunOpen));
+    EventManager::listen(HerbalGardenData::UPDATE, rt::listener(this, &HerbalGardenFrame::onGardenUpdate),
+                         on);
+    EventManager::listen(PlayerData::GOLD_UPDATE, rt::listener(this, &HerbalGardenFrame::onGold), on);
+    EventManager::listen(RoleListFrame::UPDATE, rt::listener(this, &HerbalGardenFrame::onFriendGarden), on);
+    EventManager::listen(CashCowFrame::RMB_ROLL, rt::listener(this, &HerbalGardenFrame::onRmbRoll), on);
+    EventManager::listen(GardenFrame::DRUGS_ROLL, rt::listener(this, &HerbalGardenFrame::onDrugsRoll), on);
+    EventManager::listen(PlantFrame::SHOW, rt::listener(this, &HerbalGardenFrame::onPlantShow), on);
+    EventManager::listen(DrugsFrame::SHOW_HIRE_FRAME, rt::listener(this, &HerbalGardenFrame::onHireShow), on);
+    EventManager::listen(FarmerTips::REMOVE_FARMER_UP_MC,
+                         rt::listener(this, &HerbalGardenFrame::onRemoveFarmerUp), on);
+    EventManager::listen(FunOpenData::OPEN, rt::listener(this, &HerbalGardenFrame::onFunOpen), on);
 }
 
 void HerbalGardenFrame::show() {

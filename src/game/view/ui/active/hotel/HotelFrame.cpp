@@ -93,21 +93,15 @@ void HotelFrame::onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded) {
 }
 
 void HotelFrame::listen(bool on) {
-    const auto set = [on](EventName event, rt::Callback callback) {
-        if (on)
-            EventManager::addEventListener(event, callback);
-        else
-            EventManager::removeEventListener(event, callback);
-    };
-    set(PlayerData::RMB_UPDATE, rt::listener(this, &HotelFrame::onRmb));
-    set(HotelData::UPDATE, rt::listener(this, &HotelFrame::onHotelUpdate));
-    set(Seat::SHOW_COOKING_FRAME, rt::listener(this, &HotelFrame::onShowCooking));
-    set(PanIcon::SHOW_TIPS, rt::listener(this, &HotelFrame::onShowTips));
-    set(PanIcon::OPEN_LOCK, rt::listener(this, &HotelFrame::onOpenLock));
-    set(CookingFrame::OPEN_LOCK, rt::listener(this, &HotelFrame::onCookingOpenLock));
-    set(Seat::ADD_ONE_ROLE, rt::listener(this, &HotelFrame::onAddOneRole));
-    set(Seat::GOLD_ROLL, rt::listener(this, &HotelFrame::onGoldRoll));
-    set(Seat::CHANGE_EFFECT_END, rt::listener(this, &HotelFrame::onEffectEnd));
+    EventManager::listen(PlayerData::RMB_UPDATE, rt::listener(this, &HotelFrame::onRmb), on);
+    EventManager::listen(HotelData::UPDATE, rt::listener(this, &HotelFrame::onHotelUpdate), on);
+    EventManager::listen(Seat::SHOW_COOKING_FRAME, rt::listener(this, &HotelFrame::onShowCooking), on);
+    EventManager::listen(PanIcon::SHOW_TIPS, rt::listener(this, &HotelFrame::onShowTips), on);
+    EventManager::listen(PanIcon::OPEN_LOCK, rt::listener(this, &HotelFrame::onOpenLock), on);
+    EventManager::listen(CookingFrame::OPEN_LOCK, rt::listener(this, &HotelFrame::onCookingOpenLock), on);
+    EventManager::listen(Seat::ADD_ONE_ROLE, rt::listener(this, &HotelFrame::onAddOneRole), on);
+    EventManager::listen(Seat::GOLD_ROLL, rt::listener(this, &HotelFrame::onGoldRoll), on);
+    EventManager::listen(Seat::CHANGE_EFFECT_END, rt::listener(this, &HotelFrame::onEffectEnd), on);
     if (!on)
         EventManager::removeEventListener(TimeManager::TIME_UPDATE, rt::listener(this, &HotelFrame::onTime));
 }

@@ -191,22 +191,18 @@ void InstanceFrame::onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded) {
 }
 
 void InstanceFrame::listen(bool on) {
-    const auto set = [on](std::string_view event, rt::Callback callback) {
-        if (on)
-            EventManager::addEventListener(event, callback);
-        else
-            EventManager::removeEventListener(event, callback);
-    };
-    set(InstanceData::PASS_UPDATE, rt::listener(this, &InstanceFrame::onPass));
-    set(InstanceData::IN_FIGHT, rt::listener(this, &InstanceFrame::onInFight));
-    set(DungeonsInfoFrame::MAIN_FRAME_START_OR_STOP, rt::listener(this, &InstanceFrame::onStartOrStop));
-    set(PlayerData::VIT_UPDATE, rt::listener(this, &InstanceFrame::onHeader));
-    set(PlayerData::LV_UPDATE, rt::listener(this, &InstanceFrame::onHeader));
-    set(PlayerData::SWEEP_POINT_NUM, rt::listener(this, &InstanceFrame::onHeader));
-    set(PlayerData::RMB_UPDATE, rt::listener(this, &InstanceFrame::onHeader));
-    set(TaskData::UPDATE, rt::listener(this, &InstanceFrame::onTask));
-    set(SweepFrame::SWEEP_DUNGEONS_INFO_SHOW, rt::listener(this, &InstanceFrame::onInfoShow));
-    set(InstancePrizeFrame::GOON_SWEEP, rt::listener(this, &InstanceFrame::onGoOnSweep));
+    EventManager::listen(InstanceData::PASS_UPDATE, rt::listener(this, &InstanceFrame::onPass), on);
+    EventManager::listen(InstanceData::IN_FIGHT, rt::listener(this, &InstanceFrame::onInFight), on);
+    EventManager::listen(DungeonsInfoFrame::MAIN_FRAME_START_OR_STOP,
+                         rt::listener(this, &InstanceFrame::onStartOrStop), on);
+    EventManager::listen(PlayerData::VIT_UPDATE, rt::listener(this, &InstanceFrame::onHeader), on);
+    EventManager::listen(PlayerData::LV_UPDATE, rt::listener(this, &InstanceFrame::onHeader), on);
+    EventManager::listen(PlayerData::SWEEP_POINT_NUM, rt::listener(this, &InstanceFrame::onHeader), on);
+    EventManager::listen(PlayerData::RMB_UPDATE, rt::listener(this, &InstanceFrame::onHeader), on);
+    EventManager::listen(TaskData::UPDATE, rt::listener(this, &InstanceFrame::onTask), on);
+    EventManager::listen(SweepFrame::SWEEP_DUNGEONS_INFO_SHOW, rt::listener(this, &InstanceFrame::onInfoShow),
+                         on);
+    EventManager::listen(InstancePrizeFrame::GOON_SWEEP, rt::listener(this, &InstanceFrame::onGoOnSweep), on);
 }
 
 void InstanceFrame::show() {

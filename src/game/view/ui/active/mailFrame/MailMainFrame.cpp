@@ -72,15 +72,9 @@ void MailMainFrame::onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded) {
 void MailMainFrame::listen(bool on) {
     if (on == listening_) return;
     listening_ = on;
-    const auto set = [on](std::string_view event, rt::Callback callback) {
-        if (on)
-            EventManager::addEventListener(event, callback);
-        else
-            EventManager::removeEventListener(event, callback);
-    };
-    set(MailData::UPDATA, rt::listener(this, &MailMainFrame::onUpdate));
-    set(MailFrame::SHOW_RECV_INFO, rt::listener(this, &MailMainFrame::onShowRecv));
-    set(RecvFrame::BACK_MAIL, rt::listener(this, &MailMainFrame::onBackMail));
+    EventManager::listen(MailData::UPDATA, rt::listener(this, &MailMainFrame::onUpdate), on);
+    EventManager::listen(MailFrame::SHOW_RECV_INFO, rt::listener(this, &MailMainFrame::onShowRecv), on);
+    EventManager::listen(RecvFrame::BACK_MAIL, rt::listener(this, &MailMainFrame::onBackMail), on);
 }
 
 void MailMainFrame::show() {

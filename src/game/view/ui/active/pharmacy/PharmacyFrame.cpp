@@ -78,15 +78,9 @@ void PharmacyFrame::onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded) {
 }
 
 void PharmacyFrame::listen(bool on) {
-    const auto set = [on](std::string_view event, rt::Callback callback) {
-        if (on)
-            EventManager::addEventListener(event, callback);
-        else
-            EventManager::removeEventListener(event, callback);
-    };
-    set(PlayerData::DRUG_UPDATE, rt::listener(this, &PharmacyFrame::onDrug));
-    set(PharmacyData::UPDATE, rt::listener(this, &PharmacyFrame::onLearned));
-    set(PrescriptionList::ATTR_UPDATE, rt::listener(this, &PharmacyFrame::onAttr));
+    EventManager::listen(PlayerData::DRUG_UPDATE, rt::listener(this, &PharmacyFrame::onDrug), on);
+    EventManager::listen(PharmacyData::UPDATE, rt::listener(this, &PharmacyFrame::onLearned), on);
+    EventManager::listen(PrescriptionList::ATTR_UPDATE, rt::listener(this, &PharmacyFrame::onAttr), on);
 }
 
 void PharmacyFrame::show() {

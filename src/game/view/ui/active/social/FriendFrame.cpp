@@ -91,17 +91,11 @@ FriendFrame::~FriendFrame() {
 void FriendFrame::listen(bool on) {
     if (on == listening_) return;
     listening_ = on;
-    const auto set = [on](std::string_view event, rt::Callback callback) {
-        if (on)
-            EventManager::addEventListener(event, callback);
-        else
-            EventManager::removeEventListener(event, callback);
-    };
-    set(FriendData::UPDATE, rt::listener(this, &FriendFrame::onUpdate));
-    set(FriendData::RANDOM_FRIEND, rt::listener(this, &FriendFrame::onRandom));
-    set(CHANGE_BTN, rt::listener(this, &FriendFrame::onChangeBtn));
-    set(RETURN_BTN, rt::listener(this, &FriendFrame::onReturnBtn));
-    set(VipData::UPDATE, rt::listener(this, &FriendFrame::onVip));
+    EventManager::listen(FriendData::UPDATE, rt::listener(this, &FriendFrame::onUpdate), on);
+    EventManager::listen(FriendData::RANDOM_FRIEND, rt::listener(this, &FriendFrame::onRandom), on);
+    EventManager::listen(CHANGE_BTN, rt::listener(this, &FriendFrame::onChangeBtn), on);
+    EventManager::listen(RETURN_BTN, rt::listener(this, &FriendFrame::onReturnBtn), on);
+    EventManager::listen(VipData::UPDATE, rt::listener(this, &FriendFrame::onVip), on);
 }
 
 void FriendFrame::show() {

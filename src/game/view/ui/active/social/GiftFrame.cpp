@@ -55,15 +55,9 @@ bool GiftFrame::isShow() const {
 void GiftFrame::listen(bool on) {
     if (on == listening_) return;
     listening_ = on;
-    const auto set = [on](std::string_view event, rt::Callback callback) {
-        if (on)
-            EventManager::addEventListener(event, callback);
-        else
-            EventManager::removeEventListener(event, callback);
-    };
-    set(PlayerData::RMB_UPDATE, rt::listener(this, &GiftFrame::onMoney));
-    set(PlayerData::GOLD_UPDATE, rt::listener(this, &GiftFrame::onMoney));
-    set(ItemData::UPDATE, rt::listener(this, &GiftFrame::onItems));
+    EventManager::listen(PlayerData::RMB_UPDATE, rt::listener(this, &GiftFrame::onMoney), on);
+    EventManager::listen(PlayerData::GOLD_UPDATE, rt::listener(this, &GiftFrame::onMoney), on);
+    EventManager::listen(ItemData::UPDATE, rt::listener(this, &GiftFrame::onItems), on);
 }
 
 void GiftFrame::show(const std::shared_ptr<FriendRoleVO>& entry) {

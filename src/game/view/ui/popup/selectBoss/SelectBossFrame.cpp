@@ -146,17 +146,12 @@ void SelectBossFrame::open() {
 
 void SelectBossFrame::listen(bool on) {
     listening_ = on;
-    const auto set = [on](std::string_view event, rt::Callback callback) {
-        if (on)
-            EventManager::addEventListener(event, callback);
-        else
-            EventManager::removeEventListener(event, callback);
-    };
-    set(selectBoss::SweepFrame::CLOSE, rt::listener(this, &SelectBossFrame::onClose));
-    set(BossFrame::NEXT_ACTION, rt::listener(this, &SelectBossFrame::onNextAction));
-    set(BossFrame::SWEEP_NEXT_ACTION, rt::listener(this, &SelectBossFrame::onSweepNextAction));
-    set(BossFrame::NEXT_PUSH_ASIDE, rt::listener(this, &SelectBossFrame::onPushAside));
-    set(BossFrame::AUTO_NEXT, rt::listener(this, &SelectBossFrame::onAutoNext));
+    EventManager::listen(selectBoss::SweepFrame::CLOSE, rt::listener(this, &SelectBossFrame::onClose), on);
+    EventManager::listen(BossFrame::NEXT_ACTION, rt::listener(this, &SelectBossFrame::onNextAction), on);
+    EventManager::listen(BossFrame::SWEEP_NEXT_ACTION,
+                         rt::listener(this, &SelectBossFrame::onSweepNextAction), on);
+    EventManager::listen(BossFrame::NEXT_PUSH_ASIDE, rt::listener(this, &SelectBossFrame::onPushAside), on);
+    EventManager::listen(BossFrame::AUTO_NEXT, rt::listener(this, &SelectBossFrame::onAutoNext), on);
 }
 
 void SelectBossFrame::hide() {
