@@ -8,6 +8,7 @@
 #include "game/data/player/PvpRoleData.h"
 #include "game/server/PackConfig.h"
 #include "game/server/pack/PvpRolePack.h"
+#include "game/view/ui/popup/pvp/PvpAgreeFrame.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ constexpr int INVITER = 4242;
 class PvpTest : public noticetest::NoticeFixture {
 protected:
     void TearDown() override {
+        PvpAgreeFrame::reset();
         PvpRoleData::clear();
         NoticeFixture::TearDown();
     }
@@ -40,7 +42,7 @@ TEST_F(PvpTest, ALiveInvitationOpensTheAnswerDialog) {
     ASSERT_TRUE(listed(Pvp::btn));
     tap(Pvp::btn);
     EXPECT_FALSE(listed(Pvp::btn));
-    EXPECT_TRUE(StandIn::wasReached("PvpAgreeFrame"));
+    EXPECT_TRUE(PvpAgreeFrame::isShowing());
     EXPECT_TRUE(declines().empty());
 }
 
@@ -49,7 +51,7 @@ TEST_F(PvpTest, AnExpiredInvitationIsDeclinedAtTheTap) {
     invite(10);
     TimeUtils::setServerTime((noticetest::NOW + 25) * 1000);
     tap(Pvp::btn);
-    EXPECT_FALSE(StandIn::wasReached("PvpAgreeFrame"));
+    EXPECT_FALSE(PvpAgreeFrame::isShowing());
     ASSERT_EQ(declines().size(), 1u);
     EXPECT_EQ(declines()[0][0].toInt(), INVITER);
     EXPECT_EQ(toasts(), std::vector{LanguageConfig::getMsg(Pvp::EXPIRED_MSG)});
