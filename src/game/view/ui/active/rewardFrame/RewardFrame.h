@@ -1,13 +1,76 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <string_view>
 
-#include "game/view/ui/active/StandInFrame.h"
+#include "game/view/ui/active/IChildFrame.h"
+#include "runtime/value/Object.h"
+#include "runtime/value/Value.h"
 
-// The reward window of the desktop's reward button.
-// stand-in: subsystem 19 (rewards, VIP and recharge)
-class RewardFrame : public StandInFrame {
+class PopupSkinLoad;
+class SignInMainFrame;
+class Touch;
+
+namespace rt {
+class DisplayObjectContainer;
+class MovieClip;
+}  // namespace rt
+
+// The reward hub: a row of tab buttons over the sign-in tab, the activity
+// points tab and the prize tab (time-window, day-online and level prizes).
+// Each opening shows the first tab with something to claim, unless a caller
+// asked for the activity points tab through isSetPrevTag.
+class RewardFrame : public rt::Object, public IChildFrame {
 public:
-    explicit RewardFrame(const std::shared_ptr<rt::DisplayObjectContainer>& host)
-        : StandInFrame(host, "RewardFrame") {}
+    static constexpr std::string_view SKIN_CLASS = "asset.ui.active.rewardMc";
+    static constexpr std::string_view SIGN_IN_TAG = "singInTagBtn";
+    static constexpr std::string_view BRISK_TAG = "briskTagBtn";
+    static constexpr std::string_view VIT_TAG = "vitTagBtn";
+    static constexpr std::string_view ONLINE_TAG = "onlineTagBtn";
+    static constexpr std::string_view UP_LV_TAG = "upLvTagBtn";
+    static constexpr std::string_view CD_KEY_TAG = "cdKeyTagBtn";
+
+    // Asks the next opening for the activity points tab.
+    bool isSetPrevTag = false;
+
+    explicit RewardFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent);
+    ~RewardFrame() override;
+
+    static std::string skinUrl();
+
+    void show() override;
+    void hide() override;
+    void align() override;
+
+    // The tab button of the first tab with something to claim.
+    static std::string_view chooseTag();
+    void changeCurFrameBy();
+    void setPrevTag();
+
+    const std::shared_ptr<rt::DisplayObjectContainer>& skin() const { return skin_; }
+    SignInMainFrame* signInFrame() const { return signIn_.get(); }
+    const std::string& currentTag() const { return currentTag_; }
+    // The tab button whose table the prize tab lists.
+    const std::string& prevTag() const { return prevTag_; }
+
+private:
+    void onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded);
+    void onClick(const rt::Value& target);
+    void highlight(std::string_view tag);
+    void hideTab();
+    void showTab();
+    void selectTag(std::string_view tag);
+
+    std::weak_ptr<rt::DisplayObjectContainer> parent_;
+    std::shared_ptr<rt::DisplayObjectContainer> skin_;
+    std::shared_ptr<SignInMainFrame> signIn_;
+    std::unique_ptr<PopupSkinLoad> skinLoad_;
+    std::shared_ptr<Touch> touch_;
+    std::string highlighted_ = std::string(SIGN_IN_TAG);
+    // The tab on show: the sign-in tag, the activity points tag, or one of
+    // the prize tags for the prize tab.
+    std::string currentTag_ = std::string(SIGN_IN_TAG);
+    std::string prevTag_;
+    bool showing_ = false;
 };

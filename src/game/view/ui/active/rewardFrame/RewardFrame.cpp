@@ -1,0 +1,153 @@
+#include "game/view/ui/active/rewardFrame/RewardFrame.h"
+
+#include "engine/event/EventManager.h"
+#include "engine/system/StageManager.h"
+#include "engine/touch/Touch.h"
+#include "engine/util/StandIn.h"
+#include "game/Config.h"
+#include "game/data/energe/EnergeData.h"
+#include "game/data/player/OnlinePrizeData.h"
+#include "game/data/signIn/SignInData.h"
+#include "game/view/ui/active/ActiveLayer.h"
+#include "game/view/ui/active/rewardFrame/SignInMainFrame.h"
+#include "game/view/ui/popup/PopupSkinLoad.h"
+#include "runtime/display/MovieClip.h"
+
+namespace {
+
+bool isPrizeTag(std::string_view tag) {
+    return tag == RewardFrame::VIT_TAG || tag == RewardFrame::ONLINE_TAG || tag == RewardFrame::UP_LV_TAG;
+}
+
+}  // namespace
+
+std::string RewardFrame::skinUrl() {
+    return Config::ASSET_UI_URL + "reward.skn";
+}
+
+RewardFrame::RewardFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent) : parent_(parent) {
+    showing_ = true;
+    skinLoad_ = std::make_unique<PopupSkinLoad>(skinUrl(), std::string(SKIN_CLASS),
+                                                [this](auto loaded) { onSkin(loaded); });
+}
+
+RewardFrame::~RewardFrame() {
+    skinLoad_.reset();
+    if (signIn_) signIn_->hide();
+    if (touch_) touch_->stop();
+}
+
+void RewardFrame::onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded) {
+    skinLoad_.reset();
+    if (!loaded) {
+        EventManager::dispatchEvent(ActiveLayer::CLOSE, true);
+        return;
+    }
+    skin_ = std::move(loaded);
+    skin_->setName("rewardMc");
+    signIn_ = std::make_shared<SignInMainFrame>(skin_);
+    touch_ = std::make_shared<Touch>(skin_);
+    touch_->addEventListener(Touch::CLICK, rt::listener(this, &RewardFrame::onClick));
+    highlight(SIGN_IN_TAG);
+    align();
+    if (showing_) show();
+}
+
+void RewardFrame::show() {
+    showing_ = true;
+    if (!skin_) return;
+    auto host = parent_.lock();
+    if (!host) return;
+    hideTab();
+    host->addChild(skin_);
+    touch_->start();
+    if (isSetPrevTag) return setPrevTag();
+    changeCurFrameBy();
+    showTab();
+}
+
+void RewardFrame::hide() {
+    showing_ = false;
+    isSetPrevTag = false;
+    if (!skin_) {
+        skinLoad_.reset();
+        return;
+    }
+    if (skin_->parent()) skin_->parent()->removeChild(skin_.get());
+    touch_->stop();
+}
+
+void RewardFrame::align() {
+    if (!skin_) return;
+    skin_->setX(StageManager::width >> 1);
+    skin_->setY(StageManager::height >> 1);
+}
+
+std::string_view RewardFrame::chooseTag() {
+    if (!SignInData::isToday()) return SIGN_IN_TAG;
+    if (EnergeData::checkHasBoxCanGet()) return BRISK_TAG;
+    if (OnlinePrizeData::isEnableGetDayOnlinePrize()) return ONLINE_TAG;
+    if (OnlinePrizeData::isEnableGetTimePrize()) return VIT_TAG;
+    if (OnlinePrizeData::isEnableGetLvPrize()) return UP_LV_TAG;
+    return SIGN_IN_TAG;
+}
+
+void RewardFrame::changeCurFrameBy() {
+    const std::string_view tag = chooseTag();
+    highlight(tag);
+    currentTag_ = std::string(tag);
+    if (isPrizeTag(tag)) prevTag_ = std::string(tag);
+}
+
+void RewardFrame::setPrevTag() {
+    if (!skin_) return;  // the show after the load asks again
+    isSetPrevTag = false;
+    hideTab();
+    highlight(BRISK_TAG);
+    currentTag_ = std::string(BRISK_TAG);
+    showTab();
+}
+
+void RewardFrame::highlight(std::string_view tag) {
+    if (auto old = skin_->getChild<rt::MovieClip>(highlighted_)) old->gotoAndStop(1);
+    highlighted_ = std::string(tag);
+    if (auto now = skin_->getChild<rt::MovieClip>(highlighted_)) now->gotoAndStop(2);
+}
+
+void RewardFrame::hideTab() {
+    if (currentTag_ == SIGN_IN_TAG && signIn_) signIn_->hide();
+}
+
+// The activity points and prize tabs are not drawn by this client yet; a
+// tap on their buttons says so rather than leaving the hub blank in silence.
+void RewardFrame::showTab() {
+    if (currentTag_ == SIGN_IN_TAG) {
+        if (signIn_) signIn_->show();
+    } else if (currentTag_ == BRISK_TAG) {
+        StandIn::reached("BriskInfoFrame");
+    } else {
+        StandIn::reached("ActiveFrame");
+    }
+}
+
+void RewardFrame::selectTag(std::string_view tag) {
+    if (tag != highlighted_) highlight(tag);
+    if (tag == CD_KEY_TAG) return;
+    hideTab();
+    currentTag_ = std::string(tag);
+    if (isPrizeTag(tag)) prevTag_ = std::string(tag);
+    showTab();
+}
+
+void RewardFrame::onClick(const rt::Value& target) {
+    for (auto* at = target.native<rt::DisplayObject>().get(); at && at != skin_.get(); at = at->parent()) {
+        const std::string& name = at->name();
+        if (name == "closeBtn") {
+            hideTab();
+            EventManager::dispatchEvent(ActiveLayer::CLOSE, true);
+            return;
+        }
+        if (name == SIGN_IN_TAG || name == BRISK_TAG || isPrizeTag(name) || name == CD_KEY_TAG)
+            return selectTag(name);
+    }
+}
