@@ -19,6 +19,7 @@
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/active/business/BusinessManFrame.h"
 #include "game/view/ui/active/cdKeyFrame/CdKeyFrame.h"
+#include "game/view/ui/active/rankFrame/RankFrame.h"
 #include "game/view/ui/popup/PopupLayer.h"
 #include "game/view/ui/popup/npc/BusinessDialogFrame.h"
 #include "game/view/ui/popup/npc/HousekeeperNpcDialogFrame.h"
@@ -100,14 +101,20 @@ TEST_F(NpcDialogsTest, TheBusinessmanTellsHisMinutesAndOpensHisShopOnlyWhenTheSe
 }
 
 TEST_F(NpcDialogsTest, TheHousekeepersButtonsEachCloseTheDialogOnTheirWay) {
+    // The rank window closes itself at once here (its skin is not installed),
+    // so it is caught as it opens.
+    bool rankOpened = false;
+    EventManager::addEventListener(ActiveLayer::OPEN, rt::listener([&](const rt::Value& cls) {
+                                       rankOpened |= cls.native<FrameClass>() == FrameClass::of<RankFrame>();
+                                   }));
     for (const char* button : {"leagueTaskBtn", "leagueRankBtn", "leagueWarBtn", "byeBtn"}) {
         auto dialog = open<HousekeeperNpcDialogFrame>();
         ASSERT_TRUE(dialog);
         tapPart(dialog->skin->getChildByName(button));
         EXPECT_FALSE(dialog->skin->parent()) << button;
     }
+    EXPECT_TRUE(rankOpened);
     EXPECT_TRUE(StandIn::wasReached("LeagueTaskFrame"));
-    EXPECT_TRUE(StandIn::wasReached("RankFrame"));
     EXPECT_TRUE(StandIn::wasReached("LeagueWarFrame"));
 }
 

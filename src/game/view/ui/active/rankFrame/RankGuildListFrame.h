@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "runtime/value/Object.h"
+#include "runtime/value/Value.h"
+
+class Touch;
+class TouchList;
+namespace rt {
+class DisplayObjectContainer;
+}
+
+// The guild rank panel of the rank window: the own guild's place line and
+// the first guilds by strength. Guild rows are not selected.
+class RankGuildListFrame : public rt::Object {
+public:
+    static constexpr std::string_view SKIN_CLASS = "asset.ui.active.GuildRankMc";
+    static constexpr int MSG_MY_RANK = 945, MSG_NO_GUILD = 946;
+
+    explicit RankGuildListFrame(std::shared_ptr<rt::DisplayObjectContainer> parent);
+    ~RankGuildListFrame() override;
+
+    // Draws the guild list; only "geTagBtn" is handled.
+    void updateFrame(const std::string& tagBtn);
+    void show();
+    void hide();
+
+    const std::shared_ptr<rt::DisplayObjectContainer>& skin() const { return skin_; }
+    const std::shared_ptr<TouchList>& list() const { return list_; }
+
+private:
+    void drawSelf();
+    void drawWealth();
+    void onLeague(const rt::Value&);
+    void onMove(const rt::Value&);
+    void onMoveEnd(const rt::Value&);
+
+    std::shared_ptr<rt::DisplayObjectContainer> parent_;
+    std::shared_ptr<rt::DisplayObjectContainer> skin_;
+    std::shared_ptr<TouchList> list_;
+    std::shared_ptr<Touch> touch_;
+    bool listening_ = false;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/ui/list/BaseUiTile.h"
+#include "game/data/vo/RankVO.h"
+#include "runtime/value/Value.h"
+
+namespace rt {
+class DisplayObject;
+class DisplayObjectContainer;
+class MovieClip;
+}  // namespace rt
+
+// One place of a player rank list: frame 2 while selected; places 1 to 3
+// show their pictures, the others the number. The player's own row is green.
+class RankListTile : public BaseUiTile {
+public:
+    static constexpr const char* OWN_COLOR = "#1EFF00";
+    static constexpr const char* COLOR = "#FFF6DE";
+
+    // The place of the selected row; 0 none.
+    static inline int selectRank = 0;
+
+    void setup(const std::shared_ptr<rt::DisplayObject>& skin,
+               const std::shared_ptr<rt::DisplayObjectContainer>& parent) override;
+    void update(const rt::Value& item) override;
+    void clear() override;
+    rt::Value data() const override;
+
+    void selected();
+    void unSelected();
+
+    const std::shared_ptr<RankVO>& vo() const { return vo_; }
+
+    // Puts a place clip on its picture (1 to 3) or on frame 4 with the number.
+    static void drawPlace(rt::MovieClip& rankMc, int rank);
+
+private:
+    std::shared_ptr<RankVO> vo_;
+    std::shared_ptr<rt::MovieClip> row_;
+};
