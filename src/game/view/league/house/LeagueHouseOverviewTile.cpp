@@ -92,7 +92,9 @@ int LeagueHouseOverviewTile::frameOf(int type) {
 
 bool LeagueHouseOverviewTile::checkAutoLevelUp(int type) {
     if (type >= 29 && type <= 32) return true;
-    const auto* entry = openEntry(LeagueTable::getCurLvOpenAllBuilding(guildLv()), type);
+    // The open list is built per call; keep it alive while its entry is read.
+    const auto open = LeagueTable::getCurLvOpenAllBuilding(guildLv());
+    const auto* entry = openEntry(open, type);
     return entry && (*entry)[2] == 1;
 }
 
