@@ -1,10 +1,7 @@
 // Any bytes as the store's file: the store must open (moving a broken file
 // aside), treat unreadable values as absent, and take new values and flush.
-#include <stdlib.h>
-
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <span>
 #include <string>
@@ -13,6 +10,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "FuzzFolder.h"
 #include "runtime/io/FileSystem.h"
 #include "runtime/io/Folders.h"
 #include "runtime/io/Log.h"
@@ -23,25 +21,16 @@
 
 namespace {
 
-void removeFolder();
-
-// Never destroyed, so the exit handler that removes the folder can still
-// read it.
+// The input's folder, set up once.
 const std::filesystem::path& folder() {
-    static const std::filesystem::path* made = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tovan-fuzz-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) __builtin_trap();
-        rt::Folders::setStorage(pattern);
+    static const bool ready = [] {
+        const std::filesystem::path& dir = fuzz::tempFolder();
+        rt::Folders::setStorage(dir);
         rt::setLogSink([](std::string_view, std::string_view) {});
-        std::atexit(removeFolder);
-        return new std::filesystem::path(pattern);
+        return true;
     }();
-    return *made;
-}
-
-void removeFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(folder(), ec);
+    (void)ready;
+    return fuzz::tempFolder();
 }
 
 }  // namespace

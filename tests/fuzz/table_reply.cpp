@@ -9,11 +9,8 @@
 // Input: [flags u8][n u16][n bytes of stored data][m u16][m bytes of the
 // first reply][the second reply: the rest]. Flags: bit 0 AMF table, bit 1 an
 // entry is stored, bit 2 its version is not a buffer, bit 3 no second reply.
-#include <stdlib.h>
-
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <span>
 #include <string>
@@ -21,6 +18,7 @@
 #include <system_error>
 #include <vector>
 
+#include "FuzzFolder.h"
 #include "engine/event/EventManager.h"
 #include "game/data/table/ConsumerCreditTable.h"
 #include "game/data/table/ServerTableLoader.h"
@@ -38,24 +36,17 @@ namespace {
 constexpr std::string_view KEY = "fuzz_table";
 constexpr std::string_view EVENT = "pack_consumer_credit_recv1";
 
-void removeFolder();
-
+// The input's folder, set up once.
 const std::filesystem::path& folder() {
-    static const std::filesystem::path* made = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tovan-fuzz-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) __builtin_trap();
-        rt::Folders::setStorage(pattern);
+    static const bool ready = [] {
+        const std::filesystem::path& dir = fuzz::tempFolder();
+        rt::Folders::setStorage(dir);
         rt::setLogSink([](std::string_view, std::string_view) {});
         rt::RunLoop::instance().reset(rt::RunLoop::Driver::Virtual);
-        std::atexit(removeFolder);
-        return new std::filesystem::path(pattern);
+        return true;
     }();
-    return *made;
-}
-
-void removeFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(folder(), ec);
+    (void)ready;
+    return fuzz::tempFolder();
 }
 
 struct Reader {

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include "devserver/ByteText.h"
 #include "runtime/codec/Amf3.h"
@@ -71,9 +69,11 @@ struct Reader {
     bool file(const Value& v, const std::string& where, std::vector<uint8_t>& out) {
         std::string name;
         if (!text(v, where, name)) return false;
-        std::ifstream in(baseDir / name, std::ios::binary);
-        if (!in) return fail(where, "cannot read " + (baseDir / name).string());
-        out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        // Regular files only: a device or a pipe named here would be read
+        // without end.
+        auto bytes = rt::fs::readAll(baseDir / name);
+        if (!bytes.ok()) return fail(where, "cannot read " + (baseDir / name).string());
+        out = std::move(bytes).value();
         return true;
     }
 
@@ -353,12 +353,11 @@ rt::Result<Scenario> loadAt(const std::filesystem::path& file, IncludeChain& cha
     if (std::find(chain.begin(), chain.end(), canonical) != chain.end()) {
         return rt::Result<Scenario>::failure("include cycle: " + file.string() + " includes itself");
     }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return rt::Result<Scenario>::failure("cannot read " + file.string());
-    std::ostringstream text;
-    text << in.rdbuf();
+    auto bytes = rt::fs::readAll(file);
+    if (!bytes.ok()) return rt::Result<Scenario>::failure("cannot read " + file.string());
+    const std::string text(bytes.value().begin(), bytes.value().end());
     chain.push_back(canonical);
-    auto parsed = parseAt(text.str(), file.parent_path(), chain);
+    auto parsed = parseAt(text, file.parent_path(), chain);
     chain.pop_back();
     if (!parsed) return rt::Result<Scenario>::failure(file.filename().string() + ": " + parsed.error());
     return parsed;

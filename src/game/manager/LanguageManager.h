@@ -29,7 +29,10 @@ public:
     // Back to the state before init; for tests.
     static void reset();
 
+    // The map the file's bytes hold (deflated AMF3), or an empty map when they
+    // are missing or unreadable.
+    static rt::Value fromFile(const rt::Value& bytes);
+
 private:
     static void onLoaded(const rt::Value& bytes);
-    static rt::Value fromFile(const rt::Value& bytes);
 };

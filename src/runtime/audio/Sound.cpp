@@ -1,5 +1,7 @@
 #include "runtime/audio/Sound.h"
 
+#include <cstring>
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -8,13 +10,43 @@
 
 namespace rt {
 
+namespace {
+
+uint32_t littleEndian32(const uint8_t* p) {
+    return uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 | uint32_t{p[3]} << 24;
+}
+
+// The mixer's WAV reader allocates what a chunk's header claims before it
+// reads the chunk, so sixty bytes could ask for 4 GB. A WAV whose chunks claim
+// more than the file holds is refused before it gets there; other formats
+// pass.
+bool wavChunksFit(std::span<const uint8_t> bytes) {
+    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 ||
+        std::memcmp(bytes.data() + 8, "WAVE", 4) != 0)
+        return true;
+    size_t at = 12;
+    while (bytes.size() - at >= 8) {
+        const size_t length = littleEndian32(bytes.data() + at + 4);
+        if (length > bytes.size() - at - 8) return false;
+        at += 8 + length + (length & 1);
+        if (at > bytes.size()) break;
+    }
+    return true;
+}
+
+}  // namespace
+
 Result<std::shared_ptr<Sound>> Sound::decode(std::span<const uint8_t> bytes) {
     using R = Result<std::shared_ptr<Sound>>;
     if (!AudioDevice::isOpen()) return R::failure("audio device is not open");
     if (bytes.empty()) return R::failure("no sound data");
+    if (!wavChunksFit(bytes)) return R::failure("sound does not decode: a WAV chunk is longer than the file");
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) return R::failure(SDL_GetError());
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 1);
+    // The reader is closed here rather than by the mixer, which leaves it open
+    // on some bytes it cannot decode.
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 0);
+    SDL_RWclose(rw);
     if (!chunk || chunk->alen == 0) {
         if (chunk) Mix_FreeChunk(chunk);
         return R::failure(std::string("sound does not decode: ") + Mix_GetError());

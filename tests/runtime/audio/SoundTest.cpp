@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
 
 #include "runtime/audio/AudioDevice.h"
 #include "runtime/audio/SoundChannel.h"
@@ -29,6 +32,39 @@ TEST_F(SoundTest, DecodesMp3WithItsLength) {
     // The encoder pads the last frame, so the length is a little over 500 ms.
     EXPECT_GT(tone->length(), 480);
     EXPECT_LT(tone->length(), 600);
+}
+
+// A WAV of 8 samples, with the data chunk's length as given.
+std::vector<uint8_t> wavOf(uint32_t dataLength) {
+    std::vector<uint8_t> wav;
+    auto text = [&](const char* t) { wav.insert(wav.end(), t, t + 4); };
+    auto le = [&](uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i) wav.push_back(static_cast<uint8_t>(v >> (8 * i)));
+    };
+    text("RIFF");
+    le(36 + 16, 4);
+    text("WAVE");
+    text("fmt ");
+    le(16, 4);
+    le(1, 2);  // PCM
+    le(1, 2);  // mono
+    le(44100, 4);
+    le(88200, 4);
+    le(2, 2);
+    le(16, 2);
+    text("data");
+    le(dataLength, 4);
+    for (int i = 0; i < 8; ++i) le(static_cast<uint32_t>(i * 1000), 2);
+    return wav;
+}
+
+TEST_F(SoundTest, AWavThatClaimsMoreThanItHoldsIsRefusedBeforeTheMixerAllocatesIt) {
+    EXPECT_TRUE(Sound::decode(wavOf(16)).ok());
+    for (uint32_t claimed : {17u, 0x7fffffffu, 0xffff66ffu}) {
+        auto decoded = Sound::decode(wavOf(claimed));
+        ASSERT_FALSE(decoded.ok()) << claimed;
+        EXPECT_NE(decoded.error().find("longer than the file"), std::string::npos) << decoded.error();
+    }
 }
 
 TEST_F(SoundTest, CompletesAfterTheLastLoop) {

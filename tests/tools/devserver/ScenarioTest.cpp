@@ -147,6 +147,8 @@ TEST(ScenarioTest, FaultsNameTheirPlace) {
         {R"({"http":{"routes":[{"path":"v.xml"}]}})", "must start with /"},
         {R"({"http":{"routes":[{"path":"/a","headers":{"X":"a\r\nInjected: 1"}}]}})", "line break"},
         {R"({"http":{"routes":[{"path":"/a","bodyFile":"no-such-file-here"}]}})", "cannot read"},
+        // A device would be read without end.
+        {R"({"http":{"routes":[{"path":"/a","bodyFile":"/dev/zero"}]}})", "cannot read"},
         {R"({"http":{"routes":[{"path":"/a","status":42}]}})", "status"},
     };
     for (const Case& c : cases) {
