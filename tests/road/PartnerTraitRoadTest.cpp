@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/TouchBtn.h"
 #include "engine/ui/list/TouchList.h"
 #include "engine/ui/message/Message.h"
 #include "engine/util/StandIn.h"
@@ -22,11 +23,15 @@
 #include "game/view/ui/active/partnerFrame/traitFrame/TraitBagFrameTile.h"
 #include "game/view/ui/active/partnerFrame/traitFrame/TraitIcon.h"
 #include "game/view/ui/active/partnerFrame/traitFrame/TraitPartnerFrameTile.h"
+#include "game/view/ui/active/partnerFrame/traitFrame/TraitSwallowFrame.h"
 #include "game/view/ui/fixed/FixedLayer.h"
 #include "game/view/ui/fixed/mainBar/MainBar.h"
 #include "game/view/ui/progress/SmallLoading.h"
+#include "game/view/ui/tips/BaseTips.h"
 #include "game/view/ui/tips/DragManager.h"
 #include "game/view/ui/tips/NormalWarn.h"
+#include "game/view/ui/tips/TipsManager.h"
+#include "game/view/ui/tips/TraitItemTips.h"
 #include "road/LoginRoad.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/Point.h"
@@ -129,6 +134,28 @@ protected:
         ASSERT_TRUE(road.tap(ok ? "trueBtn" : "falseBtn"));
         road.runFor(300);
     }
+    // Ticks the no-prompt box, then OK.
+    void answerWithBox(const std::string& text) {
+        ASSERT_TRUE(road.runUntil([] { return NormalWarn::isShowing(); }, 1000));
+        EXPECT_EQ(NormalWarn::text(), text);
+        ASSERT_TRUE(road.tap("notPromptBtn")) << logged();
+        ASSERT_TRUE(road.tap("trueBtn"));
+        road.runFor(300);
+    }
+    // A flick across the bag's page, dx pixels along it.
+    void swipeBag(double dx) {
+        auto page = tab()->bagTile();
+        ASSERT_TRUE(page);
+        const rt::Point a = centreOf(page->skin);
+        road.stage().injectPointer(rt::PointerPhase::Down, a.x, a.y);
+        road.runFor(tovan::test::Road::FRAME_MS);
+        for (int step = 1; step <= 4; ++step) {
+            road.stage().injectPointer(rt::PointerPhase::Move, a.x + dx * step / 4, a.y);
+            road.runFor(tovan::test::Road::FRAME_MS);
+        }
+        road.stage().injectPointer(rt::PointerPhase::Up, a.x + dx, a.y);
+        road.runFor(600);
+    }
     static std::string lastToast() {
         const auto& toasts = Message::stageList();
         return toasts.empty() ? std::string() : toasts.back()->textField()->text();
@@ -150,6 +177,26 @@ protected:
                     : tile->getTouchBtn(i);
     }
     void letToastsFade() { road.runFor(3000); }
+    static std::shared_ptr<TraitItemTips> traitTips() {
+        auto tips = std::dynamic_pointer_cast<TraitItemTips>(TipsManager::currentTips());
+        return tips && tips->stage() ? tips : nullptr;
+    }
+    static TraitSwallowFrame& swallow() { return *tab()->swallowFrame(); }
+    static std::shared_ptr<rt::DisplayObject> candidate(int i) {
+        auto page = std::dynamic_pointer_cast<TraitBagFrameTile>(swallow().list()->getTile());
+        return page ? page->getTraitIcon(i)->skin : nullptr;
+    }
+    static int bagCellOf(int traitId) {
+        const auto& cells = TraitData::traitBagDataPack[0];
+        for (size_t i = 0; i < cells.size(); ++i)
+            if (cells[i].state == 1 && cells[i].record[0].toInt() == traitId) return static_cast<int>(i);
+        return -1;
+    }
+    static std::string panelText(const char* name) {
+        auto field = swallow().skin()->getChild<rt::TextField>(name);
+        return field ? field->text() : "(none)";
+    }
+    static std::string preview() { return panelText("expTxt"); }
 };
 
 TEST_F(PartnerTraitRoadTest, TheTabOpensAGrooveForIngotsAndRefusesOneAboveThePartnersLevel) {
@@ -177,6 +224,21 @@ TEST_F(PartnerTraitRoadTest, TheTabOpensAGrooveForIngotsAndRefusesOneAboveThePar
     EXPECT_EQ(groove(YAN_QING, 1), TraitData::EMPTY);
     EXPECT_FALSE(tab()->grooveFlag(1)->stage());
     EXPECT_EQ(tab()->grooveLock(1)->alpha(), 0);
+
+    // The bag's second page: its cells from the 21st on are locked, and the
+    // no-prompt box of the first confirmation spares the next one.
+    ASSERT_NO_FATAL_FAILURE(swipeBag(-200));
+    ASSERT_EQ(tab()->page(), 1);
+    ASSERT_TRUE(tapPart(bagCell(6, false)));
+    ASSERT_NO_FATAL_FAILURE(answerWithBox(LanguageConfig::getMsg(919) + "20" + LanguageConfig::getMsg(920)));
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(heard(1199, 1).size(), 1u);
+    EXPECT_EQ(TraitData::traitBaglockNumber, 21);
+    EXPECT_EQ(TraitData::traitBagDataPack[1][4].state, TraitData::EMPTY);
+    ASSERT_TRUE(tapPart(bagCell(7, false)));
+    EXPECT_FALSE(NormalWarn::isShowing());
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(heard(1199, 1).size(), 2u);
 
     ASSERT_TRUE(road.tap("closeBtn"));
     road.runFor(500);
@@ -215,6 +277,71 @@ TEST_F(PartnerTraitRoadTest, TraitsMoveByDragBetweenTheBagAndTheGrooves) {
     EXPECT_EQ(groove(LIN_CHONG, 0), TraitData::EMPTY);
     letToastsFade();
     EXPECT_TRUE(road.matches("trait-equip-dragged"));
+}
+
+TEST_F(PartnerTraitRoadTest, TheWornTraitSwallowsAChosenCandidateAndTheMarksRefuseWhatTheyCannotTake) {
+    ASSERT_NO_FATAL_FAILURE(openTab());
+    ASSERT_NO_FATAL_FAILURE(choose(LIN_CHONG));
+    ASSERT_TRUE(tapPart(tab()->grooveIcon(0)));
+    ASSERT_TRUE(traitTips()) << logged();
+    EXPECT_EQ(traitTips()->mode(), TraitItemTips::WORN);
+    ASSERT_TRUE(tapPart(BaseTips::eatBtn));
+    ASSERT_TRUE(road.runUntil([] { return swallow().isShowing() && !SmallLoading::isShow(); }, 5000))
+        << logged();
+    EXPECT_EQ(heard(1200, 5), std::vector<std::string>{"[1,4]"});
+    EXPECT_EQ(panelText("numTxt"), "Lv.3");
+
+    ASSERT_TRUE(road.tap("selectVictim"));
+    EXPECT_EQ(lastToast(), LanguageConfig::getMsg(866));
+    // Choosing and unchoosing a candidate leaves the preview where it was.
+    ASSERT_TRUE(tapPart(candidate(0)));
+    EXPECT_EQ(preview(), "50");
+    ASSERT_TRUE(tapPart(candidate(0)));
+    EXPECT_EQ(preview(), "0");
+    ASSERT_TRUE(tapPart(candidate(0)));
+    EXPECT_EQ(preview(), "50");
+    ASSERT_TRUE(traitTips());
+    EXPECT_EQ(traitTips()->mode(), TraitItemTips::SWALLOW);
+
+    ASSERT_TRUE(road.tap("selectVictim"));
+    ASSERT_NO_FATAL_FAILURE(answer(LanguageConfig::getMsg(931), true));
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(heard(1200, 7), std::vector<std::string>{"[1,4,[1]]"});
+    EXPECT_EQ(TraitData::traitEquipData.at(WORN_TRAIT)[3].toInt(), 50);
+    EXPECT_EQ(panelText("numTxt"), "Lv. 3");
+    EXPECT_EQ(preview(), "0");
+    EXPECT_TRUE(swallow().chosen().empty());
+    EXPECT_EQ(TraitData::traitEatFrameBagData.size(), 1u);
+    EXPECT_FALSE(TraitData::traitBagDataById.count(GREEN_TRAIT));
+
+    // Green and blue unmarked: nothing to take; purple alone: no candidate of it.
+    ASSERT_TRUE(swallow().isMarked("green") && swallow().isMarked("blue") && !swallow().isMarked("purple"));
+    ASSERT_TRUE(road.tap("greenMc"));
+    ASSERT_TRUE(road.tap("blueMc"));
+    ASSERT_TRUE(road.tap("allVictim"));
+    EXPECT_EQ(lastToast(), LanguageConfig::getMsg(925));
+    ASSERT_TRUE(road.tap("purpleMc"));
+    ASSERT_TRUE(road.tap("allVictim"));
+    EXPECT_EQ(lastToast(), LanguageConfig::getMsg(926));
+    EXPECT_TRUE(heard(1200, 6).empty());
+    letToastsFade();
+    EXPECT_TRUE(road.matches("trait-swallow"));
+
+    ASSERT_TRUE(road.tap("closeMc"));
+    EXPECT_FALSE(swallow().isShowing());
+
+    // A bag trait the server finds at its top level: the panel stays shut.
+    const int cell = bagCellOf(6);
+    ASSERT_GE(cell, 0);
+    ASSERT_TRUE(tapPart(bagCell(cell, true)));
+    ASSERT_TRUE(traitTips());
+    EXPECT_EQ(traitTips()->mode(), TraitItemTips::BAG);
+    ASSERT_TRUE(tapPart(BaseTips::eatBtn));
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(heard(1199, 2), std::vector<std::string>{"[6]"});
+    EXPECT_EQ(lastToast(), LanguageConfig::getMsg(222));
+    EXPECT_FALSE(swallow().isShowing());
+    EXPECT_FALSE(StandIn::wasReached("PartnerTraitEquipFrame"));
 }
 
 }  // namespace

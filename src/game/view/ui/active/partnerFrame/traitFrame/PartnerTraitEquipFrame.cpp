@@ -28,6 +28,7 @@
 #include "game/view/ui/taskEvent/TaskEventMain.h"
 #include "game/view/ui/tips/NormalWarn.h"
 #include "game/view/ui/tips/TipsManager.h"
+#include "game/view/ui/tips/TraitItemTips.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/InteractiveObject.h"
 #include "runtime/display/MovieClip.h"
@@ -138,6 +139,7 @@ void PartnerTraitEquipFrame::build() {
     highlight_ = PublicAsset::iconSelected();
     if (auto clip = std::dynamic_pointer_cast<rt::MovieClip>(highlight_)) clip->stop();
     untouchable(highlight_);
+    tips_ = std::make_shared<TraitItemTips>();
     swallow_ = std::make_shared<TraitSwallowFrame>(parent_.lock());
     touch_ = std::make_shared<Touch>(skin_);
     touch_->addEventListener(Touch::CLICK, rt::listener(this, &PartnerTraitEquipFrame::onClick));

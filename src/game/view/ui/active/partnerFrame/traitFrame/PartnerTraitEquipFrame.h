@@ -130,6 +130,7 @@ private:
     void removeHighlight(const rt::Value& = {});
 
     // Tooltip requests and the swallow panel.
+    void showTips(const rt::Value& record, const std::shared_ptr<rt::DisplayObject>& icon, int mode);
     void listenRequests(bool fix, bool unfix, bool sell, bool eat);
     void onFix(const rt::Value& id);
     void onUnfix(const rt::Value& id);

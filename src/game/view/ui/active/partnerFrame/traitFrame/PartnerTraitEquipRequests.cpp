@@ -12,22 +12,48 @@
 #include "game/view/ui/active/partnerFrame/traitFrame/TraitBagFrameTile.h"
 #include "game/view/ui/active/partnerFrame/traitFrame/TraitSwallowFrame.h"
 #include "game/view/ui/base/BaseIcon.h"
+#include "game/view/ui/tips/TraitItemTips.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/Point.h"
 #include "runtime/display/Sprite.h"
+
+namespace {
+
+std::shared_ptr<TraitTableVO> rowOf(const rt::Value& record) {
+    auto found = TraitTable::dataByTypeAndLv.find({record[1].toInt(), record[2].toInt()});
+    return found == TraitTable::dataByTypeAndLv.end() ? nullptr : found->second;
+}
+
+double uiScale() {
+    const double s = ViewManager::ALL_LAYER ? ViewManager::ALL_LAYER->scaleX() : 1;
+    return s == 0 ? 1 : s;
+}
+
+}  // namespace
+
+void PartnerTraitEquipFrame::showTips(const rt::Value& record, const std::shared_ptr<rt::DisplayObject>& icon,
+                                      int mode) {
+    auto row = rowOf(record);
+    if (!tips_ || !row || !icon) return;
+    const rt::Point corner = icon->localToGlobal({0, 0});
+    tips_->show(row, record[0].toInt(), record[3].toInt(), corner.x / uiScale(), corner.y / uiScale(), mode);
+}
 
 void PartnerTraitEquipFrame::tapBagIcon(const Hit& hit) {
     const int p = pageOf(hit.pageTile);
     const rt::Value cell = p >= 0 ? cellAt(p, hit.index) : rt::Value::null();
     if (cell[0].toInt() != 1) return;
-    highlight(hit.object);
     listenRequests(true, false, true, true);
+    showTips(cell[1], hit.object, TraitItemTips::BAG);
+    highlight(hit.object);
 }
 
 void PartnerTraitEquipFrame::tapGrooveIcon(int groove) {
-    if (wornAt(groove).isNull()) return;
-    highlight(grooveIcons_[groove]->skin);
+    const rt::Value worn = wornAt(groove);
+    if (worn.isNull()) return;
     listenRequests(false, true, false, true);
+    showTips(worn, grooveIcons_[groove]->skin, TraitItemTips::WORN);
+    highlight(grooveIcons_[groove]->skin);
 }
 
 void PartnerTraitEquipFrame::listenRequests(bool fix, bool unfix, bool sell, bool eat) {
@@ -37,10 +63,10 @@ void PartnerTraitEquipFrame::listenRequests(bool fix, bool unfix, bool sell, boo
         else
             EventManager::removeEventListener(event, rt::listener(this, fn));
     };
-    set(fix, TraitData::FIX_EVENT, &PartnerTraitEquipFrame::onFix);
-    (void)unfix;
-    (void)sell;
-    (void)eat;
+    set(fix, TraitItemTips::PARTNER_TRAIT_FIX_EVENT, &PartnerTraitEquipFrame::onFix);
+    set(unfix, TraitItemTips::PARTNER_TRAIT_UNFIX_EVENT, &PartnerTraitEquipFrame::onUnfix);
+    set(sell, TraitItemTips::PARTNER_TRAIT_SELL_EVENT, &PartnerTraitEquipFrame::onSell);
+    set(eat, TraitItemTips::PARTNER_EAT_TRAIT_OPEN_EVENT, &PartnerTraitEquipFrame::onEatOpen);
 }
 
 void PartnerTraitEquipFrame::onFix(const rt::Value& id) {
@@ -108,7 +134,10 @@ void PartnerTraitEquipFrame::onEatOver(const rt::Value&) {
 }
 
 void PartnerTraitEquipFrame::onEatTips(const rt::Value& payload) {
-    (void)payload;
+    auto row = std::dynamic_pointer_cast<TraitTableVO>(payload[0].native<rt::Object>());
+    if (!tips_ || !row) return;
+    tips_->show(row, payload[1].toInt(), payload[2].toInt(), payload[3].toNumber(), payload[4].toNumber(),
+                TraitItemTips::SWALLOW);
 }
 
 void PartnerTraitEquipFrame::listenSwallow(bool on) {
