@@ -277,6 +277,20 @@ TEST_F(PartnerTraitRoadTest, TraitsMoveByDragBetweenTheBagAndTheGrooves) {
     EXPECT_EQ(groove(LIN_CHONG, 0), TraitData::EMPTY);
     letToastsFade();
     EXPECT_TRUE(road.matches("trait-equip-dragged"));
+
+    // The tooltip's buttons: the spare blue trait goes on, the other is sold.
+    ASSERT_TRUE(tapPart(bagCell(bagCellOf(6), true)));
+    ASSERT_TRUE(traitTips());
+    ASSERT_TRUE(tapPart(BaseTips::fixBtn));
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(heard(1200, 2).back(), "[1,6]");
+    EXPECT_EQ(groove(LIN_CHONG, 0), 6);
+    ASSERT_TRUE(tapPart(bagCell(bagCellOf(2), true)));
+    ASSERT_TRUE(tapPart(BaseTips::sellBtn));
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(heard(1099, 4), std::vector<std::string>{"[2,2]"});
+    EXPECT_EQ(lastToast().rfind(LanguageConfig::getMsg(235), 0), 0u) << lastToast();
+    EXPECT_FALSE(TraitData::traitBagDataById.count(2));
 }
 
 TEST_F(PartnerTraitRoadTest, TheWornTraitSwallowsAChosenCandidateAndTheMarksRefuseWhatTheyCannotTake) {
