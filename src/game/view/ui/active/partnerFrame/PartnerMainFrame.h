@@ -49,6 +49,7 @@ public:
     const std::shared_ptr<PartnerList>& partnerList() const { return partnerList_; }
     const std::shared_ptr<PartnerFrame>& partnerFrame() const { return partnerFrame_; }
     const std::shared_ptr<TrainFrame>& trainFrame() const { return trainFrame_; }
+    const std::shared_ptr<PartnerTraitEquipFrame>& traitEquipFrame() const { return traitEquipFrame_; }
     const std::shared_ptr<rt::DisplayObject>& helpLight() const { return lightMc; }
 
 private:

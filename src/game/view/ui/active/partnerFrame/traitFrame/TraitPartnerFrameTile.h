@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/ui/list/BaseUiTile.h"
+
+class IconBitmap;
+class MateRecruitTableVO;
+class PartnerVO;
+namespace rt {
+class DisplayObject;
+class DisplayObjectContainer;
+}  // namespace rt
+
+// One partner of the trait equip tab's list: portrait, name in its quality
+// colour, fight level and the aid mark. The tab's one selection frame
+// follows the chosen partner, never a tile: the list recycles tiles as it
+// scrolls, so each redraw and each setSelect walk puts the frame back on the
+// tile that shows that partner, or on none.
+class TraitPartnerFrameTile : public BaseUiTile {
+public:
+    void setup(const std::shared_ptr<rt::DisplayObject>& skin,
+               const std::shared_ptr<rt::DisplayObjectContainer>& parent) override;
+    void update(const rt::Value& item) override;
+    void clear() override;
+    rt::Value data() const override;
+
+    // False when this tile shows the partner serverId (the frame then sits
+    // on it, or with no frame the tile's frame comes off); true otherwise,
+    // so a walk over the tiles stops at the first false.
+    bool setSelect(const std::shared_ptr<rt::DisplayObject>& frame, int serverId);
+
+    const std::shared_ptr<PartnerVO>& vo() const { return vo_; }
+
+private:
+    std::shared_ptr<rt::DisplayObjectContainer> tile() const;
+
+    std::shared_ptr<PartnerVO> vo_;
+    const MateRecruitTableVO* row_ = nullptr;
+    std::shared_ptr<IconBitmap> portrait_;
+    std::shared_ptr<rt::DisplayObject> frame_;
+    int frameServerId_ = 0;
+};
