@@ -19,12 +19,18 @@ uint32_t littleEndian32(const uint8_t* p) {
 // The mixer's WAV reader allocates what a chunk's header claims before it
 // reads the chunk, so sixty bytes could ask for 4 GB. A WAV whose chunks claim
 // more than the file holds is refused before it gets there; other formats
-// pass.
+// pass. The mixer takes a file for a WAV by "RIFF" or by a bare "WAVE" (the
+// RIFF header left out), after which the chunks follow at once.
 bool wavChunksFit(std::span<const uint8_t> bytes) {
-    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 ||
-        std::memcmp(bytes.data() + 8, "WAVE", 4) != 0)
+    if (bytes.size() < 4) return true;
+    size_t at = 0;
+    if (std::memcmp(bytes.data(), "RIFF", 4) == 0)
+        at = 12;
+    else if (std::memcmp(bytes.data(), "WAVE", 4) == 0)
+        at = 4;
+    else
         return true;
-    size_t at = 12;
+    if (at > bytes.size()) return false;
     while (bytes.size() - at >= 8) {
         const size_t length = littleEndian32(bytes.data() + at + 4);
         if (length > bytes.size() - at - 8) return false;

@@ -61,9 +61,13 @@ std::vector<uint8_t> wavOf(uint32_t dataLength) {
 TEST_F(SoundTest, AWavThatClaimsMoreThanItHoldsIsRefusedBeforeTheMixerAllocatesIt) {
     EXPECT_TRUE(Sound::decode(wavOf(16)).ok());
     for (uint32_t claimed : {17u, 0x7fffffffu, 0xffff66ffu}) {
-        auto decoded = Sound::decode(wavOf(claimed));
-        ASSERT_FALSE(decoded.ok()) << claimed;
-        EXPECT_NE(decoded.error().find("longer than the file"), std::string::npos) << decoded.error();
+        // Also without the RIFF header, which the mixer takes for a WAV too.
+        const std::vector<uint8_t> wav = wavOf(claimed);
+        for (const std::vector<uint8_t>& file : {wav, std::vector<uint8_t>(wav.begin() + 8, wav.end())}) {
+            auto decoded = Sound::decode(file);
+            ASSERT_FALSE(decoded.ok()) << claimed;
+            EXPECT_NE(decoded.error().find("longer than the file"), std::string::npos) << decoded.error();
+        }
     }
 }
 
