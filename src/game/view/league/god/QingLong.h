@@ -2,12 +2,16 @@
 
 #include <memory>
 
-#include "game/view/ui/popup/StandInPopup.h"
+#include "game/view/league/god/LeagueAnimalDialog.h"
+#include "game/view/ui/active/FrameClass.h"
 
 // The dialog of the guild's guardian animal of type 29.
-// stand-in: subsystem 17 (league)
-class QingLong : public StandInPopup {
+class QingLong : public LeagueAnimalDialog {
 public:
+    static constexpr int TYPE = 29;
+    static constexpr int NAME_MSG = 420;
+    static constexpr int PORTRAIT = 5040001;
+
     explicit QingLong(const std::shared_ptr<rt::DisplayObjectContainer>& parent)
-        : StandInPopup(parent, "QingLong") {}
+        : LeagueAnimalDialog(parent, {TYPE, NAME_MSG, PORTRAIT, FrameClass::of<QingLong>()}) {}
 };

@@ -2,12 +2,16 @@
 
 #include <memory>
 
-#include "game/view/ui/popup/StandInPopup.h"
+#include "game/view/league/god/LeagueAnimalDialog.h"
+#include "game/view/ui/active/FrameClass.h"
 
 // The dialog of the guild's guardian animal of type 31.
-// stand-in: subsystem 17 (league)
-class Rosefinch : public StandInPopup {
+class Rosefinch : public LeagueAnimalDialog {
 public:
+    static constexpr int TYPE = 31;
+    static constexpr int NAME_MSG = 421;
+    static constexpr int PORTRAIT = 5040003;
+
     explicit Rosefinch(const std::shared_ptr<rt::DisplayObjectContainer>& parent)
-        : StandInPopup(parent, "Rosefinch") {}
+        : LeagueAnimalDialog(parent, {TYPE, NAME_MSG, PORTRAIT, FrameClass::of<Rosefinch>()}) {}
 };

@@ -2,12 +2,16 @@
 
 #include <memory>
 
-#include "game/view/ui/popup/StandInPopup.h"
+#include "game/view/league/god/LeagueAnimalDialog.h"
+#include "game/view/ui/active/FrameClass.h"
 
 // The dialog of the guild's guardian animal of type 30.
-// stand-in: subsystem 17 (league)
-class WhiteTiger : public StandInPopup {
+class WhiteTiger : public LeagueAnimalDialog {
 public:
+    static constexpr int TYPE = 30;
+    static constexpr int NAME_MSG = 422;
+    static constexpr int PORTRAIT = 5040002;
+
     explicit WhiteTiger(const std::shared_ptr<rt::DisplayObjectContainer>& parent)
-        : StandInPopup(parent, "WhiteTiger") {}
+        : LeagueAnimalDialog(parent, {TYPE, NAME_MSG, PORTRAIT, FrameClass::of<WhiteTiger>()}) {}
 };

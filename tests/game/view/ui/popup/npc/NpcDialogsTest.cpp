@@ -15,6 +15,7 @@
 #include "game/LanguageConfig.h"
 #include "game/data/player/SellerData.h"
 #include "game/data/ticket/TicketData.h"
+#include "game/view/league/LeagueWarFrame.h"
 #include "game/view/ui/active/ActiveLayer.h"
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/active/business/BusinessManFrame.h"
@@ -103,19 +104,23 @@ TEST_F(NpcDialogsTest, TheBusinessmanTellsHisMinutesAndOpensHisShopOnlyWhenTheSe
 TEST_F(NpcDialogsTest, TheHousekeepersButtonsEachCloseTheDialogOnTheirWay) {
     // The rank window closes itself at once here (its skin is not installed),
     // so it is caught as it opens.
-    bool rankOpened = false;
+    bool rankOpened = false, warOpened = false;
     EventManager::addEventListener(ActiveLayer::OPEN, rt::listener([&](const rt::Value& cls) {
                                        rankOpened |= cls.native<FrameClass>() == FrameClass::of<RankFrame>();
+                                       warOpened |=
+                                           cls.native<FrameClass>() == FrameClass::of<LeagueWarFrame>();
                                    }));
     for (const char* button : {"leagueTaskBtn", "leagueRankBtn", "leagueWarBtn", "byeBtn"}) {
         auto dialog = open<HousekeeperNpcDialogFrame>();
         ASSERT_TRUE(dialog);
         tapPart(dialog->skin->getChildByName(button));
         EXPECT_FALSE(dialog->skin->parent()) << button;
+        // The screen it opened goes, with the wait for its first answer.
+        EventManager::dispatchEvent(ActiveLayer::CLOSE, true);
     }
     EXPECT_TRUE(rankOpened);
     EXPECT_TRUE(StandIn::wasReached("LeagueTaskFrame"));
-    EXPECT_TRUE(StandIn::wasReached("LeagueWarFrame"));
+    EXPECT_TRUE(warOpened);
 }
 
 // Each flag and state is read by its own rule, as the server writes them.

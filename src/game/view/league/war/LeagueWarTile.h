@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/ui/list/BaseUiTile.h"
+#include "runtime/value/Value.h"
+
+class LeagueVO;
+namespace rt {
+class MovieClip;
+}
+
+// One guild that may be challenged: its name, level, strength, members and
+// wealth, the marks of its workshop plots, and the protection that keeps it
+// from being challenged, counted down to its end. The highlighted guild is
+// selectId, shared by every row, so the highlight follows the guild while
+// the list recycles rows.
+class LeagueWarTile : public BaseUiTile {
+public:
+    static constexpr int NO_SELECT = -1;
+    static inline int selectId = NO_SELECT;
+
+    ~LeagueWarTile() override;
+
+    void setup(const std::shared_ptr<rt::DisplayObject>& skin,
+               const std::shared_ptr<rt::DisplayObjectContainer>& parent) override;
+    void update(const rt::Value& item) override;
+    void clear() override;
+    rt::Value data() const override;
+
+    void selected();
+    void unSelected();
+    const std::shared_ptr<LeagueVO>& leagueVO() const { return vo; }
+    // The row counts down the defeat protection rather than the bought one.
+    bool isLoseProTime = false;
+
+    // The frame of a plot mark: 1 a plot held (positive entry), 3 one held
+    // against the guild (negative), 2 an empty plot.
+    static int lodeFrame(int entry);
+
+private:
+    void draw();
+    void write(const char* part, const std::string& text);
+    void onTick(const rt::Value& = rt::Value());
+    void stopTick();
+
+    std::shared_ptr<LeagueVO> vo;
+    std::shared_ptr<rt::MovieClip> clip_;
+    bool ticking_ = false;
+};
