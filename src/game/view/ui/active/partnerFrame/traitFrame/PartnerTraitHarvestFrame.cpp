@@ -115,7 +115,6 @@ void PartnerTraitHarvestFrame::init() {
         if (auto box = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(quick))
             box->setMouseChildren(false);
     goldTxt_ = skin_->getChild<rt::TextField>("goldTxt");
-    cartoon_ = nullptr;
     selected_ = PublicAsset::iconSelected();
     if (selected_) {
         if (auto clip = std::dynamic_pointer_cast<rt::MovieClip>(selected_)) clip->stop();
@@ -207,8 +206,8 @@ void PartnerTraitHarvestFrame::drawQuickLooks() {
 }
 
 void PartnerTraitHarvestFrame::greyLook(rt::DisplayObject* part, bool grey) {
-    if (auto* auto_ = dynamic_cast<AutoTouchBtn*>(part)) {
-        auto_->setDisable(grey);
+    if (auto* house = dynamic_cast<AutoTouchBtn*>(part)) {
+        house->setDisable(grey);
     } else if (auto* btn = dynamic_cast<TouchBtn*>(part)) {
         btn->setDisable(grey);
     } else if (part) {
