@@ -32,6 +32,7 @@ constexpr int LV_SIZE = 22;
 constexpr int TXT_SIZE = 20;
 constexpr int ICON = 80;
 constexpr int LINE_W = 320;
+constexpr int ICON_GAP = 6;
 constexpr int MSG_GOOD_EXP = 933;
 constexpr int MSG_ATTR_GIVEN = 934;
 constexpr int MSG_PRICE = 862;
@@ -176,7 +177,8 @@ void TraitItemTips::addWorth() {
     rt::TextField* label = addTxtRow(row(LanguageConfig::getMsg(MSG_PRICE), TXT_SIZE, WHITE));
     if (!label) return;
     const int labelY = static_cast<int>(label->y());
-    double after = label->x() + label->textWidth();
+    // The icon keeps clear of the label's last letter and its spacing.
+    double after = label->x() + label->textWidth() + ICON_GAP;
     int high = static_cast<int>(label->textHeight());
     if (goldIcon) {
         goldIcon->setX(after);
@@ -213,7 +215,6 @@ void TraitItemTips::addButtons() {
     } else {
         slots = {{pickUpBtn, 18, 0}, {sellBtn, 82, FunOpenConfig::MATE_TRAIT_SELL}};
     }
-    rowY -= 10;
     addLineRow();
     // The row is as high as its first button in the worn mode and as the
     // sell button elsewhere; the buttons share one skin size.
