@@ -15,6 +15,7 @@
 #include "game/LanguageConfig.h"
 #include "game/data/player/SellerData.h"
 #include "game/data/ticket/TicketData.h"
+#include "game/view/league/task/LeagueTaskFrame.h"
 #include "game/view/ui/active/ActiveLayer.h"
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/active/business/BusinessManFrame.h"
@@ -103,9 +104,11 @@ TEST_F(NpcDialogsTest, TheBusinessmanTellsHisMinutesAndOpensHisShopOnlyWhenTheSe
 TEST_F(NpcDialogsTest, TheHousekeepersButtonsEachCloseTheDialogOnTheirWay) {
     // The rank window closes itself at once here (its skin is not installed),
     // so it is caught as it opens.
-    bool rankOpened = false;
+    bool rankOpened = false, taskOpened = false;
     EventManager::addEventListener(ActiveLayer::OPEN, rt::listener([&](const rt::Value& cls) {
                                        rankOpened |= cls.native<FrameClass>() == FrameClass::of<RankFrame>();
+                                       taskOpened |=
+                                           cls.native<FrameClass>() == FrameClass::of<LeagueTaskFrame>();
                                    }));
     for (const char* button : {"leagueTaskBtn", "leagueRankBtn", "leagueWarBtn", "byeBtn"}) {
         auto dialog = open<HousekeeperNpcDialogFrame>();
@@ -114,7 +117,7 @@ TEST_F(NpcDialogsTest, TheHousekeepersButtonsEachCloseTheDialogOnTheirWay) {
         EXPECT_FALSE(dialog->skin->parent()) << button;
     }
     EXPECT_TRUE(rankOpened);
-    EXPECT_TRUE(StandIn::wasReached("LeagueTaskFrame"));
+    EXPECT_TRUE(taskOpened);
     EXPECT_TRUE(StandIn::wasReached("LeagueWarFrame"));
 }
 
