@@ -77,6 +77,10 @@ TEST_F(GuildTaskRoadTest, AMemberTakesFinishesAndRefreshesGuildTasks) {
               2);
     EXPECT_EQ(text("leagueTaskMc.freeFlushMc.costTxt"), std::to_string(LeagueDailyTaskData::REFRESH_COST));
     EXPECT_TRUE(road.matches("guild-task"));
+    // A later opening shows the window again, without the help glow.
+    ASSERT_TRUE(road.tap("elderBGMc.closeBtn"));
+    ASSERT_TRUE(road.runUntil([] { return !ActiveLayer::childFrame; }, 3000));
+    ASSERT_NO_FATAL_FAILURE(openFromTheHousekeeper());
 
     ASSERT_TRUE(road.tap("leagueTaskMc.tile_0.receiveMc.receiveBtn"));
     ASSERT_NO_FATAL_FAILURE(answered("accept"));

@@ -88,6 +88,11 @@ TEST_F(GuildWorkshopRoadTest, AMemberGivesUpAWonPlotAndChallengesTheOccupier) {
     EXPECT_TRUE(heard("1103/2"));
     road.runFor(2500);
 
+    // A later opening fetches the guild list again, and has no help glow.
+    ASSERT_TRUE(road.tap("workshopMc.closeBtn"));
+    ASSERT_TRUE(road.runUntil([] { return !ActiveLayer::childFrame; }, 3000));
+    ASSERT_NO_FATAL_FAILURE(tapWorkshop());
+
     // Giving the won plot up asks first; the plot is locked again.
     ASSERT_TRUE(road.tap("workshopMc.mineMc2.closeBtn1"));
     road.runFor(300);
