@@ -16,7 +16,9 @@
 #include "game/data/table/tableVO/TaskTableVO.h"
 #include "game/data/vo/LeagueVO.h"
 #include "game/view/league/LeagueShopMainFrame.h"
+#include "game/view/league/WorkshopMainFrame.h"
 #include "game/view/league/applyLeague/LeagueMainFrame.h"
+#include "game/view/league/task/LeagueTaskFrame.h"
 #include "game/view/ui/active/ActiveLayer.h"
 #include "game/view/ui/active/achieve/LinkTargetFrame.h"
 #include "game/view/ui/active/instance/InstanceFrame.h"
@@ -133,6 +135,15 @@ TEST_F(LinkTargetFrameTest, AnOpenGateOpensTheScreen) {
     follow(link(LinkTable::LEAGUEAPPLY, 0));
     EXPECT_TRUE(std::dynamic_pointer_cast<LeagueMainFrame>(ActiveLayer::childFrame));
     EXPECT_FALSE(StandIn::wasReached("LeagueMainFrame"));
+}
+
+TEST_F(LinkTargetFrameTest, TheGuildTaskAndWorkshopJumpsOpenTheirWindows) {
+    joinGuild();
+    FunOpenData::data[LinkTargetFrame::GUILD_FUN] = true;
+    follow(link(LinkTable::LEAGUEELDER, 1));
+    EXPECT_TRUE(std::dynamic_pointer_cast<LeagueTaskFrame>(ActiveLayer::childFrame));
+    follow(link(LinkTable::LEAGUEMINE, 0));
+    EXPECT_TRUE(std::dynamic_pointer_cast<WorkshopMainFrame>(ActiveLayer::childFrame));
 }
 
 TEST_F(LinkTargetFrameTest, ThePartnerJumpOpensThePartnerWindow) {

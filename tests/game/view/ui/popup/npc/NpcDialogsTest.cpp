@@ -16,6 +16,7 @@
 #include "game/data/player/SellerData.h"
 #include "game/data/ticket/TicketData.h"
 #include "game/view/league/LeagueWarFrame.h"
+#include "game/view/league/task/LeagueTaskFrame.h"
 #include "game/view/ui/active/ActiveLayer.h"
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/active/business/BusinessManFrame.h"
@@ -104,11 +105,13 @@ TEST_F(NpcDialogsTest, TheBusinessmanTellsHisMinutesAndOpensHisShopOnlyWhenTheSe
 TEST_F(NpcDialogsTest, TheHousekeepersButtonsEachCloseTheDialogOnTheirWay) {
     // The rank window closes itself at once here (its skin is not installed),
     // so it is caught as it opens.
-    bool rankOpened = false, warOpened = false;
+    bool rankOpened = false, warOpened = false, taskOpened = false;
     EventManager::addEventListener(ActiveLayer::OPEN, rt::listener([&](const rt::Value& cls) {
                                        rankOpened |= cls.native<FrameClass>() == FrameClass::of<RankFrame>();
                                        warOpened |=
                                            cls.native<FrameClass>() == FrameClass::of<LeagueWarFrame>();
+                                       taskOpened |=
+                                           cls.native<FrameClass>() == FrameClass::of<LeagueTaskFrame>();
                                    }));
     for (const char* button : {"leagueTaskBtn", "leagueRankBtn", "leagueWarBtn", "byeBtn"}) {
         auto dialog = open<HousekeeperNpcDialogFrame>();
@@ -119,8 +122,8 @@ TEST_F(NpcDialogsTest, TheHousekeepersButtonsEachCloseTheDialogOnTheirWay) {
         EventManager::dispatchEvent(ActiveLayer::CLOSE, true);
     }
     EXPECT_TRUE(rankOpened);
-    EXPECT_TRUE(StandIn::wasReached("LeagueTaskFrame"));
     EXPECT_TRUE(warOpened);
+    EXPECT_TRUE(taskOpened);
 }
 
 // Each flag and state is read by its own rule, as the server writes them.
