@@ -1,5 +1,5 @@
 // The reward screens' own item icons: "icon/" + id + ".png" for the year
-// gift pack (110022) and the activity and sign-in boxes (3001, 3002), each a
+// gift pack (110022) and the activity and sign-in boxes (3101, 3102), each a
 // gift box in its own colour with a ribbon and a sign.
 #include <cstdint>
 #include <string>
@@ -19,8 +19,8 @@ struct GiftIcon {
 
 constexpr GiftIcon ICONS[] = {
     {110022, "礼", 0xb8262a},
-    {3001, "箱", 0x7a5a2e},
-    {3002, "箱", 0x6a2e9a},
+    {3101, "箱", 0x7a5a2e},
+    {3102, "箱", 0x6a2e9a},
 };
 
 class RewardItemArt : public ArtFamily {

@@ -180,8 +180,10 @@ void BriskInfoTips::onClick(const rt::Value& target) {
     const rt::DisplayObject* at = object.get();
     while (at && at != getBtn_.get() && at != goBtn_.get()) at = at->parent();
     if (!at) return;
+    // A dimmed go button still goes: the arena task's way tests the arena
+    // building again and says what opens it.
     if (at == goBtn_.get()) {
-        if (kind_ != Kind::TASK || !enabled_) return;
+        if (kind_ != Kind::TASK) return;
         TipsManager::hide();
         goTo(link_);
         return;

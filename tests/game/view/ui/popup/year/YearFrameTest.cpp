@@ -10,6 +10,7 @@
 
 #include "../../../ViewFixture.h"
 #include "engine/ui/TouchBtn.h"
+#include "engine/ui/UiClasses.h"
 #include "engine/ui/message/TxtMessage.h"
 #include "game/LanguageConfig.h"
 #include "game/data/player/OnlinePrizeData.h"
@@ -27,13 +28,15 @@ class YearFrameTest : public viewtest::ViewFixture {
 protected:
     void SetUp() override {
         ViewFixture::SetUp();
+        // The skin's buttons are made as TouchBtn, as start-up has it.
+        UiClasses::registerAll();
         auto text = rt::fs::readAll(TOVAN_SOURCE_DIR "/assets/ui/year.skn");
         ASSERT_TRUE(text);
         writeSkin(YearFrame::skinUrl(), std::string(text.value().begin(), text.value().end()));
         stage = worldStage();
         Message::reset();
         Message::init(ViewManager::ALL_LAYER);
-        auto gift = std::make_shared<ItemTableVO>();
+        gift = std::make_shared<ItemTableVO>();
         gift->id = YearFrame::GIFT_ITEM;
         gift->name = "跨年礼包";
         gift->quality = 4;
@@ -47,6 +50,7 @@ protected:
         ViewFixture::TearDown();
     }
     std::shared_ptr<YearFrame> open(int taken, int rmb) {
+        ItemTable::data[YearFrame::GIFT_ITEM] = gift;
         OnlinePrizeData::overYearPrizeData = rt::Value::array({taken});
         PlayerData::setRmb(rmb);
         auto frame = std::dynamic_pointer_cast<YearFrame>(PopupLayer::show(FrameClass::of<YearFrame>()));
@@ -60,11 +64,16 @@ protected:
     static std::shared_ptr<T> part(const std::shared_ptr<rt::DisplayObjectContainer>& in, const char* name) {
         return in ? in->getChild<T>(name) : nullptr;
     }
+    static std::string textOf(const std::shared_ptr<rt::DisplayObjectContainer>& in, const char* name) {
+        auto field = part<rt::TextField>(in, name);
+        return field ? field->text() : "(no " + std::string(name) + ")";
+    }
     static std::string toast() {
         return Message::txtMessage() ? Message::txtMessage()->text() : std::string();
     }
 
     std::shared_ptr<rt::Stage> stage;
+    std::shared_ptr<ItemTableVO> gift;
 };
 
 TEST_F(YearFrameTest, ThePackOnOfferFollowsThePacksTakenAndTheIngotsHeld) {
@@ -87,17 +96,20 @@ TEST_F(YearFrameTest, ThePackOnOfferFollowsThePacksTakenAndTheIngotsHeld) {
         auto frame = open(c.taken, c.rmb);
         ASSERT_TRUE(frame && frame->skin());
         auto gift = part<rt::DisplayObjectContainer>(frame->skin(), "prizeMc1");
-        EXPECT_EQ(part<rt::TextField>(part<rt::DisplayObjectContainer>(gift, "numMc"), "txt")->text(),
+        ASSERT_TRUE(gift);
+        EXPECT_EQ(textOf(part<rt::DisplayObjectContainer>(gift, "numMc"), "txt"),
                   std::to_string(YearFrame::PRIZE_TOTAL_NUM - c.taken));
-        EXPECT_EQ(part<rt::TextField>(gift, "nameTxt")->text(), "跨年礼包");
+        EXPECT_EQ(textOf(gift, "nameTxt"), "跨年礼包");
         auto btnMc = part<rt::MovieClip>(frame->skin(), "btnMc");
         ASSERT_TRUE(btnMc);
         EXPECT_EQ(btnMc->currentFrame(), c.frame);
         if (c.frame == 2) {
             auto price = part<rt::TextField>(btnMc, "rmbTxt");
+            auto buy = part<TouchBtn>(btnMc, "buyBtn");
+            ASSERT_TRUE(price && buy);
             EXPECT_EQ(price->text(), c.price);
             if (c.color) EXPECT_EQ(price->textColor(), c.color);
-            EXPECT_EQ(part<TouchBtn>(btnMc, "buyBtn")->disable(), c.dimmed);
+            EXPECT_EQ(buy->disable(), c.dimmed);
         }
         PopupLayer::hide(FrameClass::of<YearFrame>());
     }
@@ -115,6 +127,7 @@ TEST_F(YearFrameTest, AShortPurseAsksToRechargeAndTheDaysEndRefuses) {
 
     frame = open(5, 100);
     buy = part<TouchBtn>(part<rt::MovieClip>(frame->skin(), "btnMc"), "buyBtn");
+    ASSERT_TRUE(buy);
     box = buy->getBounds(stage.get());
     tapOn(*stage, box.x + box.width / 2, box.y + box.height / 2);
     EXPECT_EQ(toast(), LanguageConfig::getMsg(YearFrame::MSG_DAY_LIMIT));
