@@ -107,7 +107,7 @@ TEST_F(RewardHubRoadTest, TheSignInTabSignsTowardsItsNextGoal) {
     road.runFor(4000);
     EXPECT_TRUE(road.matches("reward-signed"));
 
-    // A tab this client does not draw yet says so and the sign-in tab stays.
+    // The gift-code button only takes the highlight: the sign-in tab stays.
     ASSERT_TRUE(road.tap("rewardMc.cdKeyTagBtn"));
     road.runFor(500);
     ASSERT_TRUE(hub());

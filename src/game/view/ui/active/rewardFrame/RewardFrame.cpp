@@ -3,14 +3,18 @@
 #include "engine/event/EventManager.h"
 #include "engine/system/StageManager.h"
 #include "engine/touch/Touch.h"
-#include "engine/util/StandIn.h"
 #include "game/Config.h"
 #include "game/data/energe/EnergeData.h"
 #include "game/data/player/OnlinePrizeData.h"
 #include "game/data/signIn/SignInData.h"
 #include "game/view/ui/active/ActiveLayer.h"
+#include "game/view/ui/active/FrameClass.h"
+#include "game/view/ui/active/activeFrame/ActiveFrame.h"
+#include "game/view/ui/active/briskInfoFrame/BriskInfoFrame.h"
 #include "game/view/ui/active/rewardFrame/SignInMainFrame.h"
+#include "game/view/ui/popup/PopupLayer.h"
 #include "game/view/ui/popup/PopupSkinLoad.h"
+#include "game/view/ui/popup/year/YearFrame.h"
 #include "runtime/display/MovieClip.h"
 
 namespace {
@@ -34,6 +38,8 @@ RewardFrame::RewardFrame(const std::shared_ptr<rt::DisplayObjectContainer>& pare
 RewardFrame::~RewardFrame() {
     skinLoad_.reset();
     if (signIn_) signIn_->hide();
+    if (prizes_) prizes_->hide();
+    if (brisk_) brisk_->hide();
     if (touch_) touch_->stop();
 }
 
@@ -46,6 +52,8 @@ void RewardFrame::onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded) {
     skin_ = std::move(loaded);
     skin_->setName("rewardMc");
     signIn_ = std::make_shared<SignInMainFrame>(skin_);
+    prizes_ = std::make_shared<ActiveFrame>(skin_);
+    brisk_ = std::make_shared<BriskInfoFrame>(skin_);
     touch_ = std::make_shared<Touch>(skin_);
     touch_->addEventListener(Touch::CLICK, rt::listener(this, &RewardFrame::onClick));
     highlight(SIGN_IN_TAG);
@@ -61,6 +69,7 @@ void RewardFrame::show() {
     hideTab();
     host->addChild(skin_);
     touch_->start();
+    if (auto year = skin_->getChildByName(YEAR_BTN)) year->setVisible(YearFrame::inSeason());
     if (isSetPrevTag) return setPrevTag();
     changeCurFrameBy();
     showTab();
@@ -116,17 +125,18 @@ void RewardFrame::highlight(std::string_view tag) {
 
 void RewardFrame::hideTab() {
     if (currentTag_ == SIGN_IN_TAG && signIn_) signIn_->hide();
+    if (isPrizeTag(currentTag_) && prizes_) prizes_->hide();
+    if (currentTag_ == BRISK_TAG && brisk_) brisk_->hide();
 }
 
-// The activity points and prize tabs are not drawn by this client yet; a
-// tap on their buttons says so rather than leaving the hub blank in silence.
 void RewardFrame::showTab() {
     if (currentTag_ == SIGN_IN_TAG) {
         if (signIn_) signIn_->show();
     } else if (currentTag_ == BRISK_TAG) {
-        StandIn::reached("BriskInfoFrame");
-    } else {
-        StandIn::reached("ActiveFrame");
+        if (brisk_) brisk_->show();
+    } else if (prizes_) {
+        prizes_->prevTag = prevTag_;
+        prizes_->show();
     }
 }
 
@@ -145,6 +155,10 @@ void RewardFrame::onClick(const rt::Value& target) {
         if (name == "closeBtn") {
             hideTab();
             EventManager::dispatchEvent(ActiveLayer::CLOSE, true);
+            return;
+        }
+        if (name == YEAR_BTN) {
+            PopupLayer::show(FrameClass::of<YearFrame>());
             return;
         }
         if (name == SIGN_IN_TAG || name == BRISK_TAG || isPrizeTag(name) || name == CD_KEY_TAG)

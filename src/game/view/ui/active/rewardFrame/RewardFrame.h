@@ -9,6 +9,8 @@
 #include "runtime/value/Value.h"
 
 class PopupSkinLoad;
+class ActiveFrame;
+class BriskInfoFrame;
 class SignInMainFrame;
 class Touch;
 
@@ -30,6 +32,8 @@ public:
     static constexpr std::string_view ONLINE_TAG = "onlineTagBtn";
     static constexpr std::string_view UP_LV_TAG = "upLvTagBtn";
     static constexpr std::string_view CD_KEY_TAG = "cdKeyTagBtn";
+    // Opens the year gift popup; shown during the gift's season.
+    static constexpr std::string_view YEAR_BTN = "yearBtn";
 
     // Asks the next opening for the activity points tab.
     bool isSetPrevTag = false;
@@ -50,6 +54,8 @@ public:
 
     const std::shared_ptr<rt::DisplayObjectContainer>& skin() const { return skin_; }
     SignInMainFrame* signInFrame() const { return signIn_.get(); }
+    ActiveFrame* prizeFrame() const { return prizes_.get(); }
+    BriskInfoFrame* briskFrame() const { return brisk_.get(); }
     const std::string& currentTag() const { return currentTag_; }
     // The tab button whose table the prize tab lists.
     const std::string& prevTag() const { return prevTag_; }
@@ -65,6 +71,8 @@ private:
     std::weak_ptr<rt::DisplayObjectContainer> parent_;
     std::shared_ptr<rt::DisplayObjectContainer> skin_;
     std::shared_ptr<SignInMainFrame> signIn_;
+    std::shared_ptr<ActiveFrame> prizes_;
+    std::shared_ptr<BriskInfoFrame> brisk_;
     std::unique_ptr<PopupSkinLoad> skinLoad_;
     std::shared_ptr<Touch> touch_;
     std::string highlighted_ = std::string(SIGN_IN_TAG);

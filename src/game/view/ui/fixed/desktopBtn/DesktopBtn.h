@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/event/EventName.h"
+#include "game/view/ui/popup/year/YearFrame.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
@@ -28,7 +29,7 @@ class DesktopBtn : public rt::Object {
 public:
     static constexpr std::string_view CLASS_NAME = "asset.ui.fixed.DesktopBtn";
     static constexpr std::string_view SELECT_CLASS = "asset.ui.fixed.SelectMc";
-    static constexpr EventName YEAR_SELECT = "year_updata_exe_select";
+    static constexpr EventName YEAR_SELECT = YearFrame::UPDATA_EXE_SELECT;
 
     explicit DesktopBtn(rt::DisplayObjectContainer& parent);
     ~DesktopBtn() override;
