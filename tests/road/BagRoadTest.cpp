@@ -18,6 +18,7 @@
 #include "game/data/player/BagData.h"
 #include "game/data/player/EquData.h"
 #include "game/data/player/ItemData.h"
+#include "game/data/player/PlayerData.h"
 #include "game/data/vo/EquVO.h"
 #include "game/data/vo/ItemVO.h"
 #include "game/data/vo/MateEquVO.h"
@@ -46,8 +47,10 @@ constexpr int ORE = 13005;
 constexpr int GIFT = 31001;
 constexpr int FRAGMENT = 32001;
 constexpr int DRAWING = 15001;
-constexpr int HELMET = 2;  // the demo role's worn helmet, by server id
-constexpr int CHEST = 3;   // its chest armour, in the bag
+constexpr int DRUG = 21;       // the drug the gift holds two of
+constexpr int GIFT_PIECE = 7;  // the breastplate it holds, by server id
+constexpr int HELMET = 2;      // the demo role's worn helmet, by server id
+constexpr int CHEST = 3;       // its chest armour, in the bag
 
 class BagRoadTest : public tovan::test::LoginRoad {
 protected:
@@ -187,12 +190,24 @@ TEST_F(BagRoadTest, ADoubleTapUsesTheGiftAndALongPressDragSwapsTwoCells) {
     const int gift = cellOfItem(GIFT);
     ASSERT_GE(gift, 0);
     ASSERT_LT(gift, BagData::PAGE_SIZE);
+    const int silver = PlayerData::gold();
+    const int exp = PlayerData::exp();
+    const int drugs = ItemData::getItemNum(DRUG);
     doubleTapAt(cellCentre(gift));
     EXPECT_EQ(heardPayloads(1007, 3), std::vector<std::string>{"[31001,0]"}) << logged();
     ASSERT_TRUE(road.runUntil([] { return ItemData::getItemNum(GIFT) == 0; }, 3000)) << logged();
-    // The gift's prizes go to the prize queue, which toasts them one by one.
+    // The gift's prizes go to the prize queue, which toasts them one by one,
+    // and what they say reaches the counters: 500 silver, 200 experience,
+    // two drugs and a breastplate.
     EXPECT_GT(Reward::waiting(), 0u);
     EXPECT_FALSE(SmallLoading::isShow());
+    EXPECT_EQ(PlayerData::gold(), silver + 500);
+    EXPECT_EQ(PlayerData::exp(), exp + 200);
+    EXPECT_EQ(PlayerData::name(), "云中鹤");
+    EXPECT_EQ(ItemData::getItemNum(DRUG), drugs + 2);
+    ASSERT_TRUE(piece(GIFT_PIECE));
+    EXPECT_EQ(piece(GIFT_PIECE)->tableId, 1002);
+    EXPECT_TRUE(BagData::holds(piece(GIFT_PIECE)));
 
     auto a = BagData::data[0];
     auto b = BagData::data[6];
@@ -221,9 +236,6 @@ TEST_F(BagRoadTest, TheChestPiecesTipStandsWholeOnTheStage) {
 }
 
 TEST_F(BagRoadTest, TheTipsSellAChosenNumberAndTidyingCombinesTheFragments) {
-    // The road checks the sale the client asks for; the demo world does not
-    // answer it yet.
-    road.allowUnanswered("1007/4");
     ASSERT_NO_FATAL_FAILURE(openBag());
     const int ore = cellOfItem(ORE, 99);
     ASSERT_GE(ore, 0);
@@ -239,11 +251,14 @@ TEST_F(BagRoadTest, TheTipsSellAChosenNumberAndTidyingCombinesTheFragments) {
     retype("numTxt", "9");
     road.runFor(200);
     EXPECT_TRUE(road.matches("bag-sell"));
+    const int silver = PlayerData::gold();
     ASSERT_TRUE(road.tap("okBtn"));
     road.runFor(500);
     EXPECT_EQ(heardPayloads(1007, 4), std::vector<std::string>{R"([13005,9,"normal"])"});
     EXPECT_EQ(stack->num, 90);
     EXPECT_EQ(ItemData::getItemNum(ORE), 111);
+    // The server's record that follows holds the proceeds, ten silver each.
+    EXPECT_EQ(PlayerData::gold(), silver + 90);
 
     // The demo role's seven drawing fragments make one drawing, then the
     // bag closes its holes.
@@ -260,10 +275,6 @@ TEST_F(BagRoadTest, TheTipsSellAChosenNumberAndTidyingCombinesTheFragments) {
 }
 
 TEST_F(BagRoadTest, TheRolePanelTakesOffAndWearsByDoubleTapAndDrag) {
-    // The road checks what the client asks to wear and take off; the demo
-    // world does not answer it yet.
-    road.allowUnanswered("1001/2");
-    road.allowUnanswered("1001/3");
     ASSERT_NO_FATAL_FAILURE(openBag());
     auto helmet = piece(HELMET);
     auto chest = piece(CHEST);

@@ -16,10 +16,14 @@ namespace artgen {
 // Story files (the task-event table, its scripts and what they show) travel
 // loose in a second update pack of their own, which only the runs that play
 // the story are offered: without it no task event plays.
+// Install files are the ones the install folder carries itself, which the
+// client reads before any update (the splash's logo, the start background):
+// they go to a folder of their own that a run lays over the install; a path
+// may be both loose and installed, as an update may bring a newer copy.
 // Paths are the client's own load paths ("ui/loading/bg_6.xml").
 class ArtOutput {
 public:
-    enum class Place { Loose, Archive, Story };
+    enum class Place { Loose, Archive, Story, Install };
 
     void put(Place place, const std::string& path, std::vector<uint8_t> bytes);
     void put(Place place, const std::string& path, std::string_view text);
@@ -28,6 +32,7 @@ public:
     const std::map<std::string, std::vector<uint8_t>>& loose() const { return loose_; }
     const std::map<std::string, std::vector<uint8_t>>& archive() const { return archive_; }
     const std::map<std::string, std::vector<uint8_t>>& story() const { return story_; }
+    const std::map<std::string, std::vector<uint8_t>>& install() const { return install_; }
     // Paths given twice, or given outside a relative path, are refused here
     // and reported at the end, so one family's slip fails the build.
     const std::vector<std::string>& refused() const { return refused_; }
@@ -40,6 +45,7 @@ private:
     std::map<std::string, std::vector<uint8_t>> loose_;
     std::map<std::string, std::vector<uint8_t>> archive_;
     std::map<std::string, std::vector<uint8_t>> story_;
+    std::map<std::string, std::vector<uint8_t>> install_;
     std::vector<std::string> refused_;
 };
 

@@ -1,8 +1,10 @@
 // The buildings of the demo world's building table, "building/" + id, drawn
 // by type (the house of a main hall, a smithy, an inn, ... and the NPC
 // stands, guardian animals and workshop plots) in the tier the id's last
-// digit names: higher tiers are taller and brighter. Each stands with its
-// foot on the centre of its cell.
+// digit names: higher tiers are taller and brighter, and carry as many dots
+// on the roof. The art holds no text, as a building may stand mirrored (its
+// table row's or its cell's reverse flag). Each stands with its foot on the
+// centre of its cell.
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -64,7 +66,7 @@ public:
                 c.rect(16, h / 3, w - 32, h - h / 3 - 8, toneOf(type));
                 c.roundRect(4, 8, w - 8, h / 3, 10, 0x3a2a2a);
                 c.frame(0xf0d9a0, 2);
-                c.label(std::to_string(type) + "·" + std::to_string(tier), 22, 0xffffff);
+                c.pips(tier, 8 + h / 6.0, 12, 0xffffff);
             }
             Atlas::single(out, ArtOutput::Place::Archive, "building/" + std::to_string(id), c, -w / 2,
                           -(h - 8));

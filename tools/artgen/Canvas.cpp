@@ -80,6 +80,13 @@ void Canvas::frame(uint32_t color, double thickness) {
     picture_->addChild(s);
 }
 
+void Canvas::pips(int n, double y, double size, uint32_t color, double alpha) {
+    const double gap = size / 2;
+    const double row = n * size + (n - 1) * gap;
+    for (int i = 0; i < n; ++i)
+        ellipse((width_ - row) / 2 + i * (size + gap), y - size / 2, size, size, color, alpha);
+}
+
 void Canvas::label(const std::string& text, double size, uint32_t color, double y) {
     auto field = std::make_shared<rt::TextField>();
     rt::TextFormat format;

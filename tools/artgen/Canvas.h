@@ -42,6 +42,10 @@ public:
     // Text centred on the picture (or on the row at y when given).
     void label(const std::string& text, double size, uint32_t color, double y = -1);
 
+    // A count of n dots in a row centred across the picture, centres at y:
+    // unlike a digit, it reads the same in art that a view may mirror.
+    void pips(int n, double y, double size, uint32_t color, double alpha = 1);
+
     // Straight-alpha PNG bytes of the picture.
     std::vector<uint8_t> png();
 

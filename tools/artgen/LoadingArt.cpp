@@ -1,6 +1,8 @@
 // The big loading screen's background and small logo, and the loader's
 // start background: the client shows them while it joins its asset archive,
-// before any archive is open, so they travel loose in the update pack.
+// before any archive is open, so they travel loose in the update pack. The
+// start background and the splash's logo are in the install as well: a
+// first start shows them before it has fetched any update.
 #include "ArtFamily.h"
 #include "ArtOutput.h"
 #include "Atlas.h"
@@ -33,6 +35,14 @@ public:
         start.gradient(0x101828, 0x2a3858);
         start.label("启动背景 ui/bg.png", 36, 0xd0d8f0);
         out.put(Place::Loose, "ui/bg.png", start.png());
+        out.put(Place::Install, "ui/bg.png", start.png());
+
+        // The splash centres it on white.
+        Canvas splash(480, 200, true);
+        splash.roundRect(0, 0, 480, 200, 32, 0x8a2a1a, 1.0);
+        splash.roundRect(12, 12, 456, 176, 24, 0xc8a060, 0.35);
+        splash.label("启动标志 ui/logo.png", 30, 0xffe9b0);
+        out.put(Place::Install, "ui/logo.png", splash.png());
     }
 };
 

@@ -1,7 +1,8 @@
 // The portraits of the story scenes: "roleImage/chatRoleSwf/" + id + ".png"
 // for the figures the demo world's chat and choice scripts name, each a
-// robed bust on a tinted card with its number, so a scene shows which
-// portrait it asked for and on which side; the NPC dialogs' portraits; and
+// robed bust on a tinted card with its number in dots (the chat mirrors
+// the right-hand portrait, which would turn a digit round), so a scene
+// shows which portrait it asked for and on which side; the NPC dialogs' portraits; and
 // the pictures of the elder's daily-task offers.
 #include <cstdint>
 #include <string>
@@ -32,7 +33,7 @@ public:
             figure.roundRect(70, 170, 166, 166, 40, 0xffffff, 0.12);
             figure.ellipse(98, 40, 110, 124, 0xe8c39e);
             figure.roundRect(92, 28, 122, 40, 18, 0x1a1a1a);
-            figure.label(std::to_string(id), 48, 0xffffff, 230);
+            figure.pips(id, 250, 28, 0xffffff);
             out.put(ArtOutput::Place::Archive, "roleImage/chatRoleSwf/" + std::to_string(id) + ".png",
                     figure.png());
         }

@@ -3,7 +3,9 @@
 //
 //     artgen OUT
 //
-// writes OUT/art/PATH (every file, to look at), OUT/asset.qvf (the joined
+// writes OUT/art/PATH (every file, to look at), OUT/install/PATH (the files
+// a run lays over the install folder: the splash and start background the
+// client shows before its first update), OUT/asset.qvf (the joined
 // archive), OUT/update/2.pack (the update pack of version 2, deflated as
 // the server sends it) and OUT/update/3.pack (the story pack, which the
 // server offers after it to the runs that play the story). The same sources
@@ -53,6 +55,9 @@ int main(int argc, char** argv) {
         for (const auto& [path, bytes] : *files) {
             if (!write(root / "art" / path, bytes)) return 1;
         }
+    }
+    for (const auto& [path, bytes] : out.install()) {
+        if (!write(root / "install" / path, bytes)) return 1;
     }
     auto archive = artgen::DemoPacks::archive(out);
     auto files = artgen::DemoPacks::packFiles(out);

@@ -222,6 +222,8 @@ struct Reader {
                 if (!u16(after["type"], where + ".after.type", type)) return false;
                 armedBy.type = type;
             }
+            if (after.has("payload")) armedBy.payload = after["payload"];
+            if (!flag(after["keep"], where + ".after.keep", armedBy.keep)) return false;
             out.after = armedBy;
         }
         return frames(v["reply"], where + ".reply", out.reply) &&
@@ -313,6 +315,15 @@ std::vector<uint8_t> Scenario::Frame::encode() const {
                                 static_cast<uint8_t>(n >> 8), static_cast<uint8_t>(n)};
     out.insert(out.end(), body.begin(), body.end());
     return out;
+}
+
+bool Scenario::Rule::After::arms(uint16_t requestId, uint16_t requestType,
+                                 std::span<const uint8_t> requestPayload) const {
+    if (requestId != id || (type && *type != requestType)) return false;
+    if (!payload) return true;
+    if (requestPayload.empty()) return false;
+    auto parsed = rt::Json::parse(requestPayload);
+    return parsed && parsed.value().deepEquals(*payload);
 }
 
 bool Scenario::Rule::matches(uint16_t requestId, uint16_t requestType,
@@ -445,14 +456,14 @@ const Scenario::Rule* Scenario::match(uint16_t id, uint16_t type, std::span<cons
         armed->resize(rules.size());
         for (size_t i = 0; i < rules.size(); ++i) {
             const auto& after = rules[i].after;
-            if (after && after->id == id && (!after->type || *after->type == type)) (*armed)[i] = true;
+            if (after && after->arms(id, type, payload)) (*armed)[i] = true;
         }
     }
     for (size_t i = 0; i < rules.size(); ++i) {
         const Rule& rule = rules[i];
         if (rule.after && !(armed && (*armed)[i])) continue;
         if (!rule.matches(id, type, payload)) continue;
-        if (rule.after) (*armed)[i] = false;
+        if (rule.after && !rule.after->keep) (*armed)[i] = false;
         return &rule;
     }
     return nullptr;

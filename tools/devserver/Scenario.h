@@ -44,10 +44,16 @@ struct Scenario {
         std::optional<std::pair<double, double>> payloadRange;
         // A request that arms the rule: it answers only when one came on the
         // connection since it last answered there (the end of the fight that
-        // a wild attack started, not of every fight).
+        // a wild attack started, not of every fight). With a payload only
+        // that request arms it; a kept rule stays armed once armed (the
+        // answers that belong to the role chosen on the connection).
         struct After {
             uint16_t id = 0;
             std::optional<uint16_t> type;
+            std::optional<rt::Value> payload;
+            bool keep = false;
+
+            bool arms(uint16_t id, uint16_t type, std::span<const uint8_t> payload) const;
         };
         std::optional<After> after;
         std::vector<Frame> reply;

@@ -1,7 +1,9 @@
 #include "support/road/Road.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <span>
+#include <string_view>
 
 #include "boot/ModuleLoader.h"
 #include "boot/TovanANEHelper.h"
@@ -102,7 +104,16 @@ Road::Road() {
     });
     resetStatics();
     storage_ = dir_ / "storage";
-    rt::Folders::setInstall(fsys::path(TOVAN_SOURCE_DIR) / "assets");
+    // The install as the run command lays it: the sources' assets with the
+    // demo's install art (the splash's logo and the start background).
+    const fsys::path install = dir_ / "install";
+    std::error_code ec;
+    fsys::copy(fsys::path(TOVAN_SOURCE_DIR) / "assets", install, fsys::copy_options::recursive, ec);
+    EXPECT_FALSE(ec) << "the install: " << ec.message();
+    fsys::copy(fsys::path(TOVAN_DEMO_DIR) / "install", install,
+               fsys::copy_options::recursive | fsys::copy_options::overwrite_existing, ec);
+    EXPECT_FALSE(ec) << "the demo's install art: " << ec.message();
+    rt::Folders::setInstall(install);
     rt::Folders::setStorage(storage_);
     rt::Folders::setDocuments(dir_ / "documents");
     rt::fs::makeFolders(storage_);
@@ -373,6 +384,12 @@ rt::Image Road::quarter(const rt::Image& image) {
     if (!shot) return ::testing::AssertionFailure() << "snapshot \"" << name << "\": " << shot.error();
     std::error_code ec;
     fsys::create_directories(snapshot_detail::outputFolder() / "road", ec);
+    // A quarter hides an overlap or a cut title; a person who looks at the
+    // steps asks for them whole.
+    if (const char* full = std::getenv("TOVAN_FULL_SNAPSHOTS"); full && std::string_view(full) == "1") {
+        rt::fs::writeAtomic(snapshot_detail::outputFolder() / "road" / (name + ".full.png"),
+                            rt::Png::encode(shot.value()));
+    }
     return matchesSnapshot(quarter(shot.value()), "road/" + name);
 }
 

@@ -100,7 +100,9 @@ public:
     // The next frame as the window shows it.
     rt::Result<rt::Image> snapshot();
     // The next frame, at a quarter of its size, against the committed
-    // reference tests/fixtures/render/road/NAME.png.
+    // reference tests/fixtures/render/road/NAME.png. With
+    // TOVAN_FULL_SNAPSHOTS=1 the frame is also written whole, as
+    // snapshots/road/NAME.full.png beside the test program.
     ::testing::AssertionResult matches(const std::string& name);
 
     rt::Stage& stage();

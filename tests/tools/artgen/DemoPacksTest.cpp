@@ -176,4 +176,18 @@ TEST(ArtOutputTest, RefusesAPathTwiceOrOutsideTheFolders) {
     EXPECT_TRUE(out.archive().empty());
 }
 
+// The install keeps its own copy of a file an update also brings, but no
+// path twice and none outside.
+TEST(ArtOutputTest, TheInstallMayHoldALoosePathOnceAndNothingOutside) {
+    artgen::ArtOutput out;
+    out.put(artgen::ArtOutput::Place::Loose, "ui/bg.png", "update");
+    out.put(artgen::ArtOutput::Place::Install, "ui/bg.png", "install");
+    out.put(artgen::ArtOutput::Place::Install, "ui/bg.png", "again");
+    out.put(artgen::ArtOutput::Place::Install, "../logo.png", "outside");
+    EXPECT_EQ(out.refused(), (std::vector<std::string>{"ui/bg.png", "../logo.png"}));
+    ASSERT_EQ(out.install().size(), 1u);
+    EXPECT_EQ(out.install().at("ui/bg.png"), (std::vector<uint8_t>{'i', 'n', 's', 't', 'a', 'l', 'l'}));
+    EXPECT_EQ(out.loose().at("ui/bg.png").size(), 6u);
+}
+
 }  // namespace

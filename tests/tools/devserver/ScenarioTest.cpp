@@ -110,6 +110,32 @@ TEST(ScenarioTest, ARuleAnswersOnceForEachRequestThatArmedIt) {
     EXPECT_FALSE(refused);
 }
 
+// The role chosen on a connection keeps its own answers: only the choice of
+// that role arms the rule, and it stays armed for every later request.
+TEST(ScenarioTest, AKeptRuleArmedByOneRequestAnswersEveryTimeAfter) {
+    Scenario s = parse(R"({"rules":[
+        {"id":1007,"type":3,"after":{"id":3,"type":6,"payload":[41],"keep":true},
+         "reply":[{"id":1005,"type":1,"text":"chosen"}]},
+        {"id":1007,"type":3,"reply":[{"id":1005,"type":1,"text":"other"}]}]})");
+    auto answer = [&](uint16_t id, uint16_t type, std::string_view payload, Scenario::Armed& on) {
+        const auto* bytes = reinterpret_cast<const uint8_t*>(payload.data());
+        const Scenario::Rule* rule = s.match(id, type, {bytes, payload.size()}, &on);
+        return rule ? std::string(rule->reply[0].payload.begin(), rule->reply[0].payload.end()) : "none";
+    };
+    Scenario::Armed chosen;
+    EXPECT_EQ(answer(1007, 3, "", chosen), "other");
+    EXPECT_EQ(answer(3, 6, "[41]", chosen), "none");
+    EXPECT_EQ(answer(1007, 3, "", chosen), "chosen");
+    EXPECT_EQ(answer(1007, 3, "", chosen), "chosen") << "a kept rule is not disarmed by its answer";
+
+    Scenario::Armed another;
+    EXPECT_EQ(answer(3, 6, "[1]", another), "none");
+    EXPECT_EQ(answer(3, 6, "", another), "none");
+    EXPECT_EQ(answer(1007, 3, "", another), "other") << "another payload does not arm it";
+
+    EXPECT_FALSE(Scenario::parse(R"({"rules":[{"id":1,"after":{"id":3,"keep":1},"reply":[]}]})", "."));
+}
+
 // The learn points a qi-circulation run claims are answered only within the
 // grade's range; anything else falls through to the refusing rule.
 TEST(ScenarioTest, ARangeWeighsABareNumberClaim) {
