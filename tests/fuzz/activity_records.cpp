@@ -61,7 +61,7 @@
 #include "game/server/pack/LoginRewardPack.h"
 #include "game/server/pack/TicketPack.h"
 #include "game/server/pack/VipPack.h"
-#include "game/view/escort/EscortFrame.h"
+#include "game/view/ui/active/escort/EscortFrame.h"
 #include "runtime/io/Log.h"
 #include "runtime/loop/RunLoop.h"
 #include "runtime/value/ByteArray.h"

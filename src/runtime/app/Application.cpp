@@ -29,6 +29,7 @@ Result<std::unique_ptr<Application>> Application::open(const ApplicationOptions&
     app->input_ = std::make_unique<SdlInput>(*app->stage_);
     app->input_->setWindowSize(w.width(), w.height(), w.pixelWidth(), w.pixelHeight());
     app->input_->textInput().setForceSoftKeyboard(options.forceSoftKeyboard);
+    app->accelerometer_ = std::make_unique<SdlAccelerometer>();
     // SDL keeps the screen awake by default; the runtime lets it sleep until
     // asked not to.
     SDL_EnableScreenSaver();
@@ -112,6 +113,9 @@ void Application::handleEvent(const SDL_Event& event) {
             break;
         case SDL_APP_DIDENTERFOREGROUND:
             stage_->setActive(true);
+            break;
+        case SDL_SENSORUPDATE:
+            if (accelerometer_) accelerometer_->handle(event);
             break;
         default:
             input_->handle(event);

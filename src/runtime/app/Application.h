@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "runtime/app/Window.h"
+#include "runtime/input/SdlAccelerometer.h"
 #include "runtime/input/SdlInput.h"
 #include "runtime/loop/RunLoop.h"
 #include "runtime/render/CairoRenderer.h"
@@ -94,6 +95,7 @@ private:
     std::unique_ptr<Window> window_;
     std::shared_ptr<Stage> stage_;
     std::unique_ptr<SdlInput> input_;
+    std::unique_ptr<SdlAccelerometer> accelerometer_;
     std::unique_ptr<CairoRenderer> renderer_;
     RunLoop::Id frameHandler_ = 0;
     std::vector<Task> exitHooks_;

@@ -15,10 +15,18 @@ void Accelerometer::removeListener(const Callback& callback) {
     listeners_.erase(std::remove(listeners_.begin(), listeners_.end(), callback), listeners_.end());
 }
 
-void Accelerometer::update(double accelerationX) {
+void Accelerometer::update(double accelerationX, double accelerationY, double accelerationZ) {
+    const Value reading = Value::object(
+        {{"x", Value(accelerationX)}, {"y", Value(accelerationY)}, {"z", Value(accelerationZ)}});
     // A listener may remove itself while it runs.
     const std::vector<Callback> now = listeners_;
-    for (const Callback& callback : now) callback(Value(accelerationX));
+    for (const Callback& callback : now) callback(reading);
+}
+
+void Accelerometer::injectShake() {
+    supported_ = true;
+    // Gravity stays on z, as for a device held flat.
+    update(SHAKE_READING, 0, 1);
 }
 
 void Accelerometer::reset() {

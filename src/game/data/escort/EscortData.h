@@ -19,8 +19,8 @@ public:
 
     static constexpr EventName DATA_UPDATE_ESCORT_LIST = "data_update_escort_list";
     static constexpr EventName DATA_UPDATE_ESCORT_SURPLUS_NUMBER = "data_update_escort_surplus_number";
-    static constexpr std::string_view DATA_START_ESCORT = "data_start_escort";
-    static constexpr std::string_view DATA_UPDATE_ESCORT = "data_update_escort";
+    static constexpr EventName DATA_START_ESCORT = "data_start_escort";
+    static constexpr EventName DATA_UPDATE_ESCORT = "data_update_escort";
     static constexpr EventName DATA_ESCORT_FINISH = "data_escort_finish";
     static constexpr EventName DATA_ESCORT_SURPLUS_NUMBER_OVER = "data_escort_surplus_number_over";
     static constexpr EventName DATA_ESCORT_ROUTE_FINISH_NUMBER = "data_escort_route_finish_number";

@@ -15,6 +15,8 @@
 #include "game/manager/DataManager.h"
 #include "game/manager/FeatureModels.h"
 #include "game/view/ui/active/ActiveLayer.h"
+#include "game/view/ui/active/FrameClass.h"
+#include "game/view/ui/active/escort/EscortFrame.h"
 #include "game/view/ui/popup/systemFrame/musicFrame/MusicData.h"
 #include "game/view/ui/progress/SmallLoading.h"
 
@@ -47,8 +49,11 @@ TEST_F(ModelReactionsTest, TheModelsWindowsOpenAndTheFrameClosesAtTheirEvents) {
                                    rt::listener([&](const rt::Value&) { heard.push_back("close"); }));
     EventManager::dispatchEvent(TicketData::SHOW_TICKET, true);
     EXPECT_TRUE(StandIn::wasReached("TicketMainFrame"));
+    std::shared_ptr<FrameClass> opened;
+    EventManager::addEventListener(
+        ActiveLayer::OPEN, rt::listener([&](const rt::Value& cls) { opened = cls.native<FrameClass>(); }));
     EventManager::dispatchEvent(EscortData::SHOW_ESCORT, true);
-    EXPECT_TRUE(StandIn::wasReached("EscortMainFrame"));
+    EXPECT_EQ(opened, FrameClass::of<EscortFrame>());
     EventManager::dispatchEvent(AnswerData::CLOSE_FRAME, true);
     EXPECT_EQ(heard, (std::vector<std::string>{"close"}));
 }

@@ -94,7 +94,7 @@ void BuildingView::tapBuilding(int t, const BuildingVO& vo) {
     if (t == WOOD) return openWood();
     const ScreenRoute::Route route = ScreenRoute::ofBuilding(t);
     // The escort asks for its missions and opens the screen that fits them.
-    if (route.cls == FrameClass::of<EscortMainFrame>()) return EscortMainFrame::openEscort();
+    if (route.cls == FrameClass::held<EscortMainFrame>()) return EscortMainFrame::openEscort();
     ScreenRoute::open(route, own);
 }
 

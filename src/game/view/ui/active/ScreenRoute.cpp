@@ -86,6 +86,11 @@ Route buildingPopup(int type) {
     return Route{FrameClass::held<BaseBuildingPopup>(), Host::BUILDING_POPUP, {}, type};
 }
 
+// The escort's router: the server's answer decides which escort window opens.
+Route escort() {
+    return Route{FrameClass::held<EscortMainFrame>(), Host::FRAME, {}, 0};
+}
+
 Route worldMap() {
     return Route{FrameClass::held<WorldMapFrame>(), Host::WORLD_MAP, {}, 0};
 }
@@ -133,7 +138,7 @@ const std::map<TypePair, Route>& linkTable() {
         {{L::QRQZ, 2}, frame<AnswerFrame>()},
         {{L::QRQZ, 3}, frame<CdKeyFrame>()},
         {{L::LEAGUEMINE, ANY}, frame<WorkshopMainFrame>()},
-        {{L::ESCORT, ANY}, frame<EscortMainFrame>()},
+        {{L::ESCORT, ANY}, escort()},
         {{L::LEAGUEHOUSE, ANY}, frame<LeagueHouseFrame>()},
         {{L::LEAGUESHOP, ANY}, frame<LeagueShopMainFrame>()},
         {{L::LEAGUEELDER, 1}, frame<LeagueTaskFrame>()},
@@ -173,7 +178,7 @@ const Table& buildingTable() {
         {22, frame<LeagueHouseFrame>()},
         {23, frame<LeagueShopMainFrame>()},
         {24, frame<PrayMainFrame>()},
-        {25, frame<EscortMainFrame>()},
+        {25, escort()},
         {29, popup<QingLong>()},
         {30, popup<WhiteTiger>()},
         {31, popup<Rosefinch>()},
@@ -346,6 +351,10 @@ std::shared_ptr<IChildFrame> ScreenRoute::open(const Route& route, bool own) {
     if (!route) return nullptr;
     switch (route.host) {
         case Host::FRAME: {
+            if (route.cls == FrameClass::held<EscortMainFrame>()) {
+                EscortMainFrame::openEscort();
+                return nullptr;
+            }
             EventManager::dispatchEvent(ActiveLayer::OPEN, route.cls);
             auto opened = ActiveLayer::childFrame;
             turnTo(opened, route.tab);

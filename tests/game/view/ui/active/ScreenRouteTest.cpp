@@ -143,7 +143,7 @@ TEST_F(ScreenRouteTest, OpenUsesTheRoutesHost) {
 
     EXPECT_TRUE(ScreenRoute::open(ScreenRoute::ofGuideWay(18)));
     EXPECT_TRUE(PopupLayer::isShowing(FrameClass::of<ShakeMainFrame>()));
-    EXPECT_TRUE(StandIn::wasReached("ShakeMainFrame"));
+    PopupLayer::hide(FrameClass::of<ShakeMainFrame>());
 
     EXPECT_FALSE(ScreenRoute::open(ScreenRoute::ofBuilding(1), false));
     EXPECT_TRUE(PopupLayer::isShowing(FrameClass::of<PlayerBuildingPopup>()));

@@ -33,7 +33,7 @@ void closeCurrent() {
 }
 
 bool isGuildScreen(const std::shared_ptr<FrameClass>& cls) {
-    return cls == FrameClass::of<WorkshopMainFrame>() || cls == FrameClass::of<EscortMainFrame>() ||
+    return cls == FrameClass::of<WorkshopMainFrame>() || cls == FrameClass::held<EscortMainFrame>() ||
            cls == FrameClass::of<LeagueHouseFrame>() || cls == FrameClass::of<LeagueShopMainFrame>() ||
            cls == FrameClass::of<PrayMainFrame>() || cls == FrameClass::of<LeagueTaskFrame>() ||
            cls == FrameClass::of<LeagueWarFrame>();
@@ -61,7 +61,7 @@ void LinkTargetFrame::showTargetFrame(const std::shared_ptr<FrameClass>& cls,
 
     if (cls == FrameClass::of<InstanceFrame>()) return openInstance(link);
     if (cls == FrameClass::of<SmithyMainFrame>()) return openSmithy(route, link);
-    if (cls == FrameClass::of<EscortMainFrame>()) {
+    if (cls == FrameClass::held<EscortMainFrame>()) {
         // The escort asks for its missions and opens the screen that fits.
         closeCurrent();
         EscortMainFrame::openEscort();

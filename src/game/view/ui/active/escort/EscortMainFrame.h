@@ -1,28 +1,24 @@
 #pragma once
 
-#include <memory>
+#include "runtime/value/Value.h"
 
-#include "engine/event/EventManager.h"
-#include "engine/util/StandIn.h"
-#include "game/data/escort/EscortData.h"
-#include "game/view/ui/active/ActiveLayer.h"
-#include "game/view/ui/active/FrameClass.h"
-#include "game/view/ui/active/StandInFrame.h"
-
-// The escort run, opened from the escort building of the guild station, and
-// its router. So far the window's opening and the mission window's, which
-// announces the new list as the window will.
-// stand-in: subsystem 18 (PvP and activities)
-class EscortMainFrame : public StandInFrame {
+// The way into the guild escort run: every entry point (the escort hall, the
+// link targets) calls openEscort, and the server's answer decides the window.
+// A mission list opens the mission window (EscortFrame); the board of a run
+// in progress followed by its route progress opens the run window
+// (EscortingFrame). The run window leaves through escortOver and closeFrame.
+//
+//     EscortMainFrame::openEscort();
+//
+// It is no frame: routes name it by FrameClass::held<EscortMainFrame>() and
+// ScreenRoute::open calls openEscort for it.
+class EscortMainFrame {
 public:
-    explicit EscortMainFrame(const std::shared_ptr<rt::DisplayObjectContainer>& host)
-        : StandInFrame(host, "EscortMainFrame") {}
-
-    static void openEscort() {
-        EventManager::dispatchEvent(ActiveLayer::OPEN, FrameClass::of<EscortMainFrame>());
-    }
-    static void showEscortFrame() {
-        StandIn::reached("EscortMainFrame");
-        EventManager::dispatchEvent(EscortData::DATA_UPDATE_ESCORT_LIST, true);
-    }
+    static void openEscort();
+    // The mission window with the model's list; called on every list.
+    static void showEscortFrame();
+    static void startEscort(const rt::Value& = {});
+    static void continueEscort(const rt::Value& data);
+    static void escortOver();
+    static void closeFrame();
 };

@@ -95,8 +95,8 @@ void RockerFrame::show() {
     timerStep();
 }
 
-void RockerFrame::onAcc(const rt::Value& x) {
-    accX = x.toNumber();
+void RockerFrame::onAcc(const rt::Value& reading) {
+    accX = reading["x"].toNumber();
 }
 
 void RockerFrame::onClick(const rt::Value& target) {

@@ -198,9 +198,9 @@ TEST_F(PromotehelpFrameTest, ATapOnAnOpenWayHidesTheGuideAndOpensItsScreen) {
         {12, FrameClass::of<BagFrame>().get(), nullptr},
         {13, FrameClass::of<AcuFrame>().get(), nullptr},
         {15, FrameClass::of<VipFrame>().get(), nullptr},
-        {18, nullptr, "ShakeMainFrame"},
-        {8, nullptr, nullptr},  // the own building popup, below
-        {2, nullptr, nullptr},  // the elder's dialog, below
+        {18, nullptr, nullptr},  // the shake popup, below
+        {8, nullptr, nullptr},   // the own building popup, below
+        {2, nullptr, nullptr},   // the elder's dialog, below
     };
     for (const Case& c : cases) {
         auto guide = open();
@@ -217,6 +217,10 @@ TEST_F(PromotehelpFrameTest, ATapOnAnOpenWayHidesTheGuideAndOpensItsScreen) {
         }
         if (c.way == 2) {
             EXPECT_TRUE(PopupLayer::isShowing(FrameClass::of<ElderDialogFrame>()));
+        }
+        if (c.way == 18) {
+            EXPECT_TRUE(PopupLayer::isShowing(FrameClass::of<ShakeMainFrame>()));
+            PopupLayer::hide(FrameClass::of<ShakeMainFrame>());
         }
         if (c.way == 8) {
             EXPECT_TRUE(PopupLayer::isShowing(FrameClass::of<BuildingPopup>()));
