@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/ui/message/Message.h"
 #include "engine/ui/message/SkinMessage.h"
@@ -28,7 +29,7 @@
 namespace {
 
 constexpr int LOTTERY_SELLER = 17;
-constexpr int MSG_DONE_TODAY = 25;
+constexpr int MSG_DONE_TODAY = 25, MSG_TIME_OVER = 26;
 
 class QuizRoadTest : public tovan::test::LoginRoad {
 protected:
@@ -156,6 +157,29 @@ TEST_F(QuizRoadTest, QuittingARunAsksFirst) {
     ASSERT_TRUE(road.runUntil([] { return !ActiveLayer::childFrame; }, 2000));
     road.runFor(300);
     EXPECT_EQ(sent("1097/6"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The server may still refuse a run that the client began: its reason is
+// told, the window closes and the player is no longer busy.
+TEST_F(QuizRoadTest, ARefusedStartFreesThePlayerAgain) {
+    ASSERT_NO_FATAL_FAILURE(
+        answerFirst(R"([{"id":1097,"type":2,"reply":[{"id":1097,"type":2,"json":[0]}]}])"));
+    ASSERT_NO_FATAL_FAILURE(enterTheWorld());
+    ASSERT_NO_FATAL_FAILURE(openTheRules());
+    ASSERT_TRUE(road.tap("answerFrame.regulationsMc.startAnswer"));
+    ASSERT_TRUE(road.runUntil([&] { return toasted(LanguageConfig::getMsg(MSG_TIME_OVER)); }, 3000))
+        << logged();
+    EXPECT_FALSE(ActiveLayer::childFrame);
+    std::vector<std::string> flags;
+    for (size_t c = 0; c < road.server().connectionCount(); ++c)
+        for (const auto& f : road.server().connection(c).frames)
+            if (f.id == 1203 && f.type == 4) flags.push_back(f.text());
+    EXPECT_EQ(flags, (std::vector<std::string>{"3", "0"}));
+    EXPECT_EQ(sent("1097/6") + sent("1097/7"), 0);
 }
 
 }  // namespace

@@ -33,6 +33,7 @@ namespace {
 constexpr int TIME_MSG = 654, TIME_END_MSG = 655, ONE_MSG = 656, ONE_EXP_MSG = 657, TOP_MSG = 658,
               TOP_EXP_MSG = 659, NOW_MSG = 649, RIGHT_WORD = 650, WRONG_WORD = 651, TI_MSG = 652;
 constexpr const char* GOLD = "#FFC600";
+constexpr int FREE_FLAG = 0;
 constexpr std::string_view CHOICES[] = {"aBtnMc", "bBtnMc", "cBtnMc", "dBtnMc"};
 
 std::string msg(int id) {
@@ -268,8 +269,12 @@ void AnswerFrame::onStarted(const rt::Value&) {
     showPage(true);
 }
 
+// The server did not start the run the client began: its countdown stops
+// and the player is free again, as no quit or end will follow.
 void AnswerFrame::onRefused(const rt::Value& message) {
     endBusy();
+    stopCountdown();
+    PlayerData::changeFlag(FREE_FLAG);
     Message::show(message.toString());
     close();
 }
