@@ -178,7 +178,11 @@ TEST_F(QuizRoadTest, ARefusedStartFreesThePlayerAgain) {
     for (size_t c = 0; c < road.server().connectionCount(); ++c)
         for (const auto& f : road.server().connection(c).frames)
             if (f.id == 1203 && f.type == 4) flags.push_back(f.text());
-    EXPECT_EQ(flags, (std::vector<std::string>{"3", "0"}));
+    // The loading screen set and freed the flag before; the run's start set
+    // it again and the refusal freed it.
+    ASSERT_GE(flags.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(flags.end() - 2, flags.end()),
+              (std::vector<std::string>{"[3]", "[0]"}));
     EXPECT_EQ(sent("1097/6") + sent("1097/7"), 0);
 }
 
