@@ -23,14 +23,14 @@ public:
                                           const rt::Value& payload)>;
 
     static constexpr EventName RIGHT_UPDATE = "right_update";
-    static constexpr std::string_view RETURN_ALLOW_ANSWER = "data_answer_return_is_allow";
+    static constexpr EventName RETURN_ALLOW_ANSWER = "data_answer_return_is_allow";
     static constexpr EventName OVER_TIME_ANSWER = "data_answer_over_time_answer";
     static constexpr EventName START_TIME_ANSWER = "data_answer_start_time_answer";
     // The quiz window is to close: a refused or failed reward claim.
     static constexpr EventName CLOSE_FRAME = "data_answer_close_frame";
-    static constexpr std::string_view RESTORE_TIME_ANSWER = "data_answer_restore_time_answer";
+    static constexpr EventName RESTORE_TIME_ANSWER = "data_answer_restore_time_answer";
     static constexpr EventName GET_REWARD_ANSWER = "data_answer_get_reward_answer";
-    static constexpr std::string_view CONFIRM_GET_REWARD_ANSWER = "data_answer_confirm_get_reward_answer";
+    static constexpr EventName CONFIRM_GET_REWARD_ANSWER = "data_answer_confirm_get_reward_answer";
     static constexpr EventName QUIT_ANSWER = "data_answer_quit";
 
     // [open flag, t1, t2, t3, t4], server seconds; empty until the push.

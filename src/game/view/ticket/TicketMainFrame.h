@@ -1,17 +1,58 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
-#include "engine/util/StandIn.h"
-#include "game/view/ui/active/StandInFrame.h"
+#include "game/view/ui/active/IChildFrame.h"
+#include "runtime/value/Object.h"
+#include "runtime/value/Value.h"
 
-// The lottery window. So far its opening from the lottery state's reply,
-// which only notes it, and its class for the routes that lead to it.
-// stand-in: subsystem 18 (PvP and activities)
-class TicketMainFrame : public StandInFrame {
+class PopupSkinLoad;
+class TicketFrame;
+class Touch;
+
+namespace rt {
+class DisplayObjectContainer;
+}  // namespace rt
+
+// The lottery window: the day lottery from Monday to Saturday, the week
+// lottery on Sunday, in one panel under two tabs. The lottery model opens it
+// when the server sends the lottery state, and each change of that state
+// (the model's phase timers, a refresh) redraws it. The first opening on a
+// device shows the help.
+class TicketMainFrame : public rt::Object, public IChildFrame {
 public:
-    explicit TicketMainFrame(const std::shared_ptr<rt::DisplayObjectContainer>& host)
-        : StandInFrame(host, "TicketMainFrame") {}
+    static constexpr std::string_view SKIN_CLASS = "asset.ui.active.ticketMc";
+    static constexpr int HELP = 114001;
+    static constexpr int DAY_ONLY_MSG = 1011, SUNDAY_ONLY_MSG = 1012;
 
-    static void open() { StandIn::reached("TicketMainFrame"); }
+    explicit TicketMainFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent);
+    ~TicketMainFrame() override;
+
+    // The server's lottery state is in: the window opens on it.
+    static void open();
+
+    void show() override;
+    void hide() override;
+    void align() override;
+    void update(const rt::Value& = {});
+
+    int iType() const { return iType_; }
+    const std::shared_ptr<rt::DisplayObjectContainer>& skin() const { return skin_; }
+    TicketFrame* ticketframe() const { return ticketframe_.get(); }
+
+private:
+    void onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded);
+    void onClick(const rt::Value& target);
+    void tab(std::string_view name, bool current);
+    void showHelp();
+    void gotoActivity();
+
+    std::weak_ptr<rt::DisplayObjectContainer> parent_;
+    std::shared_ptr<rt::DisplayObjectContainer> skin_;
+    std::unique_ptr<PopupSkinLoad> skinLoad_;
+    std::shared_ptr<Touch> touch_;
+    std::shared_ptr<TicketFrame> ticketframe_;
+    int iType_ = 1;
+    bool showing_ = false;
 };

@@ -14,6 +14,7 @@
 #include "game/data/ticket/TicketData.h"
 #include "game/manager/DataManager.h"
 #include "game/manager/FeatureModels.h"
+#include "game/view/ticket/TicketMainFrame.h"
 #include "game/view/ui/active/ActiveLayer.h"
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/active/escort/EscortFrame.h"
@@ -47,15 +48,18 @@ TEST_F(ModelReactionsTest, TheModelsWindowsOpenAndTheFrameClosesAtTheirEvents) {
     std::vector<std::string> heard;
     EventManager::addEventListener(ActiveLayer::CLOSE,
                                    rt::listener([&](const rt::Value&) { heard.push_back("close"); }));
+    EventManager::addEventListener(ActiveLayer::OPEN, rt::listener([&](const rt::Value& cls) {
+                                       if (cls.native<FrameClass>() == FrameClass::of<TicketMainFrame>())
+                                           heard.push_back("lottery");
+                                   }));
     EventManager::dispatchEvent(TicketData::SHOW_TICKET, true);
-    EXPECT_TRUE(StandIn::wasReached("TicketMainFrame"));
     std::shared_ptr<FrameClass> opened;
     EventManager::addEventListener(
         ActiveLayer::OPEN, rt::listener([&](const rt::Value& cls) { opened = cls.native<FrameClass>(); }));
     EventManager::dispatchEvent(EscortData::SHOW_ESCORT, true);
     EXPECT_EQ(opened, FrameClass::of<EscortFrame>());
     EventManager::dispatchEvent(AnswerData::CLOSE_FRAME, true);
-    EXPECT_EQ(heard, (std::vector<std::string>{"close"}));
+    EXPECT_EQ(heard, (std::vector<std::string>{"lottery", "close"}));
 }
 
 TEST_F(ModelReactionsTest, TheSoundSettingsJoinTheBarrierAtTheirPlaceAndOnlyWhileHeard) {
