@@ -7,7 +7,6 @@
 
 #include "../ViewFixture.h"
 #include "engine/event/EventManager.h"
-#include "engine/util/StandIn.h"
 #include "game/data/answer/AnswerData.h"
 #include "game/data/escort/EscortData.h"
 #include "game/data/system/BusyIndicator.h"

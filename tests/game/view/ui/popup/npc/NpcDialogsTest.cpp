@@ -106,13 +106,12 @@ TEST_F(NpcDialogsTest, TheHousekeepersButtonsEachCloseTheDialogOnTheirWay) {
     // The rank window closes itself at once here (its skin is not installed),
     // so it is caught as it opens.
     bool rankOpened = false, warOpened = false, taskOpened = false;
-    EventManager::addEventListener(ActiveLayer::OPEN, rt::listener([&](const rt::Value& cls) {
-                                       rankOpened |= cls.native<FrameClass>() == FrameClass::of<RankFrame>();
-                                       warOpened |=
-                                           cls.native<FrameClass>() == FrameClass::of<LeagueWarFrame>();
-                                       taskOpened |=
-                                           cls.native<FrameClass>() == FrameClass::of<LeagueTaskFrame>();
-                                   }));
+    EventManager::addEventListener(
+        ActiveLayer::OPEN, rt::listener([&](const rt::Value& cls) {
+            rankOpened |= cls.native<FrameClass>() == FrameClass::of<RankFrame>();
+            warOpened |= cls.native<FrameClass>() == FrameClass::of<LeagueWarFrame>();
+            taskOpened |= cls.native<FrameClass>() == FrameClass::of<LeagueTaskFrame>();
+        }));
     for (const char* button : {"leagueTaskBtn", "leagueRankBtn", "leagueWarBtn", "byeBtn"}) {
         auto dialog = open<HousekeeperNpcDialogFrame>();
         ASSERT_TRUE(dialog);
