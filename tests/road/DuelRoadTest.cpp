@@ -29,9 +29,12 @@
 #include "game/view/ui/popup/pvp/PvpAgreeFrame.h"
 #include "game/view/ui/progress/BigProgress.h"
 #include "road/LoginRoad.h"
+#include "road/RoadToasts.h"
 #include "runtime/text/TextField.h"
 
 namespace {
+
+using tovan::test::toasted;
 
 constexpr int RIVAL = 6009;  // 游侠<b>, of the other camp
 
@@ -75,13 +78,6 @@ protected:
         }
         ASSERT_TRUE(road.runUntil([] { return PvpAgreeFrame::isShowing(); }, 3000)) << logged();
         road.runFor(500);
-    }
-    bool toasted(int msg) {
-        const std::string text = LanguageConfig::getMsg(msg);
-        for (const auto& toast : Message::stageList())
-            if (toast && toast->textField() && toast->textField()->text().find(text) != std::string::npos)
-                return true;
-        return false;
     }
     std::vector<std::string> requests(const std::string& frame) {
         std::vector<std::string> out;

@@ -31,10 +31,13 @@
 #include "game/view/ui/progress/BigProgress.h"
 #include "game/view/ui/progress/SmallLoading.h"
 #include "road/LoginRoad.h"
+#include "road/RoadToasts.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/text/TextField.h"
 
 namespace {
+
+using tovan::test::toasted;
 
 using D = LeagueAnimalDialog;
 
@@ -66,13 +69,6 @@ protected:
         for (const auto& toast : Message::stageList())
             if (toast && toast->textField()) all += " " + toast->textField()->text();
         return all;
-    }
-    bool toasted(int msg) {
-        const std::string text = LanguageConfig::getMsg(msg);
-        for (const auto& toast : Message::stageList())
-            if (toast && toast->textField() && toast->textField()->text().find(text) != std::string::npos)
-                return true;
-        return false;
     }
     // Lets the toasts of one step go before the next.
     void settle() { road.runFor(2500); }

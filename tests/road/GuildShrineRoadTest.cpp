@@ -22,10 +22,13 @@
 #include "game/view/ui/progress/SmallLoading.h"
 #include "game/view/ui/tips/NormalWarn.h"
 #include "road/LoginRoad.h"
+#include "road/RoadToasts.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/text/TextField.h"
 
 namespace {
+
+using tovan::test::toasted;
 
 constexpr int SHRINE = 24;
 
@@ -43,13 +46,6 @@ protected:
         BuildingView::onClickS(vo);
         ASSERT_TRUE(road.runUntil(settled, 10000)) << logged();
         road.runFor(500);
-    }
-    bool toasted(int msg) {
-        const std::string text = LanguageConfig::getMsg(msg);
-        for (const auto& toast : Message::stageList())
-            if (toast && toast->textField() && toast->textField()->text().find(text) != std::string::npos)
-                return true;
-        return false;
     }
     size_t heardCount(const std::string& frame) {
         size_t n = 0;

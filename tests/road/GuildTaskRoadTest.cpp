@@ -21,10 +21,13 @@
 #include "game/view/ui/progress/SmallLoading.h"
 #include "game/view/ui/tips/NormalWarn.h"
 #include "road/LoginRoad.h"
+#include "road/RoadToasts.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/text/TextField.h"
 
 namespace {
+
+using tovan::test::toasted;
 
 constexpr int HOUSEKEEPER = 16;
 
@@ -45,13 +48,6 @@ protected:
         ASSERT_TRUE(road.tap("leagueTaskBtn"));
         ASSERT_TRUE(road.runUntil(settled, 10000)) << logged();
         road.runFor(500);
-    }
-    bool toasted(int msg) {
-        const std::string text = LanguageConfig::getMsg(msg);
-        for (const auto& toast : Message::stageList())
-            if (toast && toast->textField() && toast->textField()->text().find(text) != std::string::npos)
-                return true;
-        return false;
     }
     static int actionFrame(int tile) {
         auto clip = window()->tile(tile)->receiveMc();

@@ -30,11 +30,14 @@
 #include "game/view/ui/progress/SmallLoading.h"
 #include "game/view/ui/tips/NormalWarn.h"
 #include "road/LoginRoad.h"
+#include "road/RoadToasts.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/loop/Clock.h"
 #include "runtime/text/TextField.h"
 
 namespace {
+
+using tovan::test::toasted;
 
 using W = LeagueWarFrame;
 constexpr int HOUSEKEEPER = 16;
@@ -67,13 +70,6 @@ protected:
         ASSERT_TRUE(road.tap("leagueWarBtn"));
         ASSERT_TRUE(road.runUntil(settled, 10000)) << logged();
         road.runFor(500);
-    }
-    bool toasted(int msg) {
-        const std::string text = LanguageConfig::getMsg(msg);
-        for (const auto& toast : Message::stageList())
-            if (toast && toast->textField() && toast->textField()->text().find(text) != std::string::npos)
-                return true;
-        return false;
     }
     void settle() { road.runFor(2500); }
     std::vector<std::string> requests(const std::string& frame) {

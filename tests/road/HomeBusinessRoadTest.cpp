@@ -19,19 +19,15 @@
 #include "game/view/ui/active/business/ShopItemList.h"
 #include "game/view/ui/progress/SmallLoading.h"
 #include "road/LoginRoad.h"
+#include "road/RoadToasts.h"
 #include "runtime/text/TextField.h"
 
 namespace {
 
+using tovan::test::toasted;
+
 class HomeBusinessRoadTest : public tovan::test::LoginRoad {
 protected:
-    bool toasted(int msg) {
-        const std::string text = LanguageConfig::getMsg(msg);
-        for (const auto& toast : Message::stageList())
-            if (toast && toast->textField() && toast->textField()->text().find(text) != std::string::npos)
-                return true;
-        return false;
-    }
     static std::shared_ptr<BusinessManFrame> shop() {
         return std::dynamic_pointer_cast<BusinessManFrame>(ActiveLayer::childFrame);
     }

@@ -24,20 +24,16 @@
 #include "game/view/ui/progress/SmallLoading.h"
 #include "game/view/ui/tips/NormalWarn.h"
 #include "road/LoginRoad.h"
+#include "road/RoadToasts.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/text/TextField.h"
 
 namespace {
 
+using tovan::test::toasted;
+
 class HomeInnRoadTest : public tovan::test::LoginRoad {
 protected:
-    bool toasted(int msg) {
-        const std::string text = LanguageConfig::getMsg(msg);
-        for (const auto& toast : Message::stageList())
-            if (toast && toast->textField() && toast->textField()->text().find(text) != std::string::npos)
-                return true;
-        return false;
-    }
     static std::shared_ptr<HotelFrame> inn() {
         return std::dynamic_pointer_cast<HotelFrame>(ActiveLayer::childFrame);
     }

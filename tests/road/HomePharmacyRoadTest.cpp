@@ -32,10 +32,13 @@
 #include "game/view/ui/popup/pharmacy/StudyDrugFrame.h"
 #include "game/view/ui/progress/SmallLoading.h"
 #include "road/LoginRoad.h"
+#include "road/RoadToasts.h"
 #include "runtime/display/Stage.h"
 #include "runtime/text/TextField.h"
 
 namespace {
+
+using tovan::test::toasted;
 
 constexpr int RECIPE = 801;
 constexpr int LEARNED = 21;
@@ -43,13 +46,6 @@ constexpr int TO_LEARN = 22;
 
 class HomePharmacyRoadTest : public tovan::test::LoginRoad {
 protected:
-    bool toasted(int msg) {
-        const std::string text = LanguageConfig::getMsg(msg);
-        for (const auto& toast : Message::stageList())
-            if (toast && toast->textField() && toast->textField()->text().find(text) != std::string::npos)
-                return true;
-        return false;
-    }
     static std::shared_ptr<PharmacyFrame> pharmacy() {
         return std::dynamic_pointer_cast<PharmacyFrame>(ActiveLayer::childFrame);
     }

@@ -39,19 +39,15 @@
 #include "game/view/ui/tips/NormalWarn.h"
 #include "game/view/ui/tips/TipsManager.h"
 #include "road/LoginRoad.h"
+#include "road/RoadToasts.h"
 #include "runtime/text/TextField.h"
 
 namespace {
 
+using tovan::test::toasted;
+
 class InstanceRoadTest : public tovan::test::LoginRoad {
 protected:
-    bool toasted(int msg) {
-        const std::string text = LanguageConfig::getMsg(msg);
-        for (const auto& toast : Message::stageList())
-            if (toast && toast->textField() && toast->textField()->text().find(text) != std::string::npos)
-                return true;
-        return false;
-    }
     static std::shared_ptr<InstanceFrame> window() {
         return std::dynamic_pointer_cast<InstanceFrame>(ActiveLayer::childFrame);
     }
