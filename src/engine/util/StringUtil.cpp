@@ -13,6 +13,13 @@ std::string StringUtil::substituteValues(std::string_view text, std::span<const 
     return out;
 }
 
+std::string StringUtil::colorHex(uint32_t rgb) {
+    static constexpr char DIGITS[] = "0123456789ABCDEF";
+    std::string text(7, '#');
+    for (int i = 0; i < 6; ++i) text[static_cast<size_t>(6 - i)] = DIGITS[(rgb >> (4 * i)) & 0xF];
+    return text;
+}
+
 std::string StringUtil::setColor(std::string_view text, std::string_view colour) {
     std::string out;
     out.reserve(text.size() + colour.size() + 22);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -37,6 +38,8 @@ public:
 
     // <FONT COLOR="colour">text</FONT>
     static std::string setColor(std::string_view text, std::string_view colour);
+    // "#RRGGBB" of the low 24 bits, the colour form setColor takes.
+    static std::string colorHex(uint32_t rgb);
 
     // Strips spaces, tabs, carriage returns, line feeds and form feeds from
     // both ends; an absent text gives "".

@@ -29,6 +29,12 @@ TEST(StringUtilTest, SetColorWrapsInAFontElement) {
     EXPECT_EQ(StringUtil::setColor("", "#1EFF00"), "<FONT COLOR=\"#1EFF00\"></FONT>");
 }
 
+TEST(StringUtilTest, ColorHexIsSixUpperDigitsOfTheLow24Bits) {
+    EXPECT_EQ(StringUtil::colorHex(0x0070DD), "#0070DD");
+    EXPECT_EQ(StringUtil::colorHex(0), "#000000");
+    EXPECT_EQ(StringUtil::colorHex(0xFF1EFF00u), "#1EFF00");
+}
+
 TEST(StringUtilTest, TrimStripsBlanksAtBothEnds) {
     struct Case {
         std::optional<std::string_view> in;

@@ -35,6 +35,14 @@ uint32_t UiConfig::qualityToColor(int quality) {
     return COLORS[quality - 1];
 }
 
+std::string UiConfig::qualityHex(int quality) {
+    return StringUtil::colorHex(qualityToColor(quality));
+}
+
+std::string UiConfig::qualityText(std::string_view plain, int quality) {
+    return StringUtil::setColor(StringUtil::escapeHtml(plain), qualityHex(quality));
+}
+
 void UiConfig::setColor(rt::TextField& field, std::string_view text, bool red) {
     field.setHtmlText(red ? StringUtil::setColor(text, "#ff0000") : std::string(text));
 }

@@ -187,6 +187,10 @@ public:
 
     // 0xRRGGBB of quality 1 to 6 (white, green, blue, purple, orange, pink); 0 for any other.
     static uint32_t qualityToColor(int quality);
+    // "#RRGGBB" of qualityToColor.
+    static std::string qualityHex(int quality);
+    // The plain text (a table's or a player's), escaped, in its quality's colour.
+    static std::string qualityText(std::string_view plain, int quality);
     // The field's HTML text: the text, in red when `red` is set.
     static void setColor(rt::TextField& field, std::string_view text, bool red);
     // Whole amounts up to 999999, then whole ten-thousands (message 1072) up to

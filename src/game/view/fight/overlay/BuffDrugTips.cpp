@@ -1,7 +1,6 @@
 #include "game/view/fight/overlay/BuffDrugTips.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
 #include "engine/util/StringUtil.h"
@@ -19,12 +18,6 @@
 namespace fight {
 
 namespace {
-
-std::string hexColour(uint32_t rgb) {
-    char text[8];
-    std::snprintf(text, sizeof text, "#%06X", rgb & 0xFFFFFF);
-    return text;
-}
 
 std::string font(std::string_view text, std::string_view colour, int size) {
     return "<FONT COLOR=\"" + std::string(colour) + "\" SIZE=\"" + std::to_string(size) +
@@ -57,9 +50,9 @@ void BuffDrugTips::show(const std::shared_ptr<BuffDrugVO>& vo, int x, int y) {
     const ItemTableVO* item = ItemTable::getTableVO(vo->itemId);
     beginRows();
     const std::string name = item ? ItemData::getItemName(item) : std::string();
-    if (auto* row = addTxtRow(font(StringUtil::escapeHtml(name),
-                                   hexColour(UiConfig::qualityToColor(item ? item->quality : 0)),
-                                   UiConfig::TIPS_FONT_SIZE_NAME))) {
+    if (auto* row =
+            addTxtRow(font(StringUtil::escapeHtml(name), UiConfig::qualityHex(item ? item->quality : 0),
+                           UiConfig::TIPS_FONT_SIZE_NAME))) {
         // Room on the right of the name for the icon.
         rowW = std::max(rowW, static_cast<int>(row->textWidth()) + ICON_MAX_SIZE + 6);
     }

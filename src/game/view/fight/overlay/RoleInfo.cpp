@@ -1,7 +1,5 @@
 #include "game/view/fight/overlay/RoleInfo.h"
 
-#include <cstdio>
-
 #include "engine/event/EventManager.h"
 #include "game/Config.h"
 #include "game/data/table/SkillTable.h"
@@ -11,16 +9,6 @@
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/text/TextField.h"
-
-namespace {
-
-std::string hexColour(uint32_t rgb) {
-    char text[8];
-    std::snprintf(text, sizeof text, "#%06X", rgb & 0xFFFFFF);
-    return text;
-}
-
-}  // namespace
 
 rt::ColorMatrixFilter RoleInfo::CHANGE_BRIGHT() {
     return rt::ColorMatrixFilter({0.5, 0, 0, 0, 6.75, 0, 0.5, 0, 0, 6.75, 0, 0, 0.5, 0, 6.75, 0, 0, 0, 1, 0});
@@ -66,8 +54,7 @@ void RoleInfo::update(const FightRoleBaseVO& role, int diceId) {
         auto found = SkillTable::data.find(skill->tableId);
         const auto row = found != SkillTable::data.end() ? found->second : nullptr;
         if (skillNameTxt_) {
-            skillNameTxt_->setHtmlText(row ? "<font color=\"" +
-                                                 hexColour(UiConfig::qualityToColor(row->quality)) + "\">" +
+            skillNameTxt_->setHtmlText(row ? "<font color=\"" + UiConfig::qualityHex(row->quality) + "\">" +
                                                  row->name + "</font>"
                                            : std::string());
             UiConfig::setTextFont(*skillNameTxt_);

@@ -1,7 +1,6 @@
 #include "game/view/fight/scene/RoleHp.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "engine/util/StringUtil.h"
 #include "game/Config.h"
@@ -84,9 +83,7 @@ void RoleHp::setData(std::shared_ptr<FightRoleBaseVO> vo) {
 std::string RoleHp::nameHtml(const FightRoleBaseVO& vo) {
     uint32_t colour = 0xFFFFFF;
     if (vo.quality != 0 && vo.uid() < 0) colour = UiConfig::qualityToColor(vo.quality);
-    char hex[8];
-    std::snprintf(hex, sizeof hex, "#%06X", colour & 0xFFFFFFu);
-    return StringUtil::setColor(StringUtil::escapeHtml(vo.name()), hex);
+    return StringUtil::setColor(StringUtil::escapeHtml(vo.name()), StringUtil::colorHex(colour));
 }
 
 void RoleHp::drawName() {

@@ -23,12 +23,6 @@ std::string coloured(const std::string& text, std::string_view colour) {
     return colour.empty() ? text : StringUtil::setColor(text, colour);
 }
 
-std::string hex(uint32_t rgb) {
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "#%06X", rgb & 0xFFFFFF);
-    return buf;
-}
-
 }  // namespace
 
 PrayFrameTile::~PrayFrameTile() {
@@ -61,9 +55,8 @@ std::string PrayFrameTile::textOf(const PrayLogVO& vo, int kind, const std::stri
                        LanguageConfig::getMsg(kind == 1 ? PRAY_DID_MSG : INCENSE_DID_MSG);
     if (!offer) return text;
     const int quality = PrayFrame::gradeQuality(grade);
-    return text +
-           coloured(PrayLogVO::getTypeByTypeName(kind, grade), hex(UiConfig::qualityToColor(quality))) +
-           "，" + LanguageConfig::getMsg(kind == 1 ? PRAY_GAIN_MSG : INCENSE_GAIN_MSG) + "+" +
+    return text + coloured(PrayLogVO::getTypeByTypeName(kind, grade), UiConfig::qualityHex(quality)) + "，" +
+           LanguageConfig::getMsg(kind == 1 ? PRAY_GAIN_MSG : INCENSE_GAIN_MSG) + "+" +
            std::to_string(offer->value);
 }
 

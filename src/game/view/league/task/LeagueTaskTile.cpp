@@ -24,17 +24,6 @@
 #include "runtime/display/MovieClip.h"
 #include "runtime/text/TextField.h"
 
-namespace {
-
-std::string hexColour(uint32_t colour) {
-    static const char digits[] = "0123456789ABCDEF";
-    std::string text = "#";
-    for (int shift = 20; shift >= 0; shift -= 4) text += digits[(colour >> shift) & 0xF];
-    return text;
-}
-
-}  // namespace
-
 LeagueTaskTile::LeagueTaskTile(std::shared_ptr<rt::DisplayObjectContainer> skin, int n)
     : number(n), skin_(std::move(skin)) {
     if (!skin_) return;
@@ -62,7 +51,7 @@ void LeagueTaskTile::update(int id, int state, int quality) {
     // An offer without a task row or a reward row shows blank texts.
     const std::string name = vo ? StringUtil::escapeHtml(vo->name) : std::string();
     if (auto txt = field("nameTxt"))
-        txt->setHtmlText(StringUtil::setColor(name, hexColour(UiConfig::qualityToColor(quality))));
+        txt->setHtmlText(StringUtil::setColor(name, UiConfig::qualityHex(quality)));
     if (auto txt = field("nowTxt"))
         txt->setHtmlText(vo ? DecodeString::replaceField(vo.get(), vo->txt_1) : "");
     auto reward = LeagueDailyTaskTable::getRewardTableVO(PlayerData::lv(), quality);

@@ -3,7 +3,6 @@
 // shared text fields and lines, then places the buttons the context asks for.
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
 #include "engine/ui/TouchBtn.h"
@@ -50,12 +49,6 @@ constexpr int ROW_LEADING = 10;
 constexpr int MATE_EQU_SELL_FUN = 40114;
 constexpr int MAX_SOCKETS = 5;
 
-std::string hex(uint32_t colour) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%x", colour);
-    return buf;
-}
-
 bool isTemporary(const GoodsVO& goods) {
     return goods.state == GoodsVO::TEMPORARY;
 }
@@ -63,8 +56,8 @@ bool isTemporary(const GoodsVO& goods) {
 }  // namespace
 
 std::string ItemTips::rowHtml(std::string_view text, int size, uint32_t colour) {
-    return "<P ALIGN=\"left\"><FONT SIZE=\"" + std::to_string(size) + "\" COLOR=\"#" + hex(colour) +
-           "\" LETTERSPACING=\"2\">" + std::string(text) + "</FONT></P>";
+    return "<P ALIGN=\"left\"><FONT SIZE=\"" + std::to_string(size) + "\" COLOR=\"" +
+           StringUtil::colorHex(colour) + "\" LETTERSPACING=\"2\">" + std::string(text) + "</FONT></P>";
 }
 
 void ItemTips::clearPage() {
@@ -300,9 +293,9 @@ void ItemTips::equPage(const EquVO& equ) {
     }
 
     const uint32_t lvColour = PlayerData::lv() < row->lv ? RED : WHITE;
-    oneLine("<FONT COLOR=\"#" + hex(WHITE) + "\">" + LanguageConfig::getMsg(1205) + "：</FONT>" +
-            "<FONT COLOR=\"#" + hex(lvColour) + "\">" + std::to_string(row->lv) +
-            LanguageConfig::getMsg(99999) + "</FONT>");
+    oneLine("<FONT COLOR=\"" + StringUtil::colorHex(WHITE) + "\">" + LanguageConfig::getMsg(1205) +
+            "：</FONT>" + "<FONT COLOR=\"" + StringUtil::colorHex(lvColour) + "\">" +
+            std::to_string(row->lv) + LanguageConfig::getMsg(99999) + "</FONT>");
 
     if (type_ != OTHER) addSeparator();
     panelW = growForWidth(rowW);
@@ -437,9 +430,9 @@ void ItemTips::itemPage(const ItemTableVO& row) {
     if (row.lv != 0) {
         const bool low = PlayerData::lv() < row.lv ||
                          (row.mainType == GEM_TYPE && MyRegData::getBuildingLv(SMITHY_BUILDING) < row.lv);
-        oneLine(LanguageConfig::getMsg(1205) + "：<FONT SIZE=\"20\" COLOR=\"#" + hex(low ? RED : WHITE) +
-                "\" LETTERSPACING=\"2\">" + std::to_string(row.lv) + LanguageConfig::getMsg(99999) +
-                "</FONT>");
+        oneLine(LanguageConfig::getMsg(1205) + "：<FONT SIZE=\"20\" COLOR=\"" +
+                StringUtil::colorHex(low ? RED : WHITE) + "\" LETTERSPACING=\"2\">" + std::to_string(row.lv) +
+                LanguageConfig::getMsg(99999) + "</FONT>");
     }
     wrapped(DecodeString::replaceField(&row, row.txt1), AMBER);
     if (row.isSell) {

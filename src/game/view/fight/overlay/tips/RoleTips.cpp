@@ -1,7 +1,6 @@
 #include "game/view/fight/overlay/tips/RoleTips.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
 #include "engine/system/StageManager.h"
@@ -12,6 +11,7 @@
 #include "game/view/fight/FightMain.h"
 #include "game/view/fight/buff/Buff.h"
 #include "game/view/fight/scene/FightRole.h"
+#include "game/view/ui/UiConfig.h"
 #include "game/view/ui/tips/TipsManager.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Sprite.h"
@@ -23,15 +23,9 @@ namespace {
 constexpr int HP_LABEL = 278;
 constexpr int MP_LABEL = 385;
 
-std::string hex(uint32_t colour) {
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "%06X", colour & 0xFFFFFF);
-    return buf;
-}
-
 std::string paragraph(const std::string& inner, int size, uint32_t colour) {
-    return "<P ALIGN=\"left\"><FONT SIZE=\"" + std::to_string(size) + "\" COLOR=\"#" + hex(colour) +
-           "\" LETTERSPACING=\"2\">" + inner + "</FONT></P>";
+    return "<P ALIGN=\"left\"><FONT SIZE=\"" + std::to_string(size) + "\" COLOR=\"" +
+           StringUtil::colorHex(colour) + "\" LETTERSPACING=\"2\">" + inner + "</FONT></P>";
 }
 
 std::shared_ptr<rt::DisplayObjectContainer> make(std::string_view className) {
@@ -87,7 +81,7 @@ void RoleTips::layout(const FightRole& role) {
     // Names are the players' own texts.
     std::string name = StringUtil::escapeHtml(vo.name());
     if (vo.quality != 0 && sideA)
-        name = "<FONT COLOR=\"#" + hex(UiConfig::qualityToColor(vo.quality)) + "\">" + name + "</FONT>";
+        name = "<FONT COLOR=\"" + UiConfig::qualityHex(vo.quality) + "\">" + name + "</FONT>";
     rt::TextField* title =
         textRow(paragraph("Lv." + std::to_string(vo.lv()) + " " + name, TITLE_SIZE, TITLE_COLOR));
     barRow(HP_LABEL, hpBar, vo.hp, vo.maxHp);

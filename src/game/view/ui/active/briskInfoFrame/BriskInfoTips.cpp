@@ -1,7 +1,6 @@
 #include "game/view/ui/active/briskInfoFrame/BriskInfoTips.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -53,12 +52,6 @@ namespace {
 
 constexpr std::string_view TEXT_FORMAT =
     "<P ALIGN=\"LEFT\"><FONT COLOR=\"#FFFFFF\" SIZE=\"20\" LETTERSPACING=\"2\">";
-
-std::string hexColor(uint32_t rgb) {
-    char text[8];
-    std::snprintf(text, sizeof text, "#%06X", rgb & 0xFFFFFF);
-    return text;
-}
 
 }  // namespace
 
@@ -142,7 +135,7 @@ void BriskInfoTips::show(int x, int y, const std::shared_ptr<EnergeRewTableVO>& 
     boxId_ = box->id;
     enabled_ = !EnergeData::getGetRewardInfo(*box);
     beginRows();
-    const std::string color = hexColor(item ? UiConfig::qualityToColor(item->quality) : 0xFFFFFF);
+    const std::string color = StringUtil::colorHex(item ? UiConfig::qualityToColor(item->quality) : 0xFFFFFF);
     addTxtRow("<P ALIGN=\"LEFT\"><FONT COLOR=\"" + color + "\" SIZE=\"20\" LETTERSPACING=\"2\">" +
               StringUtil::escapeHtml(ItemData::getItemName(item)) + "</FONT></P>");
     addLineRow();

@@ -1,7 +1,5 @@
 #include "game/view/ui/active/escort/EscortText.h"
 
-#include <cstdio>
-
 #include "engine/util/StringUtil.h"
 #include "game/LanguageConfig.h"
 #include "game/data/table/tableVO/EscortCaseItemTableVO.h"
@@ -14,9 +12,7 @@ constexpr int MSG_ROUTE = 722;
 }  // namespace
 
 std::string EscortText::missionName(const EscortCaseItemTableVO& mission) {
-    char colour[8];
-    std::snprintf(colour, sizeof colour, "#%06X", UiConfig::qualityToColor(mission.quality) & 0xFFFFFFu);
-    return StringUtil::setColor(StringUtil::escapeHtml(mission.name), colour);
+    return UiConfig::qualityText(mission.name, mission.quality);
 }
 
 std::string EscortText::route(int done, int length, const std::string& gap) {

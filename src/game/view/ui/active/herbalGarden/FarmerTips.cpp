@@ -1,7 +1,6 @@
 #include "game/view/ui/active/herbalGarden/FarmerTips.h"
 
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "engine/event/EventManager.h"
@@ -186,10 +185,8 @@ void FarmerTips::redraw() {
     if (HerbalGardenData::farm != 0) frame = HerbalGardenData::getRemainTime() > 0 ? GROWING : RIPE;
     skin_->gotoAndStop(frame);
     if (auto name = skin_->getChild<rt::TextField>("nameTxt")) {
-        char colour[8];
-        std::snprintf(colour, sizeof colour, "%06X", UiConfig::qualityToColor(row ? row->quality : 1));
         name->setText(row ? row->name : std::string());
-        name->setTextColor(static_cast<uint32_t>(std::stoul(colour, nullptr, 16)));
+        name->setTextColor(UiConfig::qualityToColor(row ? row->quality : 1));
         UiConfig::setTextFont(*name);
         name->setMouseEnabled(false);
     }

@@ -21,8 +21,7 @@ void HeroIcon::update(const std::shared_ptr<HeroMemoiristVO>& entry) {
     if (!skin || !entry) return;
     skin->setVisible(true);
     if (auto name = skin->getChild<rt::TextField>("nameTxt"))
-        name->setHtmlText(StringUtil::setColor(StringUtil::escapeHtml(entry->name),
-                                               PartnerLook::qualityColour(entry->quality)));
+        name->setHtmlText(UiConfig::qualityText(entry->name, entry->quality));
     if (!icon_) return;
     icon_->setIcon(entry->quality, entry->icon, std::nullopt, 0, true);
     if (icon_->icon) icon_->icon->setDisable(entry->ishave == 0);

@@ -6,6 +6,7 @@
 #include "game/data/player/HeroMemoiristData.h"
 #include "game/data/table/partner/MateRelationTableVO.h"
 #include "game/data/vo/HeroMemoiristVO.h"
+#include "game/view/ui/UiConfig.h"
 #include "game/view/ui/active/partnerFrame/PartnerLook.h"
 #include "game/view/ui/base/IconBitmap.h"
 #include "runtime/display/Bitmap.h"
@@ -55,9 +56,7 @@ void HeroRelationItem::update(const MateRelationTableVO* row) {
     portrait_->setVisible(true);
     const auto entry = HeroMemoiristData::getByIdVo(row->mateId);
     if (entry) portrait_->update(entry->icon, {}, true);
-    if (name)
-        name->setHtmlText(StringUtil::setColor(StringUtil::escapeHtml(row->relationName),
-                                               PartnerLook::qualityColour(entry ? entry->quality : 1)));
+    if (name) name->setHtmlText(UiConfig::qualityText(row->relationName, entry ? entry->quality : 1));
 }
 
 void HeroRelationItem::show() {

@@ -109,8 +109,8 @@ void HotelTips::layout() {
     dishTime_ = dish ? dish->time : 0;
     beginRows();
     const std::string dishName = dish ? StringUtil::escapeHtml(dish->name) : std::string();
-    char colour[8];
-    std::snprintf(colour, sizeof colour, "#%06X", dish ? UiConfig::qualityToColor(dish->quality) : 0xFFFFFF);
+    const std::string colour =
+        StringUtil::colorHex(dish ? UiConfig::qualityToColor(dish->quality) : 0xFFFFFF);
     addTxtRow(row(dishName, 24, colour));
     addTxtRow(row(msg(DISH_MSG)));
     rowY = UiConfig::ICON_SIZE + 6;

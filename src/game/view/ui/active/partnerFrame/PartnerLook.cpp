@@ -1,7 +1,6 @@
 #include "game/view/ui/active/partnerFrame/PartnerLook.h"
 
 #include <charconv>
-#include <cstdio>
 
 #include "engine/util/StringUtil.h"
 #include "game/LanguageConfig.h"
@@ -15,15 +14,9 @@
 #include "runtime/display/MovieClip.h"
 #include "runtime/text/TextField.h"
 
-std::string PartnerLook::qualityColour(int quality) {
-    char text[8];
-    std::snprintf(text, sizeof text, "#%06X", static_cast<unsigned>(UiConfig::qualityToColor(quality)));
-    return text;
-}
-
 std::string PartnerLook::qualityName(const MateRecruitTableVO* row) {
     if (!row) return "";
-    return StringUtil::setColor(StringUtil::escapeHtml(row->name), qualityColour(row->quality));
+    return UiConfig::qualityText(row->name, row->quality);
 }
 
 std::string PartnerLook::levelAndName(int lv, const MateRecruitTableVO* row) {

@@ -15,8 +15,6 @@ class DisplayObjectContainer;
 // markup; a kind missing from the catalogue draws nothing.
 class PartnerLook {
 public:
-    // "#RRGGBB" of a quality's colour.
-    static std::string qualityColour(int quality);
     static std::string qualityName(const MateRecruitTableVO* row);
     // "Lv." and the level in white, a blank, the name in its colour.
     static std::string levelAndName(int lv, const MateRecruitTableVO* row);

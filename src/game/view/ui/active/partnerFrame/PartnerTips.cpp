@@ -32,17 +32,11 @@ constexpr int MSG_LIFE = 278, MSG_STRENGTH = 673, MSG_LAYER = 693, MSG_FATE_ADD 
               MSG_SKILL_ADD = 937, MSG_CANNOT_USE = 938, MSG_ATTR = 939, MSG_QUALITY = 940;
 constexpr int LIFE = 8;
 constexpr std::array<int, 5> FATE_ATTRS = {8, 11, 12, 13, 14};
-constexpr std::string_view WHITE = "FFFFFF", RED = "FF0000";
-
-std::string hex(uint32_t colour) {
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "%06X", colour & 0xFFFFFF);
-    return buf;
-}
+constexpr std::string_view WHITE = "#FFFFFF", RED = "#FF0000";
 
 // One left-aligned row in the tips' HTML subset; text is already escaped.
 std::string row(std::string_view text, std::string_view colour = WHITE, int size = 20) {
-    return "<P ALIGN=\"LEFT\"><FONT COLOR=\"#" + std::string(colour) + "\" SIZE=\"" + std::to_string(size) +
+    return "<P ALIGN=\"LEFT\"><FONT COLOR=\"" + std::string(colour) + "\" SIZE=\"" + std::to_string(size) +
            "\" LETTERSPACING=\"2\">" + std::string(text) + "</FONT></P>";
 }
 
@@ -89,7 +83,7 @@ void PartnerTips::show(const std::shared_ptr<PartnerVO>& currVO, int x, int y, i
 
     beginRows();
     const std::string name = StringUtil::escapeHtml(kind ? kind->name : role.name());
-    addTxtRow(row(name, hex(UiConfig::qualityToColor(kind ? kind->quality : role.quality)), 24));
+    addTxtRow(row(name, UiConfig::qualityHex(kind ? kind->quality : role.quality), 24));
     addTxtRow(row("Lv." + std::to_string(role.lv())));
     addTxtRow(row(msg(MSG_STRENGTH) + " " + std::to_string(role.strength())));
     addLineRow();
@@ -100,7 +94,7 @@ void PartnerTips::show(const std::shared_ptr<PartnerVO>& currVO, int x, int y, i
         const SkillTableVO& s = *skillRow->second;
         addTxtRow(row(
             StringUtil::escapeHtml(s.name) + "【" + NumToString::oneSmall(skill->lv) + msg(MSG_LAYER) + "】",
-            hex(UiConfig::qualityToColor(s.quality))));
+            UiConfig::qualityHex(s.quality)));
         if (type == AID && s.skillClass != 0) {
             auto aided = PartnerData::getPartner(currVO->aidServerId);
             const MateRecruitTableVO* aidedKind =

@@ -1,7 +1,5 @@
 #include "game/view/ui/active/skill/SkillText.h"
 
-#include <cstdio>
-
 #include "engine/util/StringUtil.h"
 #include "game/view/ui/UiConfig.h"
 #include "runtime/display/DisplayObjectContainer.h"
@@ -9,9 +7,7 @@
 #include "runtime/text/TextField.h"
 
 std::string SkillText::qualityName(std::string_view name, int quality) {
-    char colour[8];
-    std::snprintf(colour, sizeof colour, "#%06X", UiConfig::qualityToColor(quality) & 0xFFFFFFu);
-    return StringUtil::setColor(StringUtil::escapeHtml(name), colour);
+    return UiConfig::qualityText(name, quality);
 }
 
 std::string SkillText::font(std::string_view colour, std::string_view text) {

@@ -1,7 +1,5 @@
 #include "game/view/ui/active/smithy/SmithyTab.h"
 
-#include <cstdio>
-
 #include "engine/event/EventManager.h"
 #include "engine/sound/SoundManager.h"
 #include "engine/touch/Touch.h"
@@ -221,16 +219,10 @@ std::shared_ptr<rt::TextField> SmithyTab::text(std::string_view name) const {
     return textIn(skin_.get(), name);
 }
 
-std::string SmithyTab::hexColour(uint32_t colour) {
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "#%06X", colour & 0xFFFFFFu);
-    return buf;
-}
-
 std::string SmithyTab::pieceName(const std::string& name, int addNum, int quality) {
     std::string shown = StringUtil::escapeHtml(name);
     if (addNum > 0) shown += "+" + std::to_string(addNum);
-    return StringUtil::setColor(shown, hexColour(UiConfig::qualityToColor(quality)));
+    return StringUtil::setColor(shown, UiConfig::qualityHex(quality));
 }
 
 void SmithyTab::fillColumn(std::string_view prefix, const std::array<int, 5>* values) {

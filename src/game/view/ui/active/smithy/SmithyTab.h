@@ -57,8 +57,6 @@ public:
     void playItemEffect();
     // The confirm dialog that hands a player short of ingots to the VIP window.
     static void askRecharge();
-    // "#RRGGBB" of a colour, for FONT elements.
-    static std::string hexColour(uint32_t colour);
 
     const std::shared_ptr<rt::MovieClip>& skin() const { return skin_; }
     const std::shared_ptr<Touch>& touch() const { return touch_; }

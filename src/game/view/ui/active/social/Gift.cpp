@@ -1,7 +1,5 @@
 #include "game/view/ui/active/social/Gift.h"
 
-#include <cstdio>
-
 #include "engine/util/StringUtil.h"
 #include "game/LanguageConfig.h"
 #include "game/data/player/ItemData.h"
@@ -41,9 +39,7 @@ void Gift::update(int tableId) {
         return;
     }
     skin_->setVisible(true);
-    char colour[8];
-    std::snprintf(colour, sizeof colour, "#%06X", UiConfig::qualityToColor(row->quality) & 0xFFFFFFu);
-    setText("nameTxt", StringUtil::setColor(StringUtil::escapeHtml(row->name), colour), true);
+    setText("nameTxt", UiConfig::qualityText(row->name, row->quality), true);
     setText("intimateTxt", LanguageConfig::getMsg(MSG_INTIMACY) + "+" + std::to_string(row->num_1), false);
     if (icon_) icon_->setIcon(row->quality, row->icon, std::to_string(ItemData::getItemNum(tableId)));
 }

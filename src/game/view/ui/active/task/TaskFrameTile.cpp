@@ -19,13 +19,6 @@ namespace {
 constexpr std::string_view LABEL_COLOR = "#FFC600";
 constexpr std::string_view NAME_COLOR = "#FFFFFF";
 
-std::string hexColour(uint32_t colour) {
-    static const char digits[] = "0123456789ABCDEF";
-    std::string text = "#";
-    for (int shift = 20; shift >= 0; shift -= 4) text += digits[(colour >> shift) & 0xF];
-    return text;
-}
-
 }  // namespace
 
 void TaskFrameTile::setup(const std::shared_ptr<rt::DisplayObject>& skinClip,
@@ -53,7 +46,7 @@ void TaskFrameTile::update(const rt::Value& item) {
         }
         state = (*task)->state;
     } else if (auto daily = std::get_if<std::shared_ptr<DailyTaskTableVO>>(&ref->entry)) {
-        const std::string colour = hexColour(UiConfig::qualityToColor(DailyTaskData::currentQuality));
+        const std::string colour = UiConfig::qualityHex(DailyTaskData::currentQuality);
         label = StringUtil::setColor(TaskData::TYPE_NAME((*daily)->type), LABEL_COLOR);
         name = StringUtil::setColor(StringUtil::escapeHtml((*daily)->name), colour);
         state = DailyTaskData::currentNum < (*daily)->num_1 ? 1 : 2;

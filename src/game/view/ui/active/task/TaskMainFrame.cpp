@@ -50,13 +50,6 @@ constexpr std::string_view DONE_COLOR = "#00FF00";
 constexpr std::string_view OPEN_COLOR = "#FFFFFF";
 constexpr int ASK_MSG = 428, ASK_TAIL_MSG = 517, NO_RMB_MSG = 99995, RECHARGE_MSG = 430;
 
-std::string hexColour(uint32_t colour) {
-    static const char digits[] = "0123456789ABCDEF";
-    std::string text = "#";
-    for (int shift = 20; shift >= 0; shift -= 4) text += digits[(colour >> shift) & 0xF];
-    return text;
-}
-
 std::shared_ptr<TaskTableVO> rowOf(int tableId) {
     auto found = TaskTable::data.find(tableId);
     return found == TaskTable::data.end() ? nullptr : found->second;
@@ -298,9 +291,7 @@ void TaskMainFrame::drawTask(const std::shared_ptr<TaskVO>& task) {
 void TaskMainFrame::drawDaily(const TaskDailyEntry& daily) {
     const int count = daily.count;
     const bool done = count >= daily.num_1;
-    if (auto name = text("nameTxt"))
-        name->setHtmlText(StringUtil::setColor(StringUtil::escapeHtml(daily.name),
-                                               hexColour(UiConfig::qualityToColor(daily.quality))));
+    if (auto name = text("nameTxt")) name->setHtmlText(UiConfig::qualityText(daily.name, daily.quality));
     if (auto desc = text("descTxt")) desc->setHtmlText(DecodeString::replaceField(daily.row, daily.txt));
     const std::string countText =
         StringUtil::setColor("(" + std::to_string(count) + "/" + std::to_string(daily.num_1) + ")",

@@ -26,13 +26,6 @@ std::string font(int size, std::string_view colour, std::string_view text) {
            std::string(text) + "</FONT>";
 }
 
-std::string hexColour(uint32_t colour) {
-    static const char digits[] = "0123456789ABCDEF";
-    std::string text = "#";
-    for (int shift = 20; shift >= 0; shift -= 4) text += digits[(colour >> shift) & 0xF];
-    return text;
-}
-
 template <typename Row>
 std::string dailyText(const Row& row, int quality, int count) {
     const std::string goal =
@@ -42,7 +35,7 @@ std::string dailyText(const Row& row, int quality, int count) {
     const std::string counted = StringUtil::setColor(
         "(" + std::to_string(count) + "/" + std::to_string(row.num_1) + ")", countColour);
     return font(22, FastTaskTile::TYPE_COLOR, TaskData::TYPE_NAME(row.type)) +
-           font(22, hexColour(UiConfig::qualityToColor(quality)), StringUtil::escapeHtml(row.name)) + "<BR>" +
+           font(22, UiConfig::qualityHex(quality), StringUtil::escapeHtml(row.name)) + "<BR>" +
            "<FONT SIZE=\"18\">" + goal + counted + "</FONT>";
 }
 

@@ -17,13 +17,6 @@ namespace {
 
 constexpr int PIECE_MARK = 1;
 
-std::string hexColour(uint32_t colour) {
-    static const char digits[] = "0123456789ABCDEF";
-    std::string text = "#";
-    for (int shift = 20; shift >= 0; shift -= 4) text += digits[(colour >> shift) & 0xF];
-    return text;
-}
-
 int sourceId(const rt::Value& entry) {
     return entry["id"].toInt();
 }
@@ -59,8 +52,7 @@ void SourceItemFrame::draw(int itemId) {
     pieceItemId = sourceId(row->source[0]);
     const ItemTableVO* piece = ItemTable::getTableVO(pieceItemId);
     if (auto name = skin->getChild<rt::TextField>("nameTxt")) {
-        name->setHtmlText(StringUtil::setColor(StringUtil::escapeHtml(row->name),
-                                               hexColour(UiConfig::qualityToColor(row->quality))));
+        name->setHtmlText(UiConfig::qualityText(row->name, row->quality));
         UiConfig::setTextFont(*name);
     }
     itemIcon_->setIcon(row->quality, row->icon);

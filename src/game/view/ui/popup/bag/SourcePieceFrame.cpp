@@ -18,17 +18,6 @@
 #include "runtime/text/TextField.h"
 #include "runtime/value/Conversions.h"
 
-namespace {
-
-std::string hexColour(uint32_t colour) {
-    static const char digits[] = "0123456789ABCDEF";
-    std::string text = "#";
-    for (int shift = 20; shift >= 0; shift -= 4) text += digits[(colour >> shift) & 0xF];
-    return text;
-}
-
-}  // namespace
-
 SourcePieceFrame::SourcePieceFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent)
     : SourcePopup(parent, std::string(CLASS_NAME)) {
     load();
@@ -55,8 +44,7 @@ void SourcePieceFrame::update(int pieceId) {
 void SourcePieceFrame::draw(int pieceId) {
     const ItemTableVO* row = ItemTable::getTableVO(pieceId);
     if (auto name = skin->getChild<rt::TextField>("nameTxt")) {
-        name->setHtmlText(row ? StringUtil::setColor(StringUtil::escapeHtml(ItemData::getItemName(row)),
-                                                     hexColour(UiConfig::qualityToColor(row->quality)))
+        name->setHtmlText(row ? UiConfig::qualityText(ItemData::getItemName(row), row->quality)
                               : std::string());
         UiConfig::setTextFont(*name);
     }

@@ -1,6 +1,5 @@
 #include "game/view/ui/popup/instancePrize/PrizeCard.h"
 
-#include <cstdio>
 #include <string>
 
 #include "engine/event/EventManager.h"
@@ -73,10 +72,7 @@ void PrizeCard::fill() {
     if (prizeVo_->moduleId == ITEM) chip = ItemData::isChip(ItemTable::getTableVO(prizeVo_->id));
     if (icon_) icon_->setIcon(prizeVo_->quality, prizeVo_->icon, count, chip);
     if (auto name = skin_->getChild<rt::TextField>("nameTxt")) {
-        char colour[8];
-        std::snprintf(colour, sizeof colour, "#%06X", UiConfig::qualityToColor(prizeVo_->quality));
-        name->setHtmlText("<FONT COLOR=\"" + std::string(colour) + "\">" +
-                          StringUtil::escapeHtml(prizeVo_->name) + "</FONT>");
+        name->setHtmlText(UiConfig::qualityText(prizeVo_->name, prizeVo_->quality));
         UiConfig::setTextFont(*name);
     }
 }

@@ -1,6 +1,5 @@
 #include "game/view/ui/popup/look/LookSkillFrame.h"
 
-#include "engine/util/StringUtil.h"
 #include "game/data/look/LookData.h"
 #include "game/data/table/SkillTable.h"
 #include "game/data/vo/FightRoleBaseVO.h"
@@ -10,17 +9,6 @@
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/text/TextField.h"
-
-namespace {
-
-std::string hex(uint32_t colour) {
-    static const char digits[] = "0123456789ABCDEF";
-    std::string text = "#";
-    for (int shift = 20; shift >= 0; shift -= 4) text += digits[(colour >> shift) & 0xF];
-    return text;
-}
-
-}  // namespace
 
 LookSkillFrame::LookSkillFrame(std::shared_ptr<rt::DisplayObjectContainer> part,
                                std::shared_ptr<rt::DisplayObjectContainer> parent)
@@ -45,10 +33,16 @@ void LookSkillFrame::hide() {
 void LookSkillFrame::draw() {
     const auto& role = LookData::fightRoleVO;
     if (!role || !part_) return;
+    drawSeats(*part_, role->skillList, icons_);
+}
+
+void LookSkillFrame::drawSeats(rt::DisplayObjectContainer& part,
+                               const std::array<std::shared_ptr<SkillVO>, SEATS>& skills,
+                               std::array<std::shared_ptr<BaseIcon>, SEATS>& icons) {
     for (int i = 0; i < SEATS; ++i) {
-        auto seat = part_->getChild<rt::MovieClip>("skillMc" + std::to_string(i));
+        auto seat = part.getChild<rt::MovieClip>("skillMc" + std::to_string(i));
         if (!seat) continue;
-        const auto& skill = role->skillList[static_cast<size_t>(i)];
+        const auto& skill = skills[static_cast<size_t>(i)];
         if (!skill) {
             seat->gotoAndStop(1);
             if (auto dice = seat->getChild<rt::MovieClip>("diceIconMc")) dice->gotoAndStop(i + 1);
@@ -60,12 +54,10 @@ void LookSkillFrame::draw() {
         auto found = SkillTable::data.find(skill->tableId);
         const auto row = found == SkillTable::data.end() ? nullptr : found->second;
         if (auto name = seat->getChild<rt::TextField>("nameTxt")) {
-            name->setHtmlText(row ? StringUtil::setColor(StringUtil::escapeHtml(row->name),
-                                                         hex(UiConfig::qualityToColor(row->quality)))
-                                  : std::string());
+            name->setHtmlText(row ? UiConfig::qualityText(row->name, row->quality) : std::string());
             UiConfig::setTextFont(*name);
         }
-        auto& icon = icons_[static_cast<size_t>(i)];
+        auto& icon = icons[static_cast<size_t>(i)];
         icon->setSkin(seat->getChild<rt::DisplayObjectContainer>("iconMc"));
         if (row) {
             icon->setIcon(row->quality, row->icon);

@@ -6,6 +6,7 @@
 #include "runtime/value/Object.h"
 
 class BaseIcon;
+class SkillVO;
 namespace rt {
 class DisplayObjectContainer;
 }
@@ -25,6 +26,12 @@ public:
 
     void show();
     void hide();
+
+    // Draws six dice seats of part from a role's skill list; the guardian
+    // animal's look draws its seats the same way.
+    static void drawSeats(rt::DisplayObjectContainer& part,
+                          const std::array<std::shared_ptr<SkillVO>, SEATS>& skills,
+                          std::array<std::shared_ptr<BaseIcon>, SEATS>& icons);
 
 private:
     void draw();

@@ -91,9 +91,7 @@ void MergerFrame::fill() {
 void MergerFrame::drawEater() {
     const MateEquipTableVO* row = MateEquipTable::getTableVO(eater_->tableId);
     if (auto name = skin_->getChild<rt::TextField>("nameTxt")) {
-        name->setHtmlText(row ? StringUtil::setColor(StringUtil::escapeHtml(row->name),
-                                                     PartnerLook::qualityColour(eater_->quality))
-                              : std::string());
+        name->setHtmlText(row ? UiConfig::qualityText(row->name, eater_->quality) : std::string());
         UiConfig::setTextFont(*name);
     }
     if (eaterIcon_) eaterIcon_->baseIcon.setIcon(row ? row->quality : eater_->quality, row ? row->icon : 0);

@@ -17,9 +17,7 @@ std::shared_ptr<MateEquVO> SelectEquFrameTile::getData(int index) const {
 void SelectEquFrameTile::drawPiece(rt::DisplayObjectContainer& cell, MateEquIcon& icon, const MateEquVO& vo) {
     const MateEquipTableVO* row = MateEquipTable::getTableVO(vo.tableId);
     if (auto name = cell.getChild<rt::TextField>("nameTxt")) {
-        name->setHtmlText(row ? StringUtil::setColor(StringUtil::escapeHtml(row->name),
-                                                     PartnerLook::qualityColour(vo.quality))
-                              : std::string());
+        name->setHtmlText(row ? UiConfig::qualityText(row->name, vo.quality) : std::string());
         UiConfig::setTextFont(*name);
     }
     icon.baseIcon.setIcon(vo.quality, row ? row->icon : 0);

@@ -10,6 +10,7 @@
 #include "game/data/table/tableVO/MateEquipTableVO.h"
 #include "game/data/vo/MateEquVO.h"
 #include "game/data/vo/PartnerVO.h"
+#include "game/view/ui/UiConfig.h"
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/active/partnerFrame/PartnerLook.h"
 #include "game/view/ui/popup/PopupLayer.h"
@@ -81,9 +82,7 @@ void SelectMateFrame::confirm() {
         return;
     }
     const MateEquipTableVO* row = MateEquipTable::getTableVO(selectedWears_->tableId);
-    const std::string worn = row ? StringUtil::setColor(StringUtil::escapeHtml(row->name),
-                                                        PartnerLook::qualityColour(row->quality))
-                                 : std::string();
+    const std::string worn = row ? UiConfig::qualityText(row->name, row->quality) : std::string();
     NormalWarn::show(LanguageConfig::getMsg(MSG_WEARS) + worn + LanguageConfig::getMsg(MSG_REPLACE),
                      [this](bool ok, std::optional<bool>) {
                          if (ok) wear();

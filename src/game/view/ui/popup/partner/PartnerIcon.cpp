@@ -1,7 +1,6 @@
 #include "game/view/ui/popup/partner/PartnerIcon.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "engine/ui/progressBar/BaseProgressBar.h"
 #include "engine/util/StringUtil.h"
@@ -45,9 +44,7 @@ void PartnerIcon::update(const std::shared_ptr<PartnerVO>& partner) {
     if (!vo) return hide();
     const auto& role = *vo->fightPlayerVO;
     if (auto name = skin->getChild<rt::TextField>("nameTxt")) {
-        char colour[8];
-        std::snprintf(colour, sizeof colour, "#%06X", UiConfig::qualityToColor(role.quality) & 0xFFFFFF);
-        name->setHtmlText(StringUtil::setColor(StringUtil::escapeHtml(role.name()), colour));
+        name->setHtmlText(UiConfig::qualityText(role.name(), role.quality));
     }
     if (auto lv = skin->getChild<rt::TextField>("lvTxt")) lv->setText("Lv." + std::to_string(role.lv()));
     if (auto quality = skin->getChild<rt::MovieClip>("quality"))

@@ -162,8 +162,7 @@ void WeaponUpgradeFrame::update() {
     if (auto name = skin_->getChild<rt::TextField>("nameTxt")) {
         std::string text = StringUtil::escapeHtml(made ? made->name : "");
         if (preview_->addNum != 0) text += "+" + std::to_string(preview_->addNum);
-        name->setHtmlText(StringUtil::setColor(
-            text, smithy::SmithyTab::hexColour(UiConfig::qualityToColor(preview_->quality))));
+        name->setHtmlText(StringUtil::setColor(text, UiConfig::qualityHex(preview_->quality)));
     }
     upIcon_->setIcon(preview_->quality, made ? made->icon : 0);
     material_ = ItemData::getItemVO(row_->id);

@@ -1,7 +1,6 @@
 #include "game/view/ui/active/lineupFrame/nineGrid/GridFrame.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "engine/event/EventManager.h"
 #include "engine/manager/UiLoader.h"
@@ -40,9 +39,7 @@ std::string GridFrame::movieUrl(int styleId) {
 std::string GridFrame::nameHtml(const FightRoleBaseVO& member) {
     const std::string name = StringUtil::escapeHtml(member.name());
     if (member.quality == 0) return name;
-    char colour[8];
-    std::snprintf(colour, sizeof colour, "#%06X", UiConfig::qualityToColor(member.quality) & 0xFFFFFF);
-    return "<FONT COLOR=\"" + std::string(colour) + "\">" + name + "</FONT>";
+    return StringUtil::setColor(name, UiConfig::qualityHex(member.quality));
 }
 
 std::shared_ptr<rt::DisplayObjectContainer> GridFrame::makeFigure(const FightRoleBaseVO& member) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdio>
 #include <optional>
 
 #include "engine/event/EventManager.h"
@@ -66,9 +65,8 @@ const TraitTableVO* rowOf(const rt::Value& record) {
 }
 
 std::string coloured(std::string_view text, int quality) {
-    char colour[16];
-    std::snprintf(colour, sizeof colour, "#%06X", static_cast<unsigned>(UiConfig::qualityToColor(quality)));
-    return "<font color=\"" + std::string(colour) + "\">" + StringUtil::escapeHtml(text) + "</font>";
+    return "<font color=\"" + UiConfig::qualityHex(quality) + "\">" + StringUtil::escapeHtml(text) +
+           "</font>";
 }
 
 // The skin's parts prefix0, prefix1, ... until a name is missing.

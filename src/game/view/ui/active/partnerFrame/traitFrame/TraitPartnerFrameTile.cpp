@@ -16,16 +16,6 @@ namespace {
 
 constexpr int PORTRAIT_BOX = 72;
 
-std::string hex(uint32_t color) {
-    static const char* digits = "0123456789abcdef";
-    std::string out;
-    do {
-        out.insert(out.begin(), digits[color & 0xF]);
-        color >>= 4;
-    } while (color);
-    return out;
-}
-
 }  // namespace
 
 std::shared_ptr<rt::DisplayObjectContainer> TraitPartnerFrameTile::tile() const {
@@ -54,7 +44,8 @@ void TraitPartnerFrameTile::update(const rt::Value& item) {
     const std::string name = row_ ? row_->name : std::string();
     if (auto field = clip->getChild<rt::TextField>("nameTxt")) {
         const uint32_t color = UiConfig::qualityToColor(row_ ? row_->quality : 1);
-        field->setHtmlText("<FONT COLOR='#" + hex(color) + "'>" + StringUtil::escapeHtml(name) + "</FONT>");
+        field->setHtmlText("<FONT COLOR='" + StringUtil::colorHex(color) + "'>" +
+                           StringUtil::escapeHtml(name) + "</FONT>");
         UiConfig::setTextFont(*field);
     }
     if (auto field = clip->getChild<rt::TextField>("lvTxt")) {

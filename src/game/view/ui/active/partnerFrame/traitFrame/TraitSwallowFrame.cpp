@@ -68,16 +68,6 @@ double uiScale() {
     return s == 0 ? 1 : s;
 }
 
-std::string hex(uint32_t color) {
-    static const char* digits = "0123456789abcdef";
-    std::string out;
-    do {
-        out.insert(out.begin(), digits[color & 0xF]);
-        color >>= 4;
-    } while (color);
-    return out;
-}
-
 int indexAfter(const std::string& name, std::string_view prefix) {
     if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) return -1;
     int n = 0;
@@ -164,7 +154,7 @@ void TraitSwallowFrame::show(int traitId, int kind, const std::shared_ptr<TraitT
     record_ = found == index.end() ? rt::Value::null() : found->second;
     if (eaterIcon_) eaterIcon_->baseIcon.setIcon(row->quality, row->titleIcon, std::string());
     if (auto name = skin_->getChild<rt::TextField>("nameTxt")) {
-        name->setHtmlText("<FONT COLOR='#" + hex(UiConfig::qualityToColor(row->quality)) + "'>" +
+        name->setHtmlText("<FONT COLOR='" + UiConfig::qualityHex(row->quality) + "'>" +
                           StringUtil::escapeHtml(row->titleName) + "</FONT>");
         UiConfig::setTextFont(*name);
     }

@@ -78,9 +78,7 @@ void GemChangeFrame::update() {
         for (const auto& icon : icons_) icon->hide();
         return;
     }
-    if (name)
-        name->setHtmlText(StringUtil::setColor(StringUtil::escapeHtml(ItemData::getItemName(row)),
-                                               hexColour(UiConfig::qualityToColor(row->quality))));
+    if (name) name->setHtmlText(UiConfig::qualityText(ItemData::getItemName(row), row->quality));
     const size_t level = levelOf(gem->tableId, row->minorType);
     int next = 0;
     for (int colour = 1; colour <= 5 && next < 4; ++colour) {

@@ -43,8 +43,7 @@ void GemChangeIcon::update(const ItemTableVO* row, int oldItemId) {
                                                             oldItemId, old ? old->gemLv : 1);
     const int quality = refusal.empty() ? row->quality : 1;
     if (auto name = skin->getChild<rt::TextField>("nameTxt"))
-        name->setHtmlText(StringUtil::setColor(StringUtil::escapeHtml(ItemData::getItemName(row)),
-                                               SmithyTab::hexColour(UiConfig::qualityToColor(quality))));
+        name->setHtmlText(UiConfig::qualityText(ItemData::getItemName(row), quality));
     if (icon_) {
         icon_->setIcon(quality, row->icon);
         if (icon_->icon) {

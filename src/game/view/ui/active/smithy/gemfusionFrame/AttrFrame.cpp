@@ -50,9 +50,7 @@ void AttrFrame::update(const GemLvUpTableVO* row) {
     const ItemTableVO* item = ItemTable::getTableVO(row->itemId);
     auto field = [&](std::string_view name) { return skin_->getChild<rt::TextField>(name); };
     if (auto name = field("nameTxt"))
-        name->setHtmlText(
-            StringUtil::setColor(StringUtil::escapeHtml(ItemData::getItemName(item)),
-                                 SmithyTab::hexColour(UiConfig::qualityToColor(item ? item->quality : 1))));
+        name->setHtmlText(UiConfig::qualityText(ItemData::getItemName(item), item ? item->quality : 1));
     if (auto desc = field("descTxt")) {
         const auto [head, rest] =
             splitChars(item ? DecodeString::replaceField(item, item->txt) : "", DESC_HEAD);

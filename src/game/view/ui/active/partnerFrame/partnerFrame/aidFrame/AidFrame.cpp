@@ -19,6 +19,7 @@
 #include "game/data/vo/PartnerVO.h"
 #include "game/view/ViewManager.h"
 #include "game/view/ui/PublicAsset.h"
+#include "game/view/ui/UiConfig.h"
 #include "game/view/ui/active/partnerFrame/PartnerFunGate.h"
 #include "game/view/ui/active/partnerFrame/PartnerLook.h"
 #include "game/view/ui/active/partnerFrame/PartnerTips.h"
@@ -156,8 +157,7 @@ void AidFrame::drawSeats() {
         }
         if (auto dice = part->getChild<rt::MovieClip>("diceMc")) dice->gotoAndStop(k + 1);
         if (auto name = part->getChild<rt::TextField>("nameTxt"))
-            name->setHtmlText(StringUtil::setColor(StringUtil::escapeHtml(skillRow->name),
-                                                   PartnerLook::qualityColour(skillRow->quality)));
+            name->setHtmlText(UiConfig::qualityText(skillRow->name, skillRow->quality));
         if (auto lv = part->getChild<rt::MovieClip>("lvMc")) lv->gotoAndStop(skill->lv);
         if (auto holder = part->getChild<rt::DisplayObjectContainer>("iconMc"); holder && skillIcons_[k]) {
             skillIcons_[k]->setIcon(skillRow->quality, skillRow->icon);

@@ -17,6 +17,7 @@
 #include "game/data/table/partner/MateRecruitTable.h"
 #include "game/data/vo/PartnerVO.h"
 #include "game/view/ui/StageCover.h"
+#include "game/view/ui/UiConfig.h"
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/active/partnerFrame/PartnerLook.h"
 #include "game/view/ui/active/partnerFrame/partnerFrame/PartnerFrame.h"
@@ -80,8 +81,7 @@ void PartnerLayerFrame::show() {
     icon_->update(0);
     icon_->update(vo->fightPlayerVO->icon, {}, true);
     if (auto name = skin_->getChild<rt::TextField>("nameTxt"))
-        name->setHtmlText(StringUtil::setColor(StringUtil::escapeHtml(vo->fightPlayerVO->name()),
-                                               PartnerLook::qualityColour(vo->fightPlayerVO->quality)));
+        name->setHtmlText(UiConfig::qualityText(vo->fightPlayerVO->name(), vo->fightPlayerVO->quality));
     touch_->start();
 }
 

@@ -1,7 +1,6 @@
 #include "game/view/ui/active/partnerFrame/partnerFrame/lookFrame/LookAttr.h"
 
 #include <charconv>
-#include <cstdio>
 
 #include "engine/touch/Touch.h"
 #include "engine/util/StringUtil.h"
@@ -22,12 +21,6 @@ namespace {
 
 constexpr std::string_view LABEL = "#ffc600", VALUE = "#ffffff";
 constexpr int PICTURE_BOX = 80;
-
-std::string colourOf(int quality) {
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "#%06X", UiConfig::qualityToColor(quality) & 0xFFFFFF);
-    return buf;
-}
 
 }  // namespace
 
@@ -120,9 +113,7 @@ void LookAttr::setFateIcon() {
         if (fate.mateId != 0) {
             const MateRecruitTableVO* mate = MateRecruitTable::getTableVO(fate.mateId);
             if (name)
-                name->setHtmlText(
-                    mate ? StringUtil::setColor(StringUtil::escapeHtml(mate->name), colourOf(mate->quality))
-                         : std::string());
+                name->setHtmlText(mate ? UiConfig::qualityText(mate->name, mate->quality) : std::string());
             if (!seat.holder) continue;
             auto picture = std::dynamic_pointer_cast<IconBitmap>(seat.picture);
             if (!picture) {

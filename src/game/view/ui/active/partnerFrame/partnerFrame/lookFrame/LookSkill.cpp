@@ -1,6 +1,5 @@
 #include "game/view/ui/active/partnerFrame/partnerFrame/lookFrame/LookSkill.h"
 
-#include <cstdio>
 #include <string>
 
 #include "engine/util/StringUtil.h"
@@ -45,9 +44,7 @@ void LookSkill::show(const std::shared_ptr<PartnerVO>& vo) {
         const SkillTableVO& s = *row->second;
         if (auto dice = seat->getChild<rt::MovieClip>("diceMc")) dice->gotoAndStop(i + 1);
         if (auto name = seat->getChild<rt::TextField>("nameTxt")) {
-            char colour[8];
-            std::snprintf(colour, sizeof colour, "#%06X", UiConfig::qualityToColor(s.quality) & 0xFFFFFF);
-            name->setHtmlText(StringUtil::setColor(StringUtil::escapeHtml(s.name), colour));
+            name->setHtmlText(UiConfig::qualityText(s.name, s.quality));
         }
         if (auto lv = seat->getChild<rt::MovieClip>("lvMc")) lv->gotoAndStop(skill->lv);
         if (auto iconMc = seat->getChild<rt::DisplayObjectContainer>("iconMc")) {

@@ -15,6 +15,7 @@
 #include "game/data/table/tableVO/StyleTableVO.h"
 #include "game/data/vo/SkillVO.h"
 #include "game/manager/LanguageManager.h"
+#include "game/view/ui/UiConfig.h"
 #include "game/view/ui/active/partnerFrame/PartnerLook.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/text/TextField.h"
@@ -55,8 +56,7 @@ void DescFrame::describeSkill(const SkillVO& skill) {
     skin_->gotoAndStop(1);
     const auto row = SkillTable::getStyleMainTableVO(skill.tableId);
     if (!row) return;
-    text(*skin_, "nameTxt",
-         StringUtil::setColor(StringUtil::escapeHtml(row->name), PartnerLook::qualityColour(row->quality)));
+    text(*skin_, "nameTxt", UiConfig::qualityText(row->name, row->quality));
     text(*skin_, "lvTxt",
          NumToString::oneSmall(skill.lv) + StringUtil::escapeHtml(LanguageManager::tip(SKILL_LEVEL_TIP)));
     text(*skin_, "explainTxt", StringUtil::escapeHtml(row->txt));

@@ -23,6 +23,7 @@
 #include "game/data/vo/SkillQueueVO.h"
 #include "game/data/vo/SkillVO.h"
 #include "game/view/ui/PublicAsset.h"
+#include "game/view/ui/UiConfig.h"
 #include "game/view/ui/active/ActiveLayer.h"
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/active/partnerFrame/PartnerLook.h"
@@ -145,8 +146,7 @@ void SkillFrame::updateSkillIcon() {
     const auto row = SkillTable::getStyleMainTableVO(skill_->tableId);
     if (!skill || !row) return;
     if (auto name = skill->getChild<rt::TextField>("nameTxt"))
-        name->setHtmlText(StringUtil::setColor(StringUtil::escapeHtml(row->name),
-                                               PartnerLook::qualityColour(row->quality)));
+        name->setHtmlText(UiConfig::qualityText(row->name, row->quality));
     if (auto lv = skill->getChild<rt::MovieClip>("lvMc")) lv->gotoAndStop(skill_->lv);
     if (icon_) icon_->setIcon(row->quality, row->icon);
 }
