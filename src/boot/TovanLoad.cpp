@@ -302,10 +302,23 @@ void TovanLoad::updateOver() {
     rt::Stage* s = stage();
     if (!s) return;
     s->addChildAt(game_, 0);
-    if (bg_) removeChild(bg_.get());
-    if (skin_) removeChild(skin_.get());
+    releaseScreen();
     // The loader's work is done; whoever started it keeps the object.
     s->removeChild(this);
+}
+
+void TovanLoad::releaseScreen() {
+    // The loader object outlives its screen (its starter keeps it): the
+    // background's full-window pixels and the progress skin go now, not
+    // with the loader.
+    if (bg_) removeChild(bg_.get());
+    if (skin_) removeChild(skin_.get());
+    bg_.reset();
+    skin_.reset();
+    bar_.reset();
+    marker_.reset();
+    statusField_.reset();
+    percentField_.reset();
 }
 
 void TovanLoad::setStatus(const std::string& text) {

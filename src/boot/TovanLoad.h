@@ -90,6 +90,8 @@ private:
     void fetch(Fetch what, const std::string& url);
     void stop(const std::string& reason);
     void updateOver();
+    // Drops the background and the progress skin once the game shows.
+    void releaseScreen();
     void setStatus(const std::string& text);
     void setProgress(double fraction);
 

@@ -237,7 +237,9 @@ TEST_F(TovanChainTest, UpdatesThenStartsTheGame) {
     ASSERT_NE(loader.game(), nullptr);
     EXPECT_EQ(stage->getChildAt(0), loader.game());
     EXPECT_FALSE(stage->contains(&loader));
-    EXPECT_EQ(loader.progressSkin()->parent(), nullptr);
+    // The loader is kept by its starter; its screen is let go.
+    EXPECT_EQ(loader.progressSkin(), nullptr);
+    EXPECT_EQ(loader.numChildren(), 0);
     EXPECT_GE(loader.progress(), 0.0);
     EXPECT_FALSE(loader.failed());
 }

@@ -20,6 +20,7 @@
 #include "engine/system/QvConfig.h"
 #include "engine/system/Settings.h"
 #include "runtime/app/Application.h"
+#include "runtime/app/HeapPolicy.h"
 #include "runtime/display/Stage.h"
 #include "runtime/io/FileSystem.h"
 #include "runtime/io/Folders.h"
@@ -110,6 +111,7 @@ int main(int argc, char** argv) {
         std::fputs(USAGE, stderr);
         return 2;
     }
+    if (!rt::HeapPolicy::apply()) std::fputs("tovan: the allocator kept its own thresholds\n", stderr);
     rt::RunLoop::instance().reset(rt::RunLoop::Driver::Real);
     auto app = rt::Application::open(options);
     if (!app) {

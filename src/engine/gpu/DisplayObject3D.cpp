@@ -167,12 +167,13 @@ void DisplayObject3D::buildPrograms(Context3D& c) {
         if (program) report(program->upload(Program3DSource::VERTEX, fragment), "program upload");
         return program;
     };
+    // The texture kinds sample alike, so they share one program per source:
+    // every program the driver compiles keeps its code and its compiled
+    // variants for the life of the context.
     rgbaNoSetAlphaProgram = build(Program3DSource::PLAIN);
     rgbaSetAlphaProgram = build(Program3DSource::TINTED);
-    noAlphaAndNoSetAlphaProgram = build(Program3DSource::PLAIN);
-    noAlphaAndSetAlphaProgram = build(Program3DSource::TINTED);
-    alphaAndNoSetAlphaProgram = build(Program3DSource::PLAIN);
-    alphaAndSetAlphaProgram = build(Program3DSource::TINTED);
+    noAlphaAndNoSetAlphaProgram = alphaAndNoSetAlphaProgram = rgbaNoSetAlphaProgram;
+    noAlphaAndSetAlphaProgram = alphaAndSetAlphaProgram = rgbaSetAlphaProgram;
 }
 
 void DisplayObject3D::resetRenderer() {

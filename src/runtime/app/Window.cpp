@@ -160,6 +160,10 @@ gpu::Status Window::drawFrame(Image* capture) {
     overlay_.draw(pixelWidth_, pixelHeight_, clear);
     if (capture) readFrame(*capture);
     SDL_GL_SwapWindow(window_);
+    // Offscreen the surface is a pbuffer, whose swap does nothing: without a
+    // flush the driver keeps binning every frame's draws into one scene,
+    // tens of megabytes, until its own limit forces the flush.
+    if (offscreen_) glFlush();
     ++framesShown_;
     return {};
 }

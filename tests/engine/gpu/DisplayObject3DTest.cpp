@@ -59,7 +59,7 @@ TEST_F(DisplayObject3DTest, FirstContextConfiguresTheRendererAndAnnouncesIt) {
                               "uploadVertices 1 at 0 14400 bytes", "setVertexBufferAt 0 1 0 float3",
                               "createVertexBuffer 2 1200x2", "setVertexBufferAt 1 2 0 float2",
                               "createIndexBuffer 3 1800", "uploadIndices 3 at 0 1800"}));
-    EXPECT_EQ(calls("uploadProgram").size(), 6u);
+    EXPECT_EQ(calls("uploadProgram").size(), 2u);  // plain and tinted, whatever the texture kind
     EXPECT_EQ(DisplayObject3D::uvList.size(), 300u * 8);
 
     // A later context is a re-created one, never a first.

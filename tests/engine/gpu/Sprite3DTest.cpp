@@ -175,7 +175,7 @@ TEST_F(Sprite3DTest, TextureAndProgramAreBoundOnlyWhenTheyChange) {
     auto s5 = sprite("b/dxt.atf");
     s2->alpha = 0.999;
     s3->alpha = 0.999;
-    ASSERT_EQ(programs.size(), 6u);
+    ASSERT_EQ(programs.size(), 2u);  // plain and tinted, shared by the texture kinds
     context->clearCalls();
     pass();
     // What each quad bound, by the call's first word.
@@ -194,7 +194,7 @@ TEST_F(Sprite3DTest, TextureAndProgramAreBoundOnlyWhenTheyChange) {
                                    "drawTriangles"));                              // s5 as s4
     // bgra plain, bgra tinted, DXT1 plain; the factors only for tinted quads.
     EXPECT_THAT(calls("setProgram "), ElementsAre("setProgram " + programs[0], "setProgram " + programs[1],
-                                                  "setProgram " + programs[2]));
+                                                  "setProgram " + programs[0]));
     EXPECT_THAT(calls("setConstants fragment"), ElementsAre("setConstants fragment 0 [1 1 1 0.999]",
                                                             "setConstants fragment 0 [1 1 1 0.999]"));
 }

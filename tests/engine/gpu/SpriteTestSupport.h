@@ -165,8 +165,8 @@ protected:
         context = rt::gpu::RecordingContext3D::create();
         DisplayObject3D::create3d(context, W, H, W, H, capacity);
         context->createContext();
-        // The six programs in the order they are made: bgra, DXT1, DXT5,
-        // each plain then tinted.
+        // The two programs in the order they are made, plain then tinted;
+        // every texture kind uses them.
         programs.clear();
         for (const auto& c : calls("createProgram ")) programs.push_back(c.substr(14));
         context->clearCalls();

@@ -10,9 +10,8 @@
 // or multiply it by fragment constant 0, the quad's colour factors.
 //
 // GLSL samples DXT1, DXT5 and BGRA textures alike, so the three texture
-// kinds share these two fragment sources; the renderer still keeps one
-// program per kind and tint, so a run of quads binds a program only where
-// either changes.
+// kinds share these two fragment sources and their two programs; a run of
+// quads binds a program only where the tint changes.
 class Program3DSource {
 public:
     static const std::string_view VERTEX;
