@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "runtime/codec/Amf3.h"
+#include "runtime/codec/Amf3StringTable.h"
+#include "runtime/codec/Amf3Writer.h"
 #include "runtime/value/ValueArray.h"
 #include "runtime/value/ValueObject.h"
 
@@ -65,6 +67,28 @@ void BM_Amf3Read(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(in.length()));
 }
 BENCHMARK(BM_Amf3Read)->Unit(benchmark::kMillisecond);
+
+// A table as the store keeps a fetched one: a thousand positional rows, each
+// with a text of its own, so nearly every text is new to the string table.
+rt::Value positionalRows() {
+    rt::Value rows = rt::Value::array();
+    for (int r = 0; r < 1000; ++r)
+        rows.push(rt::Value::array({r, "第" + std::to_string(r) + "行的名字", r * 3, r * 0.5, r % 2 == 0}));
+    return rows;
+}
+
+void BM_Amf3WritePositionalRows(benchmark::State& state) {
+    const rt::Value rows = positionalRows();
+    std::vector<uint8_t> out;
+    rt::Amf3StringTable strings;
+    for (auto _ : state) {
+        out.clear();
+        rt::Amf3Writer(out, strings).write(rows);
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * out.size()));
+}
+BENCHMARK(BM_Amf3WritePositionalRows)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -3,11 +3,14 @@
 // realistic size by repeating each table's rows under new ids) decoded,
 // cached in the local store and built into its table, then every model's
 // first messages of the demo world through the codec registry, until
-// "init_data_complete". Beside it, the raw cost of inflating and parsing the
+// "init_data_complete". The rows the round before built are freed while the
+// clock stands (a process builds its tables once), and that teardown is
+// timed on its own. Beside it, the raw cost of inflating and parsing the
 // same table texts with nothing around them; the table replies' speed as a
 // fraction of that is printed after the table of results.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -30,6 +33,7 @@
 #include "game/server/PackConfig.h"
 #include "game/server/PackUtil.h"
 #include "game/server/ReplyWait.h"
+#include "runtime/codec/Amf3.h"
 #include "runtime/codec/Json.h"
 #include "runtime/io/FileTempFolder.h"
 #include "runtime/io/Folders.h"
@@ -55,6 +59,7 @@ struct Frame {
 
 struct World {
     std::vector<Frame> tables;                   // static table replies: flag, version, JSON
+    std::vector<Frame> emptyTables;              // the same replies, each with no rows
     std::vector<Frame> firsts;                   // the models' first messages
     std::vector<std::vector<uint8_t>> deflated;  // each table's JSON, as the store keeps it
     size_t tableBytes = 0;
@@ -87,6 +92,23 @@ rt::Value grown(const rt::Value& rows) {
         out.push(row);
     }
     return out;
+}
+
+// A table reply of the same table and version without rows: JSON "[]", or
+// for an AMF table an empty object, compressed as it travels.
+Frame emptied(int id, int type, const std::vector<uint8_t>& payload, bool json) {
+    std::vector<uint8_t> empty(payload.begin(), payload.begin() + std::min<size_t>(payload.size(), 17));
+    if (empty.size() < 17) return {id, type, empty, json};
+    std::vector<uint8_t> rows;
+    if (json) {
+        rows = bytesOf("[]");
+    } else {
+        rt::ByteArray amf;
+        rt::Amf3::write(amf, rt::Value::object());
+        rows = rt::Deflate::deflate(amf.vector());
+    }
+    empty.insert(empty.end(), rows.begin(), rows.end());
+    return {id, type, std::move(empty), json};
 }
 
 // The frames of a scenario file and its includes, in order: the table
@@ -129,6 +151,7 @@ void addScenario(World& w, const fs::path& file, const devserver::Scenario& scen
                     json = true;
                 }
             }
+            w.emptyTables.push_back(emptied(f.id, f.type, payload, json));
             w.tables.push_back({f.id, f.type, std::move(payload), json});
         }
     }
@@ -183,6 +206,20 @@ void prepareStore() {
     rt::RunLoop::instance().runUntil([] { return DataManager::isLoadLocalOver(); });
 }
 
+// The rows of the round before, which the table classes hold until their next
+// table replaces them, freed by a round of tables without rows. A process
+// builds its tables once, so a real login never frees earlier rows: the
+// barrier's rounds are timed without it, and the cost stands on its own
+// below.
+void tearDownPreviousRows(const World& w) {
+    TableManager::reset();
+    DataManager::reset();
+    prepareStore();
+    TableManager::init(nullptr, &GameTables::init);
+    for (const Frame& f : w.emptyTables) deliver(f);
+    rt::RunLoop::instance().runUntil([] { return false; }, 1);
+}
+
 // One login's barrier from an empty store.
 void Barrier(benchmark::State& state) {
     rt::FileTempFolder dir;
@@ -194,6 +231,7 @@ void Barrier(benchmark::State& state) {
         rt::RunLoop::instance().reset(rt::RunLoop::Driver::Virtual);
         EventManager::reset();
         ReplyWait::reset();
+        tearDownPreviousRows(w);
         TableManager::reset();
         DataManager::reset();
         prepareStore();
@@ -220,6 +258,27 @@ void Barrier(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * w.tableBytes));
 }
 
+// What the barrier leaves out: freeing the rows a round built, with the
+// small round of empty tables that frees them.
+void PreviousRowsTeardown(benchmark::State& state) {
+    rt::FileTempFolder dir;
+    rt::Folders::setStorage(dir.path() / "storage");
+    const World& w = world();
+    for (auto _ : state) {
+        state.PauseTiming();
+        EventManager::reset();
+        TableManager::reset();
+        DataManager::reset();
+        prepareStore();
+        TableManager::init(nullptr, &GameTables::init);
+        for (const Frame& f : w.tables) deliver(f);
+        rt::RunLoop::instance().runUntil([] { return false; }, 1);
+        EventManager::reset();
+        state.ResumeTiming();
+        tearDownPreviousRows(w);
+    }
+}
+
 // The table replies alone: decoded, stored and built.
 void TableReplies(benchmark::State& state) {
     rt::FileTempFolder dir;
@@ -228,6 +287,7 @@ void TableReplies(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         EventManager::reset();
+        tearDownPreviousRows(w);
         TableManager::reset();
         DataManager::reset();
         prepareStore();
@@ -293,6 +353,7 @@ void RawInflateParse(benchmark::State& state) {
 }
 
 BENCHMARK(Barrier)->Unit(benchmark::kMillisecond);
+BENCHMARK(PreviousRowsTeardown)->Unit(benchmark::kMillisecond);
 BENCHMARK(TableReplies)->Unit(benchmark::kMillisecond);
 BENCHMARK(TableFetches)->Unit(benchmark::kMillisecond);
 BENCHMARK(RawInflateParse)->Unit(benchmark::kMillisecond);

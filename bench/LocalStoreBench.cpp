@@ -60,11 +60,16 @@ void BM_FlushOneChangeBesideCachedTables(benchmark::State& state) {
 }
 BENCHMARK(BM_FlushOneChangeBesideCachedTables)->Arg(0)->Arg(20)->Arg(80)->Unit(benchmark::kMillisecond);
 
+// The writes alone: the store of the round before is closed (which folds
+// its journal into the file and frees its values) while the clock stands,
+// since a login writes into a store that stays open; closing is timed below.
 void BM_EightyTableWritesEachFlushed(benchmark::State& state) {
     StoreFolder folder;
+    std::unique_ptr<rt::LocalStore> store;
     for (auto _ : state) {
         state.PauseTiming();
-        auto store = std::make_unique<rt::LocalStore>("tovan");
+        store.reset();
+        store = std::make_unique<rt::LocalStore>("tovan");
         store->clear();
         // The loader hands each table over and keeps no hold of it.
         std::vector<rt::Value> handed;
@@ -77,6 +82,23 @@ void BM_EightyTableWritesEachFlushed(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_EightyTableWritesEachFlushed)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Closing the store after those writes, as the process does once at its end.
+void BM_CloseAfterEightyTableWrites(benchmark::State& state) {
+    StoreFolder folder;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto store = std::make_unique<rt::LocalStore>("tovan");
+        store->clear();
+        for (int t = 0; t < 80; ++t) {
+            store->set("table_" + std::to_string(t), makeTable(1000));
+            store->flush();
+        }
+        state.ResumeTiming();
+        store.reset();
+    }
+}
+BENCHMARK(BM_CloseAfterEightyTableWrites)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_OpenStoreOfTables(benchmark::State& state) {
     StoreFolder folder;

@@ -1,7 +1,9 @@
 #include "runtime/codec/Amf3Writer.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 
 #include "runtime/codec/Amf3Markers.h"
 #include "runtime/codec/Amf3Reader.h"
@@ -14,61 +16,84 @@ namespace rt {
 namespace {
 
 bool isInt29(double d) {
-    return d >= amf3::INT_MIN_29 && d <= amf3::INT_MAX_29 && d == std::trunc(d) &&
-           !(d == 0 && std::signbit(d));
+    if (!(d >= amf3::INT_MIN_29 && d <= amf3::INT_MAX_29)) return false;
+    const int32_t whole = static_cast<int32_t>(d);
+    return static_cast<double>(whole) == d && (whole != 0 || !std::signbit(d));
+}
+
+// At most four bytes.
+uint8_t* putU29(uint8_t* p, uint32_t v) {
+    v &= 0x1FFFFFFF;
+    if (v < 0x80) {
+        *p++ = static_cast<uint8_t>(v);
+    } else if (v < 0x4000) {
+        *p++ = static_cast<uint8_t>(v >> 7 | 0x80);
+        *p++ = static_cast<uint8_t>(v & 0x7F);
+    } else if (v < 0x200000) {
+        *p++ = static_cast<uint8_t>(v >> 14 | 0x80);
+        *p++ = static_cast<uint8_t>((v >> 7 & 0x7F) | 0x80);
+        *p++ = static_cast<uint8_t>(v & 0x7F);
+    } else {
+        *p++ = static_cast<uint8_t>(v >> 22 | 0x80);
+        *p++ = static_cast<uint8_t>((v >> 15 & 0x7F) | 0x80);
+        *p++ = static_cast<uint8_t>((v >> 8 & 0x7F) | 0x80);
+        *p++ = static_cast<uint8_t>(v & 0xFF);
+    }
+    return p;
 }
 
 }  // namespace
 
 bool Amf3Writer::write(const Value& value) {
+    used_ = out_.size();
     writeValue(value, 0);
+    out_.resize(used_);
     return complete_;
 }
 
+void Amf3Writer::grow(size_t n) {
+    out_.resize(std::max(out_.size() * 2, std::max(used_ + n, size_t(256))));
+}
+
 void Amf3Writer::writeU29(uint32_t v) {
-    v &= 0x1FFFFFFF;
-    if (v < 0x80) {
-        out_.push_back(static_cast<uint8_t>(v));
-    } else if (v < 0x4000) {
-        out_.push_back(static_cast<uint8_t>(v >> 7 | 0x80));
-        out_.push_back(static_cast<uint8_t>(v & 0x7F));
-    } else if (v < 0x200000) {
-        out_.push_back(static_cast<uint8_t>(v >> 14 | 0x80));
-        out_.push_back(static_cast<uint8_t>((v >> 7 & 0x7F) | 0x80));
-        out_.push_back(static_cast<uint8_t>(v & 0x7F));
-    } else {
-        out_.push_back(static_cast<uint8_t>(v >> 22 | 0x80));
-        out_.push_back(static_cast<uint8_t>((v >> 15 & 0x7F) | 0x80));
-        out_.push_back(static_cast<uint8_t>((v >> 8 & 0x7F) | 0x80));
-        out_.push_back(static_cast<uint8_t>(v & 0xFF));
-    }
+    uint8_t* start = room(4);
+    used_ += static_cast<size_t>(putU29(start, v) - start);
 }
 
 void Amf3Writer::writeNumber(double d) {
+    uint8_t* start = room(9);
+    uint8_t* p = start;
     if (isInt29(d)) {
-        out_.push_back(amf3::INTEGER);
-        writeU29(static_cast<uint32_t>(static_cast<int32_t>(d)));
-        return;
+        *p++ = amf3::INTEGER;
+        p = putU29(p, static_cast<uint32_t>(static_cast<int32_t>(d)));
+    } else {
+        *p++ = amf3::DOUBLE;
+        const uint64_t bigEndian = __builtin_bswap64(std::bit_cast<uint64_t>(d));
+        std::memcpy(p, &bigEndian, sizeof bigEndian);
+        p += sizeof bigEndian;
     }
-    out_.push_back(amf3::DOUBLE);
-    uint64_t bits = std::bit_cast<uint64_t>(d);
-    for (int shift = 56; shift >= 0; shift -= 8) out_.push_back(static_cast<uint8_t>(bits >> shift));
+    used_ += static_cast<size_t>(p - start);
+}
+
+void Amf3Writer::putBytes(const uint8_t* data, size_t size) {
+    if (size == 0) return;
+    std::memcpy(room(size), data, size);
+    used_ += size;
 }
 
 // Callers have checked the length against amf3::MAX_COUNT.
 void Amf3Writer::writeString(std::string_view text) {
     // The empty string is never entered into the table.
     if (text.empty()) {
-        out_.push_back(0x01);
+        put(0x01);
         return;
     }
-    auto [it, added] = strings_.try_emplace(text, static_cast<uint32_t>(strings_.size()));
-    if (!added) {
-        writeU29(it->second << 1);
+    if (const uint32_t earlier = strings_.findOrAdd(text); earlier != Amf3StringTable::ABSENT) {
+        writeU29(earlier << 1);
         return;
     }
     writeU29(static_cast<uint32_t>(text.size()) << 1 | 1);
-    out_.insert(out_.end(), text.begin(), text.end());
+    putBytes(reinterpret_cast<const uint8_t*>(text.data()), text.size());
 }
 
 bool Amf3Writer::writeReference(const void* container, bool shared) {
@@ -97,31 +122,34 @@ bool Amf3Writer::writeReference(const void* container, bool shared) {
 bool Amf3Writer::tooDeep(size_t members, int depth) {
     if (members == 0 || depth < Amf3Reader::MAX_DEPTH) return false;
     complete_ = false;
-    out_.push_back(amf3::NULL_VALUE);
+    unshared_ = false;
+    put(amf3::NULL_VALUE);
     return true;
 }
 
 bool Amf3Writer::mayMeetAgain(const Value& value) {
-    return value.useCount() > 1;
+    const bool shared = value.useCount() > 1;
+    if (shared) unshared_ = false;
+    return shared;
 }
 
 void Amf3Writer::writeValue(const Value& value, int depth) {
     switch (value.type()) {
         case Value::Type::Undefined:
-            out_.push_back(amf3::UNDEFINED);
+            put(amf3::UNDEFINED);
             return;
         case Value::Type::Null:
-            out_.push_back(amf3::NULL_VALUE);
+            put(amf3::NULL_VALUE);
             return;
         case Value::Type::Boolean:
-            out_.push_back(value.toBool() ? amf3::TRUE_VALUE : amf3::FALSE_VALUE);
+            put(value.toBool() ? amf3::TRUE_VALUE : amf3::FALSE_VALUE);
             return;
         case Value::Type::Number:
             writeNumber(value.toNumber());
             return;
         case Value::Type::String:
             if (value.stringView().size() > amf3::MAX_COUNT) break;
-            out_.push_back(amf3::STRING);
+            put(amf3::STRING);
             writeString(value.stringView());
             return;
         case Value::Type::Array:
@@ -137,24 +165,26 @@ void Amf3Writer::writeValue(const Value& value, int depth) {
         case Value::Type::Native:
             break;
     }
+    // What is not written is not looked into either.
     complete_ = false;
-    out_.push_back(amf3::NULL_VALUE);
+    unshared_ = false;
+    put(amf3::NULL_VALUE);
 }
 
 void Amf3Writer::writeArray(const ValueArray& array, int depth, bool shared) {
     // Only past the depth bound does it matter whether this is a reference.
     if (depth >= Amf3Reader::MAX_DEPTH && !objects_.contains(&array) && tooDeep(array.size(), depth)) return;
-    out_.push_back(amf3::ARRAY);
+    put(amf3::ARRAY);
     if (writeReference(&array, shared)) return;
     writeU29(static_cast<uint32_t>(array.size()) << 1 | 1);
-    out_.push_back(0x01);  // no associative part
+    put(0x01);  // no associative part
     for (const Value& item : array.items) writeValue(item, depth + 1);
 }
 
 void Amf3Writer::writeObject(const ValueObject& object, int depth, bool shared) {
     if (depth >= Amf3Reader::MAX_DEPTH && !objects_.contains(&object) && tooDeep(object.size(), depth))
         return;
-    out_.push_back(amf3::OBJECT);
+    put(amf3::OBJECT);
     if (writeReference(&object, shared)) return;
 
     std::string_view className = object.className();
@@ -166,7 +196,7 @@ void Amf3Writer::writeObject(const ValueObject& object, int depth, bool shared) 
     if (added) {
         // Inline object, inline traits, not externalizable, dynamic, no
         // sealed members.
-        out_.push_back(0x0B);
+        put(0x0B);
         writeString(className);
     } else {
         writeU29(trait->second << 2 | 1);
@@ -175,6 +205,7 @@ void Amf3Writer::writeObject(const ValueObject& object, int depth, bool shared) 
     for (const auto& [key, item] : object.entries()) {
         if (key.empty() || key.size() > amf3::MAX_COUNT) {
             complete_ = false;
+            unshared_ = false;
             continue;
         }
         writeString(key);
@@ -184,10 +215,10 @@ void Amf3Writer::writeObject(const ValueObject& object, int depth, bool shared) 
 }
 
 void Amf3Writer::writeBytes(const ByteArray& bytes, bool shared) {
-    out_.push_back(amf3::BYTE_ARRAY);
+    put(amf3::BYTE_ARRAY);
     if (writeReference(&bytes, shared)) return;
     writeU29(static_cast<uint32_t>(bytes.length()) << 1 | 1);
-    out_.insert(out_.end(), bytes.data(), bytes.data() + bytes.length());
+    putBytes(bytes.data(), bytes.length());
 }
 
 }  // namespace rt

@@ -39,35 +39,9 @@ LocalStore::~LocalStore() = default;
 
 namespace {
 
-// Beyond this depth a value is taken as reachable from outside, which costs
-// only an encode per flush; AMF3 refuses deeper values anyway.
-constexpr int PRIVATE_DEPTH = 64;
-
-// Whether nobody but the holder of v can reach any container inside it, so
-// nothing can change it in place. A container that refers to itself counts
-// itself as a second holder and is taken as reachable.
-bool heldOnlyHere(const Value& v, int depth = 0) {
-    switch (v.type()) {
-        case Value::Type::Array:
-            if (v.useCount() != 1 || depth >= PRIVATE_DEPTH) return false;
-            for (const Value& item : v.asArray()->items) {
-                if (!heldOnlyHere(item, depth + 1)) return false;
-            }
-            return true;
-        case Value::Type::Object:
-            if (v.useCount() != 1 || depth >= PRIVATE_DEPTH) return false;
-            for (const auto& [key, field] : v.asObject()->entries()) {
-                if (!heldOnlyHere(field, depth + 1)) return false;
-            }
-            return true;
-        case Value::Type::Bytes:
-        case Value::Type::Native:
-            return v.useCount() == 1;
-        default:
-            // Numbers, texts and the rest cannot be changed in place.
-            return true;
-    }
-}
+// The encode buffer a store keeps between flushes: a cached table is tens of
+// kilobytes.
+constexpr size_t KEPT_SCRATCH = 1u << 20;
 
 }  // namespace
 
@@ -90,6 +64,7 @@ Result<Value> LocalStore::read(std::string_view key) {
     // The caller may change what it gets in place, so flushes look at it
     // again until it is only the store's once more.
     it->second.mayChange = true;
+    it->second.onlyStoreHolds = false;
     return Result<Value>::success(it->second.value);
 }
 
@@ -138,6 +113,7 @@ void LocalStore::set(std::string_view key, Value value) {
     it->second.value = std::move(value);
     it->second.loaded = true;
     it->second.mayChange = true;
+    it->second.onlyStoreHolds = false;
 }
 
 void LocalStore::remove(std::string_view key) {
@@ -158,16 +134,22 @@ std::vector<std::pair<std::string, std::vector<uint8_t>>> LocalStore::changedVal
     std::vector<std::pair<std::string, std::vector<uint8_t>>> out;
     for (auto& [key, entry] : entries_) {
         if (!entry.loaded || !entry.mayChange) continue;
-        std::vector<uint8_t> bytes;
-        // A changed value is mostly the size it was, so its bytes grow once.
-        bytes.reserve(entry.written.size());
-        if (!Amf3Writer(bytes).write(entry.value) && !entry.lossyReported) {
+        // Encoded into a buffer kept between values, so only a value whose
+        // bytes did change costs an allocation, of just its size.
+        scratch_.clear();
+        Amf3Writer writer(scratch_, strings_);
+        if (!writer.write(entry.value) && !entry.lossyReported) {
             entry.lossyReported = true;
             log("store", "value of \"" + key + "\" holds parts AMF3 cannot keep; they are stored as null");
         }
-        if (entry.inFile && bytes == entry.written) continue;
-        out.emplace_back(key, std::move(bytes));
+        // The walk that encoded it also saw whether anybody else holds a
+        // part of it; the flush settles the value on that once it is done.
+        entry.onlyStoreHolds = writer.unshared();
+        if (entry.inFile && scratch_ == entry.written) continue;
+        out.emplace_back(key, std::vector<uint8_t>(scratch_.begin(), scratch_.end()));
     }
+    // A rare large value does not keep its size here for the life of the store.
+    if (scratch_.capacity() > KEPT_SCRATCH) scratch_ = {};
     return out;
 }
 
@@ -199,7 +181,7 @@ bool LocalStore::flush() {
 
 void LocalStore::settle() {
     for (auto& [key, entry] : entries_) {
-        if (entry.mayChange && heldOnlyHere(entry.value)) entry.mayChange = false;
+        if (entry.mayChange && entry.onlyStoreHolds) entry.mayChange = false;
     }
 }
 

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/codec/Amf3StringTable.h"
 #include "runtime/value/Result.h"
 #include "runtime/value/Value.h"
 
@@ -82,6 +83,9 @@ private:
         // Set when the value is handed out or set; cleared by a flush that
         // finds the store the only holder of its containers.
         bool mayChange = false;
+        // What the last encode of the value found: no container in it is
+        // held by anyone but the store.
+        bool onlyStoreHolds = false;
         std::vector<uint8_t> written;  // the row's bytes, once known
     };
     using Entries = std::map<std::string, Entry, std::less<>>;
@@ -102,6 +106,9 @@ private:
     Entries entries_;
     std::set<std::string, std::less<>> removed_;  // rows to delete at the next flush
     bool flushFailing_ = false;
+    // Kept for every encode, so their memory is not made anew for each value.
+    Amf3StringTable strings_;
+    std::vector<uint8_t> scratch_;
 };
 
 }  // namespace rt

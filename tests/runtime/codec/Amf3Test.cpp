@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "runtime/codec/Amf3StringTable.h"
+#include "runtime/codec/Amf3Writer.h"
 #include "runtime/value/ValueArray.h"
 #include "runtime/value/ValueObject.h"
 
@@ -253,6 +255,73 @@ TEST(Amf3Test, ReferencesCountContainersThatOnlyTheirParentHolds) {
     cyclic.setPosition(0);
     EXPECT_FALSE(Amf3::read(cyclic).ok());
     b.asArray()->items.clear();
+}
+
+// Past the string table's first growth a repeated text must still refer to
+// the number it was first written under, and a table kept for many writes
+// must forget each value's texts, so that every write reads back alone.
+TEST(Amf3Test, TextsReferBackAcrossTheTablesGrowthAndKeptTables) {
+    Value rows = Value::array();
+    for (int i = 0; i < 300; ++i) rows.push(Value::array({i, "第" + std::to_string(i) + "行的名字"}));
+    for (int i = 299; i >= 0; i -= 7) rows.push("第" + std::to_string(i) + "行的名字");
+    Value other = Value::array({"第5行的名字", "别的", "第5行的名字"});
+
+    const std::vector<uint8_t> fresh = encode(rows);
+    const auto read = decode(fresh);
+    ASSERT_TRUE(read.ok()) << read.error();
+    EXPECT_TRUE(read.value().deepEquals(rows));
+    // Each repeat is a marker and a reference of one or two bytes, not the
+    // text again.
+    Value firstRows = Value::array();
+    for (int i = 0; i < 300; ++i) firstRows.push(rows[i]);
+    const size_t repeats = rows.size() - 300;
+    EXPECT_LE(fresh.size() - encode(firstRows).size(), 3 * repeats);
+
+    Amf3StringTable kept;
+    for (const Value& value : {rows, other, rows}) {
+        std::vector<uint8_t> bytes;
+        EXPECT_TRUE(Amf3Writer(bytes, kept).write(value));
+        EXPECT_EQ(bytes, encode(value));
+        EXPECT_TRUE(decode(bytes).value().deepEquals(value));
+    }
+}
+
+// The local store stops encoding a value once it alone can reach every
+// container in it; the writer's walk tells which values those are.
+TEST(Amf3Test, TheWriterTellsWhetherAnyContainerIsHeldElsewhere) {
+    Value sharedRow = Value::array({1});
+    Value heldRoot = Value::object({{"a", 1}});
+    Value keptCopy = heldRoot;
+    Value cyclic = Value::array();
+    cyclic.push(cyclic);
+    std::string longText(40, 'x');
+    Value deep = Value::array({7});
+    for (int i = 0; i < 300; ++i) deep = Value::array({deep});
+    struct Case {
+        const char* name;
+        Value value;
+        bool unshared;
+    };
+    const Case cases[] = {
+        {"nested containers held once",
+         Value::object({{"rows", Value::array({Value::array({1}), bytesOf({2})})}}), true},
+        {"a long text copied elsewhere cannot change", Value::array({Value(longText), Value(longText)}),
+         true},
+        {"a row someone else holds", Value::array({sharedRow}), false},
+        {"the value itself held twice", heldRoot, false},
+        {"a cycle", cyclic, false},
+        {"a native object", Value::array({Value(std::make_shared<Object>())}), false},
+        {"a held row under an empty member name", Value::object({{"", sharedRow}}), false},
+        {"nesting past what is written", deep, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<uint8_t> bytes;
+        Amf3Writer writer(bytes);
+        writer.write(c.value);
+        EXPECT_EQ(writer.unshared(), c.unshared);
+    }
+    cyclic.asArray()->items.clear();
 }
 
 TEST(Amf3Test, ReadsAtPositionAndMovesPastOneValue) {

@@ -16,21 +16,22 @@ constexpr int RETREAT_BUILDING = 6;
 
 // Five comma-separated integers, or none when the text is not of that form.
 std::shared_ptr<PrizeVO> prizeOf(const rt::Value& cell) {
-    const std::string text = TableRows::text(cell);
-    std::vector<int> parts;
+    const std::string copy = cell.isString() ? std::string() : TableRows::text(cell);
+    const std::string_view text = cell.isString() ? cell.stringView() : std::string_view(copy);
+    int parts[5];
+    size_t count = 0;
     const char* p = text.data();
     const char* end = p + text.size();
-    while (p <= end && parts.size() < 5) {
-        int v = 0;
-        auto [next, ec] = std::from_chars(p, end, v);
+    while (p <= end && count < 5) {
+        auto [next, ec] = std::from_chars(p, end, parts[count]);
         if (ec != std::errc()) return nullptr;
-        parts.push_back(v);
+        ++count;
         p = next;
         if (p == end) break;
         if (*p != ',') return nullptr;
         ++p;
     }
-    if (parts.size() != 5 || p != end) return nullptr;
+    if (count != 5 || p != end) return nullptr;
     return std::make_shared<PrizeVO>(parts[0], parts[1], parts[2], parts[3], parts[4]);
 }
 

@@ -1,5 +1,6 @@
 #include "game/data/table/PrizeText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 
@@ -15,6 +16,7 @@ bool toInt(std::string_view s, int& out) {
 
 PrizeText::Prizes PrizeText::parse(std::string_view text) {
     Prizes out;
+    out.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), ';')) + 1);
     while (!text.empty()) {
         const size_t semi = text.find(';');
         std::string_view entry = text.substr(0, semi);

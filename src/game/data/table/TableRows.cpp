@@ -44,6 +44,14 @@ bool numberOrFlag(const rt::Value& v) {
     return v.isNumber() || v.isBool();
 }
 
+// A text column without a copy: the text itself, or a number's decimal form
+// kept in spare.
+std::string_view textView(const rt::Value& v, std::string& spare) {
+    if (v.isString()) return v.stringView();
+    spare = TableRows::text(v);
+    return spare;
+}
+
 }  // namespace
 
 bool TableRows::numbersAt(const rt::Value& row, std::initializer_list<int> columns) {
@@ -70,25 +78,35 @@ std::string TableRows::text(const rt::Value& v) {
     return {};
 }
 
+// Every table of a login splits its list columns, so the pieces are read in
+// place rather than copied into a text first.
 std::vector<std::string> TableRows::split(const rt::Value& v) {
-    const std::string all = text(v);
+    std::string spare;
+    std::string_view all = textView(v, spare);
     std::vector<std::string> parts;
     if (all.empty()) return parts;
-    size_t start = 0;
+    parts.reserve(static_cast<size_t>(std::count(all.begin(), all.end(), ',')) + 1);
     while (true) {
-        const size_t comma = all.find(',', start);
-        parts.push_back(all.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-        if (comma == std::string::npos) return parts;
-        start = comma + 1;
+        const size_t comma = all.find(',');
+        parts.emplace_back(all.substr(0, comma));
+        if (comma == std::string_view::npos) return parts;
+        all.remove_prefix(comma + 1);
     }
 }
 
 std::vector<int> TableRows::intList(const rt::Value& v) {
+    std::string spare;
+    std::string_view all = textView(v, spare);
     std::vector<int> out;
-    for (const std::string& piece : split(v)) {
+    if (all.empty()) return out;
+    out.reserve(static_cast<size_t>(std::count(all.begin(), all.end(), ',')) + 1);
+    while (true) {
+        const size_t comma = all.find(',');
+        const std::string_view piece = all.substr(0, comma);
         int n = 0;
         std::from_chars(piece.data(), piece.data() + piece.size(), n);
         out.push_back(n);
+        if (comma == std::string_view::npos) return out;
+        all.remove_prefix(comma + 1);
     }
-    return out;
 }

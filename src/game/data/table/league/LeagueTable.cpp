@@ -1,5 +1,6 @@
 #include "game/data/table/league/LeagueTable.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 
@@ -29,14 +30,24 @@ void LeagueTable::init() {
 }
 
 std::vector<LeagueTableVO::Triple> LeagueTable::parseTriples(const rt::Value& text) {
-    const std::string all = TableRows::text(text);
+    const std::string copy = text.isString() ? std::string() : TableRows::text(text);
+    std::string_view all = text.isString() ? text.stringView() : std::string_view(copy);
     std::vector<LeagueTableVO::Triple> out;
-    size_t start = 0;
-    for (size_t end = all.find(';'); end != std::string::npos; start = end + 1, end = all.find(';', start)) {
-        const std::vector<int> values = TableRows::intList(rt::Value(all.substr(start, end - start)));
-        LeagueTableVO::Triple entry{0, 0, 0};
-        for (size_t i = 0; i < entry.size() && i < values.size(); ++i) entry[i] = values[i];
-        out.push_back(entry);
+    out.reserve(static_cast<size_t>(std::count(all.begin(), all.end(), ';')));
+    // Each entry up to its ';' (text after the last one is not an entry),
+    // read in place: its first three comma-separated numbers, 0 where one is
+    // missing or not a number.
+    for (size_t end = all.find(';'); end != std::string_view::npos; end = all.find(';')) {
+        std::string_view entry = all.substr(0, end);
+        all.remove_prefix(end + 1);
+        LeagueTableVO::Triple triple{0, 0, 0};
+        for (size_t i = 0; i < triple.size() && !entry.empty(); ++i) {
+            const size_t comma = entry.find(',');
+            const std::string_view piece = entry.substr(0, comma);
+            std::from_chars(piece.data(), piece.data() + piece.size(), triple[i]);
+            entry = comma == std::string_view::npos ? std::string_view() : entry.substr(comma + 1);
+        }
+        out.push_back(triple);
     }
     return out;
 }
