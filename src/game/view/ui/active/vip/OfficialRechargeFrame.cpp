@@ -9,6 +9,7 @@
 #include "engine/ui/message/Message.h"
 #include "engine/util/StringUtil.h"
 #include "game/LanguageConfig.h"
+#include "game/data/player/ChatData.h"
 #include "game/view/ui/UiConfig.h"
 #include "game/view/ui/active/ActiveLayer.h"
 #include "game/view/ui/active/vip/PaymentModeList.h"
@@ -42,7 +43,8 @@ OfficialRechargeFrame::OfficialRechargeFrame(const std::shared_ptr<rt::DisplayOb
     if (!skin) return;
     skin->setName("officialRechargeMc");
     inputMc_ = skin->getChild<rt::DisplayObjectContainer>("inputMc");
-    input_ = digitsField(inputMc_, "inputTxt", RechargeFrame::MAX_CHARS);
+    // The entry's part name is also the chat's input event; one spelling.
+    input_ = digitsField(inputMc_, ChatData::INPUTTXT, RechargeFrame::MAX_CHARS);
     cardMc_ = skin->getChild<rt::DisplayObjectContainer>("cardnumAndpwd");
     cardnum_ = digitsField(cardMc_, "cardnum", 0);
     cardpwd_ = digitsField(cardMc_, "cardpwd", 0);
