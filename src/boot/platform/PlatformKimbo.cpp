@@ -35,6 +35,11 @@ std::string webHost() {
                                                          : std::string(PlatformKimbo::DEFAULT_WEB_HOST);
 }
 
+bool flagSetting(std::string_view key, bool fallback) {
+    const rt::Value& v = Settings::get("PlatformKimbo", key);
+    return v.isBool() ? v.toBool() : fallback;
+}
+
 }  // namespace
 
 PlatformKimbo::PlatformKimbo()
@@ -46,6 +51,8 @@ PlatformKimbo::PlatformKimbo(std::shared_ptr<rt::native::Extension> sdk) : sdk_(
     // test server) lets players sign in with the game's accounts instead.
     const rt::Value& accountLogin = Settings::get("PlatformKimbo", ACCOUNT_LOGIN);
     _isAanLogin = !(accountLogin.isBool() && accountLogin.toBool());
+    _isWithinPay = flagSetting(WITHIN_PAY, true);
+    _isPaySelect = flagSetting(PAY_SELECT, true);
     bbsRequestUrl = "http://" + webHost() + std::string(BBS_SERVICE);
 }
 

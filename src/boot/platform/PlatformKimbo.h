@@ -58,6 +58,12 @@ public:
     // offer the game's own account form (login, registration) instead of the
     // channel's sign-in.
     static constexpr std::string_view ACCOUNT_LOGIN = "accountLogin";
+    // "withinPay": false in the same section: the channel takes no payment
+    // in its own screen, so the VIP window offers the game's pay page;
+    // "paySelect": false then makes that page the card-payment one (modes
+    // and prepaid cards) rather than the amount picker. Both default to true.
+    static constexpr std::string_view WITHIN_PAY = "withinPay";
+    static constexpr std::string_view PAY_SELECT = "paySelect";
 
     // The wrapper from the extension registry.
     PlatformKimbo();

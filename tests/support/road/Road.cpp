@@ -217,9 +217,23 @@ void Road::writeSettings() {
         if (!values["PlatformKimbo"].isObject()) values.set("PlatformKimbo", rt::Value::object());
         values["PlatformKimbo"].set("accountLogin", true);
     }
+    for (const auto& [section, key, value] : settings_) {
+        if (!values[section].isObject()) values.set(section, rt::Value::object());
+        values[section].set(key, value);
+    }
     const fsys::path file = storage_ / "road-settings.json";
     rt::fs::writeAtomic(file, bytesOf(rt::Json::stringify(values)));
     Settings::setFile(file);
+}
+
+void Road::setting(const std::string& section, const std::string& key, const rt::Value& value) {
+    settings_.emplace_back(section, key, value);
+    writeSettings();
+}
+
+void Road::useEdition(int language) {
+    language_ = language;
+    writeGameConfig();
 }
 
 bool Road::sendPushesAfter(uint16_t id, uint16_t type, std::string_view payloadJson) {
@@ -242,6 +256,10 @@ void Road::serveDemoUpdate() {
     if (pack)
         scenario_.routes.push_back(route("/2.pack", std::move(pack).value(), "application/octet-stream"));
     serveUpdateDocument(false);
+    writeGameConfig();
+}
+
+void Road::writeGameConfig() {
     // The install's configuration points at port 8080; the road's server is
     // wherever the system put it, so the storage copy (read first) says so.
     auto config = rt::fs::readAll(fsys::path(TOVAN_SOURCE_DIR) / "assets/gameConfig.xml");
@@ -250,6 +268,9 @@ void Road::serveDemoUpdate() {
     for (size_t at = text.find(installed); at != std::string::npos; at = text.find(installed, at)) {
         text.replace(at, installed.size(), server_.httpUrl("/"));
     }
+    const std::string simplified = "language=\"1\"";
+    if (const size_t at = text.find(simplified); at != std::string::npos && language_ != 1)
+        text.replace(at, simplified.size(), "language=\"" + std::to_string(language_) + "\"");
     rt::fs::writeAtomic(storage_ / "gameConfig.xml", bytesOf(text));
 }
 

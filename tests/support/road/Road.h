@@ -8,11 +8,13 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "devserver/DevServer.h"
 #include "runtime/io/FileTempFolder.h"
 #include "runtime/value/Result.h"
+#include "runtime/value/Value.h"
 #include "runtime/zip/Image.h"
 
 namespace rt {
@@ -83,6 +85,12 @@ public:
     // The login screens offer the game's own account form in place of the
     // channel's sign-in, as scripts/run does by default; before start().
     void useAccountForm();
+    // One deployment setting over the install's settings ("PlatformKimbo",
+    // "withinPay", false); before start().
+    void setting(const std::string& section, const std::string& key, const rt::Value& value);
+    // The install of the other script's edition: gameConfig.xml's language
+    // (2 traditional); before start().
+    void useEdition(int language);
 
     // Puts the stub on the stage: the start-up begins.
     void start();
@@ -118,6 +126,7 @@ private:
     void serveDemoWorld();
     void writeSettings();
     void serveDemoUpdate();
+    void writeGameConfig();
     void serveUpdateDocument(bool story);
     void pump();
 
@@ -130,6 +139,8 @@ private:
     std::shared_ptr<rt::DisplayObject> stub_;
     std::vector<std::string> log_;
     bool accountForm_ = false;
+    std::vector<std::tuple<std::string, std::string, rt::Value>> settings_;
+    int language_ = 1;
     bool failOnUnanswered_ = true;
     std::vector<std::string> allowedUnanswered_;
 };

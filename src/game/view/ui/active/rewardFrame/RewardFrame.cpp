@@ -1,6 +1,8 @@
 #include "game/view/ui/active/rewardFrame/RewardFrame.h"
 
 #include "engine/event/EventManager.h"
+#include "engine/manager/UiLoader.h"
+#include "engine/system/QvConfig.h"
 #include "engine/system/StageManager.h"
 #include "engine/touch/Touch.h"
 #include "game/Config.h"
@@ -12,6 +14,7 @@
 #include "game/view/ui/active/activeFrame/ActiveFrame.h"
 #include "game/view/ui/active/briskInfoFrame/BriskInfoFrame.h"
 #include "game/view/ui/active/rewardFrame/SignInMainFrame.h"
+#include "game/view/ui/active/signInFrame/SignInFrame.h"
 #include "game/view/ui/popup/PopupLayer.h"
 #include "game/view/ui/popup/PopupSkinLoad.h"
 #include "game/view/ui/popup/year/YearFrame.h"
@@ -29,8 +32,15 @@ std::string RewardFrame::skinUrl() {
     return Config::ASSET_UI_URL + "reward.skn";
 }
 
+std::string RewardFrame::calendarSkinUrl() {
+    return Config::ASSET_UI_URL + "rewardCalendar.skn";
+}
+
 RewardFrame::RewardFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent) : parent_(parent) {
     showing_ = true;
+    // Movies load one at a time in request order, so the calendar's classes
+    // are in before the hub's movie offers the same name.
+    if (QvConfig::fonts == QvConfig::TRADITIONAL) UiLoader::load(calendarSkinUrl());
     skinLoad_ = std::make_unique<PopupSkinLoad>(skinUrl(), std::string(SKIN_CLASS),
                                                 [this](auto loaded) { onSkin(loaded); });
 }
@@ -38,6 +48,7 @@ RewardFrame::RewardFrame(const std::shared_ptr<rt::DisplayObjectContainer>& pare
 RewardFrame::~RewardFrame() {
     skinLoad_.reset();
     if (signIn_) signIn_->hide();
+    if (calendar_) calendar_->hide();
     if (prizes_) prizes_->hide();
     if (brisk_) brisk_->hide();
     if (touch_) touch_->stop();
@@ -51,7 +62,10 @@ void RewardFrame::onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded) {
     }
     skin_ = std::move(loaded);
     skin_->setName("rewardMc");
-    signIn_ = std::make_shared<SignInMainFrame>(skin_);
+    if (QvConfig::fonts == QvConfig::TRADITIONAL)
+        calendar_ = std::make_shared<SignInFrame>(skin_);
+    else
+        signIn_ = std::make_shared<SignInMainFrame>(skin_);
     prizes_ = std::make_shared<ActiveFrame>(skin_);
     brisk_ = std::make_shared<BriskInfoFrame>(skin_);
     touch_ = std::make_shared<Touch>(skin_);
@@ -125,6 +139,7 @@ void RewardFrame::highlight(std::string_view tag) {
 
 void RewardFrame::hideTab() {
     if (currentTag_ == SIGN_IN_TAG && signIn_) signIn_->hide();
+    if (currentTag_ == SIGN_IN_TAG && calendar_) calendar_->hide();
     if (isPrizeTag(currentTag_) && prizes_) prizes_->hide();
     if (currentTag_ == BRISK_TAG && brisk_) brisk_->hide();
 }
@@ -132,6 +147,7 @@ void RewardFrame::hideTab() {
 void RewardFrame::showTab() {
     if (currentTag_ == SIGN_IN_TAG) {
         if (signIn_) signIn_->show();
+        if (calendar_) calendar_->show();
     } else if (currentTag_ == BRISK_TAG) {
         if (brisk_) brisk_->show();
     } else if (prizes_) {

@@ -11,6 +11,7 @@
 class PopupSkinLoad;
 class ActiveFrame;
 class BriskInfoFrame;
+class SignInFrame;
 class SignInMainFrame;
 class Touch;
 
@@ -23,6 +24,11 @@ class MovieClip;
 // points tab and the prize tab (time-window, day-online and level prizes).
 // Each opening shows the first tab with something to claim, unless a caller
 // asked for the activity points tab through isSetPrevTag.
+//
+// The sign-in tab is the edition's: the cumulative list (simplified) or the
+// calendar (traditional). Both skins carry one class name; the traditional
+// edition's calendar comes from a movie of its own, loaded before the hub's,
+// so that its class is the one the name makes (the first definition wins).
 class RewardFrame : public rt::Object, public IChildFrame {
 public:
     static constexpr std::string_view SKIN_CLASS = "asset.ui.active.rewardMc";
@@ -42,6 +48,8 @@ public:
     ~RewardFrame() override;
 
     static std::string skinUrl();
+    // The traditional edition's sign-in calendar.
+    static std::string calendarSkinUrl();
 
     void show() override;
     void hide() override;
@@ -54,6 +62,7 @@ public:
 
     const std::shared_ptr<rt::DisplayObjectContainer>& skin() const { return skin_; }
     SignInMainFrame* signInFrame() const { return signIn_.get(); }
+    SignInFrame* calendarFrame() const { return calendar_.get(); }
     ActiveFrame* prizeFrame() const { return prizes_.get(); }
     BriskInfoFrame* briskFrame() const { return brisk_.get(); }
     const std::string& currentTag() const { return currentTag_; }
@@ -71,6 +80,7 @@ private:
     std::weak_ptr<rt::DisplayObjectContainer> parent_;
     std::shared_ptr<rt::DisplayObjectContainer> skin_;
     std::shared_ptr<SignInMainFrame> signIn_;
+    std::shared_ptr<SignInFrame> calendar_;
     std::shared_ptr<ActiveFrame> prizes_;
     std::shared_ptr<BriskInfoFrame> brisk_;
     std::unique_ptr<PopupSkinLoad> skinLoad_;

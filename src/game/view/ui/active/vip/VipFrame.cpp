@@ -8,6 +8,7 @@
 #include "game/view/ui/active/ActiveLayer.h"
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/active/HelpLight.h"
+#include "game/view/ui/active/vip/OfficialRechargeFrame.h"
 #include "game/view/ui/active/vip/PayBackFrame.h"
 #include "game/view/ui/active/vip/RechargeFrame.h"
 #include "game/view/ui/active/vip/VipInfoFrame.h"
@@ -60,24 +61,30 @@ void VipFrame::onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded) {
     auto infoSkin = skin_->getChild<rt::DisplayObjectContainer>("infoMc");
     infoMc_ = infoSkin;
     info_ = std::make_shared<VipInfoFrame>(infoSkin, skin_);
-    // A channel that pays inside its own screen leaves no amount to pick.
+    // A channel that pays inside its own screen leaves nothing to pick; one
+    // that does not pick the way of paying either gets the card page.
     const auto& platform = PlatformManager::platform;
-    const bool hasPayPage = platform && !platform->isWithinPay() && platform->isPaySelect();
-    if (hasPayPage) pay_ = std::make_shared<RechargeFrame>(skin_);
+    if (platform && !platform->isWithinPay()) {
+        if (platform->isPaySelect())
+            pay_ = std::make_shared<RechargeFrame>(skin_);
+        else
+            cardPay_ = std::make_shared<OfficialRechargeFrame>(skin_);
+    }
     // Without a pay page its tab goes, and the pay-back tab takes its place.
     if (auto payTab = skin_->getChildByName(PAY_TAB)) {
-        payTab->setVisible(static_cast<bool>(pay_));
+        payTab->setVisible(hasPayPage());
         auto backTab = skin_->getChildByName(BACK_TAB);
-        if (!pay_ && backTab) backTab->setX(payTab->x());
+        if (!hasPayPage() && backTab) backTab->setX(payTab->x());
     }
     payBack_ = std::make_shared<PayBackFrame>(skin_);
     if (payBack_->skin) {
         payBack_->skin->setX(PAGE_X);
         payBack_->skin->setY(PAGE_Y);
     }
-    if (pay_ && pay_->skin) {
-        pay_->skin->setX(PAGE_X);
-        pay_->skin->setY(PAGE_Y);
+    for (auto* page : {pay_ ? pay_->skin.get() : nullptr, cardPay_ ? cardPay_->skin.get() : nullptr}) {
+        if (!page) continue;
+        page->setX(PAGE_X);
+        page->setY(PAGE_Y);
     }
     if (infoMc_ && infoMc_->parent()) infoMc_->parent()->removeChild(infoMc_.get());
     touch_ = std::make_shared<Touch>(skin_);
@@ -93,7 +100,7 @@ void VipFrame::show() {
     if (!host) return;
     host->addChild(skin_);
     touch_->start();
-    if (pendingPay_ && pay_)
+    if (pendingPay_ && hasPayPage())
         switchTo(PAY_TAB);
     else
         switchTo(tab_);
@@ -113,6 +120,7 @@ void VipFrame::hide() {
     touch_->stop();
     info_->hide();
     if (pay_) pay_->hide();
+    if (cardPay_) cardPay_->hide();
     payBack_->hide();
     if (auto helpBtn = skin_->getChild<rt::DisplayObjectContainer>("helpBtn")) HelpLight::remove(*helpBtn);
 }
@@ -129,7 +137,12 @@ void VipFrame::gotoPage(int mode) {
         pendingPay_ = true;
         return;
     }
-    if (pay_ && tab_ != PAY_TAB) switchTo(PAY_TAB);
+    if (!hasPayPage()) return;
+    // The card page reads the mode as it shows; shown already, it redraws.
+    if (tab_ != PAY_TAB)
+        switchTo(PAY_TAB);
+    else if (cardPay_ && cardPay_->rechargeMode != mode)
+        showPayPage();
 }
 
 void VipFrame::gotoBackPage() {
@@ -141,13 +154,14 @@ void VipFrame::hidePage(const std::string& page) {
         info_->hide();
     } else if (page == PAY_TAB) {
         if (pay_) pay_->hide();
+        if (cardPay_) cardPay_->hide();
     } else {
         payBack_->hide();
     }
 }
 
 void VipFrame::switchTo(const std::string& tab) {
-    if (tab == PAY_TAB && !pay_) return;
+    if (tab == PAY_TAB && !hasPayPage()) return;
     if (auto old = skin_->getChild<rt::MovieClip>(tab_)) old->gotoAndStop(1);
     if (auto chosen = skin_->getChild<rt::MovieClip>(tab)) chosen->gotoAndStop(2);
     tab_ = tab;
@@ -161,11 +175,18 @@ void VipFrame::switchTo(const std::string& tab) {
             skin_->addChild(infoMc_);
         info_->show();
     } else if (tab == PAY_TAB) {
-        pay_->show();
+        showPayPage();
     } else {
         payBack_->show();
     }
     page_ = tab;
+}
+
+void VipFrame::showPayPage() {
+    if (pay_) return pay_->show();
+    cardPay_->hide();
+    cardPay_->rechargeMode = rechargeMode;
+    cardPay_->show();
 }
 
 void VipFrame::onClick(const rt::Value& target) {
@@ -186,7 +207,7 @@ void VipFrame::onClick(const rt::Value& target) {
 
 // Without a pay page the channel's own pay screen takes the recharge.
 void VipFrame::goPay() {
-    if (pay_) {
+    if (hasPayPage()) {
         if (tab_ != PAY_TAB) switchTo(PAY_TAB);
         return;
     }

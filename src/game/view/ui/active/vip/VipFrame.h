@@ -9,6 +9,7 @@
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
+class OfficialRechargeFrame;
 class PayBackFrame;
 class PopupSkinLoad;
 class RechargeFrame;
@@ -16,8 +17,9 @@ class Touch;
 class VipInfoFrame;
 
 // The VIP window: three pages behind three tabs, my VIP (the level strip,
-// the gifts and privileges of each level), pay (the amount picker, only for
-// a channel that leaves the amount to the game) and pay-back (the tiers, the
+// the gifts and privileges of each level), pay (only for a channel that
+// leaves the payment to the game: the amount picker, or the card-payment
+// page when the channel leaves the way of paying to the game too) and pay-back (the tiers, the
 // page it opens on). Built at its first opening and kept; a later opening
 // shows the page it showed last. Screens send the player to a page through
 // gotoRechargeFrame and gotoPayBackFrame.
@@ -52,6 +54,7 @@ public:
     const std::string& currentTab() const { return tab_; }
     const std::shared_ptr<VipInfoFrame>& infoPage() const { return info_; }
     const std::shared_ptr<RechargeFrame>& payPage() const { return pay_; }
+    const std::shared_ptr<OfficialRechargeFrame>& cardPayPage() const { return cardPay_; }
     const std::shared_ptr<PayBackFrame>& payBackPage() const { return payBack_; }
 
 private:
@@ -61,6 +64,8 @@ private:
     void onClick(const rt::Value& target);
     void goPay();
     void help();
+    void showPayPage();
+    bool hasPayPage() const { return pay_ || cardPay_; }
 
     std::weak_ptr<rt::DisplayObjectContainer> parent_;
     std::shared_ptr<rt::DisplayObjectContainer> skin_;
@@ -68,6 +73,7 @@ private:
     std::shared_ptr<Touch> touch_;
     std::shared_ptr<VipInfoFrame> info_;
     std::shared_ptr<RechargeFrame> pay_;
+    std::shared_ptr<OfficialRechargeFrame> cardPay_;
     std::shared_ptr<PayBackFrame> payBack_;
     std::shared_ptr<rt::DisplayObject> infoMc_;
     std::string tab_ = "backBtn";

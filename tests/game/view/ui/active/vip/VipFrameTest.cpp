@@ -18,7 +18,9 @@
 #include "game/data/player/VipData.h"
 #include "game/data/table/VipTable.h"
 #include "game/data/table/tableVO/VipTableVO.h"
+#include "game/view/ui/active/vip/OfficialRechargeFrame.h"
 #include "game/view/ui/active/vip/PayBackFrame.h"
+#include "game/view/ui/active/vip/PaymentModeList.h"
 #include "game/view/ui/active/vip/RechargeFrame.h"
 #include "game/view/ui/active/vip/VipDescFrame.h"
 #include "game/view/ui/active/vip/VipInfoFrame.h"
@@ -34,7 +36,10 @@ namespace {
 // A channel whose SDK leaves the amount to the game, recording each request.
 class PickingPlatform : public BasePlatform {
 public:
-    explicit PickingPlatform(bool withinPay) { _isWithinPay = withinPay; }
+    explicit PickingPlatform(bool withinPay, bool paySelect = true) {
+        _isWithinPay = withinPay;
+        _isPaySelect = paySelect;
+    }
     void pay(const rt::Value& info) override { requests.push_back(info); }
     std::vector<rt::Value> requests;
 };
@@ -57,6 +62,7 @@ protected:
             VipTable::data[lv] = row;
         }
         RechargeFrame::currSelectId = 1;
+        OfficialRechargeFrame::currSelectId = 2;
         VipData::lv = 0;
     }
     void TearDown() override {
@@ -65,8 +71,8 @@ protected:
         VipData::init();
         ViewFixture::TearDown();
     }
-    std::shared_ptr<PickingPlatform> channel(bool withinPay) {
-        auto platform = std::make_shared<PickingPlatform>(withinPay);
+    std::shared_ptr<PickingPlatform> channel(bool withinPay, bool paySelect = true) {
+        auto platform = std::make_shared<PickingPlatform>(withinPay, paySelect);
         PlatformManager::platform = platform;
         return platform;
     }
@@ -174,6 +180,84 @@ TEST_F(VipFrameTest, TheAmountPickerSendsATileOrATypedAmountAndRefusesZero) {
     RechargeFrame::currSelectId = 0;
     VipFrame::gotoRechargeFrame();
     EXPECT_EQ(RechargeFrame::currSelectId, 1);
+}
+
+TEST_F(VipFrameTest, TheCardPageSendsItsModeAndTheCardAndEmptiesTheCardFields) {
+    auto platform = channel(false, false);
+    VipFrame::gotoRechargeFrame(1);  // the monthly card
+    loaded();
+    ASSERT_FALSE(vip()->payPage());
+    auto page = vip()->cardPayPage();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(vip()->currentTab(), "payTagBtn");
+    EXPECT_EQ(PaymentModeList::curModeId, 1);
+    EXPECT_EQ(page->curPayMode, 1);
+    EXPECT_EQ(page->payRmb, 30);
+    auto desc = page->skin->getChild<rt::TextField>("descTxt");
+    EXPECT_EQ(desc->text(), LanguageConfig::getMsg(OfficialRechargeFrame::MSG_MONTH_CARD));
+    auto inputMc = page->skin->getChild<rt::DisplayObjectContainer>("inputMc");
+    auto cardMc = page->skin->getChild<rt::DisplayObjectContainer>("cardnumAndpwd");
+    EXPECT_TRUE(inputMc->visible());
+    EXPECT_FALSE(cardMc->visible());
+
+    auto input = inputMc->getChild<rt::TextField>("inputTxt");
+    auto pay = page->skin->getChildByName("payBtn");
+    input->setText("0");
+    input->dispatchEvent(rt::Event(rt::Event::CHANGE));
+    tapPart(pay);
+    EXPECT_EQ(toast(), LanguageConfig::getMsg(OfficialRechargeFrame::MSG_ZERO));
+    input->setText("25");
+    input->dispatchEvent(rt::Event(rt::Event::CHANGE));
+    tapPart(pay);
+    ASSERT_EQ(platform->requests.size(), 1u);
+    const rt::Value& typed = platform->requests[0];
+    EXPECT_EQ(typed["rmb"].toInt(), 25);
+    EXPECT_EQ(typed["cardMoney"].toInt(), 25);
+    EXPECT_EQ(typed["payMode"].toInt(), 1);
+    EXPECT_EQ(typed["rechargeMode"].toInt(), 1);
+    EXPECT_TRUE(typed["cardnum"].isString());  // empty, not absent
+    EXPECT_EQ(typed["cardnum"].toString(), "");
+    EXPECT_FALSE(ActiveLayer::childFrame);
+
+    // Reopened after a free entry: the amount stays 0 until one is chosen.
+    VipFrame::gotoRechargeFrame(0);
+    EXPECT_EQ(page->payRmb, 0);
+    EXPECT_EQ(desc->text(), "可兑换0元宝");
+
+    // The fifth mode takes a card; a new mode resets the amount to 30.
+    tapPart(page->skin->getChild<rt::DisplayObjectContainer>("paymentMode")->getChildByName("choose_4"));
+    EXPECT_EQ(page->curPayMode, 5);
+    EXPECT_EQ(page->payRmb, 30);
+    EXPECT_FALSE(inputMc->visible());
+    EXPECT_TRUE(cardMc->visible());
+    auto number = cardMc->getChild<rt::TextField>("cardnum");
+    auto password = cardMc->getChild<rt::TextField>("cardpwd");
+    EXPECT_TRUE(password->displayAsPassword());
+    tapPart(pay);
+    EXPECT_EQ(toast(), LanguageConfig::getMsg(OfficialRechargeFrame::MSG_NO_CARD));
+    number->setText("8123");
+    tapPart(pay);
+    EXPECT_EQ(toast(), LanguageConfig::getMsg(OfficialRechargeFrame::MSG_NO_PASSWORD));
+    password->setText("99");
+    // Another tile empties the card, which is asked for again.
+    tapPart(page->skin->getChildByName("tile_4"));
+    EXPECT_EQ(page->payRmb, 100);
+    EXPECT_EQ(number->text(), "");
+    tapPart(pay);
+    EXPECT_EQ(platform->requests.size(), 1u);
+    number->setText("8123");
+    password->setText("99");
+    tapPart(pay);
+    ASSERT_EQ(platform->requests.size(), 2u);
+    const rt::Value& card = platform->requests[1];
+    EXPECT_EQ(card["rmb"].toInt(), 100);
+    EXPECT_EQ(card["cardMoney"].toInt(), 100);
+    EXPECT_EQ(card["cardnum"].toString(), "8123");
+    EXPECT_EQ(card["cardpwd"].toString(), "99");
+    EXPECT_EQ(card["payMode"].toInt(), 5);
+    EXPECT_EQ(card["rechargeMode"].toInt(), 0);
+    EXPECT_EQ(number->text(), "");
+    EXPECT_EQ(password->text(), "");
 }
 
 TEST_F(VipFrameTest, TheWindowOpensOnPayBackAndWithoutAPayPageStaysWhereItIs) {
