@@ -22,6 +22,7 @@
 #include "game/view/ui/active/ActiveLayer.h"
 #include "game/view/ui/active/mailFrame/MailMainFrame.h"
 #include "game/view/ui/fixed/FixedLayer.h"
+#include "game/view/ui/fixed/desktopBtn/DesktopBtn.h"
 #include "game/view/ui/fixed/direction/Direction.h"
 #include "game/view/ui/fixed/headFrame/HeadFrame.h"
 #include "game/view/ui/fixed/mainBar/MainBar.h"
@@ -92,8 +93,21 @@ TEST_F(HudRoadTest, TheDisplayStandsOverTheWorldWithTheMapsOfTheRegion) {
         EXPECT_TRUE(road.find(part)) << part;
     EXPECT_EQ(text("hpBer.txt"),
               std::to_string(PlayerData::hp()) + "/" + std::to_string(PlayerData::maxHp()));
+    EXPECT_LE(PlayerData::hp(), PlayerData::maxHp()) << "the party entry and the fight record disagree";
     EXPECT_EQ(text("vitBer.txt"), "95/100");
     EXPECT_EQ(text("smallMap.xyTxt"), "0,0");
+    // The desktop row stands between the head frame and the small map, all
+    // three along the top edge.
+    ASSERT_TRUE(layer->headFrame && layer->desktopBtn && layer->desktopBtn->skin());
+    const auto mapBox = road.find("smallMap")->getBounds(&road.stage());
+    const auto headBox = layer->headFrame->skin()->getBounds(&road.stage());
+    for (const char* name : {"chargeBtn", "exerciseBtn", "onlineRewardBtn", "targetBtn", "shakeBtn"}) {
+        auto button = layer->desktopBtn->skin()->getChildByName(name);
+        if (!button || !button->visible()) continue;
+        const auto box = button->getBounds(&road.stage());
+        EXPECT_LE(box.x + box.width, mapBox.x) << name << " over the small map";
+        EXPECT_GE(box.x, headBox.x + headBox.width) << name << " over the head frame";
+    }
     const auto& small = layer->smallMap;
     ASSERT_TRUE(small);
     EXPECT_GE(marks(*small), 3u);
