@@ -26,7 +26,6 @@
 #include "game/view/ui/fixed/FixedLayer.h"
 #include "game/view/ui/fixed/mainBar/MainBar.h"
 #include "game/view/ui/progress/SmallLoading.h"
-#include "game/view/ui/taskEvent/ScriptEvents.h"
 #include "game/view/ui/tips/NormalWarn.h"
 #include "road/LoginRoad.h"
 #include "runtime/display/MovieClip.h"
@@ -66,16 +65,16 @@ protected:
         road.runFor(1000);
         ASSERT_FALSE(LeagueData::selfLeagueVO);
     }
-    // The guild function is closed for the demo role: opened as a guide's
-    // step opens it, its button flies in and lands in the opened fan.
+    // The guild button of the main bar's fan, which the demo world opens.
     void openList() {
         const auto& bar = UiLayer::instance->fixedLayer->mainBar;
         ASSERT_TRUE(bar);
-        FunOpenData::open(GUILD_FUN);
-        ASSERT_TRUE(road.runUntil([&] { return !bar->isOpening; }, 3000));
-        ASSERT_TRUE(ScriptEvents::dispatch(MainBar::FUN_OPEN_OVER, true));
-        road.runFor(1000);
-        ASSERT_TRUE(bar->isOpen);
+        ASSERT_TRUE(FunOpenData::isOpen(GUILD_FUN));
+        if (!bar->isOpen) {
+            ASSERT_TRUE(road.tap("mainBar.btn"));
+            ASSERT_TRUE(road.runUntil([&] { return bar->isOpen && !bar->isOpening; }, 3000));
+            road.runFor(600);  // the buttons' fan-out tweens
+        }
         ASSERT_TRUE(road.tap("leagueBtn")) << logged();
         ASSERT_TRUE(road.runUntil(
             [&] { return frame() && frame()->skin() && frame()->currSelectVO() && !SmallLoading::isShow(); },

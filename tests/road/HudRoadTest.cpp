@@ -22,6 +22,7 @@
 #include "game/view/ui/active/ActiveLayer.h"
 #include "game/view/ui/active/mailFrame/MailMainFrame.h"
 #include "game/view/ui/fixed/FixedLayer.h"
+#include "game/view/ui/fixed/desktopBtn/DesktopBtn.h"
 #include "game/view/ui/fixed/direction/Direction.h"
 #include "game/view/ui/fixed/headFrame/HeadFrame.h"
 #include "game/view/ui/fixed/mainBar/MainBar.h"
@@ -38,22 +39,47 @@
 #include "game/view/ui/taskEvent/ScriptEvents.h"
 #include "game/view/ui/tips/NormalWarn.h"
 #include "road/LoginRoad.h"
+#include "runtime/codec/Json.h"
 #include "runtime/display/Graphics.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
 
 namespace {
 
+constexpr int GUILD_FUN = 11000;
+
 class HudRoadTest : public tovan::test::LoginRoad {
 protected:
-    // Into the world, with every skin of the display in.
-    void enterWorld() {
-        ASSERT_NO_FATAL_FAILURE(enterTheWorld(0));
+    // Into the world, with every skin of the display in; guildClosed takes
+    // the guild function out of the server's list of open ones, for a guide
+    // to open it.
+    void enterWorld(bool guildClosed = false) {
+        ASSERT_TRUE(road.sendPushesAfter(3, 6, R"([900041,"10001","",0])"));
+        if (guildClosed) closeTheGuildFunction();
+        toStartBlock();
+        startAndFetchTables();
+        ASSERT_TRUE(toWorldLoading()) << logged();
+        ASSERT_TRUE(road.runUntil(worldIsUp, 60000)) << logged();
         ASSERT_TRUE(road.runUntil([&] { return road.find("smallMap") && road.find("touchMc"); }, 10000));
         road.runFor(1000);
         layer = UiLayer::instance->fixedLayer;
         bar = layer->mainBar;
         ASSERT_TRUE(bar && bar->skin());
+    }
+    void closeTheGuildFunction() {
+        for (auto& rule : road.scenario().rules) {
+            if (rule.id != 3 || rule.type != 6) continue;
+            for (auto& f : rule.reply) {
+                if (f.id != 1035 || f.type != 1) continue;
+                auto ids = rt::Json::parse(std::string(f.payload.begin(), f.payload.end()));
+                ASSERT_TRUE(ids);
+                rt::Value open = rt::Value::array();
+                for (size_t i = 0; i < ids.value().size(); ++i)
+                    if (ids.value()[i].toInt() != GUILD_FUN) open.push(ids.value()[i]);
+                const std::string text = rt::Json::stringify(open);
+                f.payload.assign(text.begin(), text.end());
+            }
+        }
     }
     // The stage point at the centre of a part.
     rt::Point centreOf(std::string_view path) {
@@ -92,8 +118,21 @@ TEST_F(HudRoadTest, TheDisplayStandsOverTheWorldWithTheMapsOfTheRegion) {
         EXPECT_TRUE(road.find(part)) << part;
     EXPECT_EQ(text("hpBer.txt"),
               std::to_string(PlayerData::hp()) + "/" + std::to_string(PlayerData::maxHp()));
+    EXPECT_LE(PlayerData::hp(), PlayerData::maxHp()) << "the party entry and the fight record disagree";
     EXPECT_EQ(text("vitBer.txt"), "95/100");
     EXPECT_EQ(text("smallMap.xyTxt"), "0,0");
+    // The desktop row stands between the head frame and the small map, all
+    // three along the top edge.
+    ASSERT_TRUE(layer->headFrame && layer->desktopBtn && layer->desktopBtn->skin());
+    const auto mapBox = road.find("smallMap")->getBounds(&road.stage());
+    const auto headBox = layer->headFrame->skin()->getBounds(&road.stage());
+    for (const char* name : {"chargeBtn", "exerciseBtn", "onlineRewardBtn", "targetBtn", "shakeBtn"}) {
+        auto button = layer->desktopBtn->skin()->getChildByName(name);
+        if (!button || !button->visible()) continue;
+        const auto box = button->getBounds(&road.stage());
+        EXPECT_LE(box.x + box.width, mapBox.x) << name << " over the small map";
+        EXPECT_GE(box.x, headBox.x + headBox.width) << name << " over the head frame";
+    }
     const auto& small = layer->smallMap;
     ASSERT_TRUE(small);
     EXPECT_GE(marks(*small), 3u);
@@ -118,9 +157,9 @@ TEST_F(HudRoadTest, TheDisplayStandsOverTheWorldWithTheMapsOfTheRegion) {
 // its button in from the middle of the screen; the step's event
 // "main_bar_fun_open_over" lands it in the opened fan.
 TEST_F(HudRoadTest, AFunctionAGuideOpensFliesIntoTheMainBar) {
-    enterWorld();
-    ASSERT_FALSE(FunOpenData::isOpen(11000));
-    FunOpenData::open(11000);
+    enterWorld(true);
+    ASSERT_FALSE(FunOpenData::isOpen(GUILD_FUN));
+    FunOpenData::open(GUILD_FUN);
     EXPECT_EQ(bar->openIng, "leagueBtn");
     ASSERT_TRUE(road.runUntil([&] { return !bar->isOpening; }, 3000));
     road.runFor(200);

@@ -54,11 +54,11 @@ protected:
     void toStartBlock() {
         road.start();
         ASSERT_TRUE(road.runUntil([] { return MainLogin::isShow && !BigProgress::isShow(); }, 30000));
-        for (int i = 0; i < 2 && road.runUntil([&] { return road.find("okBtn") != nullptr; }, 3000); ++i) {
-            road.runFor(500);
-            ASSERT_TRUE(road.tap("okBtn"));
-            road.runFor(1000);
-        }
+        // The notice's one OK; the channel's sign-in then shows the start block.
+        ASSERT_TRUE(road.runUntil([&] { return road.find("okBtn") != nullptr; }, 3000));
+        road.runFor(500);
+        ASSERT_TRUE(road.tap("okBtn"));
+        road.runFor(1000);
         ASSERT_TRUE(road.runUntil([&] { return road.find("fastBtn") && !road.find("okBtn"); }, 5000));
         road.runFor(600);
     }

@@ -11,6 +11,9 @@
 
 #include "engine/manager/UiLoader.h"
 #include "engine/util/StandIn.h"
+#include "game/data/map/MapData.h"
+#include "game/data/map/RegVO.h"
+#include "game/data/player/MyRegData.h"
 #include "game/data/player/PlayerData.h"
 #include "game/view/game/active/MainRole.h"
 #include "game/view/game/map/WorldMapFrame.h"
@@ -167,9 +170,13 @@ TEST_F(WorldRoadTest, TheGoHomeCastEndsAtATouchAndOtherwiseCarriesTheRoleHome) {
     ASSERT_TRUE(road.runUntil(worldIsUp, 10000)) << logged();
     road.runFor(1000);
     EXPECT_FALSE(MainRole::instance->isGoHomeIng());
-    // The demo server's home is where the role first stood.
-    EXPECT_EQ(rolePoint().x, start.x);
-    EXPECT_EQ(rolePoint().y, start.y);
+    // The demo server's home is the role's own region, at its map's entry
+    // point, away from the town where it first stood.
+    EXPECT_EQ(MapData::worldXY.regX, MyRegData::regVO->regX);
+    EXPECT_EQ(MapData::worldXY.regY, MyRegData::regVO->regY);
+    EXPECT_EQ(rolePoint().x, 23040);
+    EXPECT_EQ(rolePoint().y, 17408);
+    EXPECT_NE(rolePoint().x, start.x);
     EXPECT_TRUE(road.matches("world-home"));
 }
 

@@ -18,7 +18,9 @@ namespace artgen {
 
 namespace {
 
-// Art id and building type, as the demo world's building table lists them.
+// Art id and building type, as the demo world's building table lists them
+// (the last: the own home's lottery seller and the guild station's
+// housekeeper, hall, shrine, escort hall and own workshop).
 constexpr std::pair<int, int> BUILDINGS[] = {
     {1001, 13},     {1002, 14},     {1003, 15},     {1007, 19},     {1019, 19},     {1400, 14},
     {1500, 15},     {2001, 0},      {700001, 2},    {700002, 2},    {700003, 2},    {700004, 2},
@@ -41,7 +43,8 @@ constexpr std::pair<int, int> BUILDINGS[] = {
     {5040002, 30},  {5040003, 31},  {5040004, 32},  {6000031, 1},   {6000032, 1},   {6000033, 1},
     {6000034, 1},   {6000035, 1},   {11100002, 23}, {11100006, 34}, {11100007, 35}, {11100008, 36},
     {11100009, 37}, {11100010, 38}, {11100011, 34}, {11100012, 34}, {11500006, 11}, {41400001, 10},
-    {41500001, 2},  {51300001, 11}, {51500006, 11},
+    {41500001, 2},  {51300001, 11}, {51500006, 11}, {1700, 17},     {11100016, 16}, {11100022, 22},
+    {11100024, 24}, {11100025, 25}, {11100033, 33},
 };
 
 uint32_t toneOf(int type) {

@@ -27,6 +27,9 @@ constexpr int ITEM_COLUMNS = 21, ITEM_ICON = 2;
 constexpr int ACHIEVE_PACK = 1094, ACHIEVE_TABLE = 100, LINK_TABLE = 101, ACHIEVE_LINK = 10;
 // Main types of the link table that name a screen: 0 to 31 but 12.
 constexpr int LINK_MAIN_MAX = 31, LINK_MAIN_NONE = 12;
+// The role-chosen answer's fight record and party (PlayerData, LineupData).
+constexpr int LOGIN_PACK = 3, ROLE_CHOSEN = 6, FIGHT_PACK = 1011, FIGHT_RECORD = 1;
+constexpr int LINEUP_PACK = 1006, PARTY = 10;
 
 rt::Value readJson(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -93,7 +96,7 @@ public:
         });
     }
 
-private:
+    // Every rule of the included files, with its file.
     template <typename F>
     void forEachRule(F&& visit) const {
         for (const auto& [file, world] : files_) {
@@ -102,6 +105,7 @@ private:
         }
     }
 
+private:
     std::vector<std::pair<std::string, rt::Value>> files_;
 };
 
@@ -162,6 +166,32 @@ TEST(DemoWorldTablesTest, AchievementLinksNameLinkRowsThatNameScreens) {
             EXPECT_TRUE(ids.count(link)) << "achievement " << achievements[i][0].toInt();
         }
     }
+}
+
+// The head frame reads the role's hit points from its own entry of the party
+// and their most from the role's fight record: a role-chosen answer whose two
+// records disagree shows more hit points than the most.
+TEST(DemoWorldTablesTest, EachRolesFightRecordAgreesWithItsPartyEntry) {
+    DemoWorld world;
+    size_t roles = 0;
+    world.forEachRule([&](const std::string& file, const rt::Value& rule) {
+        if (rule["id"].toInt() != LOGIN_PACK || rule["type"].toInt() != ROLE_CHOSEN) return;
+        const rt::Value& reply = rule["reply"];
+        int mostHp = -1;
+        rt::Value party;
+        for (size_t i = 0; i < reply.size(); ++i) {
+            const int id = reply[i]["id"].toInt(), type = reply[i]["type"].toInt();
+            if (id == FIGHT_PACK && type == FIGHT_RECORD) mostHp = reply[i]["json"][0].toInt();
+            if (id == LINEUP_PACK && type == PARTY) party = readJson(DEMO / reply[i]["file"].toString());
+        }
+        if (mostHp < 0 || party.size() == 0) return;
+        ++roles;
+        const rt::Value& own = party[0];
+        SCOPED_TRACE(file + " role " + rt::Json::stringify(rule["payload"][0]));
+        EXPECT_EQ(own[3][0].toInt(), mostHp) << "the party entry's most hit points";
+        EXPECT_LE(own[2][0].toInt(), mostHp) << "the party entry's hit points";
+    });
+    EXPECT_GE(roles, 2u) << "the demo and channel roles";
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include "engine/ui/message/Message.h"
 #include "game/LanguageConfig.h"
 #include "game/data/league/LeagueFightData.h"
-#include "game/view/ui/progress/SmallLoading.h"
+#include "game/view/ui/progress/BusyReply.h"
 
 namespace {
 
@@ -23,9 +23,11 @@ void LeagueManager::onChallenge(const rt::Value& leagueId) {
         Message::show(LanguageConfig::getMsg(MSG_AT_WAR));
         return;
     }
-    SmallLoading::show(0);
-    LeagueFightData::sendChallenge(leagueId.toInt(), [](int code) {
-        SmallLoading::hide();
+    // The wait ends on the result or after the time-out (a lost connection
+    // included); a result that comes after the time-out is not toasted.
+    auto finish = BusyReply::begin(0);
+    LeagueFightData::sendChallenge(leagueId.toInt(), [finish](int code) {
+        if (!finish()) return;
         if (code >= 0 && code <= LAST_RESULT) Message::show(LanguageConfig::getMsg(MSG_FIRST_RESULT + code));
     });
 }

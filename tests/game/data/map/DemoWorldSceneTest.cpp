@@ -106,9 +106,11 @@ TEST_F(DemoWorldSceneTest, TheWorldLoadsAndHangsTogether) {
         MapData::isWalk(static_cast<int32_t>(MapData::centerX()), static_cast<int32_t>(MapData::centerY())));
     expectRows(BuildingData::bossBuildingVoObj);
 
+    // Home is the role's own region, away from the town it entered.
     MapRoleData::goHome();
     ASSERT_TRUE(settle([&] { return MapData::state == MapData::WORLD && !MapData::isStateChange; }));
-    EXPECT_EQ(MapData::centerX(), 1536);
+    EXPECT_EQ(MapData::centerX(), 23040);
+    EXPECT_EQ(MapData::centerY(), 17408);
 }
 
 }  // namespace

@@ -13,9 +13,11 @@
 #include "game/server/PackConfig.h"
 #include "game/server/ReplyWait.h"
 #include "game/server/pack/LeagueFightPack.h"
+#include "game/view/ui/progress/BusyReply.h"
 #include "game/view/ui/progress/SmallLoading.h"
 #include "runtime/codec/Json.h"
 #include "runtime/display/Sprite.h"
+#include "runtime/loop/RunLoop.h"
 
 namespace {
 
@@ -70,6 +72,26 @@ TEST_F(LeagueManagerTest, ChallengeToastsTheResultOrRefusesDuringAWar) {
         EXPECT_FALSE(SmallLoading::isShow());
     }
     EXPECT_EQ(requests(3, PackConfig::LEAGUE_FIGHT), (std::vector<std::string>{"2 12", "2 12", "2 12"}));
+    Message::reset();
+}
+
+// The server never answers: the busy indicator goes after the time-out with
+// the no-answer message, and a result that comes later is not toasted.
+TEST_F(LeagueManagerTest, AChallengeWithoutAnAnswerEndsItsWaitAfterTheTimeOut) {
+    auto layer = std::make_shared<rt::Sprite>();
+    Message::init(layer);
+    auto toast = [] { return Message::txtMessage() ? Message::txtMessage()->text() : std::string(); };
+    LeagueManager::init();
+    EventManager::dispatchEvent(LeagueManager::CHALLENGE, 12);
+    EXPECT_TRUE(SmallLoading::isShow());
+    rt::RunLoop::instance().advance(BusyReply::TIME_OUT - 100);
+    EXPECT_TRUE(SmallLoading::isShow());
+    rt::RunLoop::instance().advance(200);
+    EXPECT_FALSE(SmallLoading::isShow());
+    EXPECT_EQ(toast(), msg(BusyReply::NO_ANSWER));
+    push(LeagueFightPack::CHALLENGE, rt::Value::array({5}));
+    EXPECT_EQ(toast(), msg(BusyReply::NO_ANSWER));
+    EXPECT_FALSE(SmallLoading::isShow());
     Message::reset();
 }
 

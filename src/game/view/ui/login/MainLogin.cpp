@@ -269,8 +269,16 @@ void MainLogin::sdkClose(const rt::Value&) {
     listenSdk(false, &MainLogin::sdkClose);
     auto& timer = sdkTimer();
     timer = std::make_unique<rt::Timer>(SDK_CLOSE_DELAY_MS, 1);
+    // A channel that signed in goes on to the start block; the notice comes
+    // back only for a window closed without a sign-in, so the player never
+    // presses its OK twice.
     timer->addEventListener(rt::Timer::TIMER, rt::listener(this, [this] {
-                                if (!ViewManager::isLoging) showServerPost();
+                                if (ViewManager::isLoging) return;
+                                const auto& adapter = PlatformManager::platform;
+                                if (adapter && adapter->isLogined())
+                                    showBtn();
+                                else
+                                    showServerPost();
                             }));
     timer->start();
 }

@@ -186,4 +186,22 @@ TEST_F(MainLoginTest, AChannelWindowClosedWithoutLoginBringsTheNoticeBackLater) 
     EXPECT_EQ(login->serverPost->skin->parent(), login->skin.get());
 }
 
+TEST_F(MainLoginTest, AChannelThatSignedInGoesOnToTheStartBlockWithoutTheNoticeAgain) {
+    struct SignedIn : viewtest::FakePlatform {
+        void signIn() { _isLogined = true; }
+    };
+    auto platform = std::make_shared<SignedIn>();
+    PlatformManager::platform = platform;
+    EventManager::dispatchEvent(LoginData::CONNECT_TO_LIST_SERVER, true);
+    frames(2);
+    login->serverPost->hide();
+    login->showServerPost();  // the notice's OK runs the channel login
+    login->serverPost->hide();
+    platform->signIn();
+    login->sdkClose();
+    rt::RunLoop::instance().advance(300);
+    EXPECT_FALSE(login->serverPost->skin->parent());
+    EXPECT_TRUE(login->beginLogin->skin->visible());
+}
+
 }  // namespace
