@@ -14,7 +14,6 @@
 #include "engine/ui/list/TouchList.h"
 #include "engine/ui/message/Message.h"
 #include "engine/ui/message/SkinMessage.h"
-#include "engine/util/StandIn.h"
 #include "game/LanguageConfig.h"
 #include "game/data/look/LookData.h"
 #include "game/data/player/ChatData.h"
@@ -211,7 +210,6 @@ TEST_F(ChatRoadTest, ANameOpensItsPopupWhoseButtonsLookAndChat) {
     ASSERT_TRUE(road.tap("sentBtn"));
     ASSERT_TRUE(road.runUntil([&] { return tileOf(7, NEIGHBOUR) != nullptr; }, 3000)) << logged();
     EXPECT_TRUE(road.matches("chat-private"));
-    EXPECT_FALSE(StandIn::wasReached("SocialFrame"));
 }
 
 TEST_F(ChatRoadTest, TheSearchRefusesAnUnknownNameAndAddsAKnownOne) {

@@ -11,7 +11,6 @@
 #include "engine/event/EventManager.h"
 #include "engine/ui/message/Message.h"
 #include "engine/ui/message/SkinMessage.h"
-#include "engine/util/StandIn.h"
 #include "engine/util/TimeUtils.h"
 #include "game/LanguageConfig.h"
 #include "game/data/fight/FightData.h"
@@ -40,10 +39,6 @@ constexpr int RIVAL = 6009;  // 游侠<b>, of the other camp
 
 class DuelRoadTest : public tovan::test::LoginRoad {
 protected:
-    void SetUp() override {
-        LoginRoad::SetUp();
-        StandIn::reset();
-    }
     // The rival's invitation, sent now with `seconds` to answer.
     void invited(int seconds) {
         const std::string json = "[4," + std::to_string(RIVAL) + ",\"游侠<b>\",2," +
@@ -93,7 +88,6 @@ TEST_F(DuelRoadTest, AnAcceptedDuelIsFoughtAndItsEndReportedButNotWhileBusy) {
     ASSERT_NO_FATAL_FAILURE(enterTheWorld());
     ASSERT_NO_FATAL_FAILURE(invited(60));
     ASSERT_NO_FATAL_FAILURE(openTheNotice());
-    EXPECT_FALSE(StandIn::wasReached("PvpAgreeFrame"));
     EXPECT_NE(PvpAgreeFrame::instance()->text()->text().find("游侠<b>"), std::string::npos);
     EXPECT_TRUE(road.matches("duel-invitation"));
 

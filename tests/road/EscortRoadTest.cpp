@@ -12,7 +12,6 @@
 
 #include "engine/ui/message/Message.h"
 #include "engine/ui/message/SkinMessage.h"
-#include "engine/util/StandIn.h"
 #include "game/LanguageConfig.h"
 #include "game/data/building/BuildingVO.h"
 #include "game/data/escort/EscortData.h"
@@ -117,7 +116,6 @@ TEST_F(EscortRoadTest, AMemberRunsAnEscortFromTheHallToItsEnd) {
     EXPECT_EQ(text(MISSIONS + "tile_2.nameTxt"), "珍贵镖");
     EXPECT_FALSE(visible(MISSIONS + "tile_3"));
     EXPECT_FALSE(visible("escortWindowMc.selectMc"));
-    EXPECT_FALSE(StandIn::wasReached("EscortMainFrame"));
     EXPECT_TRUE(road.matches("escort-missions"));
 
     // Above the player's level: the level it needs, no accept button.

@@ -14,7 +14,6 @@
 #include "engine/ui/list/TouchList.h"
 #include "engine/ui/message/Message.h"
 #include "engine/ui/message/SkinMessage.h"
-#include "engine/util/StandIn.h"
 #include "game/LanguageConfig.h"
 #include "game/data/player/ChatData.h"
 #include "game/data/player/FriendData.h"
@@ -58,7 +57,6 @@ protected:
         ASSERT_TRUE(road.tap("mainBar.btn"));
         ASSERT_TRUE(road.runUntil([&] { return bar->isOpen && !bar->isOpening; }, 3000));
         road.runFor(500);
-        StandIn::reset();
         ASSERT_TRUE(road.tap("socialBtn")) << logged();
         ASSERT_TRUE(road.runUntil(
             [&] {
@@ -108,7 +106,6 @@ protected:
 
 TEST_F(FriendsRoadTest, FriendsAreListedGivenGiftsDeletedAndFoundByName) {
     ASSERT_NO_FATAL_FAILURE(openWindow());
-    EXPECT_FALSE(StandIn::wasReached("SocialFrame"));
     EXPECT_EQ(window()->friendFrame()->rowCount(), 2);
     EXPECT_EQ(counter().substr(0, 2), "2/");
 
@@ -197,14 +194,12 @@ TEST_F(FriendsRoadTest, TheTeamMatesShareIsTakenFromItsNotice) {
     ASSERT_TRUE(
         road.runUntil([] { return TeamShare::btn && TeamShare::btn->isAdd && TeamShare::btn->btn; }, 5000))
         << logged();
-    StandIn::reset();
     // The demo world raises more notices than the panel's eight tiles hold,
     // the share's among the later ones: its button is clicked as its tile
     // would click it.
     TeamShare::btn->btn->click();
     road.runFor(500);
     ASSERT_TRUE(PopupLayer::isShowing(FrameClass::of<TeamSharePopup>()));
-    EXPECT_FALSE(StandIn::wasReached("TeamSharePopup"));
     EXPECT_EQ(text("shareMc.tile_0.nameTxt"), "同门");
     EXPECT_EQ(text("shareMc.tile_0.expTxt"), "100");
     EXPECT_TRUE(road.matches("social-team-share"));

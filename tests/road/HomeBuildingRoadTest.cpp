@@ -10,7 +10,6 @@
 
 #include "engine/ui/message/Message.h"
 #include "engine/ui/message/SkinMessage.h"
-#include "engine/util/StandIn.h"
 #include "game/LanguageConfig.h"
 #include "game/data/DataIdTo.h"
 #include "game/data/player/MyRegData.h"
@@ -55,7 +54,6 @@ protected:
 
 TEST_F(HomeBuildingRoadTest, TheOwnBuildingsPopupRefusesTheMainHallAndRaisesTheSmithy) {
     ASSERT_NO_FATAL_FAILURE(enterTheWorld());
-    StandIn::reset();
     // The home's main hall at the left edge of the window.
     // The town's main hall at the left edge of the window: the town is not
     // the player's region, so its popup is another player's.
@@ -73,7 +71,6 @@ TEST_F(HomeBuildingRoadTest, TheOwnBuildingsPopupRefusesTheMainHallAndRaisesTheS
     ASSERT_TRUE(hall) << logged();
     BuildingView::onClickS(hall);
     ASSERT_TRUE(road.runUntil([&] { return road.find("bulidingUpMc.upBtn") != nullptr; }, 3000)) << logged();
-    EXPECT_FALSE(StandIn::wasReached("BaseBuildingPopup"));
     road.runFor(500);
     EXPECT_EQ(text("bulidingUpMc.nameTxt"),
               DataIdTo::buildingTypeToName(1).value_or("") + " 20" + LanguageConfig::getMsg(99999));

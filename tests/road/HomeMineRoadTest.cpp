@@ -44,12 +44,13 @@ protected:
     bool shown() { return skin() && skin()->parent() && PopupLayer::isShowing(FrameClass::of<MinePopup>()); }
     int view() { return skin() ? skin()->currentFrame() : 0; }
     // What a tap on the home region's mine does: the building's route opens
-    // the popup, then the tapped record names the region. The demo's home
-    // layout draws no mine, so the record is the region's own.
+    // the popup, then the tapped record names the region. The mine stands
+    // out of sight of where the role enters, so the road taps its record.
     void tapMine() {
-        auto vo = std::make_shared<BuildingVO>();
-        vo->regVO = MyRegData::regVO;
-        ASSERT_TRUE(vo->regVO) << logged();
+        ASSERT_TRUE(MyRegData::regVO) << logged();
+        auto vo = MyRegData::regVO->buildingVOList[12].lock();
+        ASSERT_TRUE(vo) << "the home region's layout holds no mine" << logged();
+        ASSERT_EQ(vo->regVO, MyRegData::regVO);
         ScreenRoute::open(ScreenRoute::ofBuilding(12), true);
         EventManager::dispatchEvent(BuildingView::CLICK_VO,
                                     rt::Value(std::static_pointer_cast<rt::Object>(vo)));
@@ -146,6 +147,22 @@ TEST_F(HomeMineRoadTest, TheMinesWindowListsTheTakenMineAndGivesItUp) {
         << logged();
     road.runFor(300);
     EXPECT_FALSE(house()->card(1)->skin()->visible());
+    ASSERT_TRUE(road.tap("houseMc.closeBtn"));
+    ASSERT_TRUE(road.runUntil([] { return !ActiveLayer::childFrame; }, 2000));
+}
+
+// The main bar's fan carries the mines button above the smithy's.
+TEST_F(HomeMineRoadTest, TheMainBarsMinesButtonOpensTheMinesWindow) {
+    ASSERT_NO_FATAL_FAILURE(enterTheWorld());
+    ASSERT_TRUE(road.tap("mainBar.btn"));
+    road.runFor(1000);
+    EXPECT_TRUE(road.matches("main-bar-mines-button"));
+    ASSERT_TRUE(road.tap("mainBar.house")) << logged();
+    auto house = [] { return std::dynamic_pointer_cast<HouseFrame>(ActiveLayer::childFrame); };
+    ASSERT_TRUE(
+        road.runUntil([&] { return house() && house()->skin() && road.find("houseMc.closeBtn"); }, 5000))
+        << logged();
+    road.runFor(1200);  // the window's opening
     ASSERT_TRUE(road.tap("houseMc.closeBtn"));
     ASSERT_TRUE(road.runUntil([] { return !ActiveLayer::childFrame; }, 2000));
 }

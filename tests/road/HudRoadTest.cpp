@@ -13,7 +13,6 @@
 #include "devserver/Scenario.h"
 #include "engine/ui/message/Message.h"
 #include "engine/ui/message/SkinMessage.h"
-#include "engine/util/StandIn.h"
 #include "game/LanguageConfig.h"
 #include "game/data/player/PlayerData.h"
 #include "game/data/player/funOpenData/FunOpenData.h"
@@ -301,7 +300,6 @@ TEST_F(HudRoadTest, RaisedNoticesShowInThePanelAndGoWithTheReturnToLogin) {
         10000))
         << logged();
     road.runFor(500);
-    EXPECT_FALSE(StandIn::wasReached("MailMainFrame"));
     EXPECT_FALSE(PopupLayer::isShowing(FrameClass::of<RightFrame>()));
     EXPECT_TRUE(Mail::btn->isAdd);
     ASSERT_TRUE(road.tap("letterMc.closeBtn"));

@@ -13,7 +13,6 @@
 #include "engine/ui/list/TouchList.h"
 #include "engine/ui/message/Message.h"
 #include "engine/ui/message/SkinMessage.h"
-#include "engine/util/StandIn.h"
 #include "game/LanguageConfig.h"
 #include "game/data/player/ChatData.h"
 #include "game/data/player/MailData.h"
@@ -47,7 +46,6 @@ protected:
         ASSERT_TRUE(road.tap("systemBtn"));
         ASSERT_TRUE(road.runUntil([&] { return road.find("mailBtn") != nullptr; }, 5000)) << logged();
         road.runFor(500);
-        StandIn::reset();
         ASSERT_TRUE(road.tap("mailBtn"));
         ASSERT_TRUE(road.runUntil(
             [] {
@@ -101,7 +99,6 @@ protected:
 
 TEST_F(MailRoadTest, LettersAreReadTakenRefusedAnsweredAndDeleted) {
     ASSERT_NO_FATAL_FAILURE(openMailbox());
-    EXPECT_FALSE(StandIn::wasReached("MailMainFrame"));
     EXPECT_EQ(window()->currentTab(), "allBtn");
     // Unread first, the newer of the two first; the read letter last.
     EXPECT_EQ(rows(), (std::vector<int>{3, 1, 2}));

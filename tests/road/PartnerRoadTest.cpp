@@ -14,7 +14,6 @@
 #include "engine/ui/TouchBtn.h"
 #include "engine/ui/message/Message.h"
 #include "engine/ui/message/SkinMessage.h"
-#include "engine/util/StandIn.h"
 #include "game/LanguageConfig.h"
 #include "game/data/player/HeroMemoiristData.h"
 #include "game/data/player/MateLayerData.h"
@@ -165,7 +164,6 @@ TEST_F(PartnerRoadTest, TheMainBarOpensTheRosterAndATileShowsItsPartnerInThePane
     ASSERT_TRUE(road.tap("closeBtn"));
     road.runFor(500);
     EXPECT_FALSE(window());
-    EXPECT_FALSE(StandIn::wasReached("PartnerMainFrame"));
 }
 
 TEST_F(PartnerRoadTest, TakingAPartnerOutOfTheFormationAsksFirstAndReadyingItAgainToasts) {
@@ -466,7 +464,6 @@ TEST_F(PartnerRoadTest, TheTaskEventScreenCodesOpenTheInfoPageAndTheWindow) {
     ScreenRoute::open(ScreenRoute::ofTaskEvent(40800));
     ASSERT_TRUE(road.runUntil([] { return window() && window()->skin() && !SmallLoading::isShow(); }, 5000));
     EXPECT_EQ(window()->iType(), PartnerMainFrame::PARTNER);
-    EXPECT_FALSE(StandIn::wasReached("PartnerInfoFrame"));
 }
 
 TEST_F(PartnerRoadTest, TheMemoirsListEveryKindOwnedFirstAndShowTheChosenOne) {

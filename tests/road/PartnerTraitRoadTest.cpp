@@ -11,7 +11,6 @@
 #include "engine/ui/TouchBtn.h"
 #include "engine/ui/list/TouchList.h"
 #include "engine/ui/message/Message.h"
-#include "engine/util/StandIn.h"
 #include "game/LanguageConfig.h"
 #include "game/data/player/PartnerData.h"
 #include "game/data/player/TraitData.h"
@@ -201,7 +200,6 @@ protected:
 
 TEST_F(PartnerTraitRoadTest, TheTabOpensAGrooveForIngotsAndRefusesOneAboveThePartnersLevel) {
     ASSERT_NO_FATAL_FAILURE(openTab());
-    EXPECT_FALSE(StandIn::wasReached("PartnerTraitEquipFrame"));
     ASSERT_NO_FATAL_FAILURE(choose(LIN_CHONG));
     EXPECT_TRUE(tab()->grooveIcon(0)->stage());
     EXPECT_EQ(tab()->selectFrame()->parent(), tab()->partnerTileOf(LIN_CHONG)->skin.get());
@@ -355,7 +353,6 @@ TEST_F(PartnerTraitRoadTest, TheWornTraitSwallowsAChosenCandidateAndTheMarksRefu
     EXPECT_EQ(heard(1199, 2), std::vector<std::string>{"[6]"});
     EXPECT_EQ(lastToast(), LanguageConfig::getMsg(222));
     EXPECT_FALSE(swallow().isShowing());
-    EXPECT_FALSE(StandIn::wasReached("PartnerTraitEquipFrame"));
 }
 
 }  // namespace

@@ -12,7 +12,6 @@
 #include "engine/gpu/DisplayObject3D.h"
 #include "engine/ui/message/Message.h"
 #include "engine/ui/message/SkinMessage.h"
-#include "engine/util/StandIn.h"
 #include "game/LanguageConfig.h"
 #include "game/data/look/LookData.h"
 #include "game/data/map/MapData.h"
@@ -89,7 +88,6 @@ TEST_F(PlayerDialogRoadTest, ATapOnAnotherPlayerOffersTheActionsOnHim) {
     // The demo server's notice scrolls across the top first.
     ASSERT_TRUE(road.runUntil([] { return ChatData::systemNoticList.empty(); }, 60000));
     road.allowUnanswered("1203/1");
-    StandIn::reset();
     rangerArrives();
     ASSERT_TRUE(road.runUntil([] { return ranger() != nullptr; }, 5000)) << logged();
     road.runFor(1000);
@@ -97,7 +95,6 @@ TEST_F(PlayerDialogRoadTest, ATapOnAnotherPlayerOffersTheActionsOnHim) {
     const rt::Point at = rangerPoint();
     tapAt(at);
     ASSERT_TRUE(showing()) << logged();
-    EXPECT_FALSE(StandIn::wasReached("PlayerDialogFrame"));
     const auto skin = popupSkin();
     ASSERT_TRUE(skin && skin->stage());
     EXPECT_EQ(skin->getChild<rt::TextField>("nameTxt")->text(), "Lv.18 游侠<b>");

@@ -12,7 +12,6 @@
 #include "engine/ui/list/TouchList.h"
 #include "engine/ui/message/Message.h"
 #include "engine/ui/message/SkinMessage.h"
-#include "engine/util/StandIn.h"
 #include "game/LanguageConfig.h"
 #include "game/data/player/ChatData.h"
 #include "game/data/player/RankData.h"
@@ -69,13 +68,11 @@ protected:
 TEST_F(RankRoadTest, TheEldersRankButtonOpensTheListsAndTheCardAsksForFriendship) {
     ASSERT_NO_FATAL_FAILURE(enterTheWorld());
     ASSERT_TRUE(road.runUntil([] { return ChatData::systemNoticList.empty(); }, 60000));
-    StandIn::reset();
     // As a tap on the elder's hall opens it; the demo home has no such hall.
     PopupLayer::show(FrameClass::of<ElderDialogFrame>());
     ASSERT_TRUE(road.runUntil([&] { return road.find("rankBtn") != nullptr; }, 8000)) << logged();
     road.runFor(500);
     ASSERT_NO_FATAL_FAILURE(tapAndSettle("rankBtn"));
-    EXPECT_FALSE(StandIn::wasReached("RankFrame"));
     EXPECT_EQ(window()->iType, 1);
     ASSERT_TRUE(RankData::strengthRank);
     EXPECT_EQ(RankData::strengthRank->size(), 6u);

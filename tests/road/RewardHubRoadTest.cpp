@@ -9,7 +9,6 @@
 
 #include "engine/ui/message/Message.h"
 #include "engine/ui/message/SkinMessage.h"
-#include "engine/util/StandIn.h"
 #include "game/LanguageConfig.h"
 #include "game/data/signIn/SignInData.h"
 #include "game/view/ui/active/ActiveLayer.h"
@@ -61,7 +60,6 @@ protected:
 
 TEST_F(RewardHubRoadTest, TheSignInTabSignsTowardsItsNextGoal) {
     ASSERT_NO_FATAL_FAILURE(enterTheWorld());
-    StandIn::reset();
     ASSERT_EQ(SignInData::continuousSign, 1);
     ASSERT_FALSE(SignInData::isToday());
     ASSERT_TRUE(road.tap("exerciseBtn")) << logged();
@@ -114,7 +112,6 @@ TEST_F(RewardHubRoadTest, TheSignInTabSignsTowardsItsNextGoal) {
     EXPECT_EQ(hub()->currentTag(), RewardFrame::SIGN_IN_TAG);
     ASSERT_TRUE(road.tap("rewardMc.closeBtn"));
     ASSERT_TRUE(road.runUntil([] { return !ActiveLayer::childFrame; }, 3000));
-    EXPECT_FALSE(StandIn::wasReached("RewardFrame"));
 }
 
 }  // namespace

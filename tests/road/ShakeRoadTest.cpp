@@ -9,7 +9,6 @@
 
 #include "engine/ui/message/Message.h"
 #include "engine/ui/message/SkinMessage.h"
-#include "engine/util/StandIn.h"
 #include "game/LanguageConfig.h"
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/popup/PopupLayer.h"
@@ -55,7 +54,6 @@ TEST_F(ShakeRoadTest, TheDesktopShakeFindsAPlayerToMeet) {
     ASSERT_TRUE(road.tap("shakeBtn"));
     ASSERT_TRUE(road.runUntil([&] { return idle(); }, 10000)) << logged();
     road.runFor(300);
-    EXPECT_FALSE(StandIn::wasReached("ShakeMainFrame"));
     EXPECT_TRUE(road.find("shakeMc.allMc.mobieMc"));
     EXPECT_TRUE(road.matches("shake-idle"));
 

@@ -15,12 +15,10 @@ namespace {
 
 using tovan::test::Road;
 
-// A clean start says only these things: the helper's push registration, the
-// loader's note that this fresh storage has no start background yet, and a
-// screen not built yet saying so once.
+// A clean start says only these things: the helper's push registration and
+// the loader's note that this fresh storage has no start background yet.
 bool expectedNote(const std::string& line) {
-    return line.starts_with("[helper] push request") ||
-           line.starts_with("[loader] no background ui/bg.png") || line.starts_with("[stand-in] ");
+    return line.starts_with("[helper] push request") || line.starts_with("[loader] no background ui/bg.png");
 }
 
 TEST(StartUpRoadTest, AFreshInstallUpdatesJoinsItsArchiveUnderTheLoadingScreenAndReachesTheLogin) {

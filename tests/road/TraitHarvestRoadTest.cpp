@@ -13,7 +13,6 @@
 #include "engine/ui/AutoTouchBtn.h"
 #include "engine/ui/TouchBtn.h"
 #include "engine/ui/message/Message.h"
-#include "engine/util/StandIn.h"
 #include "game/LanguageConfig.h"
 #include "game/data/player/PlayerData.h"
 #include "game/data/player/TraitData.h"
@@ -164,7 +163,6 @@ TEST_F(TraitHarvestRoadTest, TabFourHarvestsPicksThroughTheTooltipAndSellsTheJun
     ASSERT_TRUE(road.tap("closeBtn"));
     road.runFor(500);
     EXPECT_FALSE(window());
-    EXPECT_FALSE(StandIn::wasReached("PartnerTraitHarvestFrame"));
 }
 
 TEST_F(TraitHarvestRoadTest, AClosedHouseOpensForIngotsAfterAQuestionAndAFullHarvestIsRefused) {

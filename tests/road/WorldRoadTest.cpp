@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "engine/manager/UiLoader.h"
-#include "engine/util/StandIn.h"
 #include "game/data/map/MapData.h"
 #include "game/data/map/RegVO.h"
 #include "game/data/player/MyRegData.h"
@@ -115,7 +114,6 @@ TEST_F(WorldRoadTest, ATapOnTheGroundWalksTheRoleThereAndReportsItsTrail) {
 
 TEST_F(WorldRoadTest, ATapOnABuildingOpensItsPopupAndLeavesTheRoleStanding) {
     enterWorld();
-    StandIn::reset();
     const rt::Point start = rolePoint();
     // The home's main building at the left edge: its body, not the ground
     // around it, takes the tap.
@@ -123,7 +121,6 @@ TEST_F(WorldRoadTest, ATapOnABuildingOpensItsPopupAndLeavesTheRoleStanding) {
     road.runFor(1000);
     // The town is no one's region: its hall has another player's popup.
     EXPECT_TRUE(PopupLayer::isShowing(FrameClass::of<PlayerBuildingPopup>())) << logged();
-    EXPECT_FALSE(StandIn::wasReached("BaseBuildingPopup"));
     EXPECT_FALSE(MainRole::instance->isPathWalking());
     EXPECT_EQ(rolePoint().x, start.x);
     EXPECT_EQ(rolePoint().y, start.y);

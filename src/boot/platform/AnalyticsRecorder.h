@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "boot/platform/StandInExtension.h"
+#include "boot/platform/LocalExtension.h"
 
 // The analytics service of a desktop run: with "record" of its settings
 // section on, each report becomes one JSON line in FILE_NAME of the storage
@@ -16,7 +16,7 @@
 // The service's application id is a secret: "start" is recorded with the
 // channel alone. setAccount answers the account id, as the service hands
 // back its account.
-class AnalyticsRecorder : public StandInExtension {
+class AnalyticsRecorder : public LocalExtension {
 public:
     static constexpr std::string_view SECTION = "AnalyticsRecorder";
     static constexpr std::string_view FILE_NAME = "analytics.jsonl";

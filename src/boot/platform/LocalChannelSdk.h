@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "boot/platform/StandInExtension.h"
+#include "boot/platform/LocalExtension.h"
 
 // The channel SDK of a desktop run: it speaks PlatformKimbo's wrapper
 // functions and answers them as the deployment's settings say, without any
@@ -18,7 +18,7 @@
 // success it signs in the settings' account with a new session each time.
 // A payment answers "PayCallBack" with the settings' state code and message
 // and the order id it was given. The session is never logged.
-class LocalChannelSdk : public StandInExtension {
+class LocalChannelSdk : public LocalExtension {
 public:
     static constexpr std::string_view SECTION = "LocalChannelSdk";
     static constexpr std::string_view DEFAULT_USER_ID = "10001";

@@ -1,9 +1,9 @@
 #pragma once
 
-// Registers the desktop stand-ins of the native extensions with the
+// Registers the desktop's local native extensions with the
 // extension registry, before any adapter asks for its context: the channel
 // SDK (LocalChannelSdk), the analytics service (AnalyticsRecorder) and the
-// makers' helper (LocalNativeHelper). Each adapter gets a new stand-in per
+// makers' helper (LocalNativeHelper). Each adapter gets a new local extension per
 // context it opens. The start-up calls install once, before the loader runs;
 // tests register their recording fakes instead.
 class LocalExtensions {

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "boot/platform/StandInExtension.h"
+#include "boot/platform/LocalExtension.h"
 
 // The makers' native helper on a desktop: it answers the client's helper
 // bridge (the extension EXTENSION_ID) from this machine.
@@ -23,7 +23,7 @@
 // The description comes from the firmware's DMI folder (product_name,
 // sys_vendor) and uname; ";" and control characters are kept out of its
 // parts, since ";" separates them.
-class LocalNativeHelper : public StandInExtension {
+class LocalNativeHelper : public LocalExtension {
 public:
     // The identity of the helper's extension, which the client's bridge opens.
     static constexpr std::string_view EXTENSION_ID = "com.tovan.update.ANEManager";

@@ -121,7 +121,7 @@ int main(int argc, char** argv) {
     rt::Application& application = *app.value();
     QvConfig::quitApplication = rt::Task::lambda([&application] { application.quit(); });
     QvConfig::keepAwake = rt::Task::lambda([&application] { application.setKeepAwake(true); });
-    // The desktop's channel, analytics and helper stand-ins answer the
+    // The desktop's local channel, analytics and helper extensions answer the
     // extensions the loader and the game open.
     LocalExtensions::install();
     std::shared_ptr<rt::Timer> snapshotTimer;

@@ -10,7 +10,7 @@
 namespace rt::native {
 
 // Where the client gets an extension context by its extension id, as the
-// runtime's createExtensionContext does. The stand-ins register their factories
+// runtime's createExtensionContext does. The local extensions register their factories
 // at start-up; tests register recording fakes instead. An id with no factory
 // gives null, which is how a missing native side looks to its adapter.
 class ExtensionRegistry {

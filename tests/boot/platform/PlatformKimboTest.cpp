@@ -207,7 +207,7 @@ TEST_F(KimboTest, TheChannelSignInGivesWayToTheAccountFormOnlyWhenTheSettingsSay
 
 // The local channel: the settings' account signs in, payments are answered
 // with the settings' state code.
-TEST_F(KimboTest, StandInSignsInTheSettingsAccountWithAFreshSession) {
+TEST_F(KimboTest, TheLocalChannelSignsInTheSettingsAccountWithAFreshSession) {
     folders.settings(R"({"LocalChannelSdk": {"userId": "u-77", "userName": "tester"}})");
     auto channel = std::make_shared<LocalChannelSdk>();
     auto adapter = start(channel);
@@ -234,7 +234,7 @@ TEST_F(KimboTest, StandInSignsInTheSettingsAccountWithAFreshSession) {
     EXPECT_FALSE(channel->isLoggedIn());
 }
 
-TEST_F(KimboTest, StandInAnswersLoginAndPaymentAsTheSettingsSay) {
+TEST_F(KimboTest, TheLocalChannelAnswersLoginAndPaymentAsTheSettingsSay) {
     folders.settings(R"({"LocalChannelSdk": {"loginStateCode": 1106, "payStateCode": 3}})");
     auto adapter = start(std::make_shared<LocalChannelSdk>());
     adapter->login();

@@ -12,26 +12,26 @@ namespace tovan::test {
 
 namespace fsys = std::filesystem;
 
-fsys::path ContactSheet::folder() {
-    return snapshot_detail::outputFolder() / "walkthrough";
+fsys::path ContactSheet::folder(std::string_view sheet) {
+    return snapshot_detail::outputFolder() / sheet;
 }
 
-fsys::path ContactSheet::sheetPath() {
-    return snapshot_detail::outputFolder() / "walkthrough.png";
+fsys::path ContactSheet::sheetPath(std::string_view sheet) {
+    return snapshot_detail::outputFolder() / (std::string(sheet) + ".png");
 }
 
-bool ContactSheet::keep(const std::string& name, const rt::Image& image) {
+bool ContactSheet::keep(const std::string& name, const rt::Image& image, std::string_view sheet) {
     std::error_code ec;
-    fsys::create_directories(folder(), ec);
+    fsys::create_directories(folder(sheet), ec);
     const std::vector<uint8_t> png = rt::Png::encode(image);
     // Cases run side by side: a sheet being composed never reads half a file.
-    return !png.empty() && rt::fs::writeAtomic(folder() / (name + ".png"), png).ok();
+    return !png.empty() && rt::fs::writeAtomic(folder(sheet) / (name + ".png"), png).ok();
 }
 
-rt::Result<rt::Image> ContactSheet::compose() {
+rt::Result<rt::Image> ContactSheet::compose(std::string_view sheetName) {
     std::vector<fsys::path> names;
     std::error_code ec;
-    for (const auto& entry : fsys::directory_iterator(folder(), ec))
+    for (const auto& entry : fsys::directory_iterator(folder(sheetName), ec))
         if (entry.path().extension() == ".png") names.push_back(entry.path());
     std::sort(names.begin(), names.end());
     std::vector<rt::Image> steps;
@@ -62,7 +62,7 @@ rt::Result<rt::Image> ContactSheet::compose() {
                         step.bgra.data() + size_t(y) * step.width * 4, size_t(step.width) * 4);
     }
     const std::vector<uint8_t> png = rt::Png::encode(sheet);
-    if (png.empty() || !rt::fs::writeAtomic(sheetPath(), png).ok())
+    if (png.empty() || !rt::fs::writeAtomic(sheetPath(sheetName), png).ok())
         return rt::Result<rt::Image>::failure("the sheet was not written");
     return rt::Result<rt::Image>::success(std::move(sheet));
 }

@@ -15,7 +15,6 @@
 #include "engine/ui/drag/DragIcon.h"
 #include "engine/ui/message/Message.h"
 #include "engine/ui/tweenStyle/QvTween.h"
-#include "engine/util/StandIn.h"
 #include "engine/util/StaticPath.h"
 #include "runtime/io/Folders.h"
 #include "runtime/io/Log.h"
@@ -47,7 +46,6 @@ public:
         GcManager::iconGc = {};
         PlatformManager::reset();
         QvConfig::reset();
-        StandIn::reset();
         StaticPath::reset();
         StageManager::stage.reset();
         StageManager::width = 960;

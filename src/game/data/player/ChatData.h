@@ -44,7 +44,7 @@ public:
     static constexpr EventName INPUTTXT = "inputTxt";
     // A system notice is to scroll across the top; payload: its HTML.
     static constexpr EventName SHOW_SYSTEM_NOTICE = "chat_show_system_notice";
-    // The names the stand-in used, kept for the callers that read them.
+    // Shorter names of the two, kept for the callers that read them.
     static constexpr std::string_view UPDATE = CHAT_UPDATE;
     static constexpr std::string_view MARQUEE_UPDATE = CHAT_MARQUEE_UPDATE;
 

@@ -13,7 +13,6 @@
 #include "engine/sound/SoundManager.h"
 #include "engine/ui/message/SkinMessage.h"
 #include "engine/ui/tweenStyle/QvTween.h"
-#include "engine/util/StandIn.h"
 #include "game/LanguageConfig.h"
 #include "game/data/map/MapData.h"
 #include "game/data/map/RegData.h"

@@ -8,9 +8,9 @@
 
 // Where a tap leads: the ids that callers hold (building types, link target
 // types of achievements, ways of the get-stronger guide, defeat advice rows,
-// task-event screen codes, the kinds of items used from the bag) each name one screen class here and the host
-// that opens it, and open opens it by class. A screen not built yet is named by its own tagged stand-in
-// class, so building it changes that class only and every caller already reaches it.
+// task-event screen codes, the kinds of items used from the bag) each name one screen class here and the
+// host that opens it, and open opens it by class. A caller that holds a class and no id asks ofClass for
+// the class's host.
 //
 // Only "which screen" lives here. What a caller checks before it opens (an
 // open function, guild membership, the player's own region, the guild war)

@@ -6,7 +6,6 @@
 #include "engine/system/StageManager.h"
 #include "engine/touch/Touch.h"
 #include "engine/touch/Touch3d.h"
-#include "engine/util/StandIn.h"
 #include "game/data/player/BagData.h"
 #include "game/data/vo/EquVO.h"
 #include "game/data/vo/ItemVO.h"

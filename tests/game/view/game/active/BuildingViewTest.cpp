@@ -7,7 +7,6 @@
 
 #include "SceneFixture.h"
 #include "engine/gpu/InteractiveEvent.h"
-#include "engine/util/StandIn.h"
 #include "game/LanguageConfig.h"
 #include "game/data/building/BuildingData.h"
 #include "game/data/building/BuildingVO.h"

@@ -8,11 +8,9 @@
 #include <string>
 
 #include "../../ViewFixture.h"
-#include "engine/util/StandIn.h"
 #include "game/data/table/LinkTable.h"
 #include "game/view/game/map/WorldMapFrame.h"
 #include "game/view/league/god/QingLong.h"
-#include "game/view/ui/active/StandInFrame.h"
 #include "game/view/ui/active/achieve/AchieveFrame.h"
 #include "game/view/ui/active/acu/AcuFrame.h"
 #include "game/view/ui/active/bagFrame/BagFrame.h"
@@ -151,27 +149,6 @@ TEST_F(ScreenRouteTest, OpenUsesTheRoutesHost) {
 
     ScreenRoute::open(ScreenRoute::ofLink(LinkTable::WORLD, 0));
     EXPECT_EQ(ViewManager::list().front(), LayerEntry(ViewManager::WORLD_MAP));
-}
-
-// A screen not built yet, as the later screens' stand-ins are.
-class LaterFrame : public StandInFrame {
-public:
-    explicit LaterFrame(const std::shared_ptr<rt::DisplayObjectContainer>& host)
-        : StandInFrame(host, "LaterFrame") {}
-};
-
-// A stand-in frame says once that it was reached and gives the screen back
-// on the next turn.
-TEST_F(ScreenRouteTest, AStandInFrameNotesItsNameAndClosesItself) {
-    initViews();
-    enterWorld();
-    const auto before = ViewManager::list();
-    EventManager::dispatchEvent(ActiveLayer::OPEN, FrameClass::of<LaterFrame>());
-    EXPECT_TRUE(std::dynamic_pointer_cast<LaterFrame>(ActiveLayer::childFrame));
-    EXPECT_TRUE(StandIn::wasReached("LaterFrame"));
-    frames(1);
-    EXPECT_FALSE(ActiveLayer::childFrame);
-    EXPECT_EQ(ViewManager::list(), before);
 }
 
 TEST_F(ScreenRouteTest, AClassAloneFindsItsHost) {

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/ui/UiClasses.h"
-#include "engine/util/StandIn.h"
 #include "game/data/login/ServerVO.h"
 #include "game/view/ui/login/BeginLogin.h"
 #include "game/view/ui/login/LoginFrame.h"

@@ -6,9 +6,24 @@
 
 #include "TaskEventFixture.h"
 #include "game/manager/TableManager.h"
+#include "game/view/ViewManager.h"
+#include "game/view/game/map/WorldMapFrame.h"
+#include "game/view/league/applyLeague/LeagueMainFrame.h"
 #include "game/view/ui/active/ActiveLayer.h"
+#include "game/view/ui/active/achieve/AchieveFrame.h"
+#include "game/view/ui/active/acu/AcuFrame.h"
+#include "game/view/ui/active/arena/ArenaFrame.h"
+#include "game/view/ui/active/bagFrame/BagFrame.h"
+#include "game/view/ui/active/chat/ChatMainFrame.h"
+#include "game/view/ui/active/instance/InstanceFrame.h"
+#include "game/view/ui/active/lineupFrame/LineupMainFrame.h"
+#include "game/view/ui/active/partnerFrame/PartnerInfoFrame.h"
+#include "game/view/ui/active/partnerFrame/PartnerMainFrame.h"
+#include "game/view/ui/active/skill/SkillMainFrame.h"
+#include "game/view/ui/active/social/SocialFrame.h"
 #include "game/view/ui/active/task/TaskMainFrame.h"
 #include "game/view/ui/popup/PopupLayer.h"
+#include "game/view/ui/popup/building/BuildingPopup.h"
 #include "game/view/ui/popup/promote/PromotehelpFrame.h"
 #include "game/view/ui/progress/SmallLoading.h"
 #include "game/view/ui/taskEvent/ChatPool.h"
@@ -248,5 +263,72 @@ TEST_F(TaskEventMainTest, TheReturnToLoginEndsThePlayingEventAndEmptiesThePools)
     EXPECT_TRUE(BaseTaskEventPool::dict.empty());
     EXPECT_TRUE(BaseTaskEventPool::needDel.empty());
 }
+
+// Every screen code of the open action, each run by the runner as a task
+// event row names it: the screen it opens in its host, and the done key.
+struct ScreenCode {
+    int code;
+    std::shared_ptr<FrameClass> (*cls)();
+    enum Host { FRAME, POPUP, WORLD_MAP } host = FRAME;
+};
+
+template <typename T>
+std::shared_ptr<FrameClass> classOf() {
+    return FrameClass::of<T>();
+}
+
+void PrintTo(const ScreenCode& c, std::ostream* os) {
+    *os << c.code;
+}
+
+class TaskEventScreenCodeTest : public TaskEventMainTest, public ::testing::WithParamInterface<ScreenCode> {};
+
+TEST_P(TaskEventScreenCodeTest, TheCodeOpensItsScreen) {
+    const ScreenCode& c = GetParam();
+    initViews();
+    enterWorld();
+    int done = 0;
+    EventManager::addEventListener("TaskEventData_task_event23,8",
+                                   rt::listener([&](const rt::Value&) { ++done; }));
+    // A frame whose skin is not in this install closes itself again; it is
+    // caught as the frame host opens it.
+    std::vector<std::shared_ptr<IChildFrame>> opened;
+    EventManager::addEventListener(ActiveLayer::OPEN, rt::listener([&](const rt::Value&) {
+                                       opened.push_back(ActiveLayer::childFrame);
+                                   }));
+    runRows({makeRow(23, c.code, 8)});
+    frames(1);
+    EXPECT_EQ(done, 1);
+    switch (c.host) {
+        case ScreenCode::FRAME:
+            ASSERT_EQ(opened.size(), 1u) << "one frame opens";
+            ASSERT_TRUE(opened.front());
+            EXPECT_EQ(ActiveLayer::instance->frameOf(c.cls()), opened.front());
+            break;
+        case ScreenCode::POPUP:
+            EXPECT_TRUE(opened.empty());
+            EXPECT_TRUE(PopupLayer::isShowing(c.cls()));
+            break;
+        case ScreenCode::WORLD_MAP:
+            EXPECT_EQ(ViewManager::list().front(), LayerEntry(ViewManager::WORLD_MAP));
+            EXPECT_TRUE(WorldMapFrame::isGuide);
+            WorldMapFrame::isGuide = false;
+            break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, TaskEventScreenCodeTest,
+    ::testing::Values(ScreenCode{10000, classOf<PartnerInfoFrame>}, ScreenCode{10100, classOf<TaskMainFrame>},
+                      ScreenCode{10200, classOf<SocialFrame>}, ScreenCode{10300, classOf<LineupMainFrame>},
+                      ScreenCode{10400, classOf<AcuFrame>}, ScreenCode{10500, classOf<SkillMainFrame>},
+                      ScreenCode{10600, classOf<BagFrame>}, ScreenCode{10800, classOf<InstanceFrame>},
+                      ScreenCode{11000, classOf<ArenaFrame>}, ScreenCode{13000, classOf<ChatMainFrame>},
+                      ScreenCode{30101, nullptr, ScreenCode::WORLD_MAP},
+                      ScreenCode{30201, classOf<PromotehelpFrame>, ScreenCode::POPUP},
+                      ScreenCode{40300, classOf<BuildingPopup>, ScreenCode::POPUP},
+                      ScreenCode{40700, classOf<LeagueMainFrame>},
+                      ScreenCode{40800, classOf<PartnerMainFrame>}, ScreenCode{40900, classOf<AchieveFrame>}),
+    [](const ::testing::TestParamInfo<ScreenCode>& info) { return std::to_string(info.param.code); });
 
 }  // namespace

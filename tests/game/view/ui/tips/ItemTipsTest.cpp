@@ -8,7 +8,6 @@
 #include "engine/manager/TimeManager.h"
 #include "engine/ui/TouchBtn.h"
 #include "engine/ui/message/Message.h"
-#include "engine/util/StandIn.h"
 #include "engine/util/TimeUtils.h"
 #include "game/LanguageConfig.h"
 #include "game/data/DataIdTo.h"
@@ -262,7 +261,6 @@ TEST_F(ItemTipsTest, SellingASingleItemAsksFirstFromQualityThree) {
 TEST_F(ItemTipsTest, TheItemStaysKnownAfterThePanelCloses) {
     itemRow(1, 1, 1, 1, true);
     auto item = stack(1, 5);
-    StandIn::reset();
     tips->show(item, 100, 100, ItemTips::BAG_FRAME);
     tap(BaseTips::sellBtn);
     EXPECT_FALSE(shown());

@@ -57,11 +57,13 @@ public:
     static constexpr FunButton OPEN_FUN_LIST[] = {
         {10100, "taskBtn"},   {10200, "socialBtn"},  {10300, "lineupBtn"}, {10400, "acuBtn"},
         {10500, "skillBtn"},  {10600, "itemBtn"},    {10700, "goHomeBtn"}, {10800, "instanceBtn"},
-        {30601, "systemBtn"}, {10900, "partnerBtn"}, {11000, "leagueBtn"}, {20201, "smithyBtn"}};
+        {30601, "systemBtn"}, {10900, "partnerBtn"}, {11000, "leagueBtn"}, {20201, "smithyBtn"},
+        {21201, "house"}};
     // Slot order of the bottom row, then of the right column.
     static constexpr std::string_view BTN_INDEX[] = {"taskBtn", "leagueBtn", "socialBtn",  "lineupBtn",
                                                      "acuBtn",  "skillBtn",  "partnerBtn", "itemBtn"};
-    static constexpr std::string_view BTN_INDEX_2[] = {"systemBtn", "goHomeBtn", "instanceBtn", "smithyBtn"};
+    static constexpr std::string_view BTN_INDEX_2[] = {"systemBtn", "goHomeBtn", "instanceBtn", "smithyBtn",
+                                                       "house"};
 
     // Held by the fixed layer; weak, so the layer's end (at exit too) is the bar's.
     static inline std::weak_ptr<MainBar> instance;

@@ -6,7 +6,6 @@
 #include "engine/ui/message/Message.h"
 #include "engine/ui/tweenStyle/QvTween.h"
 #include "engine/util/MarkupText.h"
-#include "engine/util/StandIn.h"
 #include "engine/util/StringUtil.h"
 #include "game/Config.h"
 #include "game/LanguageConfig.h"
@@ -24,6 +23,7 @@
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/active/chat/ChatFrameTile.h"
 #include "game/view/ui/active/chat/ChatMainFrame.h"
+#include "game/view/ui/active/chat/SocialFrame.h"
 #include "game/view/ui/fixed/marqueeFrame/HornFrame.h"
 #include "game/view/ui/fixed/rightFrame/RightFrame.h"
 #include "game/view/ui/fixed/rightFrameManager/RightFrameManager.h"
@@ -160,6 +160,7 @@ void MarqueeFrame::hide() {
     touch_->stop();
     if (infoBtn_ && infoBtn_->parent()) infoBtn_->parent()->removeChild(infoBtn_.get());
     stopClip(infoBtn_, "lightMc", false);
+    if (socialFrame_) socialFrame_->hide();
 }
 
 void MarqueeFrame::align() {
@@ -311,6 +312,8 @@ void MarqueeFrame::onShowSocial(const rt::Value& at) {
     if (uid == 0) return;
     endLookup();
     lookupUid_ = uid;
+    lookupX_ = at["x"].toNumber();
+    lookupY_ = at["y"].toNumber();
     SmallLoading::show(0);
     listenLookup(true);
     lookupTimeOut_ = rt::RunLoop::instance().schedule(LOOKUP_TIME_OUT, rt::listener([this] {
@@ -349,12 +352,16 @@ void MarqueeFrame::endLookup() {
 
 void MarqueeFrame::onLookupFound(const rt::Value& reply) {
     endLookup();
-    if (!BaseRoleVO::serverDataToVO(reply)) {
+    auto role = BaseRoleVO::serverDataToVO(reply);
+    if (!role) {
         Message::show(LanguageConfig::getMsg(MSG_NOT_FOUND));
         return;
     }
-    // The chat's player card comes with the chat screens.
-    StandIn::reached("SocialFrame");
+    // The strip may have been hidden (a fight, the world map) while the
+    // server looked the role up; the card then stays closed.
+    if (!skin_ || !skin_->parent()) return;
+    if (!socialFrame_) socialFrame_ = std::make_shared<chat::SocialFrame>(false);
+    socialFrame_->show(role, lookupX_, lookupY_);
 }
 
 void MarqueeFrame::onLookupMissing(const rt::Value&) {

@@ -16,6 +16,9 @@ class ChatFrameTile;
 class HornFrame;
 class PopupSkinLoad;
 class Touch;
+namespace chat {
+class SocialFrame;
+}  // namespace chat
 namespace rt {
 class MovieClip;
 class TextField;
@@ -69,6 +72,7 @@ public:
     const std::shared_ptr<HornFrame>& horn() const { return horn_; }
     const std::shared_ptr<rt::DisplayObjectContainer>& infoBtn() const { return infoBtn_; }
     const std::shared_ptr<rt::MovieClip>& selectMc() const { return selectMc_; }
+    const std::shared_ptr<chat::SocialFrame>& socialFrame() const { return socialFrame_; }
     bool isLookingUp() const { return lookupUid_ != 0; }
     int tileTxtWidth() const { return tileTxtWidth_; }
     int vipWidth() const { return vipWidth_; }
@@ -104,5 +108,9 @@ private:
     bool listening_ = false;
     // The uid being looked up, 0 when none.
     int lookupUid_ = 0;
+    // Where the tapped name was: the card opens there.
+    double lookupX_ = 0, lookupY_ = 0;
     uint64_t lookupTimeOut_ = 0;
+    // The chat's name card, made on the first name found.
+    std::shared_ptr<chat::SocialFrame> socialFrame_;
 };

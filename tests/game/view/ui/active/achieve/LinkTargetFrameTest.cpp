@@ -6,7 +6,6 @@
 #include "../../../ViewFixture.h"
 #include "engine/ui/message/Message.h"
 #include "engine/ui/message/TxtMessage.h"
-#include "engine/util/StandIn.h"
 #include "game/LanguageConfig.h"
 #include "game/data/player/LeagueData.h"
 #include "game/data/player/funOpenData/FunLockToast.h"
@@ -49,7 +48,6 @@ protected:
         FunOpenData::data.clear();
         LeagueData::selfLeagueVO.reset();
         TaskTable::reset();
-        StandIn::reset();
         auto opener = std::make_shared<TaskTableVO>();
         opener->name = "铁匠的请求";
         TaskTable::dataByFunCode[SMITHY_WASH_FUN] = opener;
@@ -64,7 +62,6 @@ protected:
         FunOpenData::data.clear();
         LeagueData::selfLeagueVO.reset();
         TaskTable::reset();
-        StandIn::reset();
         ViewFixture::TearDown();
     }
     static void follow(const std::shared_ptr<LinkTableVO>& row) {
@@ -134,7 +131,6 @@ TEST_F(LinkTargetFrameTest, AnOpenGateOpensTheScreen) {
     LeagueData::selfLeagueVO.reset();
     follow(link(LinkTable::LEAGUEAPPLY, 0));
     EXPECT_TRUE(std::dynamic_pointer_cast<LeagueMainFrame>(ActiveLayer::childFrame));
-    EXPECT_FALSE(StandIn::wasReached("LeagueMainFrame"));
 }
 
 TEST_F(LinkTargetFrameTest, TheGuildTaskAndWorkshopJumpsOpenTheirWindows) {
@@ -150,7 +146,6 @@ TEST_F(LinkTargetFrameTest, ThePartnerJumpOpensThePartnerWindow) {
     follow(link(LinkTable::PARTNER, 0));
     EXPECT_NE(ActiveLayer::childFrame, achieveWindow);
     EXPECT_TRUE(std::dynamic_pointer_cast<PartnerMainFrame>(ActiveLayer::childFrame));
-    EXPECT_FALSE(StandIn::wasReached("PartnerMainFrame"));
 }
 
 TEST_F(LinkTargetFrameTest, PairsNamingNoScreenCloseTheWindowAndOpenNothing) {

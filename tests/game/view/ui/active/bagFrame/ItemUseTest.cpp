@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/util/StandIn.h"
 #include "game/LanguageConfig.h"
 #include "game/data/player/BuffDrugData.h"
 #include "game/data/player/ItemData.h"
@@ -60,7 +59,6 @@ protected:
         PlayerData::setLv(10);
         ViewManager::ALL_LAYER = std::make_shared<rt::Sprite>();
         PopupLayer::instance = std::make_shared<PopupLayer>();
-        StandIn::reset();
         PharmacyData::makeDrug.clear();
         FunOpenData::data.clear();
     }
@@ -136,8 +134,8 @@ TEST_F(ItemUseTest, EachKindRefusesOrLeadsToItsScreen) {
         if (c.msg) {
             EXPECT_EQ(shown.rfind(LanguageConfig::getMsg(c.msg), 0), 0u) << shown;
         } else if (c.popup) {
-            // A screen not built yet says so; a built one shows no toast.
-            EXPECT_TRUE(shown.empty() || shown == StandIn::NOTICE) << shown;
+            // The screen opens without a toast.
+            EXPECT_EQ(shown, "");
         } else {
             EXPECT_EQ(shown, "");
         }

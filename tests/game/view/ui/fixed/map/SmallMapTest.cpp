@@ -14,7 +14,6 @@
 #include <string>
 
 #include "../../../ViewFixture.h"
-#include "engine/util/StandIn.h"
 #include "game/LanguageConfig.h"
 #include "game/data/map/MapData.h"
 #include "game/data/player/funOpenData/FunOpenData.h"
@@ -37,7 +36,6 @@ protected:
         ViewFixture::SetUp();
         writeSkin(SmallMap::skinUrl(), readAsset("smallMap.skn"));
         MapData::state = MapData::WORLD;
-        StandIn::reset();
         stage = worldStage();
         rt::RunLoop::instance().runUntil([] { return !UiLoader::isLoading(); });
         map = UiLayer::instance->fixedLayer->smallMap;

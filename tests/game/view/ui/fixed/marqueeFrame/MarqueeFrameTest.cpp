@@ -7,18 +7,20 @@
 
 #include <gtest/gtest.h>
 
+#include "../../../../../game/data/player/ChatFixture.h"
 #include "../../../ViewFixture.h"
 #include "engine/ui/tweenStyle/QvTween.h"
-#include "engine/util/StandIn.h"
 #include "game/LanguageConfig.h"
 #include "game/data/player/ChatData.h"
 #include "game/data/player/funOpenData/FunOpenData.h"
+#include "game/data/vo/BaseRoleVO.h"
 #include "game/server/pack/AttrPack.h"
 #include "game/view/fight/FightMain.h"
 #include "game/view/ui/active/ActiveLayer.h"
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/active/chat/ChatFrameTile.h"
 #include "game/view/ui/active/chat/ChatMainFrame.h"
+#include "game/view/ui/active/chat/SocialFrame.h"
 #include "game/view/ui/fixed/FixedLayer.h"
 #include "game/view/ui/fixed/marqueeFrame/HornFrame.h"
 #include "game/view/ui/fixed/rightFrameManager/RightFrameBtnBase.h"
@@ -289,7 +291,31 @@ TEST_F(MarqueeFrameTest, TheNameLookupEndsOnEveryAnswerAndOnNone) {
         EXPECT_EQ(SmallLoading::count(), 0);
         EXPECT_EQ(lastToast(), notFound);
     }
-    EXPECT_FALSE(StandIn::wasReached("SocialFrame"));
+    EXPECT_FALSE(marquee->socialFrame()) << "no card without a role";
+}
+
+// A found role opens the chat's name card where the name was tapped; a
+// strip hidden meanwhile (a fight began) leaves it closed.
+TEST_F(MarqueeFrameTest, AFoundNameOpensTheChatsCardAtTheTap) {
+    EventManager::dispatchEvent(ChatFrameTile::SHOW_SOCIAL,
+                                rt::Value::object({{"uid", 42}, {"x", 5}, {"y", 6}}));
+    chattest::summary(42, "白衣");
+    EXPECT_FALSE(marquee->isLookingUp());
+    EXPECT_EQ(SmallLoading::count(), 0);
+    ASSERT_TRUE(marquee->socialFrame());
+    EXPECT_TRUE(marquee->socialFrame()->isShow());
+    ASSERT_TRUE(marquee->socialFrame()->role());
+    EXPECT_EQ(marquee->socialFrame()->role()->uid, 42);
+    marquee->hide();
+    EXPECT_FALSE(marquee->socialFrame()->isShow()) << "the card goes with the strip";
+
+    marquee->show();
+    EventManager::dispatchEvent(ChatFrameTile::SHOW_SOCIAL,
+                                rt::Value::object({{"uid", 43}, {"x", 5}, {"y", 6}}));
+    marquee->hide();
+    chattest::summary(43, "青衫");
+    EXPECT_FALSE(marquee->isLookingUp());
+    EXPECT_FALSE(marquee->socialFrame()->isShow()) << "hidden while the server looked";
 }
 
 }  // namespace

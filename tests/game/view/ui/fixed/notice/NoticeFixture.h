@@ -12,7 +12,6 @@
 #include "../../../ViewFixture.h"
 #include "devserver/DevServer.h"
 #include "engine/manager/TimeManager.h"
-#include "engine/util/StandIn.h"
 #include "engine/util/TimeUtils.h"
 #include "game/server/ReplyWait.h"
 #include "game/view/ui/fixed/notice/NoticeBtn.h"

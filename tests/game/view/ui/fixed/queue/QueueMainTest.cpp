@@ -13,7 +13,6 @@
 #include "engine/manager/TimeManager.h"
 #include "engine/ui/UiClasses.h"
 #include "engine/ui/tweenStyle/QvTween.h"
-#include "engine/util/StandIn.h"
 #include "engine/util/TimeUtils.h"
 #include "game/LanguageConfig.h"
 #include "game/data/league/LeagueBuildingData.h"
@@ -51,7 +50,6 @@ protected:
         ViewFixture::SetUp();
         // The help highlights are remembered in the local store.
         rt::Folders::setStorage(dir.path() / "storage");
-        StandIn::reset();
         QvTween::reset();
         ReplyWait::reset();
         QueueFrame::isNotPromptBuild = false;

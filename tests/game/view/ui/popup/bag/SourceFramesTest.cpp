@@ -121,8 +121,7 @@ TEST_F(SourceFramesTest, AnItemMadeFromAPieceLeadsOnToThePiecesDungeons) {
 }
 
 TEST_F(SourceFramesTest, ALockedDungeonRefusesAndAnOpenOneOpensTheDungeonScreenOnIt) {
-    // The dungeon screen is a stand-in that closes itself on the next turn,
-    // so it is caught as it opens.
+    // The dungeon screen is caught as it opens.
     std::shared_ptr<InstanceFrame> frame;
     EventManager::addEventListener(ActiveLayer::OPEN, rt::listener([&](const rt::Value&) {
                                        frame =

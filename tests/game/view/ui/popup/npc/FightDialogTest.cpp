@@ -9,7 +9,6 @@
 #include "engine/touch/Touch.h"
 #include "engine/ui/UiClasses.h"
 #include "engine/ui/message/Message.h"
-#include "engine/util/StandIn.h"
 #include "game/LanguageConfig.h"
 #include "game/data/building/BuildingData.h"
 #include "game/data/fight/FightData.h"
@@ -49,7 +48,6 @@ protected:
         initViews();
         enterWorld();
         stage->addChild(ViewManager::ALL_LAYER);
-        StandIn::reset();
         auto monster = std::make_shared<MapWildNpcInfo>();
         monster->x = 300;
         monster->y = 400;

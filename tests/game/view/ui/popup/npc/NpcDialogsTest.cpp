@@ -10,7 +10,6 @@
 #include "engine/system/StageManager.h"
 #include "engine/touch/Touch.h"
 #include "engine/ui/UiClasses.h"
-#include "engine/util/StandIn.h"
 #include "engine/util/TimeUtils.h"
 #include "game/LanguageConfig.h"
 #include "game/data/player/SellerData.h"
@@ -56,7 +55,6 @@ protected:
         enterWorld();  // the popup host comes with the world
         stage->addChild(ViewManager::ALL_LAYER);
         TimeUtils::setServerTime(NOW * 1000);
-        StandIn::reset();
     }
     void TearDown() override {
         PopupLayer::hideAll();

@@ -13,7 +13,6 @@
 #include "../../../ViewFixture.h"
 #include "engine/ui/TouchBtn.h"
 #include "engine/ui/UiClasses.h"
-#include "engine/util/StandIn.h"
 #include "game/LanguageConfig.h"
 #include "game/data/help/HelpData.h"
 #include "game/data/instance/InstanceData.h"
@@ -49,7 +48,6 @@ protected:
                                        std::filesystem::copy_options::overwrite_existing);
         UiClasses::registerAll(rt::ClassRegistry::instance());
         stage = worldStage();
-        StandIn::reset();
         HelpData::init();
         FunOpenData::data.clear();
         TaskTable::reset();
@@ -190,30 +188,25 @@ TEST_F(PromotehelpFrameTest, ATapOnAnOpenWayHidesTheGuideAndOpensItsScreen) {
     InstanceData::data[104];
     struct Case {
         int way;
-        const FrameClass* frame;  // or null: a popup or a stand-in reached
-        const char* reached;
+        const FrameClass* frame;  // or null: a popup, below
     };
     const Case cases[] = {
-        {1, FrameClass::of<InstanceFrame>().get(), nullptr},
-        {12, FrameClass::of<BagFrame>().get(), nullptr},
-        {13, FrameClass::of<AcuFrame>().get(), nullptr},
-        {15, FrameClass::of<VipFrame>().get(), nullptr},
-        {18, nullptr, nullptr},  // the shake popup, below
-        {8, nullptr, nullptr},   // the own building popup, below
-        {2, nullptr, nullptr},   // the elder's dialog, below
+        {1, FrameClass::of<InstanceFrame>().get()},
+        {12, FrameClass::of<BagFrame>().get()},
+        {13, FrameClass::of<AcuFrame>().get()},
+        {15, FrameClass::of<VipFrame>().get()},
+        {18, nullptr},  // the shake popup, below
+        {8, nullptr},   // the own building popup, below
+        {2, nullptr},   // the elder's dialog, below
     };
     for (const Case& c : cases) {
         auto guide = open();
-        StandIn::reset();
         opened.clear();
         guide->chooseList()->goTo(c.way);
         EXPECT_FALSE(showing()) << c.way;
         if (c.frame) {
             ASSERT_FALSE(opened.empty()) << c.way;
             EXPECT_EQ(opened.back(), c.frame) << c.way;
-        }
-        if (c.reached) {
-            EXPECT_TRUE(StandIn::wasReached(c.reached)) << c.way;
         }
         if (c.way == 2) {
             EXPECT_TRUE(PopupLayer::isShowing(FrameClass::of<ElderDialogFrame>()));

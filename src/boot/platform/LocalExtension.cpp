@@ -1,11 +1,11 @@
-#include "boot/platform/StandInExtension.h"
+#include "boot/platform/LocalExtension.h"
 
 #include <memory>
 #include <utility>
 
 #include "runtime/loop/RunLoop.h"
 
-void StandInExtension::raise(std::string code, std::string level) {
+void LocalExtension::raise(std::string code, std::string level) {
     std::weak_ptr<void> alive = lifetimeToken();
     rt::RunLoop::instance().post(
         rt::listener([this, alive, code = std::move(code), level = std::move(level)] {

@@ -4,11 +4,11 @@
 
 #include "runtime/native/Extension.h"
 
-// Base of the local stand-ins for the native extensions (the channel SDK,
-// the analytics service, the makers' helper) on a desktop, where none of the
-// real ones exists. Like a native side, a stand-in answers through statuses
+// Base of the local native extensions (the channel SDK, the analytics
+// service, the makers' helper) on a desktop, where none of the real ones
+// exists. Like a native side, a local extension answers through statuses
 // that arrive on a later turn of the loop, never inside call().
-class StandInExtension : public rt::native::Extension {
+class LocalExtension : public rt::native::Extension {
 protected:
     // Raises the status on the loop's next turn; nothing arrives once this
     // extension is gone.
