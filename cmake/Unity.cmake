@@ -7,8 +7,7 @@
 # A batch sees every file-local name of its files at once, so the batches are
 # made by UnityClashes.py: no two files of one batch define the same helper,
 # and a file whose `using namespace` or macro would reach its neighbours is
-# compiled alone. A file that the scan cannot see clashing (a helper that
-# hides a name of a header another file of its batch includes) is named in
+# compiled alone. A file that must stay alone for another reason is named in
 # TOVAN_UNITY_ALONE.
 #
 # A batch is rebuilt whenever any of its files changes, and its object is
@@ -20,8 +19,11 @@ if(TOVAN_UNITY)
   find_package(Python3 REQUIRED COMPONENTS Interpreter)
 endif()
 
-# Files the scan cannot tell apart from their batch, relative to the top.
-set(TOVAN_UNITY_ALONE)
+# Files compiled alone all the same, relative to the top. ModuleSignature is
+# built into the signer's library as well: alone, a program that links both
+# takes one copy of it; inside a batch it would come in again with the
+# batch's other files.
+set(TOVAN_UNITY_ALONE src/boot/ModuleSignature.cpp)
 
 #   tovan_unity(TARGET)   in the folder that made TARGET
 function(tovan_unity target)
