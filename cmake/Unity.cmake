@@ -1,0 +1,60 @@
+# Unity builds. A game or test source spends most of its compile time on what
+# every file of its target instantiates again (the containers, std::function,
+# GoogleTest's and the hub's templates); compiled a batch at a time, each is
+# instantiated and optimised once per batch. Every module (tovan_module) and
+# test program (tovan_tests) takes it; the tools, a file or two each, do not.
+#
+# A batch sees every file-local name of its files at once, so the batches are
+# made by UnityClashes.py: no two files of one batch define the same helper,
+# and a file whose `using namespace` or macro would reach its neighbours is
+# compiled alone. A file that must stay alone for another reason is named in
+# TOVAN_UNITY_ALONE.
+#
+# A batch is rebuilt whenever any of its files changes, and its object is
+# keyed on the checkout's absolute paths, so an edit-and-rebuild loop and a
+# warm compiler cache are faster without: TOVAN_UNITY is for a build from cold.
+option(TOVAN_UNITY "Build the game, engine and test targets in unity batches" OFF)
+set(TOVAN_UNITY_BATCH 8 CACHE STRING "Most sources in one unity batch")
+if(TOVAN_UNITY)
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+endif()
+
+# Files compiled alone all the same, relative to the top. ModuleSignature is
+# built into the signer's library as well: alone, a program that links both
+# takes one copy of it; inside a batch it would come in again with the
+# batch's other files.
+set(TOVAN_UNITY_ALONE src/boot/ModuleSignature.cpp)
+
+#   tovan_unity(TARGET)   in the folder that made TARGET
+function(tovan_unity target)
+  if(NOT TOVAN_UNITY)
+    return()
+  endif()
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(folder ${target} SOURCE_DIR)
+  set(paths)
+  foreach(source ${sources})
+    cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${folder} NORMALIZE OUTPUT_VARIABLE path)
+    cmake_path(RELATIVE_PATH path BASE_DIRECTORY ${PROJECT_SOURCE_DIR} OUTPUT_VARIABLE relative)
+    if(path MATCHES "\\.cpp$" AND NOT relative IN_LIST TOVAN_UNITY_ALONE)
+      list(APPEND paths ${path})
+    endif()
+  endforeach()
+  set(list_file ${CMAKE_CURRENT_BINARY_DIR}/${target}.unity-sources)
+  list(JOIN paths "\n" text)
+  file(WRITE ${list_file} "${text}\n")
+  execute_process(
+    COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/cmake/UnityClashes.py ${list_file} ${TOVAN_UNITY_BATCH}
+    OUTPUT_VARIABLE batches RESULT_VARIABLE failed)
+  if(failed)
+    message(FATAL_ERROR "cmake/UnityClashes.py could not batch ${target}")
+  endif()
+  string(REPLACE "\n" ";" batches "${batches}")
+  foreach(line ${batches})
+    string(REPLACE "\t" ";" fields "${line}")
+    list(GET fields 0 batch)
+    list(GET fields 1 path)
+    set_source_files_properties(${path} PROPERTIES UNITY_GROUP ${target}_${batch})
+  endforeach()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+endfunction()

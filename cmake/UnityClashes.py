@@ -1,0 +1,242 @@
+#!/usr/bin/env python3
+"""cmake/UnityClashes.py LIST_FILE SIZE: puts the sources of one target
+(LIST_FILE, one path a line, in the target's order) into unity batches of at
+most SIZE files; prints "BATCH<tab>PATH" for each file in a batch. A file
+not printed is compiled alone.
+
+A unity batch compiles its files as one, so what one file keeps to itself
+meets its neighbours: two files that both define a helper of the same name
+in an anonymous namespace (or as a static at namespace scope) no longer
+compile together, and a file-scope `using namespace` or a macro reaches the
+files after it. So a file goes into the first open batch that keeps none of
+its file-local names, and a file that reaches beyond itself stays alone.
+The scan reads declarations only roughly and errs on the side of a name
+too many.
+"""
+import re
+import sys
+
+TOKEN = re.compile(r"[A-Za-z_]\w*|\d[\w.']*|::|.", re.S)
+RAW = re.compile(r'R"([^(\s]{0,16})\(')
+KINDS = {"struct", "class", "union", "enum"}
+SKIP_WORDS = {"operator", "const", "constexpr", "static", "inline", "extern", "thread_local",
+              "volatile", "mutable", "unsigned", "signed", "int", "long", "short", "char", "bool",
+              "double", "float", "void", "auto", "typename", "template", "final", "override",
+              "noexcept", "alignas", "consteval", "constinit", "decltype", "sizeof", "return"}
+
+
+def strip(text):
+    """The text without comments, literals and preprocessor lines; the
+    names of the macros it defines."""
+    out, macros, i, n = [], [], 0, len(text)
+    line_start = True
+    while i < n:
+        c = text[i]
+        if line_start and c in " \t":
+            out.append(c)
+            i += 1
+            continue
+        if line_start and c == "#":
+            end = i
+            while True:
+                end = text.find("\n", end)
+                if end == -1:
+                    end = n
+                    break
+                if text[end - 1] == "\\":
+                    end += 1
+                    continue
+                break
+            directive = text[i:end]
+            m = re.match(r"#\s*define\s+(\w+)", directive)
+            if m:
+                macros.append(m.group(1))
+            i = end
+            continue
+        line_start = False
+        if c == "\n":
+            line_start = True
+            out.append(c)
+            i += 1
+        elif text.startswith("//", i):
+            end = text.find("\n", i)
+            i = n if end == -1 else end
+        elif text.startswith("/*", i):
+            end = text.find("*/", i + 2)
+            i = n if end == -1 else end + 2
+            out.append(" ")
+        elif c == "R" and RAW.match(text, i) and (i == 0 or not (text[i - 1].isalnum() or text[i - 1] == "_")):
+            m = RAW.match(text, i)
+            close = ")" + m.group(1) + '"'
+            end = text.find(close, m.end())
+            i = n if end == -1 else end + len(close)
+            out.append('""')
+        elif c in "\"'":
+            if c == "'" and i > 0 and text[i - 1].isalnum():
+                out.append(c)  # a digit separator
+                i += 1
+                continue
+            j = i + 1
+            while j < n and text[j] != c:
+                j += 2 if text[j] == "\\" else 1
+            i = j + 1
+            out.append('""')
+        else:
+            out.append(c)
+            i += 1
+    return "".join(out), macros
+
+
+def declared(statement):
+    """The names a namespace-scope statement declares."""
+    toks = [t for t in statement if not t.isspace()]
+    while toks and toks[0] == "template" and len(toks) > 1 and toks[1] == "<":
+        depth, k = 0, 1
+        while k < len(toks):
+            depth += {"<": 1, ">": -1}.get(toks[k], 0)
+            k += 1
+            if depth == 0:
+                break
+        toks = toks[k:]
+    if not toks:
+        return []
+    # A macro's use (TEST_F(...) { ... }) declares nothing of its own.
+    if len(toks) > 1 and toks[1] == "(" and re.match(r"[A-Z][A-Z0-9_]*$", toks[0]):
+        return []
+    if toks[0] == "using":
+        if len(toks) > 1 and toks[1] == "namespace":
+            return []
+        if "=" in toks:
+            return [toks[1]]
+        return [toks[-1]] if re.match(r"[A-Za-z_]", toks[-1]) else []
+    if toks[0] == "typedef":
+        words = [t for t in toks if re.match(r"[A-Za-z_]\w*$", t)]
+        return words[-1:]
+    k = 0
+    while k < len(toks) and toks[k] in SKIP_WORDS | {"[", "]"}:
+        k += 1
+    if k < len(toks) and toks[k] in KINDS:
+        k += 1
+        if k < len(toks) and toks[k] in {"class", "struct"}:
+            k += 1
+        if k < len(toks) and re.match(r"[A-Za-z_]\w*$", toks[k]):
+            return [toks[k]]
+        return []
+    angle, last, first = 0, None, None
+    rest = toks[k:]
+    for at, t in enumerate(rest):
+        if t == "<":
+            angle += 1
+        elif t == ">":
+            angle -= 1
+        elif angle <= 0 and t in {"(", "=", "{", "[", ";"}:
+            first = last if last and last not in SKIP_WORDS else None
+            if t != "(":
+                # int A = 1, B = 2; declares B as well.
+                return [first] + later_declarators(rest[at:]) if first else later_declarators(rest[at:])
+            return [first] if first else []
+        elif angle <= 0 and re.match(r"[A-Za-z_]\w*$", t):
+            last = t
+        elif angle <= 0 and t == "::":
+            last = None  # a member defined out of its class: not file-local
+    return []
+
+
+def later_declarators(toks):
+    """The names after the top-level commas of a declaration's initialisers."""
+    names, depth = [], 0
+    for at, t in enumerate(toks):
+        if t in "([{<":
+            depth += 1
+        elif t in ")]}>":
+            depth -= 1
+        elif t == "," and depth <= 0 and at + 2 < len(toks) + 1:
+            following = [w for w in toks[at + 1:at + 3]]
+            if following and re.match(r"[A-Za-z_]\w*$", following[0]) and (
+                    len(following) == 1 or following[1] in {"=", "{", "[", ",", ";"}):
+                names.append(following[0])
+    return names
+
+
+def scan(path):
+    """File-local names, and whether the file reaches the next files."""
+    try:
+        text = open(path, encoding="utf-8", errors="replace").read()
+    except OSError:
+        return set(), True
+    code, macros = strip(text)
+    toks = TOKEN.findall(code)
+    names, leaks = set(), bool(macros)
+    # Each scope: "anon", "ns", "linkage" or "block" (class bodies and
+    # function bodies alike: nothing in them is at namespace scope).
+    scopes, statement, anon_depth = [], [], 0
+    i = 0
+    while i < len(toks):
+        t = toks[i]
+        if t.isspace():
+            i += 1
+            continue
+        at_namespace = all(s != "block" for s in scopes)
+        if t == "{":
+            words = [w for w in statement if not w.isspace()]
+            if words and words[0] == "namespace" and all(re.match(r"[A-Za-z_]\w*$|::", w) for w in words[1:]):
+                kind = "anon" if len(words) == 1 else "ns"
+            elif words and words[0] == "extern" and len(words) == 2:
+                kind = "linkage"
+            else:
+                kind = "block"
+                if at_namespace:
+                    record(words, scopes, names)
+            scopes.append(kind)
+            statement = []
+        elif t == "}":
+            if scopes:
+                scopes.pop()
+            statement = []
+        elif t == ";":
+            if at_namespace:
+                words = [w for w in statement if not w.isspace()]
+                if len(words) >= 2 and words[0] == "using" and words[1] == "namespace":
+                    if not (len(words) > 2 and words[-1].endswith("literals")):
+                        leaks = True
+                else:
+                    record(words, scopes, names)
+            statement = []
+        elif at_namespace:
+            statement.append(t)
+        i += 1
+    return names, leaks
+
+
+def record(words, scopes, names):
+    if not words:
+        return
+    local = "anon" in scopes or words[0] == "static"
+    if not local:
+        return
+    names.update(declared(words))
+
+
+def main():
+    sources = [line.strip() for line in open(sys.argv[1]) if line.strip()]
+    batch = int(sys.argv[2])
+    # Open batches: the names their files keep to themselves, and their files.
+    batches = []
+    for path in sources:
+        names, leaks = scan(path)
+        if leaks:
+            continue
+        home = next((b for b in batches if len(b[1]) < batch and not (b[0] & names)), None)
+        if home is None:
+            home = (set(), [])
+            batches.append(home)
+        home[0].update(names)
+        home[1].append(path)
+    for number, (_, files) in enumerate(batches):
+        if len(files) > 1:
+            for path in files:
+                print(f"{number}\t{path}")
+
+
+if __name__ == "__main__":
+    main()
