@@ -27,6 +27,7 @@ bool EventManager::addEventListener(std::string_view type, const rt::Callback& c
     auto* node = new EventChild();
     node->self = callback;
     record.dictionary.emplace(callback, node);
+    ++listenerCount_;
     if (record.addEnd) {
         record.addEnd->next = node;
         node->prev = record.addEnd;
@@ -82,6 +83,7 @@ void EventManager::removeEventListener(std::string_view type, const rt::Callback
     if (it == record->dictionary.end()) return;
     EventChild* node = it->second;
     record->dictionary.erase(it);
+    --listenerCount_;
     unlink(*record, node);
     release(node);
 }
@@ -152,9 +154,14 @@ bool EventManager::hasType(std::string_view type) {
     return find(type) != nullptr;
 }
 
+size_t EventManager::typeCount() {
+    return eventList().size();
+}
+
 void EventManager::reset() {
     for (auto& [type, record] : eventList()) {
         for (auto& [callback, node] : record.dictionary) release(node);
     }
     eventList().clear();
+    listenerCount_ = 0;
 }

@@ -37,6 +37,10 @@ public:
 
     // Test and diagnostics access: whether the type has a record at all.
     static bool hasType(std::string_view type);
+    // Callbacks registered now, and the types holding a record (emptied
+    // ones stay until gc()); a long session watches both for growth.
+    static size_t listenerCount() { return listenerCount_; }
+    static size_t typeCount();
     // Forgets every type; for tests and a new login round of the client.
     static void reset();
 
@@ -54,5 +58,6 @@ private:
     static void freeGraveyard();
 
     static int depth_;
+    static inline size_t listenerCount_ = 0;
     static std::vector<EventChild*> graveyard_;
 };

@@ -111,7 +111,12 @@ public:
     // Forgets the context, the sizes and every GPU object; for tests.
     static void resetRenderer();
 
-    ~DisplayObject3D() override = default;
+    ~DisplayObject3D() override { --live_; }
+    DisplayObject3D(const DisplayObject3D&) = delete;
+    DisplayObject3D& operator=(const DisplayObject3D&) = delete;
+
+    // Nodes of the GPU tree alive in the process, in the tree or not.
+    static size_t liveCount() { return live_; }
 
     // The next node of the current pass's draw list; meaningless outside a pass.
     DisplayObject3D* next = nullptr;
@@ -134,7 +139,7 @@ public:
     void dispose() override;
 
 protected:
-    DisplayObject3D() = default;
+    DisplayObject3D() { ++live_; }
 
     // Bind only what differs from the quad before.
     static void setTextureAt(const std::shared_ptr<rt::gpu::Texture>& texture);
@@ -177,6 +182,7 @@ private:
 
     // The generation of the context last announced: 0 before the first.
     static inline uint32_t contextGeneration = 0;
+    static inline size_t live_ = 0;
 
     Sprite3D* parent_ = nullptr;
     std::vector<std::pair<int, bool>> interactiveList;

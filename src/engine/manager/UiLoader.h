@@ -48,6 +48,8 @@ public:
     static int stateOf(std::string_view url);
     static bool isLoading() { return loading_; }
     static size_t queueLength() { return queue_.size(); }
+    // Skin libraries asked for this run: each is kept, loaded or failed.
+    static size_t entryCount() { return entries().size(); }
 
     // Forgets every entry and the queue, and drops the answer of a read still
     // in flight; for tests.

@@ -45,6 +45,16 @@ rt::LocalStore& store() {
 
 // ---- Local store ----
 
+size_t DataManager::storeEntries() {
+    const auto& opened = state().store;
+    return opened ? opened->entryCount() : 0;
+}
+
+size_t DataManager::storeValuesLoaded() {
+    const auto& opened = state().store;
+    return opened ? opened->loadedCount() : 0;
+}
+
 void DataManager::loadLocalData(std::string_view uiFolder) {
     State& s = state();
     if (s.seedStarted) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -75,6 +76,9 @@ public:
     static void writeSharedObjSoon(std::string_view key, rt::Value obj, bool isPublic = false);
     // Removes every key, also from the store's file.
     static void clearSharedObj();
+    // The store's keys and its values held decoded; 0 before it is opened.
+    static size_t storeEntries();
+    static size_t storeValuesLoaded();
     // The key the rule above makes of key.
     static std::string sharedObjKey(std::string_view key, bool isPublic = false);
 

@@ -28,9 +28,12 @@ double normalizeDegrees(double degrees) {
 
 }  // namespace
 
-DisplayObject::DisplayObject() : name_("instance" + std::to_string(nextInstanceNumber())) {}
+DisplayObject::DisplayObject() : name_("instance" + std::to_string(nextInstanceNumber())) {
+    ++live_;
+}
 
 DisplayObject::~DisplayObject() {
+    --live_;
     // The mask may outlive this object through other owners.
     if (mask_) mask_->maskOwner_ = nullptr;
 }

@@ -44,6 +44,9 @@ public:
     DisplayObject();
     ~DisplayObject() override;
 
+    // Display objects alive in the process, on a display list or not.
+    static size_t liveCount() { return live_; }
+
     // Never empty: "instance1", "instance2", ... until set. An empty name is ignored.
     const std::string& name() const { return name_; }
     void setName(std::string_view name);
@@ -168,6 +171,8 @@ private:
         ++placementChanges_;
         invalidate();
     }
+
+    static inline size_t live_ = 0;
 
     std::string name_;
     DisplayObjectContainer* parent_ = nullptr;

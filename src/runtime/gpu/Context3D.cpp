@@ -100,6 +100,34 @@ void Context3D::updateStreamVertices() {
     streamVertices_ = vertices;
 }
 
+size_t Context3D::textureCount() const {
+    return size_t(std::count_if(handles_.begin(), handles_.end(),
+                                [](const Handle3D* h) { return h->kind() == Handle3D::Kind::Texture; }));
+}
+
+// Level 0 only, as uploaded: four bytes a texel uncompressed, and DXT blocks
+// of 4 x 4 texels, 8 bytes each without alpha and 16 with it.
+size_t Context3D::textureBytes() const {
+    size_t bytes = 0;
+    for (const Handle3D* h : handles_) {
+        if (h->kind() != Handle3D::Kind::Texture) continue;
+        const auto& t = static_cast<const Texture&>(*h);
+        const size_t blocks = size_t((t.width() + 3) / 4) * size_t((t.height() + 3) / 4);
+        switch (t.format()) {
+            case TextureFormat::Bgra:
+                bytes += size_t(t.width()) * size_t(t.height()) * 4;
+                break;
+            case TextureFormat::Compressed:
+                bytes += blocks * 8;
+                break;
+            case TextureFormat::CompressedAlpha:
+                bytes += blocks * 16;
+                break;
+        }
+    }
+    return bytes;
+}
+
 template <typename H>
 std::shared_ptr<H> Context3D::adopt(H* handle) {
     std::shared_ptr<H> owned(handle);

@@ -79,6 +79,9 @@ public:
     void dispose();
     // Handles made by this context and not yet disposed or lost.
     size_t liveObjectCount() const { return handles_.size(); }
+    // Of those, the textures, and the bytes their level 0 takes on the GPU.
+    size_t textureCount() const;
+    size_t textureBytes() const;
 
     // Anti-aliasing and depth or stencil buffers are not offered; asking for
     // them is refused.

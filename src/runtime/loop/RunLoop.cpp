@@ -163,6 +163,17 @@ uint64_t RunLoop::frameCount() const {
     return state_->frameCount;
 }
 
+size_t RunLoop::scheduledCount() const {
+    return state_->tasks.size();
+}
+
+// Those removed during a frame keep their slot, with id 0, until it ends.
+size_t RunLoop::frameHandlerCount() const {
+    const auto& handlers = state_->frameHandlers;
+    return size_t(std::count_if(handlers.begin(), handlers.end(),
+                                [](const State::FrameHandler& h) { return h.id != 0; }));
+}
+
 RunLoop::Id RunLoop::addFrameHandler(Task handler) {
     if (!handler) return 0;
     const Id id = nextId++;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 
@@ -58,6 +59,9 @@ public:
     void setFrameRate(double framesPerSecond);  // 30 unless set; kept within 0.01..1000
     double frameRate() const;
     uint64_t frameCount() const;
+    // Timers and delays waiting to run, and the frame handlers registered.
+    size_t scheduledCount() const;
+    size_t frameHandlerCount() const;
     Id addFrameHandler(Task handler);
     void removeFrameHandler(Id id);
 

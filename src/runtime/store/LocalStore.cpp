@@ -1,5 +1,6 @@
 #include "runtime/store/LocalStore.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "runtime/codec/Amf3Reader.h"
@@ -36,6 +37,11 @@ LocalStore::LocalStore(std::string_view name) {
 }
 
 LocalStore::~LocalStore() = default;
+
+size_t LocalStore::loadedCount() const {
+    return size_t(
+        std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return e.second.loaded; }));
+}
 
 namespace {
 

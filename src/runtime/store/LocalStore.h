@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -66,6 +67,9 @@ public:
     void remove(std::string_view key);
     // Every key present, in byte order.
     std::vector<std::string> keys() const;
+    // The keys the store knows, and of those the values it holds decoded.
+    size_t entryCount() const { return entries_.size(); }
+    size_t loadedCount() const;
 
     // Writes what changed since the last flush; false (and everything kept
     // for a later flush) when the write failed or there is no file.

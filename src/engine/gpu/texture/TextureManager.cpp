@@ -724,6 +724,14 @@ size_t TextureManager::poolSize() {
     return n;
 }
 
+size_t TextureManager::cachedTextures() {
+    return state().textureDataList.size();
+}
+
+size_t TextureManager::cachedMasks() {
+    return state().clickRectList.size();
+}
+
 size_t TextureManager::queuedImages() {
     return state().needLoad.size();
 }

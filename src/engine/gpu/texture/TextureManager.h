@@ -75,6 +75,9 @@ public:
     static bool isReady(std::string_view url);
     static bool isPreparing(std::string_view url);
     static size_t poolSize();
+    // Ready records by URL asked for, and the click masks kept.
+    static size_t cachedTextures();
+    static size_t cachedMasks();
     static size_t queuedImages();
     static bool isRuning();
     // Forgets everything and stops listening; for tests.

@@ -17,10 +17,12 @@ std::function<bool()> BusyReply::begin(double alpha) {
     auto finish = [open] {
         if (open->done) return false;
         open->done = true;
+        --open_;
         rt::cancelDelay(open->timeOut);
         SmallLoading::hide();
         return true;
     };
+    ++open_;
     SmallLoading::show(alpha);
     open->timeOut = rt::delay(TIME_OUT, rt::listener([finish] {
                                   if (finish()) Message::show(LanguageConfig::getMsg(NO_ANSWER));

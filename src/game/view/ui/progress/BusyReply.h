@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string_view>
 
@@ -21,4 +22,9 @@ public:
     // The same for a request whose answer comes through a callback: the
     // returned function ends the wait (true when it was still open).
     static std::function<bool()> begin(double alpha = 0.5);
+    // The waits not yet ended by their reply or their time-out.
+    static size_t openCount() { return open_; }
+
+private:
+    static inline size_t open_ = 0;
 };
