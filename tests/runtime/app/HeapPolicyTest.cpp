@@ -20,6 +20,9 @@ size_t mappedBlocks() {
 }
 
 TEST(HeapPolicyTest, LargeBlocksAreMappedAndGivenBackAfterALargerOneWasFreed) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer's allocator stands in for the C library's, which the policy tunes";
+#endif
     ASSERT_TRUE(rt::HeapPolicy::apply());
     // A decoded full-screen image, let go.
     std::free(kept(std::malloc(8 << 20)));
