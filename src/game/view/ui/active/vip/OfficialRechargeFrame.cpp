@@ -14,6 +14,7 @@
 #include "game/view/ui/active/ActiveLayer.h"
 #include "game/view/ui/active/vip/PaymentModeList.h"
 #include "game/view/ui/active/vip/RechargeFrame.h"
+#include "game/view/ui/active/vip/VipFrame.h"
 #include "runtime/display/Event.h"
 #include "runtime/display/FocusEvent.h"
 #include "runtime/display/InteractiveObject.h"
@@ -86,11 +87,7 @@ void OfficialRechargeFrame::show() {
     auto host = parent_.lock();
     if (!host || !skin) return;
     if (!listening_) listen(true);
-    auto help = host->getChildByName("helpBtn");
-    if (help && help->parent() == host.get())
-        host->addChildAt(skin, host->getChildIndex(help.get()));
-    else
-        host->addChild(skin);
+    VipFrame::placeUnderHelp(*host, skin);
     touch_->start();
     // The first showing chooses the first mode, which runs onModeChange.
     modes_->show();

@@ -8,6 +8,7 @@
 #include "game/data/table/RechargPrizeTable.h"
 #include "game/view/ui/active/vip/ChargeFrame.h"
 #include "game/view/ui/active/vip/PayBackTile.h"
+#include "game/view/ui/active/vip/VipFrame.h"
 #include "game/view/ui/active/vip/VipLevelInfo.h"
 #include "runtime/skin/ClassRegistry.h"
 
@@ -31,11 +32,7 @@ PayBackFrame::~PayBackFrame() {
 void PayBackFrame::show() {
     auto host = parent_.lock();
     if (!host || !skin) return;
-    auto help = host->getChildByName("helpBtn");
-    if (help && help->parent() == host.get())
-        host->addChildAt(skin, host->getChildIndex(help.get()));
-    else
-        host->addChild(skin);
+    VipFrame::placeUnderHelp(*host, skin);
     touch_->start();
     shown_ = true;
     showTopStrip();

@@ -20,6 +20,7 @@
 #include "game/view/ui/UiConfig.h"
 #include "game/view/ui/active/ActiveLayer.h"
 #include "game/view/ui/active/vip/PayResult.h"
+#include "game/view/ui/active/vip/VipFrame.h"
 #include "runtime/display/Event.h"
 #include "runtime/display/FocusEvent.h"
 #include "runtime/display/InteractiveObject.h"
@@ -125,11 +126,7 @@ void RechargeFrame::show() {
     auto host = parent_.lock();
     if (!host || !skin) return;
     listenEntry(true);
-    auto help = host->getChildByName("helpBtn");
-    if (help && help->parent() == host.get())
-        host->addChildAt(skin, host->getChildIndex(help.get()));
-    else
-        host->addChild(skin);
+    VipFrame::placeUnderHelp(*host, skin);
     touch_->start();
     shown_ = true;
     // A free amount typed last time is not kept: the page offers a tile.

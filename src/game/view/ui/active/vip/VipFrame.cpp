@@ -39,6 +39,15 @@ void VipFrame::gotoPayBackFrame() {
     if (auto vip = std::dynamic_pointer_cast<VipFrame>(ActiveLayer::childFrame)) vip->gotoBackPage();
 }
 
+void VipFrame::placeUnderHelp(rt::DisplayObjectContainer& host,
+                              const std::shared_ptr<rt::DisplayObject>& page) {
+    auto help = host.getChildByName("helpBtn");
+    if (help && help->parent() == &host)
+        host.addChildAt(page, host.getChildIndex(help.get()));
+    else
+        host.addChild(page);
+}
+
 VipFrame::VipFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent) : parent_(parent) {
     showing_ = true;
     skinLoad_ = std::make_unique<PopupSkinLoad>(skinUrl(), std::string(SKIN_CLASS),
@@ -168,11 +177,7 @@ void VipFrame::switchTo(const std::string& tab) {
     hidePage(page_);
     if (infoMc_ && infoMc_->parent()) infoMc_->parent()->removeChild(infoMc_.get());
     if (tab == MY_TAB) {
-        auto help = skin_->getChildByName("helpBtn");
-        if (help && help->parent() == skin_.get())
-            skin_->addChildAt(infoMc_, skin_->getChildIndex(help.get()));
-        else
-            skin_->addChild(infoMc_);
+        placeUnderHelp(*skin_, infoMc_);
         info_->show();
     } else if (tab == PAY_TAB) {
         showPayPage();

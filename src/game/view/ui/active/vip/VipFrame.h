@@ -34,6 +34,11 @@ public:
     ~VipFrame() override;
 
     static std::string skinUrl();
+    // Puts a page's skin into the window's skin just under its help button,
+    // so the button stays over every page; a skin without one takes the page
+    // on top.
+    static void placeUnderHelp(rt::DisplayObjectContainer& host,
+                               const std::shared_ptr<rt::DisplayObject>& page);
     // Opens the window on its pay page in that recharge mode.
     static void gotoRechargeFrame(int rechargeMode = 0);
     // Opens the window on its pay-back page.
