@@ -4,15 +4,13 @@
 #include <string>
 #include <string_view>
 
+#include "game/view/ui/active/vip/AmountPicker.h"
 #include "runtime/display/DisplayObjectContainer.h"
-#include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class PaymentModeList;
-class Touch;
 
 namespace rt {
-class Event;
 class TextField;
 }  // namespace rt
 
@@ -24,7 +22,7 @@ class TextField;
 // to the channel adapter; the card's number and password go nowhere else:
 // they are never logged or kept, and the fields are emptied whenever the
 // page hides, a tile is chosen or the mode changes.
-class OfficialRechargeFrame : public rt::Object {
+class OfficialRechargeFrame : public AmountPicker {
 public:
     static constexpr std::string_view SKIN_CLASS = "asset.ui.active.vipMc.OfficialRechargeMc";
     static constexpr int MSG_PLACEHOLDER = 1058, MSG_ZERO = 1059, MSG_NO_CARD = 1060, MSG_NO_PASSWORD = 1061;
@@ -45,37 +43,27 @@ public:
     // two fields as typed.
     rt::Value getCardAndPsd(int rmb) const;
 
-    int payRmb = 0;
     int curPayMode = 0;
     // Set by the VIP window before each showing: 1 buys the monthly card.
     int rechargeMode = 0;
-    std::shared_ptr<rt::DisplayObjectContainer> skin;
 
     PaymentModeList* modeList() const { return modes_.get(); }
 
 private:
-    void update();
-    void writeDescription();
-    void restorePlaceholder();
+    std::string placeholder() const override;
+    void writeDescription() override;
+    void onPay() override;
+    void onTileChosen() override { clearCard(); }
     void clearCard();
     bool cardShown() const;
     void listen(bool on);
     void onModeChange(const rt::Value& mode);
-    void onFocusIn(rt::Event&);
-    void onFocusOut(rt::Event&);
-    void onChange(rt::Event&);
-    void onClick(const rt::Value& target);
-    void onPay();
 
     std::weak_ptr<rt::DisplayObjectContainer> parent_;
     std::shared_ptr<rt::DisplayObjectContainer> inputMc_;
     std::shared_ptr<rt::DisplayObjectContainer> cardMc_;
-    std::shared_ptr<rt::TextField> input_;
     std::shared_ptr<rt::TextField> cardnum_;
     std::shared_ptr<rt::TextField> cardpwd_;
-    std::shared_ptr<rt::TextField> desc_;
-    std::shared_ptr<rt::DisplayObject> point_;
     std::unique_ptr<PaymentModeList> modes_;
-    std::shared_ptr<Touch> touch_;
     bool listening_ = false;
 };

@@ -1,20 +1,12 @@
 #pragma once
 
-#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "game/view/ui/active/vip/AmountPicker.h"
 #include "runtime/display/DisplayObjectContainer.h"
-#include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
-
-class Touch;
-
-namespace rt {
-class Event;
-class TextField;
-}  // namespace rt
 
 // The amount-picker page of the VIP window: ten amount tiles and a free
 // entry of up to five digits, with the ingots the amount buys; its pay
@@ -24,16 +16,11 @@ class TextField;
 // pay is the one way any screen asks for a recharge: it gathers the role's
 // identity and the amount into a pay request and hands it to the channel
 // adapter. Nothing is credited here; the game server announces the ingots.
-class RechargeFrame : public rt::Object {
+class RechargeFrame : public AmountPicker {
 public:
     static constexpr std::string_view SKIN_CLASS = "asset.ui.active.vipMc.RechargeMc";
-    static constexpr std::string_view POINT_CLASS = "asset.ui.active.vipMc.PointMc";
-    // Tile n's amount in yuan; place 0 is the free entry.
-    static constexpr std::array<int, 11> AMOUNTS = {0, 10, 30, 50, 100, 200, 500, 1000, 2000, 3000, 5000};
     static constexpr int INGOTS_PER_YUAN = 10;
-    static constexpr int MAX_CHARS = 5;
     static constexpr const char* PLACEHOLDER = "输入1-99999的整数";
-    static constexpr const char* PLACEHOLDER_COLOR = "#6B6458";
     static constexpr const char* ZERO_TEXT = "充值金额不能为0";
     static constexpr const char* ITEM_NAME = "元宝";
     static constexpr int MSG_EXCHANGE = 1062, MSG_INGOTS = 273;
@@ -55,24 +42,11 @@ public:
     void show();
     void hide();
 
-    int payRmb = 0;
-    std::shared_ptr<rt::DisplayObjectContainer> skin;
-
 private:
-    void update();
-    void writeDescription();
-    void restorePlaceholder();
-    void listenEntry(bool on);
-    void onFocusIn(rt::Event&);
-    void onFocusOut(rt::Event&);
-    void onChange(rt::Event&);
-    void onClick(const rt::Value& target);
-    void onPay();
+    std::string placeholder() const override { return PLACEHOLDER; }
+    void writeDescription() override;
+    void onPay() override;
 
     std::weak_ptr<rt::DisplayObjectContainer> parent_;
-    std::shared_ptr<rt::TextField> input_;
-    std::shared_ptr<rt::TextField> desc_;
-    std::shared_ptr<rt::DisplayObject> point_;
-    std::shared_ptr<Touch> touch_;
     bool shown_ = false;
 };
