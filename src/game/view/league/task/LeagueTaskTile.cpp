@@ -5,8 +5,6 @@
 #include "engine/event/EventManager.h"
 #include "engine/touch/Touch.h"
 #include "engine/ui/message/Message.h"
-#include "engine/util/StringUtil.h"
-#include "game/Config.h"
 #include "game/LanguageConfig.h"
 #include "game/data/DecodeString.h"
 #include "game/data/league/LeagueDailyTaskData.h"
@@ -15,81 +13,38 @@
 #include "game/data/vo/PrizeVO.h"
 #include "game/view/league/task/LeagueTaskFrame.h"
 #include "game/view/ui/UiConfig.h"
+#include "game/view/ui/active/elder/TaskOfferLook.h"
 #include "game/view/ui/active/elder/TaskTile.h"
-#include "game/view/ui/base/IconLoad.h"
 #include "game/view/ui/progress/BusyReply.h"
-#include "runtime/display/Bitmap.h"
-#include "runtime/display/BitmapData.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/MovieClip.h"
-#include "runtime/text/TextField.h"
 
 LeagueTaskTile::LeagueTaskTile(std::shared_ptr<rt::DisplayObjectContainer> skin, int n)
     : number(n), skin_(std::move(skin)) {
     if (!skin_) return;
     receiveMc_ = skin_->getChild<rt::MovieClip>("receiveMc");
     if (receiveMc_) receiveMc_->stop();
-    for (std::string_view name : {"nameTxt", "nowTxt", "moneyTxt", "learnTxt", "expTxt", "iconMc"}) {
-        if (auto part = std::dynamic_pointer_cast<rt::InteractiveObject>(skin_->getChildByName(name)))
-            part->setMouseEnabled(false);
-    }
-    picture_ = std::make_shared<rt::Bitmap>();
-    picture_->setSmoothing(true);
+    look_ = std::make_shared<TaskOfferLook>(skin_);
     touch_ = std::make_shared<Touch>(skin_);
     touch_->addEventListener(Touch::CLICK, rt::listener(this, &LeagueTaskTile::onClick));
 }
 
-LeagueTaskTile::~LeagueTaskTile() {
-    if (!waiting_.empty())
-        EventManager::removeEventListener(waiting_, rt::listener(this, &LeagueTaskTile::onIcon));
-}
+LeagueTaskTile::~LeagueTaskTile() = default;
 
 void LeagueTaskTile::update(int id, int state, int quality) {
     if (!skin_) return;
     vo = LeagueDailyTaskTable::getTableVO(id);
-    auto field = [this](std::string_view name) { return skin_->getChild<rt::TextField>(name); };
     // An offer without a task row or a reward row shows blank texts.
-    const std::string name = vo ? StringUtil::escapeHtml(vo->name) : std::string();
-    if (auto txt = field("nameTxt"))
-        txt->setHtmlText(StringUtil::setColor(name, UiConfig::qualityHex(quality)));
-    if (auto txt = field("nowTxt"))
-        txt->setHtmlText(vo ? DecodeString::replaceField(vo.get(), vo->txt_1) : "");
     auto reward = LeagueDailyTaskTable::getRewardTableVO(PlayerData::lv(), quality);
-    const char* rewards[] = {"moneyTxt", "learnTxt", "expTxt"};
-    for (size_t i = 0; i < 3; ++i) {
-        auto txt = field(rewards[i]);
-        if (!txt) continue;
-        const bool has = reward && i < reward->data.size() && reward->data[i];
-        txt->setText(has ? std::to_string(reward->data[i]->num) : "");
-    }
-    if (receiveMc_) {
-        int frame = state;
-        if (state == 2 && vo && LeagueDailyTaskData::currentNum >= vo->num_1) frame = 3;
-        if (state == 3) frame = 4;
-        receiveMc_->gotoAndStop(frame >= 1 && frame <= 4 ? frame : 1);
-    }
-    for (const char* part : {"nameTxt", "nowTxt", "moneyTxt", "learnTxt", "expTxt"}) {
-        if (auto txt = field(part)) UiConfig::setTextFont(*txt);
-    }
-    if (!waiting_.empty())
-        EventManager::removeEventListener(waiting_, rt::listener(this, &LeagueTaskTile::onIcon));
-    waiting_.clear();
-    if (!vo) {
-        if (picture_->parent()) picture_->parent()->removeChild(picture_.get());
-        return;
-    }
-    const std::string url = Config::ASSET_URL + std::string(ICON_FOLDER) + std::to_string(vo->icon) + ".png";
-    waiting_ = IconLoad::eventOf(url);
-    EventManager::addEventListener(waiting_, rt::listener(this, &LeagueTaskTile::onIcon));
-    IconLoad::loadData(url);
-}
-
-void LeagueTaskTile::onIcon(const rt::Value& bitmap) {
-    EventManager::removeEventListener(waiting_, rt::listener(this, &LeagueTaskTile::onIcon));
-    waiting_.clear();
-    picture_->setBitmapData(bitmap.native<rt::BitmapData>());
-    picture_->setSmoothing(true);
-    if (auto holder = skin_->getChild<rt::DisplayObjectContainer>("iconMc")) holder->addChild(picture_);
+    look_->drawTexts(vo ? vo->name : std::string(), vo ? DecodeString::replaceField(vo.get(), vo->txt_1) : "",
+                     reward ? &reward->data : nullptr, quality);
+    if (receiveMc_)
+        receiveMc_->gotoAndStop(
+            TaskOfferLook::actionFrame(state, vo && LeagueDailyTaskData::currentNum >= vo->num_1));
+    if (vo)
+        look_->showIcon(vo->icon);
+    else
+        look_->hideIcon();
 }
 
 void LeagueTaskTile::setDisable(bool b) {

@@ -8,9 +8,9 @@
 #include "runtime/value/Value.h"
 
 class LeagueDailyTaskTableVO;
+class TaskOfferLook;
 class Touch;
 namespace rt {
-class Bitmap;
 class DisplayObjectContainer;
 class MovieClip;
 }  // namespace rt
@@ -22,7 +22,6 @@ class MovieClip;
 // to the window, which asks about the ingots.
 class LeagueTaskTile : public rt::Object {
 public:
-    static constexpr std::string_view ICON_FOLDER = "roleImage/dailyTaskSwf/";
     static constexpr int ALL_DONE_MSG = 518;
     static constexpr int ONE_AT_A_TIME_MSG = 519;
 
@@ -43,12 +42,10 @@ public:
 
 private:
     void onClick(const rt::Value& target);
-    void onIcon(const rt::Value& bitmap);
     void accept();
 
     std::shared_ptr<rt::DisplayObjectContainer> skin_;
     std::shared_ptr<rt::MovieClip> receiveMc_;
-    std::shared_ptr<rt::Bitmap> picture_;
+    std::shared_ptr<TaskOfferLook> look_;
     std::shared_ptr<Touch> touch_;
-    std::string waiting_;
 };

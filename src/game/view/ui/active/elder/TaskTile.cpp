@@ -5,8 +5,6 @@
 #include "engine/event/EventManager.h"
 #include "engine/touch/Touch.h"
 #include "engine/ui/message/Message.h"
-#include "engine/util/StringUtil.h"
-#include "game/Config.h"
 #include "game/LanguageConfig.h"
 #include "game/data/DecodeString.h"
 #include "game/data/player/PlayerData.h"
@@ -16,13 +14,10 @@
 #include "game/data/task/DailyTaskData.h"
 #include "game/data/vo/PrizeVO.h"
 #include "game/view/ui/UiConfig.h"
-#include "game/view/ui/base/IconLoad.h"
+#include "game/view/ui/active/elder/TaskOfferLook.h"
 #include "game/view/ui/progress/BusyReply.h"
-#include "runtime/display/Bitmap.h"
-#include "runtime/display/BitmapData.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/MovieClip.h"
-#include "runtime/text/TextField.h"
 
 TaskTile::TaskTile(std::shared_ptr<rt::DisplayObjectContainer> skin, int n)
     : number(n), skin_(std::move(skin)) {
@@ -32,62 +27,27 @@ TaskTile::TaskTile(std::shared_ptr<rt::DisplayObjectContainer> skin, int n)
         receiveMc_->setMouseEnabled(false);
         receiveMc_->stop();
     }
-    for (std::string_view name : {"nameTxt", "nowTxt", "moneyTxt", "learnTxt", "expTxt", "iconMc"}) {
-        if (auto part = std::dynamic_pointer_cast<rt::InteractiveObject>(skin_->getChildByName(name)))
-            part->setMouseEnabled(false);
-    }
-    picture_ = std::make_shared<rt::Bitmap>();
-    picture_->setSmoothing(true);
+    look_ = std::make_shared<TaskOfferLook>(skin_);
     touch_ = std::make_shared<Touch>(skin_);
     touch_->addEventListener(Touch::CLICK, rt::listener(this, &TaskTile::onClick));
 }
 
-TaskTile::~TaskTile() {
-    if (!waiting_.empty()) EventManager::removeEventListener(waiting_, rt::listener(this, &TaskTile::onIcon));
-}
+TaskTile::~TaskTile() = default;
 
 void TaskTile::update(int id, int state, int quality) {
     if (!skin_) return;
     vo = DailyTaskTable::getTableVO(id);
-    auto field = [this](std::string_view name) { return skin_->getChild<rt::TextField>(name); };
-    // An offer without a table row or reward row shows blank texts.
-    const std::string name = vo ? StringUtil::escapeHtml(vo->name) : std::string();
-    if (auto txt = field("nameTxt"))
-        txt->setHtmlText(StringUtil::setColor(name, UiConfig::qualityHex(quality)));
-    if (auto txt = field("nowTxt"))
-        txt->setHtmlText(vo ? DecodeString::replaceField(vo.get(), vo->txt_1) : "");
+    // An offer without a task row or a reward row shows blank texts.
     auto reward = DailyTaskTable::getRewardTableVO(PlayerData::lv(), quality);
-    const char* rewards[] = {"moneyTxt", "learnTxt", "expTxt"};
-    for (size_t i = 0; i < 3; ++i) {
-        auto txt = field(rewards[i]);
-        if (!txt) continue;
-        const bool has = reward && i < reward->data.size() && reward->data[i];
-        txt->setText(has ? std::to_string(reward->data[i]->num) : "");
-    }
-    if (receiveMc_) {
-        int frame = state;
-        if (state == 2 && vo && DailyTaskData::currentNum >= vo->num_1) frame = 3;
-        if (state == 3) frame = 4;
-        receiveMc_->gotoAndStop(frame >= 1 && frame <= 4 ? frame : 1);
-    }
-    for (const char* name : {"nameTxt", "nowTxt", "moneyTxt", "learnTxt", "expTxt"}) {
-        if (auto txt = field(name)) UiConfig::setTextFont(*txt);
-    }
-    if (!waiting_.empty()) EventManager::removeEventListener(waiting_, rt::listener(this, &TaskTile::onIcon));
-    waiting_.clear();
-    if (!vo) return;
-    const std::string url = Config::ASSET_URL + std::string(ICON_FOLDER) + std::to_string(vo->icon) + ".png";
-    waiting_ = IconLoad::eventOf(url);
-    EventManager::addEventListener(waiting_, rt::listener(this, &TaskTile::onIcon));
-    IconLoad::loadData(url);
-}
-
-void TaskTile::onIcon(const rt::Value& bitmap) {
-    EventManager::removeEventListener(waiting_, rt::listener(this, &TaskTile::onIcon));
-    waiting_.clear();
-    picture_->setBitmapData(bitmap.native<rt::BitmapData>());
-    picture_->setSmoothing(true);
-    if (auto holder = skin_->getChild<rt::DisplayObjectContainer>("iconMc")) holder->addChild(picture_);
+    look_->drawTexts(vo ? vo->name : std::string(), vo ? DecodeString::replaceField(vo.get(), vo->txt_1) : "",
+                     reward ? &reward->data : nullptr, quality);
+    if (receiveMc_)
+        receiveMc_->gotoAndStop(
+            TaskOfferLook::actionFrame(state, vo && DailyTaskData::currentNum >= vo->num_1));
+    if (vo)
+        look_->showIcon(vo->icon);
+    else
+        look_->cancelIcon();
 }
 
 void TaskTile::setDisable(bool b) {

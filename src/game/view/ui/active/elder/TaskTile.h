@@ -9,9 +9,9 @@
 #include "runtime/value/Value.h"
 
 class DailyTaskTableVO;
+class TaskOfferLook;
 class Touch;
 namespace rt {
-class Bitmap;
 class DisplayObjectContainer;
 class MovieClip;
 }  // namespace rt
@@ -24,7 +24,6 @@ class TaskTile : public rt::Object {
 public:
     static constexpr EventName RIGHT_NOW = "task_tile_right_now";
     static constexpr EventName ACCEPT_TASK_EFFECT = "elder_accept_task_effect";
-    static constexpr std::string_view ICON_FOLDER = "roleImage/dailyTaskSwf/";
     static constexpr int ALREADY_DONE_MSG = 721;
     static constexpr int ONE_AT_A_TIME_MSG = 519;
 
@@ -44,12 +43,10 @@ public:
 
 private:
     void onClick(const rt::Value& target);
-    void onIcon(const rt::Value& bitmap);
     void accept();
 
     std::shared_ptr<rt::DisplayObjectContainer> skin_;
     std::shared_ptr<rt::MovieClip> receiveMc_;
-    std::shared_ptr<rt::Bitmap> picture_;
+    std::shared_ptr<TaskOfferLook> look_;
     std::shared_ptr<Touch> touch_;
-    std::string waiting_;
 };
