@@ -1,6 +1,7 @@
 #include "game/view/ui/tips/BaseTips.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <utility>
 
@@ -218,4 +219,18 @@ void BaseTips::sizeNinePieces(rt::DisplayObjectContainer& frame, int corner, int
         if (auto p = piece(n)) p->setHeight(h - 2 * corner);
     for (int n : {1, 2, 3})
         if (auto p = piece(n)) p->setY(h - corner);
+}
+
+std::string BaseTips::htmlRow(std::string_view text, int size, uint32_t colour) {
+    char head[96];
+    std::snprintf(head, sizeof head,
+                  "<P ALIGN=\"left\"><FONT SIZE=\"%d\" COLOR=\"#%06X\" LETTERSPACING=\"2\">", size,
+                  static_cast<unsigned>(colour));
+    return head + std::string(text) + "</FONT></P>";
+}
+
+bool BaseTips::pressedIn(const rt::DisplayObject* at, const std::shared_ptr<TouchBtn>& btn) {
+    for (; at; at = at->parent())
+        if (btn && at == btn.get()) return true;
+    return false;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "game/view/ui/UiConfig.h"
@@ -94,6 +96,13 @@ protected:
     // Width: the widest row + 2 margins within MIN_WIDTH .. MAX_WIDTH;
     // height: the running y + ROW_DISTANCE.
     void finishRows();
+
+    // One left-aligned row of the HTML subset in that size and colour, with
+    // the panels' letter spacing; text is already escaped.
+    static std::string htmlRow(std::string_view text, int size, uint32_t colour);
+    // Whether the pressed object is the shared button or lies inside it; a
+    // button the skin did not make is never pressed.
+    static bool pressedIn(const rt::DisplayObject* at, const std::shared_ptr<TouchBtn>& btn);
 
     // The running y and the widest row so far, for panels with rows of their own.
     int rowY = 0;

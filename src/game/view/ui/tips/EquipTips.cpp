@@ -1,7 +1,6 @@
 #include "game/view/ui/tips/EquipTips.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "engine/system/StageManager.h"
 #include "engine/touch/Touch.h"
@@ -39,21 +38,6 @@ constexpr int NAME_SIZE = 24;
 constexpr int TXT_SIZE = 20;
 constexpr int ICON = 80;
 constexpr int MSG_BAG_FULL = 34;
-
-std::string row(std::string_view text, int size, uint32_t colour) {
-    char head[96];
-    std::snprintf(head, sizeof head,
-                  "<P ALIGN=\"left\"><FONT SIZE=\"%d\" COLOR=\"#%06X\" LETTERSPACING=\"2\">", size,
-                  static_cast<unsigned>(colour));
-    return head + std::string(text) + "</FONT></P>";
-}
-
-// The pressed object, or the shared button it lies in.
-bool isIn(const rt::DisplayObject* at, const std::shared_ptr<TouchBtn>& btn) {
-    for (; at; at = at->parent())
-        if (btn && at == btn.get()) return true;
-    return false;
-}
 
 }  // namespace
 
@@ -111,9 +95,10 @@ void EquipTips::build() {
     rowY -= 5;
     std::string name = table ? StringUtil::escapeHtml(table->name) : std::string();
     if (vo_->addNum != 0) name += "+" + std::to_string(vo_->addNum);
-    addTxtRow(row(name, NAME_SIZE, UiConfig::qualityToColor(vo_->quality)));
+    addTxtRow(htmlRow(name, NAME_SIZE, UiConfig::qualityToColor(vo_->quality)));
     rowY += 20;
-    addTxtRow(row(table ? DataIdTo::getMateEquTypeName(table->mainType).value_or("") : "", TXT_SIZE, WHITE));
+    addTxtRow(
+        htmlRow(table ? DataIdTo::getMateEquTypeName(table->mainType).value_or("") : "", TXT_SIZE, WHITE));
     if (table) {
         icon_->update(table->icon);
         icon_->setX(WIDTH - ICON - OUT_FRAME_DISTANCE_X);
@@ -129,14 +114,14 @@ void EquipTips::build() {
     rowY += bar_->skinHeight + 5;
     addLineRow();
     const uint32_t colour = vo_->addNum != 0 ? GREEN : WHITE;
-    for (const auto& line : attributeLines(*vo_)) addTxtRow(row(line, TXT_SIZE, colour));
+    for (const auto& line : attributeLines(*vo_)) addTxtRow(htmlRow(line, TXT_SIZE, colour));
     addLineRow();
     if (type_ == VICTIM) {
-        addTxtRow(row(LanguageConfig::getMsg(1237) + " " +
-                          std::to_string(MateEquipData::getExpNumByOne(vo_)) + " " +
-                          LanguageConfig::getMsg(661),
-                      TXT_SIZE, WHITE));
-    } else if (rt::TextField* label = addTxtRow(row(LanguageConfig::getMsg(862), TXT_SIZE, WHITE))) {
+        addTxtRow(htmlRow(LanguageConfig::getMsg(1237) + " " +
+                              std::to_string(MateEquipData::getExpNumByOne(vo_)) + " " +
+                              LanguageConfig::getMsg(661),
+                          TXT_SIZE, WHITE));
+    } else if (rt::TextField* label = addTxtRow(htmlRow(LanguageConfig::getMsg(862), TXT_SIZE, WHITE))) {
         const int labelY = static_cast<int>(label->y());
         double after = label->x() + label->textWidth();
         if (goldIcon) {
@@ -146,7 +131,7 @@ void EquipTips::build() {
             after += goldIcon->width();
         }
         if (rt::TextField* price =
-                addTxtRow(row(std::to_string(table ? table->price : 0), TXT_SIZE, WHITE))) {
+                addTxtRow(htmlRow(std::to_string(table ? table->price : 0), TXT_SIZE, WHITE))) {
             price->setX(after);
             price->setY(labelY);
         }
@@ -183,11 +168,11 @@ void EquipTips::place(double x, double y) {
 void EquipTips::onClick(const rt::Value& target) {
     if (type_ != WORN) return;
     const rt::DisplayObject* at = target.native<rt::DisplayObject>().get();
-    if (isIn(at, unloadBtn))
+    if (pressedIn(at, unloadBtn))
         unload();
-    else if (isIn(at, swapEquBtn))
+    else if (pressedIn(at, swapEquBtn))
         swap();
-    else if (isIn(at, mergeBtn))
+    else if (pressedIn(at, mergeBtn))
         merge();
 }
 

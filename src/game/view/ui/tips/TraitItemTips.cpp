@@ -1,7 +1,6 @@
 #include "game/view/ui/tips/TraitItemTips.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "engine/event/EventManager.h"
 #include "engine/system/StageManager.h"
@@ -39,20 +38,6 @@ constexpr int MSG_PRICE = 862;
 constexpr int MSG_GIVES = 1237;
 constexpr int MSG_EXP = 661;
 constexpr int MSG_SELL_ASK = 859;
-
-std::string row(std::string_view text, int size, uint32_t colour) {
-    char head[96];
-    std::snprintf(head, sizeof head,
-                  "<P ALIGN=\"left\"><FONT SIZE=\"%d\" COLOR=\"#%06X\" LETTERSPACING=\"2\">", size,
-                  static_cast<unsigned>(colour));
-    return head + std::string(text) + "</FONT></P>";
-}
-
-bool isIn(const rt::DisplayObject* at, const std::shared_ptr<TouchBtn>& btn) {
-    for (; at; at = at->parent())
-        if (btn && at == btn.get()) return true;
-    return false;
-}
 
 // The first record of the list whose id is `id`; null when none.
 rt::Value findIn(const std::vector<rt::Value>& list, int id) {
@@ -129,7 +114,7 @@ void TraitItemTips::build() {
         given = LanguageConfig::getMsg(MSG_ATTR_GIVEN) + ":" +
                 StringUtil::escapeHtml(DataIdTo::toString(vo_->attrId)) + "+" + std::to_string(vo_->num);
     }
-    addTxtRow(row(given, TXT_SIZE, GREEN));
+    addTxtRow(htmlRow(given, TXT_SIZE, GREEN));
     addWorth();
     if (type_ != SWALLOW) addButtons();
     finish();
@@ -137,13 +122,14 @@ void TraitItemTips::build() {
 
 void TraitItemTips::addHead() {
     rowY -= 5;
-    addTxtRow(row(StringUtil::escapeHtml(vo_->titleName), NAME_SIZE, UiConfig::qualityToColor(vo_->quality)));
+    addTxtRow(
+        htmlRow(StringUtil::escapeHtml(vo_->titleName), NAME_SIZE, UiConfig::qualityToColor(vo_->quality)));
     icon_->update(vo_->titleIcon);
     icon_->setX(WIDTH - ICON - 6);
     icon_->setY(6);
     addChild(icon_);
     rowY += 10;
-    addTxtRow(row("Lv." + std::to_string(vo_->lv), LV_SIZE, WHITE));
+    addTxtRow(htmlRow("Lv." + std::to_string(vo_->lv), LV_SIZE, WHITE));
     rowY += 10;
 }
 
@@ -167,14 +153,15 @@ void TraitItemTips::addWorth() {
             worthOf = findIn(TraitData::traitBagDataById, id_);
         if (worthOf.isNull()) worthOf = findIn(TraitData::traitEquipData, id_);
         if (worthOf.isNull()) return;
-        addTxtRow(row(LanguageConfig::getMsg(MSG_GIVES) + std::to_string(TraitData::getExpNumByOne(worthOf)) +
-                          LanguageConfig::getMsg(MSG_EXP),
-                      TXT_SIZE, WHITE));
+        addTxtRow(htmlRow(LanguageConfig::getMsg(MSG_GIVES) +
+                              std::to_string(TraitData::getExpNumByOne(worthOf)) +
+                              LanguageConfig::getMsg(MSG_EXP),
+                          TXT_SIZE, WHITE));
         return;
     }
     rowY += 10;
     addLineRow();
-    rt::TextField* label = addTxtRow(row(LanguageConfig::getMsg(MSG_PRICE), TXT_SIZE, WHITE));
+    rt::TextField* label = addTxtRow(htmlRow(LanguageConfig::getMsg(MSG_PRICE), TXT_SIZE, WHITE));
     if (!label) return;
     const int labelY = static_cast<int>(label->y());
     // The icon keeps clear of the label's last letter and its spacing.
@@ -186,7 +173,7 @@ void TraitItemTips::addWorth() {
         addChild(goldIcon);
         after += goldIcon->width();
     }
-    if (rt::TextField* price = addTxtRow(row(std::to_string(vo_->price), TXT_SIZE, WHITE))) {
+    if (rt::TextField* price = addTxtRow(htmlRow(std::to_string(vo_->price), TXT_SIZE, WHITE))) {
         price->setX(after);
         price->setY(labelY);
         high = std::max(high, static_cast<int>(price->textHeight()));
@@ -256,7 +243,7 @@ void TraitItemTips::onTipsHide(const rt::Value&) {
 void TraitItemTips::onClick(const rt::Value& target) {
     const rt::DisplayObject* at = target.native<rt::DisplayObject>().get();
     auto pressed = [&](const std::shared_ptr<TouchBtn>& btn) {
-        return btn && btn->parent() == this && isIn(at, btn);
+        return btn && btn->parent() == this && pressedIn(at, btn);
     };
     if (pressed(unloadBtn)) {
         announceIfOpen(FunOpenConfig::MATE_TRAIT_UNFIX, PARTNER_TRAIT_UNFIX_EVENT, id_);
