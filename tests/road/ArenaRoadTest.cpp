@@ -39,12 +39,6 @@ constexpr int MSG_SELF = 31;
 
 class ArenaRoadTest : public tovan::test::LoginRoad {
 protected:
-    bool toasted(const std::string& text) {
-        for (const auto& toast : Message::stageList())
-            if (toast && toast->textField() && toast->textField()->text().find(text) != std::string::npos)
-                return true;
-        return false;
-    }
     static std::shared_ptr<ArenaFrame> arenaFrame() {
         return std::dynamic_pointer_cast<ArenaFrame>(ActiveLayer::childFrame);
     }

@@ -147,11 +147,7 @@ protected:
     }
     // The payloads of the frames of that id and type the server heard, as JSON texts.
     std::vector<std::string> heardPayloads(uint16_t id, uint16_t type) {
-        std::vector<std::string> out;
-        for (size_t c = 0; c < road.server().connectionCount(); ++c)
-            for (const auto& f : road.server().connection(c).frames)
-                if (f.id == id && f.type == type) out.push_back(f.text());
-        return out;
+        return heardTexts(std::to_string(id) + "/" + std::to_string(type));
     }
 };
 

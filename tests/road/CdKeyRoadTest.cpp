@@ -20,19 +20,7 @@ namespace {
 
 class CdKeyRoadTest : public tovan::test::LoginRoad {
 protected:
-    bool toasted(const std::string& text) {
-        for (const auto& toast : Message::stageList())
-            if (toast && toast->textField() && toast->textField()->text().find(text) != std::string::npos)
-                return true;
-        return false;
-    }
-    int sent(const std::string& frame) {
-        int n = 0;
-        for (size_t c = 0; c < road.server().connectionCount(); ++c)
-            for (const auto& f : road.server().connection(c).frames)
-                if (std::to_string(f.id) + "/" + std::to_string(f.type) == frame) ++n;
-        return n;
-    }
+    int sent(const std::string& frame) { return static_cast<int>(heardCount(frame)); }
 };
 
 TEST_F(CdKeyRoadTest, TheNpcDialogLeadsToGiftCodesThatTheServerJudges) {

@@ -93,13 +93,6 @@ protected:
         field->setText("");
         ASSERT_TRUE(road.type(field->name(), text));
     }
-    size_t heardCount(const std::string& frame) {
-        size_t n = 0;
-        for (size_t c = 0; c < road.server().connectionCount(); ++c)
-            for (const auto& f : road.server().connection(c).frames)
-                n += std::to_string(f.id) + "/" + std::to_string(f.type) == frame;
-        return n;
-    }
 };
 
 TEST_F(ChatRoadTest, AWorldLineCostsSilverComesBackAndASecondAtOnceIsRefused) {

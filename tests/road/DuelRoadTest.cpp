@@ -74,14 +74,6 @@ protected:
         ASSERT_TRUE(road.runUntil([] { return PvpAgreeFrame::isShowing(); }, 3000)) << logged();
         road.runFor(500);
     }
-    std::vector<std::string> requests(const std::string& frame) {
-        std::vector<std::string> out;
-        for (size_t c = 0; c < road.server().connectionCount(); ++c)
-            for (const auto& f : road.server().connection(c).frames)
-                if (std::to_string(f.id) + "/" + std::to_string(f.type) == frame)
-                    out.emplace_back(f.payload.begin(), f.payload.end());
-        return out;
-    }
 };
 
 TEST_F(DuelRoadTest, AnAcceptedDuelIsFoughtAndItsEndReportedButNotWhileBusy) {
@@ -97,14 +89,14 @@ TEST_F(DuelRoadTest, AnAcceptedDuelIsFoughtAndItsEndReportedButNotWhileBusy) {
     road.runFor(300);
     EXPECT_TRUE(toasted(PvpAgreeFrame::BUSY_MSG));
     EXPECT_TRUE(PvpAgreeFrame::isShowing());
-    EXPECT_TRUE(requests("1203/2").empty());
+    EXPECT_TRUE(heardTexts("1203/2").empty());
     EXPECT_TRUE(road.matches("duel-invitation-busy"));
     PlayerData::changeFlag(0);
     road.runFor(500);
 
     ASSERT_TRUE(road.tap("trueBtn"));
-    ASSERT_TRUE(road.runUntil([&] { return requests("1203/2").size() == 1; }, 3000)) << logged();
-    EXPECT_EQ(requests("1203/2")[0], "[6009,1]");
+    ASSERT_TRUE(road.runUntil([&] { return heardTexts("1203/2").size() == 1; }, 3000)) << logged();
+    EXPECT_EQ(heardTexts("1203/2")[0], "[6009,1]");
     EXPECT_FALSE(PvpAgreeFrame::isShowing());
 
     // The server's fight, thrown until it is over.
@@ -113,8 +105,8 @@ TEST_F(DuelRoadTest, AnAcceptedDuelIsFoughtAndItsEndReportedButNotWhileBusy) {
         << logged();
     road.runFor(500);
     ASSERT_TRUE(road.tap("diceBtn"));
-    ASSERT_TRUE(road.runUntil([&] { return requests("1203/5").size() == 1; }, 60000)) << logged();
-    EXPECT_EQ(requests("1203/5")[0], "[6009]");
+    ASSERT_TRUE(road.runUntil([&] { return heardTexts("1203/5").size() == 1; }, 60000)) << logged();
+    EXPECT_EQ(heardTexts("1203/5")[0], "[6009]");
     EXPECT_EQ(PvpRoleData::data.size(), 0u);
     ASSERT_TRUE(road.runUntil([] { return !FightMain::isFightIng; }, 10000)) << logged();
 }
@@ -124,19 +116,19 @@ TEST_F(DuelRoadTest, ARefusedDuelAnswersNoAndAnUnansweredOneIsWithdrawnAtZero) {
     ASSERT_NO_FATAL_FAILURE(invited(60));
     ASSERT_NO_FATAL_FAILURE(openTheNotice());
     ASSERT_TRUE(road.tap("falseBtn"));
-    ASSERT_TRUE(road.runUntil([&] { return requests("1203/2").size() == 1; }, 3000)) << logged();
-    EXPECT_EQ(requests("1203/2")[0], "[6009,0]");
+    ASSERT_TRUE(road.runUntil([&] { return heardTexts("1203/2").size() == 1; }, 3000)) << logged();
+    EXPECT_EQ(heardTexts("1203/2")[0], "[6009,0]");
     EXPECT_FALSE(PvpAgreeFrame::isShowing());
 
     ASSERT_NO_FATAL_FAILURE(invited(5));
     ASSERT_NO_FATAL_FAILURE(openTheNotice());
-    EXPECT_TRUE(requests("1203/3").empty());
-    ASSERT_TRUE(road.runUntil([&] { return !requests("1203/3").empty(); }, 8000)) << logged();
-    EXPECT_EQ(requests("1203/3")[0], "[6009]");
+    EXPECT_TRUE(heardTexts("1203/3").empty());
+    ASSERT_TRUE(road.runUntil([&] { return !heardTexts("1203/3").empty(); }, 8000)) << logged();
+    EXPECT_EQ(heardTexts("1203/3")[0], "[6009]");
     // The invitation's own expiry and the dialog's 0 fall within a second.
     EXPECT_TRUE(road.runUntil([] { return !PvpAgreeFrame::isShowing(); }, 1500));
     road.runFor(1500);
-    EXPECT_EQ(requests("1203/3").size(), 1u);
+    EXPECT_EQ(heardTexts("1203/3").size(), 1u);
     EXPECT_FALSE(Pvp::btn->isAdd);
 }
 

@@ -58,33 +58,9 @@ protected:
         vo->tableVO->type = ESCORT_HALL;
         BuildingView::onClickS(vo);
     }
-    bool toasted(const std::string& text) {
-        for (const auto& toast : Message::stageList())
-            if (toast && toast->textField() && toast->textField()->text().find(text) != std::string::npos)
-                return true;
-        return false;
-    }
-    size_t heardCount(const std::string& frame) {
-        size_t n = 0;
-        for (size_t c = 0; c < road.server().connectionCount(); ++c)
-            for (const auto& f : road.server().connection(c).frames)
-                if (std::to_string(f.id) + "/" + std::to_string(f.type) == frame) ++n;
-        return n;
-    }
-    std::string lastPayload(const std::string& frame) {
-        std::string payload;
-        for (size_t c = 0; c < road.server().connectionCount(); ++c)
-            for (const auto& f : road.server().connection(c).frames)
-                if (std::to_string(f.id) + "/" + std::to_string(f.type) == frame) payload = f.text();
-        return payload;
-    }
     bool visible(const std::string& path) {
         auto part = road.find(path);
         return part && part->visible();
-    }
-    int frameOf(const std::string& path) {
-        auto clip = std::dynamic_pointer_cast<rt::MovieClip>(road.find(path));
-        return clip ? clip->currentFrame() : 0;
     }
     int caseFace(int index) {
         auto landmine = run()->landmine()->landmineOf(index);
@@ -135,7 +111,7 @@ TEST_F(EscortRoadTest, AMemberRunsAnEscortFromTheHallToItsEnd) {
     EXPECT_EQ(text(PANEL + "requairedLevel.contributeTxt"), "15");
     ASSERT_TRUE(road.tap(PANEL + "requairedLevel.acceptBtn"));
     road.runFor(500);
-    EXPECT_EQ(lastPayload("1093/2"), "[2]");
+    EXPECT_EQ(lastHeard("1093/2"), "[2]");
     EXPECT_TRUE(toasted(msg(725)));
     EXPECT_TRUE(missions() != nullptr);
     EXPECT_TRUE(road.matches("escort-runs-over"));
@@ -146,7 +122,7 @@ TEST_F(EscortRoadTest, AMemberRunsAnEscortFromTheHallToItsEnd) {
     ASSERT_TRUE(road.tap(PANEL + "requairedLevel.acceptBtn"));
     ASSERT_TRUE(road.runUntil(runUp, 10000)) << logged();
     road.runFor(500);
-    EXPECT_EQ(lastPayload("1093/2"), "[1]");
+    EXPECT_EQ(lastHeard("1093/2"), "[1]");
     EXPECT_EQ(text(RUN + "nameTxt"), "普通镖");
     EXPECT_EQ(text(RUN + "goldTxt"), msg(514) + " 100");
     EXPECT_EQ(text(RUN + "contributeTxt"), msg(513) + " 10");
@@ -158,8 +134,8 @@ TEST_F(EscortRoadTest, AMemberRunsAnEscortFromTheHallToItsEnd) {
     // A windfall: the case shows its face, the event's text, and the
     // guild's gain grows by the server's change.
     ASSERT_NO_FATAL_FAILURE(tapCase(0));
-    EXPECT_EQ(lastPayload("1093/9"), "[1]");
-    EXPECT_EQ(lastPayload("1093/3"), "[1,3]");
+    EXPECT_EQ(lastHeard("1093/9"), "[1]");
+    EXPECT_EQ(lastHeard("1093/3"), "[1,3]");
     EXPECT_EQ(caseFace(0), 3);
     EXPECT_TRUE(toasted("捡到盟会财富50"));
     EXPECT_TRUE(toasted("+ " + msg(17) + msg(514) + " 50"));

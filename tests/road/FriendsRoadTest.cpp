@@ -81,13 +81,6 @@ protected:
         const auto& toasts = Message::stageList();
         return toasts.empty() ? std::string() : toasts.back()->textField()->text();
     }
-    size_t heardCount(const std::string& frame) {
-        size_t n = 0;
-        for (size_t c = 0; c < road.server().connectionCount(); ++c)
-            for (const auto& f : road.server().connection(c).frames)
-                n += std::to_string(f.id) + "/" + std::to_string(f.type) == frame;
-        return n;
-    }
     // Chooses the row that shows the player of that name.
     void choose(const std::string& name) {
         const auto& list = window()->friendFrame()->list();

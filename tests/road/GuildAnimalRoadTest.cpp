@@ -72,18 +72,6 @@ protected:
     }
     // Lets the toasts of one step go before the next.
     void settle() { road.runFor(2500); }
-    std::vector<std::string> requests(const std::string& frame) {
-        std::vector<std::string> out;
-        for (size_t c = 0; c < road.server().connectionCount(); ++c)
-            for (const auto& f : road.server().connection(c).frames)
-                if (std::to_string(f.id) + "/" + std::to_string(f.type) == frame)
-                    out.emplace_back(f.payload.begin(), f.payload.end());
-        return out;
-    }
-    int frameOf(const std::string& path) {
-        auto clip = std::dynamic_pointer_cast<rt::MovieClip>(road.find(path));
-        return clip ? clip->currentFrame() : 0;
-    }
     void push(uint16_t id, uint16_t type, const std::string& json) {
         devserver::Scenario::Frame frame;
         frame.id = id;
@@ -106,7 +94,7 @@ TEST_F(GuildAnimalRoadTest, AMemberFeedsTreatsLooksAtAndTamesTheGuardianAnimals)
     ASSERT_TRUE(road.tap("animalDialogMc.funMc.cookingMc"));
     road.runFor(200);
     EXPECT_TRUE(toasted(D::NO_FOOD_MSG));
-    EXPECT_TRUE(requests("1095/4").empty());
+    EXPECT_TRUE(heardTexts("1095/4").empty());
     ASSERT_NO_FATAL_FAILURE(close());
     settle();
     push(1007, 5, R"([0,130000,5,"normal",0])");
@@ -127,14 +115,14 @@ TEST_F(GuildAnimalRoadTest, AMemberFeedsTreatsLooksAtAndTamesTheGuardianAnimals)
     ASSERT_TRUE(road.tap("animalDialogMc.funMc.kickBtn"));
     road.runFor(200);
     EXPECT_TRUE(toasted(D::HP_FULL_MSG));
-    EXPECT_TRUE(requests("1095/5").empty());
+    EXPECT_TRUE(heardTexts("1095/5").empty());
     settle();
 
     ASSERT_TRUE(road.tap("animalDialogMc.funMc.cookingMc"));
     EXPECT_TRUE(toasted(D::FED_MSG));
     ASSERT_TRUE(road.runUntil([] { return !SmallLoading::isShow(); }, 3000)) << logged();
-    ASSERT_EQ(requests("1095/4").size(), 1u);
-    EXPECT_EQ(requests("1095/4")[0], "[29,130000]");
+    ASSERT_EQ(heardTexts("1095/4").size(), 1u);
+    EXPECT_EQ(heardTexts("1095/4")[0], "[29,130000]");
     EXPECT_EQ(text("animalDialogMc.funMc.cookingMc.txt"), D::feedLabel(LeagueBuildingData::feedAnimalNum));
     settle();
 
@@ -165,7 +153,7 @@ TEST_F(GuildAnimalRoadTest, AMemberFeedsTreatsLooksAtAndTamesTheGuardianAnimals)
     ASSERT_TRUE(road.tap("animalDialogMc.funMc.cookingMc"));
     road.runFor(200);
     EXPECT_TRUE(toasted(D::FIGHTING_MSG));
-    EXPECT_EQ(requests("1095/4").size(), 1u);
+    EXPECT_EQ(heardTexts("1095/4").size(), 1u);
     ASSERT_NO_FATAL_FAILURE(close());
     settle();
 
@@ -178,8 +166,8 @@ TEST_F(GuildAnimalRoadTest, AMemberFeedsTreatsLooksAtAndTamesTheGuardianAnimals)
     ASSERT_TRUE(road.tap("animalDialogMc.funMc.kickBtn"));
     EXPECT_TRUE(toasted(D::TREATED_MSG));
     ASSERT_TRUE(road.runUntil([] { return !SmallLoading::isShow(); }, 3000)) << logged();
-    ASSERT_EQ(requests("1095/5").size(), 1u);
-    EXPECT_EQ(requests("1095/5")[0], "[32,130001]");
+    ASSERT_EQ(heardTexts("1095/5").size(), 1u);
+    EXPECT_EQ(heardTexts("1095/5")[0], "[32,130001]");
     ASSERT_NO_FATAL_FAILURE(close());
     settle();
 
@@ -188,8 +176,8 @@ TEST_F(GuildAnimalRoadTest, AMemberFeedsTreatsLooksAtAndTamesTheGuardianAnimals)
     EXPECT_EQ(frameOf("animalDialogMc.funMc"), 1);
     EXPECT_TRUE(road.matches("guild-animal-wild"));
     ASSERT_TRUE(road.tap("animalDialogMc.funMc.tameBtn"));
-    ASSERT_TRUE(road.runUntil([&] { return requests("1095/2").size() == 1; }, 3000)) << logged();
-    EXPECT_EQ(requests("1095/2")[0], "30");
+    ASSERT_TRUE(road.runUntil([&] { return heardTexts("1095/2").size() == 1; }, 3000)) << logged();
+    EXPECT_EQ(heardTexts("1095/2")[0], "30");
     EXPECT_FALSE(PopupLayer::isShowing(FrameClass::of<WhiteTiger>()));
     ASSERT_TRUE(road.runUntil([] { return FightMain::isFightIng; }, 10000)) << logged();
     ASSERT_TRUE(road.runUntil(

@@ -61,13 +61,6 @@ protected:
         ASSERT_TRUE(road.runUntil(settled, 10000)) << logged();
         road.runFor(500);
     }
-    bool toasted(const std::string& text) {
-        for (const auto& toast : Message::stageList())
-            if (toast && toast->textField() && toast->textField()->text().find(text) != std::string::npos)
-                return true;
-        return false;
-    }
-    bool toasted(int msg) { return toasted(LanguageConfig::getMsg(msg)); }
     void waitToasts() { road.runFor(2500); }
     // The row of the members tab that shows uid.
     std::string memberRow(int uid) {

@@ -92,13 +92,6 @@ protected:
         auto clip = std::dynamic_pointer_cast<rt::MovieClip>(road.find("leagueMc." + column + ".markMc"));
         return clip ? clip->currentFrame() : 0;
     }
-    bool toasted(const std::string& text) {
-        for (const auto& toast : Message::stageList())
-            if (toast && toast->textField() && toast->textField()->text().find(text) != std::string::npos)
-                return true;
-        return false;
-    }
-    bool toasted(int msg) { return toasted(LanguageConfig::getMsg(msg)); }
     std::string toasts() {
         std::string all;
         for (const auto& toast : Message::stageList())

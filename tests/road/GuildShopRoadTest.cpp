@@ -52,19 +52,6 @@ protected:
         ASSERT_TRUE(road.runUntil(settled, 10000)) << logged();
         road.runFor(500);
     }
-    bool toasted(const std::string& text) {
-        for (const auto& toast : Message::stageList())
-            if (toast && toast->textField() && toast->textField()->text().find(text) != std::string::npos)
-                return true;
-        return false;
-    }
-    size_t heardCount(const std::string& frame) {
-        size_t n = 0;
-        for (size_t c = 0; c < road.server().connectionCount(); ++c)
-            for (const auto& f : road.server().connection(c).frames)
-                if (std::to_string(f.id) + "/" + std::to_string(f.type) == frame) ++n;
-        return n;
-    }
     void waitToasts() { road.runFor(2500); }
     bool visible(const std::string& path) {
         auto part = road.find(path);
@@ -72,10 +59,7 @@ protected:
     }
     bool onPanel(const std::string& part) { return road.find(ATTR + part) != nullptr; }
     std::string total() { return text(ATTR + "moneyMc.goldTxt"); }
-    int moneyFrame() {
-        auto money = std::dynamic_pointer_cast<rt::MovieClip>(road.find(ATTR + "moneyMc"));
-        return money ? money->currentFrame() : 0;
-    }
+    int moneyFrame() const { return frameOf(ATTR + "moneyMc"); }
     bool buyGreyed() {
         auto btn = std::dynamic_pointer_cast<TouchBtn>(road.find(ATTR + "fusionBtn"));
         return btn && btn->disable();

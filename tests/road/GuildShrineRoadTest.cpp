@@ -47,17 +47,7 @@ protected:
         ASSERT_TRUE(road.runUntil(settled, 10000)) << logged();
         road.runFor(500);
     }
-    size_t heardCount(const std::string& frame) {
-        size_t n = 0;
-        for (size_t c = 0; c < road.server().connectionCount(); ++c)
-            for (const auto& f : road.server().connection(c).frames)
-                if (std::to_string(f.id) + "/" + std::to_string(f.type) == frame) ++n;
-        return n;
-    }
-    int tabFrame(const char* name) {
-        auto tab = std::dynamic_pointer_cast<rt::MovieClip>(road.find(std::string("sunvelMc.") + name));
-        return tab ? tab->currentFrame() : 0;
-    }
+    int tabFrame(const char* name) const { return frameOf(std::string("sunvelMc.") + name); }
 };
 
 TEST_F(GuildShrineRoadTest, AMemberPraysAndBurnsIncenseAtTheGuildShrine) {

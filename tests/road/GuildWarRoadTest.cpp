@@ -72,18 +72,6 @@ protected:
         road.runFor(500);
     }
     void settle() { road.runFor(2500); }
-    std::vector<std::string> requests(const std::string& frame) {
-        std::vector<std::string> out;
-        for (size_t c = 0; c < road.server().connectionCount(); ++c)
-            for (const auto& f : road.server().connection(c).frames)
-                if (std::to_string(f.id) + "/" + std::to_string(f.type) == frame)
-                    out.emplace_back(f.payload.begin(), f.payload.end());
-        return out;
-    }
-    int frameOf(const std::string& path) {
-        auto clip = std::dynamic_pointer_cast<rt::MovieClip>(road.find(path));
-        return clip ? clip->currentFrame() : 0;
-    }
     // The row that shows the guild, by its name.
     std::string rowOf(const std::string& name) {
         for (int i = 0; i < 8; ++i)
@@ -194,7 +182,7 @@ TEST_F(GuildWarRoadTest, AMemberProtectsChallengesAndReadsTheWarLogThenTheNotice
         },
         5000))
         << logged();
-    EXPECT_EQ(requests("1103/2").back(), "2");
+    EXPECT_EQ(heardTexts("1103/2").back(), "2");
     EXPECT_EQ(text("enterMc.atkNameTxt"), "演武堂");
     EXPECT_EQ(text("enterMc.nameTxt"), W::fightStartText(fightStart));
     EXPECT_EQ(text("enterMc.timeBar.txt").substr(0, 6), "00:02:");
@@ -209,7 +197,7 @@ TEST_F(GuildWarRoadTest, AMemberProtectsChallengesAndReadsTheWarLogThenTheNotice
     ASSERT_TRUE(road.runUntil([] { return !ActiveLayer::childFrame; }, 3000)) << logged();
 
     // The battlefield opens: the war notice offers the way in.
-    const size_t asked = requests("1000/105").size();
+    const size_t asked = heardTexts("1000/105").size();
     ASSERT_TRUE(road.runUntil([] { return LeagueFightData::isFight; }, 240000)) << logged();
     ASSERT_TRUE(road.runUntil([] { return GuildAttack::btn && GuildAttack::btn->isAdd; }, 5000));
     // The demo world raises more notices than the panel's eight places, and
@@ -218,7 +206,7 @@ TEST_F(GuildWarRoadTest, AMemberProtectsChallengesAndReadsTheWarLogThenTheNotice
     ASSERT_TRUE(GuildAttack::btn->btn);
     GuildAttack::btn->btn->click();
     ASSERT_TRUE(road.runUntil(
-        [&] { return requests("1000/105").size() == asked + 1 && !SmallLoading::isShow(); }, 5000))
+        [&] { return heardTexts("1000/105").size() == asked + 1 && !SmallLoading::isShow(); }, 5000))
         << logged();
     EXPECT_TRUE(toasted(W::ENTER_REFUSED_MSG));
 }

@@ -42,13 +42,7 @@ protected:
             if (toast && toast->textField() && toast->textField()->text() == text) return true;
         return false;
     }
-    int sent(const std::string& frame) {
-        int n = 0;
-        for (size_t c = 0; c < road.server().connectionCount(); ++c)
-            for (const auto& f : road.server().connection(c).frames)
-                if (std::to_string(f.id) + "/" + std::to_string(f.type) == frame) ++n;
-        return n;
-    }
+    int sent(const std::string& frame) { return static_cast<int>(heardCount(frame)); }
     static bool popupUp() { return PopupLayer::isShowing(FrameClass::of<BuildingPopup>()); }
 };
 

@@ -97,13 +97,6 @@ protected:
             n += at->parent() != nullptr;
         return n;
     }
-    size_t requests(const std::string& frame) {
-        size_t n = 0;
-        for (size_t c = 0; c < road.server().connectionCount(); ++c)
-            for (const auto& f : road.server().connection(c).frames)
-                n += std::to_string(f.id) + "/" + std::to_string(f.type) == frame;
-        return n;
-    }
 
     std::shared_ptr<FixedLayer> layer;
     std::shared_ptr<MainBar> bar;
@@ -255,7 +248,7 @@ TEST_F(HudRoadTest, VitalityIsBoughtWithinTheDaysAllowanceAndRefusedBeyond) {
     ASSERT_TRUE(road.tap("trueBtn"));
     ASSERT_TRUE(road.runUntil([] { return PlayerData::buyVitNum() == 3; }, 5000)) << logged();
     road.runFor(500);
-    EXPECT_EQ(requests("1005/1004"), 1u);
+    EXPECT_EQ(heardCount("1005/1004"), 1u);
     EXPECT_EQ(lastToast(), LanguageConfig::getMsg(HeadFrame::MSG_BUY_OK));
     EXPECT_EQ(text("vitBer.txt"), "145/100");
     EXPECT_EQ(text("rmbTxt"), "180");
@@ -265,7 +258,7 @@ TEST_F(HudRoadTest, VitalityIsBoughtWithinTheDaysAllowanceAndRefusedBeyond) {
     road.runFor(1000);
     EXPECT_FALSE(NormalWarn::isShowing());
     EXPECT_EQ(lastToast(), LanguageConfig::getMsg(HeadFrame::MSG_USED_UP));
-    EXPECT_EQ(requests("1005/1004"), 1u);
+    EXPECT_EQ(heardCount("1005/1004"), 1u);
     EXPECT_TRUE(road.matches("hud-vit-refused"));
 }
 

@@ -89,13 +89,7 @@ protected:
         if (!PopupLayer::isShowing(FrameClass::of<InstancePrizeFrame>())) return nullptr;
         return InstancePrizeFrame::made();
     }
-    int heardCount(const std::string& frame) {
-        int n = 0;
-        for (size_t c = 0; c < road.server().connectionCount(); ++c)
-            for (const auto& f : road.server().connection(c).frames)
-                n += std::to_string(f.id) + "/" + std::to_string(f.type) == frame;
-        return n;
-    }
+    int heardCount(const std::string& frame) { return static_cast<int>(LoginRoad::heardCount(frame)); }
     std::string iconPath(int id) {
         const auto tile = window()->currentTile();
         if (!tile || !tile->icon(id)) return "(none)";

@@ -72,13 +72,6 @@ protected:
         const auto box = part->getBounds(&road.stage());
         return {box.x + box.width / 2, box.y + box.height / 2};
     }
-    std::string heardPayload(const std::string& frame) {
-        std::string last;
-        for (size_t c = 0; c < road.server().connectionCount(); ++c)
-            for (const auto& f : road.server().connection(c).frames)
-                if (std::to_string(f.id) + "/" + std::to_string(f.type) == frame) last = f.text();
-        return last;
-    }
 };
 
 TEST_F(LineupRoadTest, FormationsArePlacedRefusedLookedAtUsedAndSent) {
@@ -127,7 +120,7 @@ TEST_F(LineupRoadTest, FormationsArePlacedRefusedLookedAtUsedAndSent) {
     // The second formation: the first one's edit goes first.
     ASSERT_TRUE(road.tap("lineupListMc.lineup_1"));
     ASSERT_TRUE(road.runUntil([&] { return !SmallLoading::isShow(); }, 5000)) << logged();
-    EXPECT_EQ(heardPayload("1006/6"), "[11,900041,-501,0,0,0,0,0,0,0]");
+    EXPECT_EQ(lastHeard("1006/6"), "[11,900041,-501,0,0,0,0,0,0,0]");
     ASSERT_EQ(lineup->lineupVo->serverId, 12);
     road.runFor(500);
 
@@ -146,7 +139,7 @@ TEST_F(LineupRoadTest, FormationsArePlacedRefusedLookedAtUsedAndSent) {
     ASSERT_TRUE(road.tap("lineupMc.closeBtn"));
     ASSERT_TRUE(road.runUntil([&] { return !SmallLoading::isShow() && !lineup->skin->parent(); }, 5000))
         << logged();
-    EXPECT_EQ(heardPayload("1006/6"), "[12,0,0,0,0,900041,0,0,0,0]");
+    EXPECT_EQ(lastHeard("1006/6"), "[12,0,0,0,0,900041,0,0,0,0]");
     road.runFor(500);
     EXPECT_EQ(LineupData::dataServerIdKey[12]->gridUidVector[5], PLAYER);
     EXPECT_FALSE(LineupData::dataServerIdKey[12]->needSend);

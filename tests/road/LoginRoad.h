@@ -2,19 +2,25 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "devserver/Scenario.h"
 #include "engine/event/EventManager.h"
 #include "engine/gpu/DisplayObject3D.h"
+#include "engine/ui/message/Message.h"
+#include "engine/ui/message/SkinMessage.h"
+#include "game/LanguageConfig.h"
 #include "game/data/map/MapData.h"
 #include "game/manager/TableManager.h"
 #include "game/view/ui/UiLayer.h"
 #include "game/view/ui/fixed/FixedLayer.h"
 #include "game/view/ui/login/MainLogin.h"
 #include "game/view/ui/progress/BigProgress.h"
+#include "runtime/display/MovieClip.h"
 #include "runtime/display/Stage.h"
 #include "runtime/text/TextField.h"
 #include "support/road/Road.h"
@@ -108,12 +114,34 @@ protected:
         (void)road.matches("stalled");
         return all;
     }
-    bool heard(const std::string& frame) {
+    // The payload texts of the requests the server heard as "id/type", on
+    // every connection, oldest first.
+    std::vector<std::string> heardTexts(const std::string& frame) {
+        std::vector<std::string> texts;
         for (size_t c = 0; c < road.server().connectionCount(); ++c)
             for (const auto& f : road.server().connection(c).frames)
-                if (std::to_string(f.id) + "/" + std::to_string(f.type) == frame) return true;
+                if (std::to_string(f.id) + "/" + std::to_string(f.type) == frame) texts.push_back(f.text());
+        return texts;
+    }
+    size_t heardCount(const std::string& frame) { return heardTexts(frame).size(); }
+    bool heard(const std::string& frame) { return heardCount(frame) > 0; }
+    bool heardWith(const std::string& frame, const std::string& payload) {
+        const auto texts = heardTexts(frame);
+        return std::find(texts.begin(), texts.end(), payload) != texts.end();
+    }
+    // The last one's text; empty when none was heard.
+    std::string lastHeard(const std::string& frame) {
+        const auto texts = heardTexts(frame);
+        return texts.empty() ? std::string() : texts.back();
+    }
+    // Whether a toast on the stage shows the text, or the message of that id.
+    static bool toasted(const std::string& text) {
+        for (const auto& toast : Message::stageList())
+            if (toast && toast->textField() && toast->textField()->text().find(text) != std::string::npos)
+                return true;
         return false;
     }
+    static bool toasted(int msg) { return toasted(LanguageConfig::getMsg(msg)); }
     // Where a world point stands on the window.
     static double screenX(double worldX) { return worldX - MapData::centerX() + DisplayObject3D::widthHalf; }
     static double screenY(double worldY) { return worldY - MapData::centerY() + DisplayObject3D::heightHalf; }
@@ -141,6 +169,11 @@ protected:
         ASSERT_TRUE(field) << path;
         field->setText("");
         ASSERT_TRUE(road.type(path, value));
+    }
+    // The frame the clip at the path stands on; 0 when none is on show.
+    int frameOf(const std::string& path) const {
+        auto clip = std::dynamic_pointer_cast<rt::MovieClip>(road.find(path));
+        return clip ? clip->currentFrame() : 0;
     }
     std::string text(std::string_view path) const {
         auto field = std::dynamic_pointer_cast<rt::TextField>(road.find(path));

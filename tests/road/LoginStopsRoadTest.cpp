@@ -20,13 +20,7 @@ namespace {
 class LoginStopsRoadTest : public tovan::test::LoginRoad {
 protected:
     // How often the server heard this request, on all its connections.
-    int heardTimes(const std::string& frame) {
-        int n = 0;
-        for (size_t c = 0; c < road.server().connectionCount(); ++c)
-            for (const auto& f : road.server().connection(c).frames)
-                if (std::to_string(f.id) + "/" + std::to_string(f.type) == frame) ++n;
-        return n;
-    }
+    int heardTimes(const std::string& frame) { return static_cast<int>(heardCount(frame)); }
     static std::string busyText() {
         const auto& spinner = SmallLoading::spinner();
         auto txt = spinner ? spinner->getChild<rt::TextField>("txt") : nullptr;

@@ -31,13 +31,6 @@ constexpr int LOTTERY_SELLER = 17;
 
 class LotteryRoadTest : public tovan::test::LoginRoad {
 protected:
-    bool toasted(int id) {
-        const std::string text = LanguageConfig::getMsg(id);
-        for (const auto& toast : Message::stageList())
-            if (toast && toast->textField() && toast->textField()->text().find(text) != std::string::npos)
-                return true;
-        return false;
-    }
     static std::shared_ptr<TicketMainFrame> lottery() {
         return std::dynamic_pointer_cast<TicketMainFrame>(ActiveLayer::childFrame);
     }

@@ -62,13 +62,6 @@ protected:
         const auto& toasts = Message::stageList();
         return toasts.empty() ? std::string() : toasts.back()->textField()->text();
     }
-    size_t heardCount(const std::string& frame) {
-        size_t n = 0;
-        for (size_t c = 0; c < road.server().connectionCount(); ++c)
-            for (const auto& f : road.server().connection(c).frames)
-                n += std::to_string(f.id) + "/" + std::to_string(f.type) == frame;
-        return n;
-    }
     // The letter ids in the list's rows, top first.
     std::vector<int> rows() const {
         std::vector<int> ids;

@@ -61,12 +61,7 @@ protected:
             return task && *task && (*task)->tableId == tableId;
         });
     }
-    int roleLogins() {
-        int n = 0;
-        for (size_t c = 0; c < road.server().connectionCount(); ++c)
-            for (const auto& f : road.server().connection(c).frames) n += f.id == 3 && f.type == 6;
-        return n;
-    }
+    int roleLogins() { return static_cast<int>(heardCount("3/6")); }
     void tapAt(double x, double y) {
         road.stage().injectPointer(rt::PointerPhase::Down, x, y);
         road.runFor(100);

@@ -162,13 +162,7 @@ protected:
         const auto& toasts = Message::stageList();
         return toasts.empty() ? std::string() : toasts.back()->textField()->text();
     }
-    std::vector<std::string> heard(uint16_t type) {
-        std::vector<std::string> out;
-        for (size_t c = 0; c < road.server().connectionCount(); ++c)
-            for (const auto& f : road.server().connection(c).frames)
-                if (f.id == 1202 && f.type == type) out.push_back(f.text());
-        return out;
-    }
+    std::vector<std::string> heard(uint16_t type) { return heardTexts("1202/" + std::to_string(type)); }
     static std::shared_ptr<MateEquVO> piece(int serverId) {
         auto found = MateEquipData::dataByServerId.find(serverId);
         return found == MateEquipData::dataByServerId.end() ? nullptr : found->second;
@@ -296,8 +290,7 @@ TEST_F(PartnerEquipRoadTest, TakingTheHatOffSendsItBackToTheBagAndTheWornTraitSt
     ASSERT_NO_FATAL_FAILURE(answer(1224, true));
     EXPECT_EQ(lastToast(), LanguageConfig::getMsg(895));
     EXPECT_EQ(TraitData::checkIsEmptyTrait(LIN_CHONG), -1);
-    for (size_t c = 0; c < road.server().connectionCount(); ++c)
-        for (const auto& f : road.server().connection(c).frames) EXPECT_FALSE(f.id == 1100 && f.type == 17);
+    EXPECT_EQ(heardCount("1100/17"), 0u);
 
     // Nor may he be used up in 鲁达's pass-on.
     road.runFor(500);

@@ -160,11 +160,7 @@ protected:
         return toasts.empty() ? std::string() : toasts.back()->textField()->text();
     }
     std::vector<std::string> heard(uint16_t id, uint16_t type) {
-        std::vector<std::string> out;
-        for (size_t c = 0; c < road.server().connectionCount(); ++c)
-            for (const auto& f : road.server().connection(c).frames)
-                if (f.id == id && f.type == type) out.push_back(f.text());
-        return out;
+        return heardTexts(std::to_string(id) + "/" + std::to_string(type));
     }
     static int groove(int serverId, int i) {
         return TraitData::mateEquipTrait.at(serverId)[static_cast<size_t>(i + 2)].toInt();

@@ -74,13 +74,6 @@ protected:
         const auto& toasts = Message::stageList();
         return toasts.empty() ? std::string() : toasts.back()->textField()->text();
     }
-    size_t requests(const std::string& frame) {
-        size_t n = 0;
-        for (size_t c = 0; c < road.server().connectionCount(); ++c)
-            for (const auto& f : road.server().connection(c).frames)
-                n += std::to_string(f.id) + "/" + std::to_string(f.type) == frame;
-        return n;
-    }
 };
 
 TEST_F(PlayerDialogRoadTest, ATapOnAnotherPlayerOffersTheActionsOnHim) {
@@ -104,12 +97,12 @@ TEST_F(PlayerDialogRoadTest, ATapOnAnotherPlayerOffersTheActionsOnHim) {
     ASSERT_TRUE(road.tap("addTeamBtn"));
     road.runFor(300);
     EXPECT_EQ(lastToast(), LanguageConfig::getMsg(PlayerDialogFrame::MSG_OTHER_CAMP));
-    EXPECT_EQ(requests("1015/100"), 0u);
+    EXPECT_EQ(heardCount("1015/100"), 0u);
     EXPECT_TRUE(showing());
     EXPECT_TRUE(road.matches("world-player-popup"));
 
     ASSERT_TRUE(road.tap("addFriendBtn"));
-    ASSERT_TRUE(road.runUntil([&] { return requests("1015/10") == 1; }, 3000)) << logged();
+    ASSERT_TRUE(road.runUntil([&] { return heardCount("1015/10") == 1; }, 3000)) << logged();
     road.runFor(1000);
     EXPECT_TRUE(showing());
 
@@ -124,14 +117,14 @@ TEST_F(PlayerDialogRoadTest, ATapOnAnotherPlayerOffersTheActionsOnHim) {
     ASSERT_TRUE(showing());
     ASSERT_TRUE(road.tap("PvpBtn"));
     road.runFor(300);
-    EXPECT_EQ(requests("1203/1"), 1u);
+    EXPECT_EQ(heardCount("1203/1"), 1u);
     EXPECT_FALSE(showing());
 
     tapAt(rangerPoint());
     ASSERT_TRUE(showing());
     ASSERT_TRUE(road.tap("lookBtn"));
     EXPECT_FALSE(showing());
-    ASSERT_TRUE(road.runUntil([&] { return requests("1017/1") == 1; }, 3000));
+    ASSERT_TRUE(road.runUntil([&] { return heardCount("1017/1") == 1; }, 3000));
     ASSERT_TRUE(road.runUntil([] { return lastToast() == LanguageConfig::getMsg(12); }, 5000)) << logged();
 }
 

@@ -33,19 +33,7 @@ constexpr int MSG_DONE_TODAY = 25, MSG_TIME_OVER = 26;
 
 class QuizRoadTest : public tovan::test::LoginRoad {
 protected:
-    bool toasted(const std::string& text) {
-        for (const auto& toast : Message::stageList())
-            if (toast && toast->textField() && toast->textField()->text().find(text) != std::string::npos)
-                return true;
-        return false;
-    }
-    int sent(const std::string& frame) {
-        int n = 0;
-        for (size_t c = 0; c < road.server().connectionCount(); ++c)
-            for (const auto& f : road.server().connection(c).frames)
-                if (std::to_string(f.id) + "/" + std::to_string(f.type) == frame) ++n;
-        return n;
-    }
+    int sent(const std::string& frame) { return static_cast<int>(heardCount(frame)); }
     static std::shared_ptr<AnswerFrame> quiz() {
         return std::dynamic_pointer_cast<AnswerFrame>(ActiveLayer::childFrame);
     }
@@ -174,10 +162,7 @@ TEST_F(QuizRoadTest, ARefusedStartFreesThePlayerAgain) {
     ASSERT_TRUE(road.runUntil([&] { return toasted(LanguageConfig::getMsg(MSG_TIME_OVER)); }, 3000))
         << logged();
     EXPECT_FALSE(ActiveLayer::childFrame);
-    std::vector<std::string> flags;
-    for (size_t c = 0; c < road.server().connectionCount(); ++c)
-        for (const auto& f : road.server().connection(c).frames)
-            if (f.id == 1203 && f.type == 4) flags.push_back(f.text());
+    const std::vector<std::string> flags = heardTexts("1203/4");
     // The loading screen set and freed the flag before; the run's start set
     // it again and the refusal freed it.
     ASSERT_GE(flags.size(), 2u);

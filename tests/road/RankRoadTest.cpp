@@ -48,12 +48,6 @@ protected:
         auto name = card ? card->getChild<rt::TextField>("nameTxt") : nullptr;
         return name && card->parent() ? name->text() : std::string();
     }
-    bool heard(const std::string& frame) {
-        for (size_t c = 0; c < road.server().connectionCount(); ++c)
-            for (const auto& f : road.server().connection(c).frames)
-                if (std::to_string(f.id) + "/" + std::to_string(f.type) == frame) return true;
-        return false;
-    }
     void tapRow(int index) {
         ASSERT_TRUE(road.tap("selfRankMc.rankFrame.tile_" + std::to_string(index)));
         road.runFor(500);

@@ -39,13 +39,7 @@ protected:
         auto* hub = dynamic_cast<RewardFrame*>(ActiveLayer::childFrame.get());
         return hub ? hub->calendarFrame() : nullptr;
     }
-    int sent(const std::string& frame) {
-        int n = 0;
-        for (size_t c = 0; c < road.server().connectionCount(); ++c)
-            for (const auto& f : road.server().connection(c).frames)
-                if (std::to_string(f.id) + "/" + std::to_string(f.type) == frame) ++n;
-        return n;
-    }
+    int sent(const std::string& frame) { return static_cast<int>(heardCount(frame)); }
     // The cell's frame and its stamp's frame (0 when the stamp is hidden).
     Grid::Look lookOf(int cell) {
         auto clip = std::dynamic_pointer_cast<rt::MovieClip>(

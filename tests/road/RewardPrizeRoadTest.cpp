@@ -36,10 +36,6 @@ protected:
                 return true;
         return false;
     }
-    int frameOf(const std::string& path) {
-        auto clip = std::dynamic_pointer_cast<rt::MovieClip>(road.find(path));
-        return clip ? clip->currentFrame() : 0;
-    }
     bool greyed(const std::string& path) {
         auto part = road.find(path);
         return part && !part->filters().empty();

@@ -31,19 +31,6 @@ protected:
     }
     bool idle() { return road.find("shakeMc") && !ShakeMainFrame::isPlayShake && !SmallLoading::isShow(); }
     bool listed() { return idle() && road.find("shakeMc.friendMc") != nullptr; }
-    bool toasted(const std::string& text) {
-        for (const auto& toast : Message::stageList())
-            if (toast && toast->textField() && toast->textField()->text().find(text) != std::string::npos)
-                return true;
-        return false;
-    }
-    size_t heardCount(const std::string& frame) {
-        size_t n = 0;
-        for (size_t c = 0; c < road.server().connectionCount(); ++c)
-            for (const auto& f : road.server().connection(c).frames)
-                if (std::to_string(f.id) + "/" + std::to_string(f.type) == frame) ++n;
-        return n;
-    }
     static std::string msg(int id) { return LanguageConfig::getMsg(id); }
 };
 

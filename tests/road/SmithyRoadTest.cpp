@@ -121,11 +121,7 @@ protected:
         return -1;
     }
     std::string heardPayload(uint16_t id, uint16_t type) {
-        std::string last;
-        for (size_t c = 0; c < road.server().connectionCount(); ++c)
-            for (const auto& f : road.server().connection(c).frames)
-                if (f.id == id && f.type == type) last = f.text();
-        return last;
+        return lastHeard(std::to_string(id) + "/" + std::to_string(type));
     }
     void openBag() {
         ASSERT_NO_FATAL_FAILURE(enterTheWorld());
@@ -191,11 +187,7 @@ protected:
         return field ? field->text() : std::string();
     }
     size_t heardCount(uint16_t id, uint16_t type) {
-        size_t n = 0;
-        for (size_t c = 0; c < road.server().connectionCount(); ++c)
-            for (const auto& f : road.server().connection(c).frames)
-                if (f.id == id && f.type == type) ++n;
-        return n;
+        return LoginRoad::heardCount(std::to_string(id) + "/" + std::to_string(type));
     }
 };
 

@@ -70,19 +70,10 @@ protected:
         return player->isPlaying() && !player->isWaiting();
     }
     std::string heardText(const std::string& frame) {
-        for (size_t c = 0; c < road.server().connectionCount(); ++c)
-            for (const auto& f : road.server().connection(c).frames)
-                if (std::to_string(f.id) + "/" + std::to_string(f.type) == frame) return f.text();
-        return "(not heard)";
+        const auto all = heardTexts(frame);
+        return all.empty() ? "(not heard)" : all.front();
     }
 
-    bool heardWith(const std::string& frame, const std::string& payload) {
-        for (size_t c = 0; c < road.server().connectionCount(); ++c)
-            for (const auto& f : road.server().connection(c).frames)
-                if (std::to_string(f.id) + "/" + std::to_string(f.type) == frame && f.text() == payload)
-                    return true;
-        return false;
-    }
     // The master's talk, played to its end, reports the visit done.
     void talkToTheEnd() {
         ASSERT_TRUE(road.runUntil([&] { return playing(main->chat) && TaskEventMain::isChat; }, 5000))

@@ -48,19 +48,9 @@ protected:
         ASSERT_TRUE(pushed) << pushed.error();
         road.server().push(pushed.value().onConnect.at(0));
     }
-    size_t requests(const std::string& frame) {
-        size_t n = 0;
-        for (size_t c = 0; c < road.server().connectionCount(); ++c)
-            for (const auto& f : road.server().connection(c).frames)
-                n += std::to_string(f.id) + "/" + std::to_string(f.type) == frame;
-        return n;
-    }
     std::string heardText(const std::string& frame) {
-        std::string last = "(not heard)";
-        for (size_t c = 0; c < road.server().connectionCount(); ++c)
-            for (const auto& f : road.server().connection(c).frames)
-                if (std::to_string(f.id) + "/" + std::to_string(f.type) == frame) last = f.text();
-        return last;
+        const auto all = heardTexts(frame);
+        return all.empty() ? "(not heard)" : all.back();
     }
     void openFan() {
         const auto& bar = UiLayer::instance->fixedLayer->mainBar;
@@ -207,12 +197,12 @@ TEST_F(TaskRoadTest, FinishedTasksRaiseTheCompleteBarWhichClaimsOneAtEachTouch) 
         ASSERT_TRUE(popup->isShown());
         const auto shown = std::get<std::shared_ptr<TaskVO>>(*popup->entryShown());
         claimed.push_back(shown->tableId);
-        const size_t before = requests("1013/3");
+        const size_t before = heardCount("1013/3");
         // The ground beside the role: the touch also walks it there.
         road.stage().injectPointer(rt::PointerPhase::Down, 700, 200);
         road.runFor(100);
         road.stage().injectPointer(rt::PointerPhase::Up, 700, 200);
-        ASSERT_TRUE(road.runUntil([&] { return requests("1013/3") == before + 1; }, 3000)) << logged();
+        ASSERT_TRUE(road.runUntil([&] { return heardCount("1013/3") == before + 1; }, 3000)) << logged();
         EXPECT_EQ(heardText("1013/3"), std::to_string(claimed.back()));
         road.runFor(1000);
     }

@@ -81,13 +81,7 @@ protected:
         const auto& toasts = Message::stageList();
         return toasts.empty() ? std::string() : toasts.back()->textField()->text();
     }
-    std::vector<std::string> heard(uint16_t type) {
-        std::vector<std::string> out;
-        for (size_t c = 0; c < road.server().connectionCount(); ++c)
-            for (const auto& f : road.server().connection(c).frames)
-                if (f.id == 1099 && f.type == type) out.push_back(f.text());
-        return out;
-    }
+    std::vector<std::string> heard(uint16_t type) { return heardTexts("1099/" + std::to_string(type)); }
     // The ids in the harvest cells, in order.
     static std::vector<int> harvested() {
         std::vector<int> ids;

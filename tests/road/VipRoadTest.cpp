@@ -28,12 +28,6 @@ namespace {
 
 class VipRoadTest : public tovan::test::LoginRoad {
 protected:
-    bool toasted(const std::string& text) {
-        for (const auto& toast : Message::stageList())
-            if (toast && toast->textField() && toast->textField()->text().find(text) != std::string::npos)
-                return true;
-        return false;
-    }
     static std::shared_ptr<VipFrame> vip() {
         return std::dynamic_pointer_cast<VipFrame>(ActiveLayer::childFrame);
     }

@@ -103,14 +103,6 @@ protected:
     bool playing(const std::shared_ptr<BaseTaskEvent>& player) const {
         return player->isPlaying() && !player->isWaiting();
     }
-    // Whether the server heard this request with this payload.
-    bool heardWith(const std::string& frame, const std::string& payload) {
-        for (size_t c = 0; c < road.server().connectionCount(); ++c)
-            for (const auto& f : road.server().connection(c).frames)
-                if (std::to_string(f.id) + "/" + std::to_string(f.type) == frame && f.text() == payload)
-                    return true;
-        return false;
-    }
     // The master's building in the world, and the point of his figure.
     static std::shared_ptr<BuildingVO> master() {
         for (const auto& [x, column] : BuildingData::buildingVoObj)
