@@ -33,6 +33,7 @@
 #include "game/server/PackConfig.h"
 #include "game/server/PackUtil.h"
 #include "game/server/ReplyWait.h"
+#include "runtime/app/HeapPolicy.h"
 #include "runtime/codec/Amf3.h"
 #include "runtime/codec/Json.h"
 #include "runtime/io/FileTempFolder.h"
@@ -206,6 +207,26 @@ void prepareStore() {
     rt::RunLoop::instance().runUntil([] { return DataManager::isLoadLocalOver(); });
 }
 
+void deliverAll(const std::vector<Frame>& frames) {
+    for (const Frame& f : frames) deliver(f);
+}
+
+// No listeners, no tables and an empty store.
+void resetModels() {
+    EventManager::reset();
+    TableManager::reset();
+    DataManager::reset();
+    prepareStore();
+}
+
+// The table replies built into their tables, up to the turn that ends the
+// read, whose flush writes the tables.
+void buildTables(const std::vector<Frame>& frames) {
+    TableManager::init(nullptr, &GameTables::init);
+    deliverAll(frames);
+    rt::RunLoop::instance().runUntil([] { return false; }, 1);
+}
+
 // The rows of the round before, which the table classes hold until their next
 // table replaces them, freed by a round of tables without rows. A process
 // builds its tables once, so a real login never frees earlier rows: the
@@ -215,9 +236,18 @@ void tearDownPreviousRows(const World& w) {
     TableManager::reset();
     DataManager::reset();
     prepareStore();
-    TableManager::init(nullptr, &GameTables::init);
-    for (const Frame& f : w.emptyTables) deliver(f);
-    rt::RunLoop::instance().runUntil([] { return false; }, 1);
+    buildTables(w.emptyTables);
+}
+
+// What every timed round of the table replies starts from, with the clock
+// stopped: the round before's rows freed, then nothing built and an empty
+// store on a fresh virtual loop.
+void startRound(const World& w) {
+    rt::RunLoop::instance().reset(rt::RunLoop::Driver::Virtual);
+    EventManager::reset();
+    ReplyWait::reset();
+    tearDownPreviousRows(w);
+    resetModels();
 }
 
 // One login's barrier from an empty store.
@@ -228,22 +258,16 @@ void Barrier(benchmark::State& state) {
     bool complete = false;
     for (auto _ : state) {
         state.PauseTiming();
-        rt::RunLoop::instance().reset(rt::RunLoop::Driver::Virtual);
-        EventManager::reset();
-        ReplyWait::reset();
-        tearDownPreviousRows(w);
-        TableManager::reset();
-        DataManager::reset();
-        prepareStore();
+        startRound(w);
         LoginData::uid = 900001;
         complete = false;
         EventManager::addEventListener(DataManager::INIT_DATA_COMPLETE,
                                        rt::listener([&](const rt::Value&) { complete = true; }));
         state.ResumeTiming();
         TableManager::init(nullptr, &GameTables::init);
-        for (const Frame& f : w.tables) deliver(f);
+        deliverAll(w.tables);
         DataManager::init(FeatureModels::models());
-        for (const Frame& f : w.firsts) deliver(f);
+        deliverAll(w.firsts);
         // Reports that wait for a turn of the loop.
         rt::RunLoop::instance().runUntil([&] { return complete; }, 10);
         benchmark::DoNotOptimize(complete);
@@ -266,13 +290,8 @@ void PreviousRowsTeardown(benchmark::State& state) {
     const World& w = world();
     for (auto _ : state) {
         state.PauseTiming();
-        EventManager::reset();
-        TableManager::reset();
-        DataManager::reset();
-        prepareStore();
-        TableManager::init(nullptr, &GameTables::init);
-        for (const Frame& f : w.tables) deliver(f);
-        rt::RunLoop::instance().runUntil([] { return false; }, 1);
+        resetModels();
+        buildTables(w.tables);
         EventManager::reset();
         state.ResumeTiming();
         tearDownPreviousRows(w);
@@ -286,16 +305,9 @@ void TableReplies(benchmark::State& state) {
     const World& w = world();
     for (auto _ : state) {
         state.PauseTiming();
-        EventManager::reset();
-        tearDownPreviousRows(w);
-        TableManager::reset();
-        DataManager::reset();
-        prepareStore();
+        startRound(w);
         state.ResumeTiming();
-        TableManager::init(nullptr, &GameTables::init);
-        for (const Frame& f : w.tables) deliver(f);
-        // The turn that ends the read, whose flush writes the tables.
-        rt::RunLoop::instance().runUntil([] { return false; }, 1);
+        buildTables(w.tables);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * w.tableBytes));
 }
@@ -313,9 +325,7 @@ void TableFetches(benchmark::State& state) {
     size_t rows = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        EventManager::reset();
-        DataManager::reset();
-        prepareStore();
+        resetModels();
         for (size_t i = 0; i < w.tables.size(); ++i) {
             if (!w.tables[i].json) continue;
             const std::string name = "bench_table_" + std::to_string(i);
@@ -378,6 +388,9 @@ public:
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The allocator's thresholds of the client itself, whose large blocks
+    // (a big table's text, its compressed copy) are then mapped on their own.
+    rt::HeapPolicy::apply();
     rt::setLogSink([](std::string_view, std::string_view) {});
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

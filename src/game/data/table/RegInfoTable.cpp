@@ -1,5 +1,6 @@
 #include "game/data/table/RegInfoTable.h"
 
+#include <algorithm>
 #include <string>
 
 #include "game/data/table/ServerTableLoader.h"
@@ -9,8 +10,10 @@
 
 namespace {
 
+// Read in place: the pieces are the only copies made of the text.
 std::vector<std::string> split(std::string_view text, char by) {
     std::vector<std::string> parts;
+    parts.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), by)) + 1);
     for (;;) {
         const size_t at = text.find(by);
         parts.emplace_back(text.substr(0, at));
@@ -58,6 +61,11 @@ std::shared_ptr<RegInfoTableVO> RegInfoTable::getVO(int id) {
 
 std::vector<std::vector<std::string>> RegInfoTable::splitWild(std::string_view text) {
     std::vector<std::vector<std::string>> spots;
-    for (const std::string& spot : split(text, ';')) spots.push_back(split(spot, ','));
-    return spots;
+    spots.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), ';')) + 1);
+    for (;;) {
+        const size_t at = text.find(';');
+        spots.push_back(split(text.substr(0, at), ','));
+        if (at == std::string_view::npos) return spots;
+        text.remove_prefix(at + 1);
+    }
 }

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "runtime/io/Log.h"
+#include "runtime/value/ValueArray.h"
 #include "runtime/value/ValueObject.h"
 
 void TableRows::forEach(const rt::Value& table, std::string_view name,
@@ -22,20 +23,23 @@ void TableRows::forEach(const rt::Value& table, std::string_view name,
     }
 }
 
+// The checks below run on every column of every row of a login's tables, so
+// they read the row's elements directly rather than through an indexing
+// call per column.
 bool TableRows::numbers(const rt::Value& row, size_t size, std::initializer_list<size_t> texts) {
-    if (!row.isArray() || row.size() < size) return false;
+    const rt::ValueArray* columns = row.asArray();
+    if (!columns || columns->size() < size) return false;
+    const rt::Value* cell = columns->items.data();
     for (size_t i = 0; i < size; ++i) {
-        if (std::find(texts.begin(), texts.end(), i) != texts.end()) {
-            if (!row[i].isString() && !row[i].isNumber()) return false;
-        } else if (!row[i].isNumber()) {
-            return false;
-        }
+        if (cell[i].isNumber()) continue;
+        if (!cell[i].isString() || std::find(texts.begin(), texts.end(), i) == texts.end()) return false;
     }
     return true;
 }
 
 bool TableRows::isRow(const rt::Value& row, size_t minSize) {
-    return row.isArray() && row.size() >= minSize && row[0].isInt();
+    const rt::ValueArray* columns = row.asArray();
+    return columns && columns->size() >= minSize && columns->at(0).isInt();
 }
 
 namespace {
@@ -55,19 +59,27 @@ std::string_view textView(const rt::Value& v, std::string& spare) {
 }  // namespace
 
 bool TableRows::numbersAt(const rt::Value& row, std::initializer_list<int> columns) {
-    return std::all_of(columns.begin(), columns.end(), [&](int c) { return numberOrFlag(row[c]); });
+    const rt::ValueArray* cells = row.asArray();
+    if (!cells) return columns.size() == 0;
+    return std::all_of(columns.begin(), columns.end(),
+                       [&](int c) { return c >= 0 && numberOrFlag(cells->at(static_cast<size_t>(c))); });
 }
 
 bool TableRows::numbersFrom(const rt::Value& row, int first, int last) {
+    const rt::ValueArray* cells = row.asArray();
+    if (!cells) return first > last;
     for (int c = first; c <= last; ++c) {
-        if (!numberOrFlag(row[c])) return false;
+        if (c < 0 || !numberOrFlag(cells->at(static_cast<size_t>(c)))) return false;
     }
     return true;
 }
 
 bool TableRows::ids(const rt::Value& row, std::initializer_list<size_t> columns) {
+    const rt::ValueArray* cells = row.asArray();
+    if (!cells) return columns.size() == 0;
     for (size_t i : columns) {
-        if (!row[i].isInt() || row[i].toInt() < 0) return false;
+        const rt::Value& cell = cells->at(i);
+        if (!cell.isInt() || cell.toInt() < 0) return false;
     }
     return true;
 }
