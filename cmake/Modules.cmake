@@ -54,7 +54,7 @@ function(tovan_tests dir)
   string(REPLACE "/" "_" name "test_${dir}")
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${T_DEPS} tovan_test_support GTest::gmock GTest::gtest_main)
-  target_compile_definitions(${name} PRIVATE TOVAN_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  tovan_test_paths(${name})
   if(TOVAN_PCH)
     # The shared headers were compiled with the flags of the whole game
     # (the libraries' feature macros among them), and a compiler uses them
@@ -70,4 +70,26 @@ function(tovan_tests dir)
     list(APPEND props LABELS "${T_LABELS}")
   endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ${props})
+endfunction()
+
+# Tests find the checkout and the demo art by TOVAN_SOURCE_DIR and
+# TOVAN_DEMO_DIR. Without precompiled headers they come from a header of the
+# build tree that every file of TARGET is given (-include), not from its
+# command line: the compiler cache keys each compile on its command line but
+# on its preprocessed text only when that differs, so only the files that use
+# them are tied to the checkout's path, and a clone elsewhere reuses the rest.
+# A precompiled header must come before anything else, so with them they stay
+# definitions.
+#
+#   tovan_test_paths(TARGET)
+function(tovan_test_paths target)
+  if(TOVAN_PCH)
+    target_compile_definitions(${target} PRIVATE TOVAN_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+                                                 TOVAN_DEMO_DIR="${TOVAN_DEMO_DIR}")
+    return()
+  endif()
+  set(header ${CMAKE_BINARY_DIR}/TovanTestPaths.h)
+  file(CONFIGURE OUTPUT ${header} CONTENT
+    "#define TOVAN_SOURCE_DIR \"@PROJECT_SOURCE_DIR@\"\n#define TOVAN_DEMO_DIR \"@TOVAN_DEMO_DIR@\"\n" @ONLY)
+  target_compile_options(${target} PRIVATE -include ${header})
 endfunction()

@@ -10,9 +10,8 @@
 # compiled alone. A file that must stay alone for another reason is named in
 # TOVAN_UNITY_ALONE.
 #
-# A batch is rebuilt whenever any of its files changes, and its object is
-# keyed on the checkout's absolute paths, so an edit-and-rebuild loop and a
-# warm compiler cache are faster without: TOVAN_UNITY is for a build from cold.
+# A batch is rebuilt whenever any of its files changes, so an edit-and-rebuild
+# loop is faster without: TOVAN_UNITY is for a build of everything (scripts/test).
 option(TOVAN_UNITY "Build the game, engine and test targets in unity batches" OFF)
 set(TOVAN_UNITY_BATCH 8 CACHE STRING "Most sources in one unity batch")
 if(TOVAN_UNITY)
@@ -25,6 +24,11 @@ endif()
 # batch's other files.
 set(TOVAN_UNITY_ALONE src/boot/ModuleSignature.cpp)
 
+# Each batch is a file of the build tree that includes its sources by paths
+# relative to itself, so a batch reads the same in every checkout and the
+# compiler cache (its base folder the checkout) gives a new clone what an
+# earlier one built. CMake's own batches name the sources by absolute path.
+#
 #   tovan_unity(TARGET)   in the folder that made TARGET
 function(tovan_unity target)
   if(NOT TOVAN_UNITY)
@@ -49,12 +53,32 @@ function(tovan_unity target)
   if(failed)
     message(FATAL_ERROR "cmake/UnityClashes.py could not batch ${target}")
   endif()
+  set(unity_folder ${CMAKE_CURRENT_BINARY_DIR}/unity)
   string(REPLACE "\n" ";" batches "${batches}")
+  set(batched)
+  set(numbers)
   foreach(line ${batches})
     string(REPLACE "\t" ";" fields "${line}")
     list(GET fields 0 batch)
     list(GET fields 1 path)
-    set_source_files_properties(${path} PROPERTIES UNITY_GROUP ${target}_${batch})
+    cmake_path(RELATIVE_PATH path BASE_DIRECTORY ${unity_folder} OUTPUT_VARIABLE relative)
+    string(APPEND includes_${batch} "#include \"${relative}\"\n")
+    list(APPEND batched ${path})
+    list(APPEND numbers ${batch})
   endforeach()
-  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  list(REMOVE_DUPLICATES numbers)
+  set(kept)
+  foreach(source ${sources})
+    cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${folder} NORMALIZE OUTPUT_VARIABLE path)
+    if(NOT path IN_LIST batched)
+      list(APPEND kept ${source})
+    endif()
+  endforeach()
+  foreach(batch ${numbers})
+    # Written only when it changes, so a new configure rebuilds no batch.
+    set(batch_file ${unity_folder}/${target}_${batch}.cpp)
+    file(CONFIGURE OUTPUT ${batch_file} CONTENT "// Unity batch of ${target}, made by cmake/Unity.cmake.\n${includes_${batch}}" @ONLY)
+    list(APPEND kept ${batch_file})
+  endforeach()
+  set_property(TARGET ${target} PROPERTY SOURCES ${kept})
 endfunction()

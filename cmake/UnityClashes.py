@@ -12,12 +12,20 @@ files after it. So a file goes into the first open batch that keeps none of
 its file-local names, and a file that reaches beyond itself stays alone.
 The scan reads declarations only roughly and errs on the side of a name
 too many.
+
+A file that names the checkout's folders (TOVAN_SOURCE_DIR, TOVAN_DEMO_DIR),
+itself or through a header of its own folder or of the tests' folder,
+compiles to another object in every checkout, and so does the batch that
+holds it: such files are batched among themselves, so that the other batches
+read the same in any clone and a shared compiler cache serves them.
 """
+import os
 import re
 import sys
 
 TOKEN = re.compile(r"[A-Za-z_]\w*|\d[\w.']*|::|.", re.S)
 RAW = re.compile(r'R"([^(\s]{0,16})\(')
+CHECKOUT = re.compile(r"\bTOVAN_(SOURCE|DEMO)_DIR\b")
 KINDS = {"struct", "class", "union", "enum"}
 SKIP_WORDS = {"operator", "const", "constexpr", "static", "inline", "extern", "thread_local",
               "volatile", "mutable", "unsigned", "signed", "int", "long", "short", "char", "bool",
@@ -158,13 +166,43 @@ def later_declarators(toks):
     return names
 
 
+INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
+
+
+def names_checkout(path, text, seen):
+    """Whether the file or a header it includes by a quoted name (looked up
+    next to it and in each enclosing tests folder) names the checkout."""
+    if CHECKOUT.search(strip(text)[0]):
+        return True
+    folder = os.path.dirname(os.path.abspath(path))
+    roots = [folder] + [p for p in parents(folder) if os.path.basename(p) == "tests"]
+    for name in INCLUDE.findall(text):
+        for root in roots:
+            header = os.path.normpath(os.path.join(root, name))
+            if header in seen or not os.path.isfile(header):
+                continue
+            seen.add(header)
+            with open(header, encoding="utf-8", errors="replace") as f:
+                if names_checkout(header, f.read(), seen):
+                    return True
+    return False
+
+
+def parents(folder):
+    while os.path.dirname(folder) != folder:
+        folder = os.path.dirname(folder)
+        yield folder
+
+
 def scan(path):
-    """File-local names, and whether the file reaches the next files."""
+    """File-local names, whether the file reaches the next files, and
+    whether it names the checkout."""
     try:
         text = open(path, encoding="utf-8", errors="replace").read()
     except OSError:
-        return set(), True
+        return set(), True, False
     code, macros = strip(text)
+    checkout = names_checkout(path, text, set())
     toks = TOKEN.findall(code)
     names, leaks = set(), bool(macros)
     # Each scope: "anon", "ns", "linkage" or "block" (class bodies and
@@ -205,7 +243,7 @@ def scan(path):
         elif at_namespace:
             statement.append(t)
         i += 1
-    return names, leaks
+    return names, leaks, checkout
 
 
 def record(words, scopes, names):
@@ -220,19 +258,21 @@ def record(words, scopes, names):
 def main():
     sources = [line.strip() for line in open(sys.argv[1]) if line.strip()]
     batch = int(sys.argv[2])
-    # Open batches: the names their files keep to themselves, and their files.
+    # Open batches: the names their files keep to themselves, their files,
+    # and whether they name the checkout.
     batches = []
     for path in sources:
-        names, leaks = scan(path)
+        names, leaks, checkout = scan(path)
         if leaks:
             continue
-        home = next((b for b in batches if len(b[1]) < batch and not (b[0] & names)), None)
+        home = next((b for b in batches
+                     if b[2] == checkout and len(b[1]) < batch and not (b[0] & names)), None)
         if home is None:
-            home = (set(), [])
+            home = (set(), [], checkout)
             batches.append(home)
         home[0].update(names)
         home[1].append(path)
-    for number, (_, files) in enumerate(batches):
+    for number, (_, files, _) in enumerate(batches):
         if len(files) > 1:
             for path in files:
                 print(f"{number}\t{path}")
