@@ -81,6 +81,7 @@ protected:
     void doSetBlendFactors(BlendFactor source, BlendFactor destination) override;
     void doSetCulling(TriangleFace face) override;
     void doSetScissor(std::optional<ScissorRect> rect) override;
+    void doSetDrawArea(std::optional<ScissorRect> area) override;
     void doClear(float red, float green, float blue, float alpha) override;
     void doDrawTriangles(uint32_t indexBuffer, int firstIndex, int numTriangles) override;
     void doPresent() override;
@@ -107,6 +108,9 @@ private:
     void restoreUploadBinding();
     void trimScratch();
     void linkInfo(uint32_t program, ProgramInfo& info);
+    // GL's scissor box: the scissor rectangle cut to the draw area.
+    void applyScissor();
+    void scissorTo(const ScissorRect& rect);
 
     GlContext3DOptions options_;
     std::function<void()> presentHook_;
@@ -118,6 +122,8 @@ private:
     std::string renderer_;
     uint32_t vertexArray_ = 0;
     bool scissorOn_ = false;
+    std::optional<ScissorRect> scissor_;
+    std::optional<ScissorRect> drawArea_;
     uint32_t currentProgram_ = 0;
     uint32_t samplers_[MAX_SAMPLERS] = {};
     std::unordered_map<uint32_t, ProgramInfo> programs_;
