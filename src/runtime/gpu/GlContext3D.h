@@ -32,9 +32,10 @@ struct GlContext3DOptions {
 // hook that shows the frame (a buffer swap). The context must be current
 // whenever this object is called, and when it is destroyed.
 //
-// The back buffer is the current framebuffer 0, drawn at (0, 0) with the
-// configured size, so the owner sizes the drawable to match. Read-backs turn
-// GL's bottom-up rows into rows from the top.
+// The back buffer is the framebuffer bound when it draws (the window's
+// composite, or framebuffer 0), drawn at (0, 0) with the configured size, so
+// the owner sizes it to match. Read-backs turn GL's bottom-up rows into rows
+// from the top.
 class GlContext3D : public Context3D {
 public:
     static std::shared_ptr<GlContext3D> create(GlContext3DOptions options = {});
