@@ -38,6 +38,7 @@ struct SavedState {
     GLint blendSrcRgb = 0, blendDstRgb = 0, blendSrcAlpha = 0, blendDstAlpha = 0;
     GLint blendEqRgb = 0, blendEqAlpha = 0;
     GLint viewport[4] = {};
+    GLint scissorBox[4] = {};
     GLfloat clearColour[4] = {};
     GLboolean blend = GL_FALSE, scissor = GL_FALSE, cull = GL_FALSE, depth = GL_FALSE;
 
@@ -61,6 +62,7 @@ struct SavedState {
         glGetIntegerv(GL_BLEND_EQUATION_RGB, &blendEqRgb);
         glGetIntegerv(GL_BLEND_EQUATION_ALPHA, &blendEqAlpha);
         glGetIntegerv(GL_VIEWPORT, viewport);
+        glGetIntegerv(GL_SCISSOR_BOX, scissorBox);
         glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColour);
         blend = glIsEnabled(GL_BLEND);
         scissor = glIsEnabled(GL_SCISSOR_TEST);
@@ -85,6 +87,7 @@ struct SavedState {
                             GLenum(blendDstAlpha));
         glBlendEquationSeparate(GLenum(blendEqRgb), GLenum(blendEqAlpha));
         glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+        glScissor(scissorBox[0], scissorBox[1], scissorBox[2], scissorBox[3]);
         glClearColor(clearColour[0], clearColour[1], clearColour[2], clearColour[3]);
         enable(GL_BLEND, blend);
         enable(GL_SCISSOR_TEST, scissor);
@@ -159,10 +162,17 @@ void StageOverlay::clearSurface() {
     pending_ = {};
 }
 
-bool StageOverlay::draw(int width, int height, bool clearFirst) {
+bool StageOverlay::draw(int width, int height, bool clearFirst, std::optional<PixelRect> area) {
     if (width < 1 || height < 1) return false;
     SavedState saved;
-    glDisable(GL_SCISSOR_TEST);
+    if (area) {
+        if (area->empty()) return true;
+        glEnable(GL_SCISSOR_TEST);
+        // GL counts rows from the bottom.
+        glScissor(area->x, height - area->y - area->height, area->width, area->height);
+    } else {
+        glDisable(GL_SCISSOR_TEST);
+    }
     glViewport(0, 0, width, height);
     if (clearFirst) {
         glClearColor(0, 0, 0, 1);

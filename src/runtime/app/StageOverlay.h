@@ -46,11 +46,18 @@ public:
     // No 2D layer: draw() then only clears, when asked to.
     void clearSurface();
 
-    // Over framebuffer 0 of the current context, viewport width x height;
-    // with clearFirst it is filled with opaque black first (for frames in
-    // which the GPU scene drew nothing). False when a GL object could not
-    // be made.
-    bool draw(int width, int height, bool clearFirst);
+    // Over the current framebuffer, viewport width x height; with clearFirst
+    // it is filled with opaque black first (for frames in which the GPU
+    // scene drew nothing). Only inside area (framebuffer pixels from the top
+    // left; nullopt: all of it), for a frame laid again only where it
+    // changed. False when a GL object could not be made.
+    bool draw(int width, int height, bool clearFirst, std::optional<PixelRect> area = std::nullopt);
+    // What differs from the pixels uploaded last, in surface pixels; empty
+    // when nothing does.
+    const PixelRect& pendingArea() const { return pending_; }
+    bool hasSurface() const { return !surface_.empty(); }
+    int surfaceWidth() const { return surface_.width; }
+    int surfaceHeight() const { return surface_.height; }
     void release(bool stillCurrent);
 
     const Names& names() const { return names_; }

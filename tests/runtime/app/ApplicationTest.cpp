@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -255,7 +256,7 @@ TEST_F(ApplicationTest, AKeptSceneRestsAndIsDrawnAgainUnderAChangedLayerAndAtExi
 
     Result<Image> captured = app->captureFrame();
     ASSERT_TRUE(captured) << captured.error();
-    EXPECT_EQ(redraws, 2);
+    EXPECT_EQ(redraws, 1) << "the composite still holds the picture";
     EXPECT_EQ(captured.value().bgra, shot.value().bgra) << "the exit picture is the last one shown";
 
     // A scene that is neither drawn nor kept is gone: one frame of the layer
@@ -264,8 +265,72 @@ TEST_F(ApplicationTest, AKeptSceneRestsAndIsDrawnAgainUnderAChangedLayerAndAtExi
     RunLoop::instance().runFrames(3);
     Result<Image> last = app->captureFrame();
     ASSERT_TRUE(last) << last.error();
-    EXPECT_EQ(redraws, 2);
+    EXPECT_EQ(redraws, 1);
     EXPECT_TRUE(test::pixelOf(last.value(), 3, 3).near({0, 0, 0, 255})) << test::pixelOf(last.value(), 3, 3);
+}
+
+TEST_F(ApplicationTest, AFrameIsComposedAgainOnlyWhereTheSceneOrTheLayerChanged) {
+    gpu::Context3D& gpu = app->context3D();
+    gpu.requestContext();
+    RunLoop::instance().runUntil([&] { return gpu.ready(); });
+    gpu.configureBackBuffer(W, H);
+    constexpr Rgba MARK{204, 0, 0, 255};
+    auto clearTo = [&gpu](Rgba c) { gpu.clear(c.r / 255.f, c.g / 255.f, c.b / 255.f); };
+    // The scene drawn once, then kept; a pass may change a patch of it, as
+    // the engine's pass does where its quads changed.
+    bool drawn = false;
+    std::optional<gpu::ScissorRect> patch;
+    app->stage().addEventListener(Event::ENTER_FRAME, eventListener([&](Event&) {
+                                      if (patch) {
+                                          gpu.setDrawArea(patch);
+                                          clearTo(MARK);
+                                          gpu.present();
+                                          patch.reset();
+                                      } else if (drawn) {
+                                          gpu.keepPresent();
+                                      } else {
+                                          clearTo(SCENE);
+                                          gpu.present();
+                                          drawn = true;
+                                      }
+                                  }));
+    std::vector<std::optional<gpu::ScissorRect>> redrawn;
+    gpu.addNoticeListener(gpu::Context3D::Notice::Redraw, listener([&](const Value&) {
+                              redrawn.push_back(gpu.drawArea());
+                              clearTo(SCENE);
+                              gpu.present();
+                          }));
+    auto moving = box(0, 0, 8, 8, 0x0000FF, 1);
+    app->stage().addChild(moving);
+    const Window& window = app->window();
+    ASSERT_TRUE(window.keepsComposite());
+    RunLoop::instance().runFrames(3);
+    EXPECT_EQ(window.pixelsComposed(), uint64_t(W * H));
+
+    // The layer moved: the scene is drawn again under it, there only.
+    moving->setX(20);
+    RunLoop::instance().runFrames(1);
+    const uint64_t moved = window.pixelsComposed() - W * H;
+    EXPECT_GT(moved, 0u);
+    EXPECT_LT(moved, uint64_t(W * H / 4));
+    ASSERT_EQ(redrawn.size(), 1u);
+    ASSERT_TRUE(redrawn[0]);
+    EXPECT_EQ(uint64_t(redrawn[0]->width) * redrawn[0]->height, moved);
+
+    // A patch of the scene: composed there and nowhere else.
+    patch = gpu::ScissorRect{40, 30, 8, 8};
+    RunLoop::instance().runFrames(1);
+    EXPECT_EQ(window.pixelsComposed() - W * H - moved, 64u);
+    EXPECT_EQ(redrawn.size(), 1u) << "the patch covers all that changed";
+
+    Result<Image> shot = app->captureFrame();
+    ASSERT_TRUE(shot) << shot.error();
+    EXPECT_TRUE(test::pixelOf(shot.value(), 44, 34).near(MARK)) << test::pixelOf(shot.value(), 44, 34);
+    EXPECT_TRUE(test::pixelOf(shot.value(), 39, 34).near(SCENE)) << test::pixelOf(shot.value(), 39, 34);
+    EXPECT_TRUE(test::pixelOf(shot.value(), 3, 3).near(SCENE)) << test::pixelOf(shot.value(), 3, 3);
+    EXPECT_TRUE(test::pixelOf(shot.value(), 23, 3).near({0, 0, 255, 255}))
+        << test::pixelOf(shot.value(), 23, 3);
+    EXPECT_TRUE(test::pixelOf(shot.value(), 10, 40).near(SCENE)) << test::pixelOf(shot.value(), 10, 40);
 }
 
 TEST_F(ApplicationTest, InputFromTheQueueReachesTheStage) {
