@@ -4,7 +4,8 @@
 // left to settle and then run for FRAMES display frames. For each it gives
 // the processor time of those frames (all the process's threads, the GL
 // driver's among them) as a share of one core at the stage's 30 frames a
-// second, the frames the window drew and the pixels it composed again.
+// second, the frames the window drew, the pixels it composed again and the
+// pixels it copied into the window.
 //
 // The loop is the virtual one: the frames follow each other at once, so the
 // figure is the work of the frames themselves, with none of the waiting a
@@ -30,6 +31,15 @@ namespace {
 
 constexpr int FRAMES = 300;
 constexpr double SETTLE_MS = 5000;
+
+// Seconds of the monotonic clock, which `perf record -k CLOCK_MONOTONIC`
+// stamps its samples with: the counters *_from_s and *_to_s let a profile
+// be cut to one standing screen (perf report --time FROM,TO).
+double monotonicS() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
 
 double processorMs() {
     timespec t{};
@@ -79,12 +89,17 @@ void stand(benchmark::State& state, tovan::test::Road& road, const std::string& 
     road.runFor(SETTLE_MS);
     const rt::Window& window = road.application().window();
     const uint64_t shown = window.framesShown(), composed = window.pixelsComposed();
+    const uint64_t copied = window.pixelsCopied();
+    const double from = monotonicS();
     const double before = processorMs();
     road.runFor(FRAMES * tovan::test::Road::FRAME_MS);
     const double spent = processorMs() - before;
     state.counters[screen + "_core_pct"] = spent / FRAMES * 30 / 10;
     state.counters[screen + "_frames_drawn"] = double(window.framesShown() - shown);
     state.counters[screen + "_px_per_frame"] = double(window.pixelsComposed() - composed) / FRAMES;
+    state.counters[screen + "_px_copied_per_frame"] = double(window.pixelsCopied() - copied) / FRAMES;
+    state.counters[screen + "_from_s"] = from;
+    state.counters[screen + "_to_s"] = monotonicS();
 }
 
 void StandingLoginAndWorld(benchmark::State& state) {

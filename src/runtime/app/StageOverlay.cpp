@@ -146,7 +146,7 @@ GLuint link() {
 
 }  // namespace
 
-void StageOverlay::setSurface(const SurfaceView& surface, std::optional<PixelRect> changed) {
+void StageOverlay::setSurface(const SurfaceView& surface, const std::optional<PixelAreas>& changed) {
     if (surface.empty()) {
         clearSurface();
         return;
@@ -154,12 +154,17 @@ void StageOverlay::setSurface(const SurfaceView& surface, std::optional<PixelRec
     const bool resized = surface.width != surface_.width || surface.height != surface_.height;
     surface_ = surface;
     const PixelRect all{0, 0, surface.width, surface.height};
-    pending_ = resized || !changed ? all : pending_.unionWith(changed->intersection(all));
+    if (resized || !changed) {
+        pending_.clear();
+        pending_.add(all);
+        return;
+    }
+    for (const PixelRect& area : *changed) pending_.add(area.intersection(all));
 }
 
 void StageOverlay::clearSurface() {
     surface_ = {};
-    pending_ = {};
+    pending_.clear();
 }
 
 bool StageOverlay::draw(int width, int height, bool clearFirst, std::optional<PixelRect> area) {
@@ -180,10 +185,8 @@ bool StageOverlay::draw(int width, int height, bool clearFirst, std::optional<Pi
     }
     if (surface_.empty()) return true;
     if (!ensureObjects() || !ensureTexture()) return false;
-    if (!pending_.empty()) {
-        upload(pending_);
-        pending_ = {};
-    }
+    for (const PixelRect& area : pending_) upload(area);
+    pending_.clear();
     glUseProgram(names_.program);
     glBindSampler(0, 0);
     glBindTexture(GL_TEXTURE_2D, names_.texture);
@@ -244,7 +247,8 @@ bool StageOverlay::ensureTexture() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_RED);
     textureWidth_ = surface_.width;
     textureHeight_ = surface_.height;
-    pending_ = {0, 0, surface_.width, surface_.height};
+    pending_.clear();
+    pending_.add({0, 0, surface_.width, surface_.height});
     return true;
 }
 
@@ -273,7 +277,8 @@ void StageOverlay::release(bool stillCurrent) {
     textureWidth_ = textureHeight_ = 0;
     programFailed_ = false;
     // The next context starts with an empty texture.
-    if (!surface_.empty()) pending_ = {0, 0, surface_.width, surface_.height};
+    pending_.clear();
+    if (!surface_.empty()) pending_.add({0, 0, surface_.width, surface_.height});
 }
 
 }  // namespace rt

@@ -70,6 +70,7 @@ Result<std::unique_ptr<Window>> Window::open(const WindowOptions& options) {
     if (gpu::Status s = w->makeContext(); !s) return R::failure(s.error());
     w->refreshSize();
     w->ensureComposite();
+    if (!w->offscreen_) w->subBuffer_ = SubBufferCopy::find(w->window_);
     w->gpu_ = gpu::GlContext3D::create();
     Window* self = w.get();
     w->gpu_->setPresentHook([self] { self->notePresent(); });
@@ -222,7 +223,7 @@ void Window::findChangedAreas(bool sceneKept) {
         }
         areas_.push_back(area);
     };
-    add(overlay_.pendingArea());
+    for (const PixelRect& area : overlay_.pendingAreas()) add(area);
     if (scenePresented_)
         for (const PixelRect& area : sceneAreas_) add(area);
 }
@@ -286,17 +287,36 @@ void Window::swap() {
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
         const GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
         glDisable(GL_SCISSOR_TEST);
-        glBlitFramebuffer(0, 0, compositeWidth_, compositeHeight_, 0, 0, compositeWidth_, compositeHeight_,
-                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        // Offscreen the surface is one pbuffer that the swap leaves as it
+        // is, and a window shown by parts is never swapped: either still
+        // holds the last frame and takes only what changed. A window's back
+        // buffer after a swap holds no known picture.
+        if (offscreen_ || subBuffer_) {
+            for (const PixelRect& a : areas_) blit(a);
+        } else {
+            blit({0, 0, compositeWidth_, compositeHeight_});
+        }
         if (scissor) glEnable(GL_SCISSOR_TEST);
     }
-    SDL_GL_SwapWindow(window_);
+    if (subBuffer_) {
+        for (const PixelRect& a : areas_) subBuffer_->copy(a, pixelHeight_);
+    } else {
+        SDL_GL_SwapWindow(window_);
+    }
     // Offscreen the surface is a pbuffer, whose swap does nothing: without a
     // flush the driver keeps binning every frame's draws into one scene,
     // tens of megabytes, until its own limit forces the flush.
     if (offscreen_) glFlush();
     // The scene's next pass draws into the composite again.
     if (compositeFb_) glBindFramebuffer(GL_FRAMEBUFFER, compositeFb_);
+}
+
+void Window::blit(const PixelRect& area) {
+    // GL counts rows from the bottom.
+    const int x0 = area.x, y0 = compositeHeight_ - area.y - area.height;
+    const int x1 = area.x + area.width, y1 = compositeHeight_ - area.y;
+    glBlitFramebuffer(x0, y0, x1, y1, x0, y0, x1, y1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    pixelsCopied_ += uint64_t(area.width) * uint64_t(area.height);
 }
 
 bool Window::needsFrame(bool layerChanged) const {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "runtime/app/StageOverlay.h"
+#include "runtime/app/SubBufferCopy.h"
 #include "runtime/gpu/GlContext3D.h"
 #include "runtime/loop/Listener.h"
 #include "runtime/value/Result.h"
@@ -39,9 +40,12 @@ struct WindowOptions {
 // picture of the window's own (a framebuffer object, the composite) that
 // outlives the swap, and each frame draws again only the rectangle where
 // either changed: the scene's pass tells its area through the GPU context's
-// draw area, the layer its uploaded area; inside their union the scene is
-// drawn (again, when its own area was smaller) and the layer laid over it,
-// and the composite is copied to the window whole. A first frame, a new
+// draw area, the layer its uploaded areas; inside each the scene is drawn
+// (again, when its own area was smaller) and the layer laid over it, and the
+// composite is copied to the window: whole, or only those areas where the
+// window keeps its pixels (offscreen, where the swap leaves the one surface
+// as it is; on X11 where the driver shows parts of the back buffer without
+// a swap, SubBufferCopy). A first frame, a new
 // context or size, or a scene that went, compose everything. So the engine draws and
 // presents its scene as it likes during the frame, and a frame in which it
 // presented nothing (the scene hidden, the application in the background)
@@ -91,6 +95,8 @@ public:
     uint64_t framesShown() const { return framesShown_; }
     // Pixels composed again over all frames shown: the cost of what changed.
     uint64_t pixelsComposed() const { return pixelsComposed_; }
+    // Pixels copied from the composite into the window over all frames.
+    uint64_t pixelsCopied() const { return pixelsCopied_; }
     // Whether frames are composed in a picture kept between frames (false
     // where the driver offers no framebuffer object: every frame is whole).
     bool keepsComposite() const { return compositeFb_ != 0; }
@@ -108,6 +114,9 @@ public:
     // keepPresent says; also for a frame composed outside the loop's pass
     // (the snapshot at exit), which should show what the window showed.
     void keepScene() { sceneKept_ = true; }
+    // The display lost what the window showed (it was covered, or
+    // minimised): the next frame is drawn and shown whole.
+    void exposed() { stale_ = true; }
 
     bool hasContext() const { return context_ != nullptr; }
     void dropContext();
@@ -129,11 +138,14 @@ private:
     void releaseComposite(bool stillCurrent);
     // The composite into the window, and the swap.
     void swap();
+    // One area of the composite into the window's framebuffer.
+    void blit(const PixelRect& area);
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     uint32_t id_ = 0;
     bool offscreen_ = false;
+    std::unique_ptr<SubBufferCopy> subBuffer_;
     bool vsync_ = false;
     int width_ = 0;
     int height_ = 0;
@@ -153,6 +165,7 @@ private:
     int compositeHeight_ = 0;
     bool compositeRefused_ = false;
     uint64_t pixelsComposed_ = 0;
+    uint64_t pixelsCopied_ = 0;
     bool sceneKept_ = false;
     bool sceneShown_ = false;
     // Nothing is on screen yet, or what is there belongs to another context
