@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../tests/game/data/map/WorldFixture.h"
+#include "../tests/support/world/ModelWorld.h"
 #include "engine/event/EventManager.h"
 #include "engine/gpu/DisplayObject3D.h"
 #include "engine/gpu/Qv3D.h"
@@ -95,16 +96,13 @@ struct World {
     std::vector<std::shared_ptr<DisplayObject3D>> views;
 
     World() {
-        rt::RunLoop::instance().reset(rt::RunLoop::Driver::Virtual);
-        EventManager::reset();
-        LoadManager::reset();
-        TextureManager::reset();
-        DisplayObject3D::resetRenderer();
+        // The engine, the hub, the loop and every model at their start.
+        ModelWorld::reset();
         Qv3D::isActivate = true;
         LoadManager::setLoadClass([] { return std::make_shared<MemoryLoad>(); }, [] { return nullptr; });
         DisplayObject3D::create3d(NullContext3D::create(), 960, 640, 960, 640, 500);
         rt::RunLoop::instance().turn();
-        worldtest::resetWorld();
+        worldtest::startWorldModels();
         MoveData::init();
         PlayerData::reset();
         PlayerData::setLv(20);

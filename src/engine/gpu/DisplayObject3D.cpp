@@ -128,6 +128,7 @@ void DisplayObject3D::rendererInit(int w, int h, int t_width, int t_height, int 
     currentProgram = nullptr;
     // New buffers, programs and perhaps sizes: nothing kept stands.
     passRecord.forget();
+    passRecord.setPixels(tWidth, tHeight);
     TextureManager::resize();
     uvList.assign(size_t(max) * 8, 0.0f);
     buildBuffers(*c);
@@ -224,7 +225,12 @@ void DisplayObject3D::drawRecorded(std::span<const float> uv) {
     if (!uvBuffer || passRecord.quads().empty()) return;
     const int vertices = std::min({uvBuffer->numVertices(), max * 4, int(uv.size() / 2)});
     report(uvBuffer->uploadFromVector(uv, 0, vertices), "coordinate upload");
-    for (const PassRecord::Quad& quad : passRecord.quads()) drawRecordedQuad(quad);
+    // Drawn only in the draw area: quads wholly outside it are left out.
+    const std::optional<rt::gpu::ScissorRect> area = context3D->drawArea();
+    for (const PassRecord::Quad& quad : passRecord.quads()) {
+        if (area && !passRecord.meets(quad, *area)) continue;
+        drawRecordedQuad(quad);
+    }
 }
 
 void DisplayObject3D::collectQuad(const Frame& f) {

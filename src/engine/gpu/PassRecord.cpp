@@ -1,32 +1,62 @@
 #include "engine/gpu/PassRecord.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+
+void PassRecord::setPixels(int width, int height) {
+    width_ = std::max(0, width);
+    height_ = std::max(0, height);
+    onScreen_ = false;
+}
 
 void PassRecord::begin() {
     lastCount_ = count_;
     count_ = 0;
     changed_ = false;
+    heldCount_ = 0;
+    whole_ = false;
+    boxCount_ = 0;
+    areaCount_ = 0;
 }
 
 void PassRecord::add(const std::shared_ptr<rt::gpu::Texture>& texture, rt::gpu::Program3D* program,
                      const std::array<float, 16>& matrix, const std::array<float, 4>& factors, bool tinted,
                      int slot) {
-    if (count_ == quads_.size()) {
-        quads_.emplace_back();
+    if (count_ == quads_.size()) quads_.emplace_back();
+    Quad& q = quads_[count_];
+    // An entry past the last pass's end is no part of the picture on screen.
+    const bool fresh = count_++ >= lastCount_;
+    if (fresh) {
+        write(q, texture, program, matrix, factors, tinted, slot);
+        touch(q);
         changed_ = true;
+        return;
     }
-    Quad& q = quads_[count_++];
-    // Once the pass differs there is nothing left to compare, only to write;
-    // the texture is assigned only when it is another, as a copy of the same
+    // Factors only count for a tinted quad: a plain one never sets them.
+    const bool same = q.texture == texture && q.program == program && q.tinted == tinted && q.slot == slot &&
+                      (!tinted || std::memcmp(q.factors.data(), factors.data(), sizeof factors) == 0);
+    if (same && std::memcmp(q.matrix.data(), matrix.data(), sizeof matrix) == 0) return;
+    if (same && nearlyAt(q.matrix, matrix)) {
+        if (heldCount_ == held_.size()) {
+            held_.emplace_back();
+            heldAt_.emplace_back();
+        }
+        held_[heldCount_] = count_ - 1;
+        heldAt_[heldCount_++] = matrix;
+        return;
+    }
+    touch(q);
+    write(q, texture, program, matrix, factors, tinted, slot);
+    touch(q);
+    changed_ = true;
+}
+
+void PassRecord::write(Quad& q, const std::shared_ptr<rt::gpu::Texture>& texture, rt::gpu::Program3D* program,
+                       const std::array<float, 16>& matrix, const std::array<float, 4>& factors, bool tinted,
+                       int slot) {
+    // The texture is assigned only when it is another, as a copy of the same
     // one would still pay two atomic counts.
-    if (!changed_) {
-        // Factors only count for a tinted quad: a plain one never sets them.
-        changed_ = q.texture != texture || q.program != program || q.tinted != tinted || q.slot != slot ||
-                   std::memcmp(q.matrix.data(), matrix.data(), sizeof matrix) != 0 ||
-                   (tinted && std::memcmp(q.factors.data(), factors.data(), sizeof factors) != 0);
-        if (!changed_) return;
-    }
     if (q.texture != texture) q.texture = texture;
     q.program = program;
     q.matrix = matrix;
@@ -41,23 +71,169 @@ bool PassRecord::finish(std::span<const float> uv, int used, const std::array<fl
     if (uv_.size() != uv.size()) {
         uv_.assign(uv.size(), 0.0f);
         changed_ = true;
+        whole_ = true;
     }
     if (!std::equal(uv.begin(), uv.begin() + std::ptrdiff_t(n), uv_.begin())) {
+        // A quad whose corners take other texels (an animation's next frame)
+        // changes where it is drawn.
+        for (size_t i = 0; i < count_; ++i) {
+            const size_t at = size_t(std::max(quads_[i].slot, 0)) * 8;
+            if (at + 8 <= n &&
+                !std::equal(uv.begin() + std::ptrdiff_t(at), uv.begin() + std::ptrdiff_t(at + 8),
+                            uv_.begin() + std::ptrdiff_t(at)))
+                touch(quads_[i]);
+        }
         std::copy(uv.begin(), uv.begin() + std::ptrdiff_t(n), uv_.begin());
         changed_ = true;
     }
     // Entries past this pass's end are no part of the picture; their
     // textures are let go.
-    for (size_t i = count_; i < lastCount_; ++i) quads_[i].texture.reset();
-    const bool differs = changed_ || !onScreen_ || count_ != lastCount_ || bg != bg_ || uploads != uploads_;
+    for (size_t i = count_; i < lastCount_; ++i) {
+        touch(quads_[i]);
+        quads_[i].texture.reset();
+    }
+    if (!onScreen_ || bg != bg_ || uploads != uploads_) whole_ = true;
+    const bool differs = changed_ || whole_ || count_ != lastCount_;
+    // A picture drawn anyway shows every quad where it is now.
+    if (differs) {
+        for (size_t i = 0; i < heldCount_; ++i) {
+            Quad& q = quads_[held_[i]];
+            touch(q);
+            q.matrix = heldAt_[i];
+            touch(q);
+        }
+    }
+    heldCount_ = 0;
     bg_ = bg;
     uploads_ = uploads;
     onScreen_ = true;
+    closeAreas();
     return differs;
+}
+
+std::optional<std::span<const rt::gpu::ScissorRect>> PassRecord::changedAreas() const {
+    if (whole_ || width_ == 0 || height_ == 0) return std::nullopt;
+    return std::span<const rt::gpu::ScissorRect>(areas_.data(), areaCount_);
+}
+
+std::optional<rt::gpu::ScissorRect> PassRecord::changedArea() const {
+    const auto areas = changedAreas();
+    if (!areas) return std::nullopt;
+    if (areas->empty()) return rt::gpu::ScissorRect{};
+    int x0 = width_, y0 = height_, x1 = 0, y1 = 0;
+    for (const auto& a : *areas) {
+        x0 = std::min(x0, a.x), y0 = std::min(y0, a.y);
+        x1 = std::max(x1, a.x + a.width), y1 = std::max(y1, a.y + a.height);
+    }
+    return rt::gpu::ScissorRect{x0, y0, x1 - x0, y1 - y0};
+}
+
+bool PassRecord::meets(const Quad& quad, const rt::gpu::ScissorRect& area) const {
+    Box b{};
+    if (width_ == 0 || height_ == 0 || !boxOf(quad, b)) return true;
+    // Edges' filtering reaches a pixel further.
+    return b.right + 1 > float(area.x) && b.left - 1 < float(area.x + area.width) &&
+           b.bottom + 1 > float(area.y) && b.top - 1 < float(area.y + area.height);
 }
 
 void PassRecord::forget() {
     onScreen_ = false;
     for (Quad& q : quads_) q.texture.reset();
     count_ = lastCount_ = 0;
+    heldCount_ = 0;
+}
+
+bool PassRecord::nearlyAt(const std::array<float, 16>& shown, const std::array<float, 16>& now) const {
+    if (width_ == 0 || height_ == 0) return false;
+    // Everything but the translation (elements 12 and 13) stands.
+    if (std::memcmp(shown.data(), now.data(), 12 * sizeof(float)) != 0 || shown[14] != now[14] ||
+        shown[15] != now[15])
+        return false;
+    // Clip space spans the buffer in two units.
+    return std::abs(now[12] - shown[12]) * float(width_) * 0.5f < 1.0f &&
+           std::abs(now[13] - shown[13]) * float(height_) * 0.5f < 1.0f;
+}
+
+namespace {
+
+bool overlaps(float l0, float t0, float r0, float b0, float l1, float t1, float r1, float b1) {
+    // Boxes a few pixels apart are drawn as one: a second pass over the
+    // scene costs more than the strip between them.
+    constexpr float NEAR = 8;
+    return l0 <= r1 + NEAR && l1 <= r0 + NEAR && t0 <= b1 + NEAR && t1 <= b0 + NEAR;
+}
+
+}  // namespace
+
+bool PassRecord::boxOf(const Quad& q, Box& box) const {
+    const auto& m = q.matrix;
+    // The unit quad's corners (+-1, +-1) land at the translation plus or
+    // minus the sums of the linear part's columns.
+    const float spanX = std::abs(m[0]) + std::abs(m[4]), spanY = std::abs(m[1]) + std::abs(m[5]);
+    const float halfW = float(width_) * 0.5f, halfH = float(height_) * 0.5f;
+    box = {(m[12] - spanX + 1) * halfW, (1 - m[13] - spanY) * halfH, (m[12] + spanX + 1) * halfW,
+           (1 - m[13] + spanY) * halfH};
+    return std::isfinite(box.left) && std::isfinite(box.right) && std::isfinite(box.top) &&
+           std::isfinite(box.bottom);
+}
+
+void PassRecord::touch(const Quad& q) {
+    if (whole_ || width_ == 0 || height_ == 0) return;
+    Box b{};
+    if (!boxOf(q, b)) {
+        whole_ = true;
+        return;
+    }
+    // Into a box it meets, else a box of its own while there is room, else
+    // the box that grows least by it.
+    size_t into = MAX_AREAS;
+    for (size_t i = 0; i < boxCount_ && into == MAX_AREAS; ++i) {
+        const Box& o = boxes_[i];
+        if (overlaps(b.left, b.top, b.right, b.bottom, o.left, o.top, o.right, o.bottom)) into = i;
+    }
+    if (into == MAX_AREAS && boxCount_ < MAX_AREAS) {
+        boxes_[boxCount_++] = b;
+        return;
+    }
+    if (into == MAX_AREAS) {
+        float least = 0;
+        for (size_t i = 0; i < boxCount_; ++i) {
+            const Box& o = boxes_[i];
+            const float grown = (std::max(o.right, b.right) - std::min(o.left, b.left)) *
+                                    (std::max(o.bottom, b.bottom) - std::min(o.top, b.top)) -
+                                (o.right - o.left) * (o.bottom - o.top);
+            if (into == MAX_AREAS || grown < least) into = i, least = grown;
+        }
+    }
+    Box& o = boxes_[into];
+    o = {std::min(o.left, b.left), std::min(o.top, b.top), std::max(o.right, b.right),
+         std::max(o.bottom, b.bottom)};
+}
+
+void PassRecord::closeAreas() {
+    // A box grown by a merge may meet another now: merged until apart.
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (size_t i = 0; i < boxCount_ && !merged; ++i) {
+            for (size_t j = i + 1; j < boxCount_ && !merged; ++j) {
+                Box& a = boxes_[i];
+                const Box& b = boxes_[j];
+                if (!overlaps(a.left, a.top, a.right, a.bottom, b.left, b.top, b.right, b.bottom)) continue;
+                a = {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+                     std::max(a.bottom, b.bottom)};
+                boxes_[j] = boxes_[--boxCount_];
+                merged = true;
+            }
+        }
+    }
+    areaCount_ = 0;
+    for (size_t i = 0; i < boxCount_; ++i) {
+        const Box& b = boxes_[i];
+        // A pixel more on each side takes in the filtering of the edges.
+        const int x0 = std::clamp(int(std::floor(b.left)) - 1, 0, width_);
+        const int y0 = std::clamp(int(std::floor(b.top)) - 1, 0, height_);
+        const int x1 = std::clamp(int(std::ceil(b.right)) + 1, 0, width_);
+        const int y1 = std::clamp(int(std::ceil(b.bottom)) + 1, 0, height_);
+        if (x1 > x0 && y1 > y0) areas_[areaCount_++] = rt::gpu::ScissorRect{x0, y0, x1 - x0, y1 - y0};
+    }
 }

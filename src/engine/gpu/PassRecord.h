@@ -3,21 +3,30 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
 #include "runtime/gpu/Program3D.h"
 #include "runtime/gpu/Texture.h"
+#include "runtime/gpu/Types3D.h"
 
 // The quads of the GPU scene's last pass, as they were drawn: the texture
 // each bound, its program, its constants and its slot of the shared
 // buffers, with the texture coordinates and the clear colour of the pass.
 //
-// Two uses. A pass that would draw exactly what is on screen (the same quads
+// Three uses. A pass that would draw exactly what is on screen (the same quads
 // and coordinates, the same colour, no texel upload since) need not be drawn:
-// the software driver pays a whole composite for it. And the picture on
-// screen can be drawn again on demand without walking the tree, whose nodes
-// may have moved or gone by then.
+// the software driver pays a whole composite for it. A pass that differs
+// says where (changedArea), so only that part of the picture is drawn again.
+// And the picture on screen can be drawn again on demand without walking the
+// tree, whose nodes may have moved or gone by then.
+//
+// Slow movers: with the back buffer's size known (setPixels), a quad that
+// only moved, by less than a pixel from where it is on screen, does not make
+// the pass differ; it stays where it is drawn until it has moved a pixel, or
+// until something else changes the picture, when every quad is drawn where it
+// is now. So a cloud drifting half a pixel a frame costs a frame in two.
 //
 // A pass writes its quads in draw order (begin, add); each entry is compared
 // with the one it replaces as it is written, so an unchanged pass copies
@@ -34,6 +43,9 @@ public:
         int slot = 0;
     };
 
+    // The back buffer the quads' clip-space matrices land on, in pixels;
+    // 0 by 0 (the default): every move counts and the whole picture changes.
+    void setPixels(int width, int height);
     void begin();
     void add(const std::shared_ptr<rt::gpu::Texture>& texture, rt::gpu::Program3D* program,
              const std::array<float, 16>& matrix, const std::array<float, 4>& factors, bool tinted, int slot);
@@ -42,6 +54,16 @@ public:
     // the picture on screen; it is on screen from now on, so the caller
     // draws it.
     bool finish(std::span<const float> uv, int used, const std::array<float, 3>& bg, uint64_t uploads);
+    // Where the pass that finish() last found different differs from the
+    // picture before it: a few rectangles, apart from each other, in
+    // back-buffer pixels from the top left, with a pixel more on each side
+    // for the filtering of edges; nullopt: all of it (a first picture,
+    // another colour, a texel upload, no size known).
+    std::optional<std::span<const rt::gpu::ScissorRect>> changedAreas() const;
+    // The rectangle around them all.
+    std::optional<rt::gpu::ScissorRect> changedArea() const;
+    // Whether the quad's picture reaches into the area.
+    bool meets(const Quad& quad, const rt::gpu::ScissorRect& area) const;
     // Nothing on screen is this record's (hidden, blank, a new context).
     void forget();
 
@@ -51,6 +73,14 @@ public:
     const std::array<float, 3>& bg() const { return bg_; }
 
 private:
+    // Whether the quad moved by less than a pixel and nothing else.
+    bool nearlyAt(const std::array<float, 16>& shown, const std::array<float, 16>& now) const;
+    // Adds where the quad is drawn to the changed area.
+    void touch(const Quad& quad);
+    void write(Quad& quad, const std::shared_ptr<rt::gpu::Texture>& texture, rt::gpu::Program3D* program,
+               const std::array<float, 16>& matrix, const std::array<float, 4>& factors, bool tinted,
+               int slot);
+
     std::vector<Quad> quads_;
     size_t count_ = 0;
     size_t lastCount_ = 0;
@@ -59,4 +89,24 @@ private:
     std::vector<float> uv_;
     std::array<float, 3> bg_{};
     uint64_t uploads_ = 0;
+    int width_ = 0;
+    int height_ = 0;
+    // The quads held where they are drawn, and where they are now.
+    std::vector<size_t> held_;
+    std::vector<std::array<float, 16>> heldAt_;
+    size_t heldCount_ = 0;
+    // The changed areas in pixels, as floating edges while a pass is
+    // written, and as whole pixels once it is finished.
+    struct Box {
+        float left, top, right, bottom;
+    };
+    static constexpr size_t MAX_AREAS = 4;
+    bool whole_ = true;
+    std::array<Box, MAX_AREAS> boxes_{};
+    size_t boxCount_ = 0;
+    std::array<rt::gpu::ScissorRect, MAX_AREAS> areas_{};
+    size_t areaCount_ = 0;
+    // Where the quad is drawn, in pixels; false when it cannot be placed.
+    bool boxOf(const Quad& quad, Box& box) const;
+    void closeAreas();
 };

@@ -74,8 +74,18 @@ void Qv3D::presentAll() {
         // ("Redraw") when it composes a new 2D layer over it.
         const std::array<float, 3> bg = {float(bgRed), float(bgGreen), float(bgBlue)};
         if (passRecord.finish(uvList, posUVLen, bg, context3D->textureUploads())) {
-            (void)context3D->clear(bg[0], bg[1], bg[2], 1);
-            drawRecorded(uvList);
+            // Only where the picture changed: the window keeps the rest.
+            if (const auto areas = passRecord.changedAreas()) {
+                for (const rt::gpu::ScissorRect& area : *areas) {
+                    (void)context3D->setDrawArea(area);
+                    (void)context3D->clear(bg[0], bg[1], bg[2], 1);
+                    drawRecorded(uvList);
+                }
+            } else {
+                (void)context3D->setDrawArea(std::nullopt);
+                (void)context3D->clear(bg[0], bg[1], bg[2], 1);
+                drawRecorded(uvList);
+            }
             (void)context3D->present();
         } else {
             (void)context3D->keepPresent();

@@ -130,6 +130,9 @@ void Application::handleWindowEvent(const SDL_Event& event) {
         case SDL_WINDOWEVENT_DISPLAY_CHANGED:
             resized();
             break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            window_->exposed();
+            break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
             stage_->setActive(true);
             break;
@@ -157,7 +160,7 @@ Result<Image> Application::captureFrame() {
     const RenderStats& drawn = renderer_->renderFrame();
     const SurfaceView surface{renderer_->pixels(), renderer_->width(), renderer_->height(),
                               renderer_->stride()};
-    window_->overlay().setSurface(surface, drawn.region);
+    window_->overlay().setSurface(surface, drawn.regions);
     // Outside the loop's pass no scene was presented since the last frame;
     // the picture wanted is the one the window shows.
     window_->keepScene();
@@ -170,10 +173,10 @@ void Application::frame() {
     const RenderStats& drawn = renderer_->renderFrame();
     const SurfaceView surface{renderer_->pixels(), renderer_->width(), renderer_->height(),
                               renderer_->stride()};
-    window_->overlay().setSurface(surface, drawn.region);
+    window_->overlay().setSurface(surface, drawn.regions);
     if (snapshots_.empty()) {
         // The window keeps showing the last frame when this one would be the same.
-        window_->showFrame(!drawn.region.empty());
+        window_->showFrame(!drawn.regions.empty());
         return;
     }
     Image image;

@@ -38,6 +38,7 @@ struct SavedState {
     GLint blendSrcRgb = 0, blendDstRgb = 0, blendSrcAlpha = 0, blendDstAlpha = 0;
     GLint blendEqRgb = 0, blendEqAlpha = 0;
     GLint viewport[4] = {};
+    GLint scissorBox[4] = {};
     GLfloat clearColour[4] = {};
     GLboolean blend = GL_FALSE, scissor = GL_FALSE, cull = GL_FALSE, depth = GL_FALSE;
 
@@ -61,6 +62,7 @@ struct SavedState {
         glGetIntegerv(GL_BLEND_EQUATION_RGB, &blendEqRgb);
         glGetIntegerv(GL_BLEND_EQUATION_ALPHA, &blendEqAlpha);
         glGetIntegerv(GL_VIEWPORT, viewport);
+        glGetIntegerv(GL_SCISSOR_BOX, scissorBox);
         glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColour);
         blend = glIsEnabled(GL_BLEND);
         scissor = glIsEnabled(GL_SCISSOR_TEST);
@@ -85,6 +87,7 @@ struct SavedState {
                             GLenum(blendDstAlpha));
         glBlendEquationSeparate(GLenum(blendEqRgb), GLenum(blendEqAlpha));
         glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+        glScissor(scissorBox[0], scissorBox[1], scissorBox[2], scissorBox[3]);
         glClearColor(clearColour[0], clearColour[1], clearColour[2], clearColour[3]);
         enable(GL_BLEND, blend);
         enable(GL_SCISSOR_TEST, scissor);
@@ -143,7 +146,7 @@ GLuint link() {
 
 }  // namespace
 
-void StageOverlay::setSurface(const SurfaceView& surface, std::optional<PixelRect> changed) {
+void StageOverlay::setSurface(const SurfaceView& surface, const std::optional<PixelAreas>& changed) {
     if (surface.empty()) {
         clearSurface();
         return;
@@ -151,18 +154,30 @@ void StageOverlay::setSurface(const SurfaceView& surface, std::optional<PixelRec
     const bool resized = surface.width != surface_.width || surface.height != surface_.height;
     surface_ = surface;
     const PixelRect all{0, 0, surface.width, surface.height};
-    pending_ = resized || !changed ? all : pending_.unionWith(changed->intersection(all));
+    if (resized || !changed) {
+        pending_.clear();
+        pending_.add(all);
+        return;
+    }
+    for (const PixelRect& area : *changed) pending_.add(area.intersection(all));
 }
 
 void StageOverlay::clearSurface() {
     surface_ = {};
-    pending_ = {};
+    pending_.clear();
 }
 
-bool StageOverlay::draw(int width, int height, bool clearFirst) {
+bool StageOverlay::draw(int width, int height, bool clearFirst, std::optional<PixelRect> area) {
     if (width < 1 || height < 1) return false;
     SavedState saved;
-    glDisable(GL_SCISSOR_TEST);
+    if (area) {
+        if (area->empty()) return true;
+        glEnable(GL_SCISSOR_TEST);
+        // GL counts rows from the bottom.
+        glScissor(area->x, height - area->y - area->height, area->width, area->height);
+    } else {
+        glDisable(GL_SCISSOR_TEST);
+    }
     glViewport(0, 0, width, height);
     if (clearFirst) {
         glClearColor(0, 0, 0, 1);
@@ -170,10 +185,8 @@ bool StageOverlay::draw(int width, int height, bool clearFirst) {
     }
     if (surface_.empty()) return true;
     if (!ensureObjects() || !ensureTexture()) return false;
-    if (!pending_.empty()) {
-        upload(pending_);
-        pending_ = {};
-    }
+    for (const PixelRect& area : pending_) upload(area);
+    pending_.clear();
     glUseProgram(names_.program);
     glBindSampler(0, 0);
     glBindTexture(GL_TEXTURE_2D, names_.texture);
@@ -234,7 +247,8 @@ bool StageOverlay::ensureTexture() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_RED);
     textureWidth_ = surface_.width;
     textureHeight_ = surface_.height;
-    pending_ = {0, 0, surface_.width, surface_.height};
+    pending_.clear();
+    pending_.add({0, 0, surface_.width, surface_.height});
     return true;
 }
 
@@ -263,7 +277,8 @@ void StageOverlay::release(bool stillCurrent) {
     textureWidth_ = textureHeight_ = 0;
     programFailed_ = false;
     // The next context starts with an empty texture.
-    if (!surface_.empty()) pending_ = {0, 0, surface_.width, surface_.height};
+    pending_.clear();
+    if (!surface_.empty()) pending_.add({0, 0, surface_.width, surface_.height});
 }
 
 }  // namespace rt

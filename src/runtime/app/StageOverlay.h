@@ -5,6 +5,7 @@
 
 #include "runtime/app/SurfaceView.h"
 #include "runtime/render/PixelRect.h"
+#include "runtime/render/RenderStats.h"
 
 namespace rt {
 
@@ -13,10 +14,10 @@ namespace rt {
 // blending (source one, destination one minus source alpha), so transparent
 // parts of the interface show the scene below.
 //
-// Only what changed is uploaded: setSurface() is told which area differs
-// from the pixels handed before, and draw() uploads the union of those areas
-// (everything when the size changed or the texture is new), nothing when
-// nothing changed. The pixels must stay valid from setSurface() to draw().
+// Only what changed is uploaded: setSurface() is told which areas differ
+// from the pixels handed before, and draw() uploads those areas, kept apart
+// from each other (everything when the size changed or the texture is new),
+// nothing when nothing changed. The pixels must stay valid from setSurface() to draw().
 //
 // It draws with GL directly and shares the GL context with the GPU context
 // (Context3D), whose bindings and draw state outlast a frame. So draw() puts
@@ -40,17 +41,24 @@ public:
     StageOverlay(const StageOverlay&) = delete;
     StageOverlay& operator=(const StageOverlay&) = delete;
 
-    // changed: the area that differs from the pixels handed last time, in
+    // changed: the areas that differ from the pixels handed last time, in
     // surface pixels; nullopt means all of it.
-    void setSurface(const SurfaceView& surface, std::optional<PixelRect> changed = std::nullopt);
+    void setSurface(const SurfaceView& surface, const std::optional<PixelAreas>& changed = std::nullopt);
     // No 2D layer: draw() then only clears, when asked to.
     void clearSurface();
 
-    // Over framebuffer 0 of the current context, viewport width x height;
-    // with clearFirst it is filled with opaque black first (for frames in
-    // which the GPU scene drew nothing). False when a GL object could not
-    // be made.
-    bool draw(int width, int height, bool clearFirst);
+    // Over the current framebuffer, viewport width x height; with clearFirst
+    // it is filled with opaque black first (for frames in which the GPU
+    // scene drew nothing). Only inside area (framebuffer pixels from the top
+    // left; nullopt: all of it), for a frame laid again only where it
+    // changed. False when a GL object could not be made.
+    bool draw(int width, int height, bool clearFirst, std::optional<PixelRect> area = std::nullopt);
+    // What differs from the pixels uploaded last, in surface pixels; empty
+    // when nothing does.
+    const PixelAreas& pendingAreas() const { return pending_; }
+    bool hasSurface() const { return !surface_.empty(); }
+    int surfaceWidth() const { return surface_.width; }
+    int surfaceHeight() const { return surface_.height; }
     void release(bool stillCurrent);
 
     const Names& names() const { return names_; }
@@ -64,7 +72,7 @@ private:
     void upload(const PixelRect& area);
 
     SurfaceView surface_;
-    PixelRect pending_;
+    PixelAreas pending_;
     Names names_;
     int textureWidth_ = 0;
     int textureHeight_ = 0;

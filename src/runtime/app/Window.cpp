@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include "runtime/gpu/DriverThreads.h"
 #include "runtime/io/Log.h"
@@ -68,9 +69,11 @@ Result<std::unique_ptr<Window>> Window::open(const WindowOptions& options) {
     w->id_ = SDL_GetWindowID(w->window_);
     if (gpu::Status s = w->makeContext(); !s) return R::failure(s.error());
     w->refreshSize();
+    w->ensureComposite();
+    if (!w->offscreen_) w->subBuffer_ = SubBufferCopy::find(w->window_);
     w->gpu_ = gpu::GlContext3D::create();
     Window* self = w.get();
-    w->gpu_->setPresentHook([self] { self->scenePresented_ = true; });
+    w->gpu_->setPresentHook([self] { self->notePresent(); });
     w->gpu_->setKeepHook([self] { self->sceneKept_ = true; });
     return R::success(std::move(w));
 }
@@ -87,6 +90,7 @@ Window::~Window() {
         gpu_->dispose();
     }
     if (context_) overlay_.release(true);
+    if (context_) releaseComposite(true);
     if (context_) {
         SDL_GL_MakeCurrent(window_, nullptr);
         SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
@@ -131,7 +135,10 @@ bool Window::refreshSize() {
     height_ = h;
     pixelWidth_ = pw;
     pixelHeight_ = ph;
-    if (changed) stale_ = true;
+    if (changed) {
+        stale_ = true;
+        if (context_) ensureComposite();
+    }
     return changed;
 }
 
@@ -147,25 +154,169 @@ gpu::Status Window::drawFrame(Image* capture) {
     if (sceneDrawer_) sceneDrawer_.invoke();
     // The drawer may have dropped the context (a simulated loss).
     if (!context_) return gpu::Status::failure("no GL context");
-    // The kept picture is not in the back buffer after a swap: its owner
-    // draws it again, and a scene that cannot be drawn leaves the frame clear.
-    if (sceneKept_ && sceneShown_ && !scenePresented_ && gpu_) gpu_->requestRedraw();
+    const bool kept = sceneKept_ && sceneShown_ && !scenePresented_;
+    findChangedAreas(kept);
+    const PixelRect all{0, 0, pixelWidth_, pixelHeight_};
+    // The layer is laid over the scene as it is now wherever it is laid: a
+    // kept scene, or one that drew less than that, draws again there, and
+    // a scene that cannot be drawn leaves it clear.
+    if (kept || scenePresented_) {
+        for (const PixelRect& area : areas_) {
+            if (sceneCovers(area) || !gpu_ || !context_) continue;
+            (void)gpu_->setDrawArea(
+                area == all ? std::nullopt
+                            : std::optional(gpu::ScissorRect{area.x, area.y, area.width, area.height}));
+            gpu_->requestRedraw();
+        }
+    }
     if (!context_) return gpu::Status::failure("no GL context");
     const bool clear = !scenePresented_;
-    sceneShown_ = scenePresented_;
+    sceneShown_ = scenePresented_ || (kept && areas_.empty());
     scenePresented_ = false;
+    sceneWhole_ = false;
+    sceneAreas_.clear();
     sceneKept_ = false;
     stale_ = false;
     // A failed overlay (logged where it failed) still leaves the scene to show.
-    overlay_.draw(pixelWidth_, pixelHeight_, clear);
+    for (const PixelRect& area : areas_) {
+        overlay_.draw(pixelWidth_, pixelHeight_, clear, area);
+        pixelsComposed_ += uint64_t(area.width) * uint64_t(area.height);
+    }
+    if (gpu_ && gpu_->ready()) (void)gpu_->setDrawArea(std::nullopt);
     if (capture) readFrame(*capture);
-    SDL_GL_SwapWindow(window_);
+    swap();
+    ++framesShown_;
+    return {};
+}
+
+void Window::findChangedAreas(bool sceneKept) {
+    areas_.clear();
+    const PixelRect all{0, 0, pixelWidth_, pixelHeight_};
+    // Nothing kept to draw over: a first frame, a new context or size, a
+    // scene that went (its picture must be cleared), a scene drawn on demand.
+    const bool sceneGone = sceneShown_ && !scenePresented_ && !sceneKept;
+    // The scene's areas are in its back buffer's pixels, which are the
+    // framebuffer's only when the two are the same size; so are the layer's.
+    const bool aligned =
+        gpu_ && gpu_->backBufferWidth() == pixelWidth_ && gpu_->backBufferHeight() == pixelHeight_;
+    const bool layerAligned = !overlay_.hasSurface() || (overlay_.surfaceWidth() == pixelWidth_ &&
+                                                         overlay_.surfaceHeight() == pixelHeight_);
+    if (!compositeFb_ || stale_ || sceneGone || sceneDrawer_ || !layerAligned ||
+        (scenePresented_ && (sceneWhole_ || !aligned))) {
+        areas_.push_back(all);
+        return;
+    }
+    auto add = [this, &all](PixelRect area) {
+        area = area.intersection(all);
+        if (area.empty()) return;
+        // Rectangles that meet are composed as one, so the layer is laid
+        // once on every pixel.
+        for (bool merged = true; merged;) {
+            merged = false;
+            for (size_t i = 0; i < areas_.size(); ++i) {
+                if (areas_[i].intersection(area).empty()) continue;
+                area = area.unionWith(areas_[i]);
+                areas_.erase(areas_.begin() + std::ptrdiff_t(i));
+                merged = true;
+                break;
+            }
+        }
+        areas_.push_back(area);
+    };
+    for (const PixelRect& area : overlay_.pendingAreas()) add(area);
+    if (scenePresented_)
+        for (const PixelRect& area : sceneAreas_) add(area);
+}
+
+bool Window::sceneCovers(const PixelRect& area) const {
+    if (!scenePresented_) return false;
+    if (sceneWhole_) return true;
+    for (const PixelRect& drawn : sceneAreas_)
+        if (drawn.contains(area)) return true;
+    return false;
+}
+
+void Window::notePresent() {
+    scenePresented_ = true;
+    const auto drawn = gpu_ ? gpu_->presentedAreas() : std::nullopt;
+    if (!drawn) {
+        sceneWhole_ = true;
+        return;
+    }
+    for (const gpu::ScissorRect& a : *drawn) sceneAreas_.push_back(PixelRect{a.x, a.y, a.width, a.height});
+}
+
+bool Window::ensureComposite() {
+    if (compositeRefused_ || pixelWidth_ < 1 || pixelHeight_ < 1) return false;
+    if (compositeFb_ && compositeWidth_ == pixelWidth_ && compositeHeight_ == pixelHeight_) return true;
+    if (!compositeFb_) {
+        glGenFramebuffers(1, &compositeFb_);
+        glGenRenderbuffers(1, &compositeColour_);
+    }
+    glBindRenderbuffer(GL_RENDERBUFFER, compositeColour_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, pixelWidth_, pixelHeight_);
+    glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, compositeFb_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, compositeColour_);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        log("window", "no framebuffer object for the composite: every frame is drawn whole");
+        releaseComposite(true);
+        compositeRefused_ = true;
+        return false;
+    }
+    compositeWidth_ = pixelWidth_;
+    compositeHeight_ = pixelHeight_;
+    // What it holds is not a picture yet.
+    stale_ = true;
+    return true;
+}
+
+void Window::releaseComposite(bool stillCurrent) {
+    if (stillCurrent) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        if (compositeFb_) glDeleteFramebuffers(1, &compositeFb_);
+        if (compositeColour_) glDeleteRenderbuffers(1, &compositeColour_);
+    }
+    compositeFb_ = compositeColour_ = 0;
+    compositeWidth_ = compositeHeight_ = 0;
+}
+
+void Window::swap() {
+    if (compositeFb_) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, compositeFb_);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        const GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
+        glDisable(GL_SCISSOR_TEST);
+        // Offscreen the surface is one pbuffer that the swap leaves as it
+        // is, and a window shown by parts is never swapped: either still
+        // holds the last frame and takes only what changed. A window's back
+        // buffer after a swap holds no known picture.
+        if (offscreen_ || subBuffer_) {
+            for (const PixelRect& a : areas_) blit(a);
+        } else {
+            blit({0, 0, compositeWidth_, compositeHeight_});
+        }
+        if (scissor) glEnable(GL_SCISSOR_TEST);
+    }
+    if (subBuffer_) {
+        for (const PixelRect& a : areas_) subBuffer_->copy(a, pixelHeight_);
+    } else {
+        SDL_GL_SwapWindow(window_);
+    }
     // Offscreen the surface is a pbuffer, whose swap does nothing: without a
     // flush the driver keeps binning every frame's draws into one scene,
     // tens of megabytes, until its own limit forces the flush.
     if (offscreen_) glFlush();
-    ++framesShown_;
-    return {};
+    // The scene's next pass draws into the composite again.
+    if (compositeFb_) glBindFramebuffer(GL_FRAMEBUFFER, compositeFb_);
+}
+
+void Window::blit(const PixelRect& area) {
+    // GL counts rows from the bottom.
+    const int x0 = area.x, y0 = compositeHeight_ - area.y - area.height;
+    const int x1 = area.x + area.width, y1 = compositeHeight_ - area.y;
+    glBlitFramebuffer(x0, y0, x1, y1, x0, y0, x1, y1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    pixelsCopied_ += uint64_t(area.width) * uint64_t(area.height);
 }
 
 bool Window::needsFrame(bool layerChanged) const {
@@ -204,18 +355,22 @@ void Window::dropContext() {
     if (!context_) return;
     SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_));
     overlay_.release(true);
+    releaseComposite(true);
     announce_ = gpu_->ready();
     gpu_->contextLost(true);
     SDL_GL_MakeCurrent(window_, nullptr);
     SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
     context_ = nullptr;
     scenePresented_ = false;
+    sceneWhole_ = false;
+    sceneAreas_.clear();
     stale_ = true;
 }
 
 gpu::Status Window::recreateContext() {
     if (context_) return {};
     if (gpu::Status s = makeContext(); !s) return s;
+    ensureComposite();
     // Only a context that was in use is announced again; one nobody has
     // asked for yet comes when it is asked for.
     if (announce_) gpu_->contextCreated();

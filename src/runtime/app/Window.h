@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "runtime/app/StageOverlay.h"
+#include "runtime/app/SubBufferCopy.h"
 #include "runtime/gpu/GlContext3D.h"
 #include "runtime/loop/Listener.h"
 #include "runtime/value/Result.h"
@@ -32,7 +34,19 @@ struct WindowOptions {
 //
 // A frame is composed here, not by the GPU context: present() of the context
 // only marks the scene as drawn, and drawFrame() lays the 2D stage surface
-// over it (StageOverlay) before the one buffer swap. So the engine draws and
+// over it (StageOverlay) before the one buffer swap.
+//
+// A frame costs what changed on it. Scene and layer are composed into a
+// picture of the window's own (a framebuffer object, the composite) that
+// outlives the swap, and each frame draws again only the rectangle where
+// either changed: the scene's pass tells its area through the GPU context's
+// draw area, the layer its uploaded areas; inside each the scene is drawn
+// (again, when its own area was smaller) and the layer laid over it, and the
+// composite is copied to the window: whole, or only those areas where the
+// window keeps its pixels (offscreen, where the swap leaves the one surface
+// as it is; on X11 where the driver shows parts of the back buffer without
+// a swap, SubBufferCopy). A first frame, a new
+// context or size, or a scene that went, compose everything. So the engine draws and
 // presents its scene as it likes during the frame, and a frame in which it
 // presented nothing (the scene hidden, the application in the background)
 // still shows the interface, over black. A scene drawer, when set, is called
@@ -79,6 +93,13 @@ public:
     // again first, so the frame shows it under the new 2D layer.
     gpu::Status drawFrame(Image* capture = nullptr);
     uint64_t framesShown() const { return framesShown_; }
+    // Pixels composed again over all frames shown: the cost of what changed.
+    uint64_t pixelsComposed() const { return pixelsComposed_; }
+    // Pixels copied from the composite into the window over all frames.
+    uint64_t pixelsCopied() const { return pixelsCopied_; }
+    // Whether frames are composed in a picture kept between frames (false
+    // where the driver offers no framebuffer object: every frame is whole).
+    bool keepsComposite() const { return compositeFb_ != 0; }
     // Whether a frame would show anything new, given whether the 2D layer
     // changed: a swap of the same picture costs the software driver a whole
     // composite, so an idle screen is not drawn again. The scene needs a frame
@@ -93,6 +114,9 @@ public:
     // keepPresent says; also for a frame composed outside the loop's pass
     // (the snapshot at exit), which should show what the window showed.
     void keepScene() { sceneKept_ = true; }
+    // The display lost what the window showed (it was covered, or
+    // minimised): the next frame is drawn and shown whole.
+    void exposed() { stale_ = true; }
 
     bool hasContext() const { return context_ != nullptr; }
     void dropContext();
@@ -102,11 +126,26 @@ private:
     Window() = default;
     gpu::Status makeContext();
     void readFrame(Image& capture) const;
+    // The scene presented, within the GPU context's draw area.
+    void notePresent();
+    // Where this frame must be composed again, in framebuffer pixels: a
+    // few rectangles apart from each other (areas_).
+    void findChangedAreas(bool sceneKept);
+    bool sceneCovers(const PixelRect& area) const;
+    // The composite at the drawable's size, bound for drawing; false when
+    // the driver refuses it (the window's own framebuffer is drawn then).
+    bool ensureComposite();
+    void releaseComposite(bool stillCurrent);
+    // The composite into the window, and the swap.
+    void swap();
+    // One area of the composite into the window's framebuffer.
+    void blit(const PixelRect& area);
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     uint32_t id_ = 0;
     bool offscreen_ = false;
+    std::unique_ptr<SubBufferCopy> subBuffer_;
     bool vsync_ = false;
     int width_ = 0;
     int height_ = 0;
@@ -116,6 +155,17 @@ private:
     StageOverlay overlay_;
     Task sceneDrawer_;
     bool scenePresented_ = false;
+    // Where the scene's presents of this frame drew; all of it when whole.
+    std::vector<PixelRect> sceneAreas_;
+    bool sceneWhole_ = false;
+    std::vector<PixelRect> areas_;
+    uint32_t compositeFb_ = 0;
+    uint32_t compositeColour_ = 0;
+    int compositeWidth_ = 0;
+    int compositeHeight_ = 0;
+    bool compositeRefused_ = false;
+    uint64_t pixelsComposed_ = 0;
+    uint64_t pixelsCopied_ = 0;
     bool sceneKept_ = false;
     bool sceneShown_ = false;
     // Nothing is on screen yet, or what is there belongs to another context

@@ -7,11 +7,11 @@ namespace rt {
 
 bool DirtyRegion::note(const DisplayObject& object, const Rectangle& before) {
     any_ = true;
-    area_ = area_.unionWith(before);
+    areas_.add(before);
     bool folded = noted_.size() >= MAX_NOTED;
     if (folded) {
         for (const auto& n : noted_) {
-            if (!n.token.expired() && n.object->stage()) area_ = area_.unionWith(visualBounds(*n.object));
+            if (!n.token.expired() && n.object->stage()) areas_.add(visualBounds(*n.object));
         }
         noted_.clear();
     }
@@ -19,18 +19,18 @@ bool DirtyRegion::note(const DisplayObject& object, const Rectangle& before) {
     return !folded;
 }
 
-Rectangle DirtyRegion::bounds(const Stage& stage) const {
-    Rectangle r = area_;
+DirtyRegion::Areas DirtyRegion::areas(const Stage& stage) const {
+    Areas all = areas_;
     for (const auto& n : noted_) {
         if (n.token.expired() || n.object->stage() != &stage) continue;
-        r = r.unionWith(visualBounds(*n.object));
+        all.add(visualBounds(*n.object));
     }
-    return r;
+    return all;
 }
 
 void DirtyRegion::clear() {
     noted_.clear();
-    area_ = {};
+    areas_.clear();
     any_ = false;
 }
 

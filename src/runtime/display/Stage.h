@@ -34,7 +34,7 @@ enum class PointerPhase : uint8_t { Down, Move, Up };
 // mode fingers are sent as touch events, and the primary one also as pointer
 // events, so code written for the mouse works with a finger.
 //
-// The renderer asks hasChanges() and dirtyRect() before a frame and calls
+// The renderer asks hasChanges() and dirtyAreas() before a frame and calls
 // markRendered() after drawing it.
 //
 // One stage per process: broadcasts reach every listener, whichever stage.
@@ -101,7 +101,10 @@ public:
     void advanceFrame();
 
     bool hasChanges() const { return !dirty_.empty(); }
-    // The stage area to redraw: where changed objects were and where they are.
+    // The stage areas to redraw: where changed objects were and where they
+    // are, a few rectangles apart from each other.
+    DirtyRegion::Areas dirtyAreas() const { return dirty_.areas(*this); }
+    // All of them in one box.
     Rectangle dirtyRect() const { return dirty_.bounds(*this); }
     void markRendered();
 

@@ -50,6 +50,10 @@ void Context3D::contextReady() {
     ++generation_;
     backBufferWidth_ = backBufferHeight_ = 0;
     scissor_.reset();
+    drawArea_.reset();
+    drawnAreas_.clear();
+    drawnWhole_ = false;
+    presentedWhole_ = true;
     notify(Notice::Created, Value(double(generation_)));
 }
 
@@ -176,6 +180,7 @@ Status Context3D::configureBackBuffer(int width, int height, int antiAlias, bool
     doConfigureBackBuffer(width, height);
     backBufferWidth_ = width;
     backBufferHeight_ = height;
+    if (drawArea_) doSetDrawArea(clipped(*drawArea_));
     return setScissorRectangle(scissor_);
 }
 
@@ -308,19 +313,32 @@ Status Context3D::setScissorRectangle(std::optional<ScissorRect> rect) {
         doSetScissor(std::nullopt);
         return {};
     }
+    doSetScissor(clipped(*rect));
+    return {};
+}
+
+Status Context3D::setDrawArea(std::optional<ScissorRect> area) {
+    if (Status s = checkReady(); !s) return s;
+    if (area && (area->width < 0 || area->height < 0)) return Status::failure("draw area has negative size");
+    drawArea_ = area;
+    doSetDrawArea(area && backBufferWidth_ != 0 ? std::optional(clipped(*area)) : std::nullopt);
+    return {};
+}
+
+ScissorRect Context3D::clipped(const ScissorRect& rect) const {
     // Clipped in 64 bits: a rectangle far outside the buffer must not wrap.
     auto clip = [](int64_t v, int64_t hi) { return int(std::clamp<int64_t>(v, 0, hi)); };
-    int x0 = clip(rect->x, backBufferWidth_), y0 = clip(rect->y, backBufferHeight_);
-    int x1 = clip(int64_t(rect->x) + rect->width, backBufferWidth_);
-    int y1 = clip(int64_t(rect->y) + rect->height, backBufferHeight_);
-    doSetScissor(ScissorRect{x0, y0, x1 - x0, y1 - y0});
-    return {};
+    int x0 = clip(rect.x, backBufferWidth_), y0 = clip(rect.y, backBufferHeight_);
+    int x1 = clip(int64_t(rect.x) + rect.width, backBufferWidth_);
+    int y1 = clip(int64_t(rect.y) + rect.height, backBufferHeight_);
+    return ScissorRect{x0, y0, x1 - x0, y1 - y0};
 }
 
 Status Context3D::clear(float red, float green, float blue, float alpha) {
     if (Status s = checkReady(); !s) return s;
     if (backBufferWidth_ == 0) return Status::failure("back buffer not configured");
     doClear(red, green, blue, alpha);
+    noteDrawn();
     return {};
 }
 
@@ -341,13 +359,39 @@ Status Context3D::drawTriangles(IndexBuffer3D& indexBuffer, int firstIndex, int 
         return Status::failure("an index names a vertex beyond the bound vertex buffers");
     }
     doDrawTriangles(indexBuffer.native_, firstIndex, numTriangles);
+    noteDrawn();
     return {};
 }
 
 Status Context3D::present() {
     if (Status s = checkReady(); !s) return s;
+    presentedAreas_.swap(drawnAreas_);
+    drawnAreas_.clear();
+    presentedWhole_ = drawnWhole_;
+    drawnWhole_ = false;
     doPresent();
     return {};
+}
+
+std::optional<std::span<const ScissorRect>> Context3D::presentedAreas() const {
+    if (presentedWhole_) return std::nullopt;
+    return std::span<const ScissorRect>(presentedAreas_);
+}
+
+void Context3D::noteDrawn() {
+    if (drawnWhole_) return;
+    if (!drawArea_) {
+        drawnWhole_ = true;
+        return;
+    }
+    const ScissorRect area = clipped(*drawArea_);
+    if (!drawnAreas_.empty() && drawnAreas_.back() == area) return;
+    // A picture drawn in many pieces is as good as whole.
+    if (drawnAreas_.size() >= 16) {
+        drawnWhole_ = true;
+        return;
+    }
+    drawnAreas_.push_back(area);
 }
 
 Status Context3D::keepPresent() {

@@ -114,8 +114,21 @@ public:
     Status setCulling(TriangleFace face);
     // nullopt: the whole back buffer. The rectangle is clipped to it.
     Status setScissorRectangle(std::optional<ScissorRect> rect);
-    // Fills the whole back buffer, whatever the scissor rectangle.
+    // Fills the whole back buffer (the draw area of it), whatever the
+    // scissor rectangle.
     Status clear(float red = 0, float green = 0, float blue = 0, float alpha = 1);
+    // The part of the back buffer that clear() and draws may change, for a
+    // picture redrawn only where it changed over what the buffer holds:
+    // clear() fills only this area and every draw is cut to it, on top of
+    // the scissor rectangle. nullopt, the default (and on every new
+    // context): the whole back buffer. Clipped to the back buffer.
+    Status setDrawArea(std::optional<ScissorRect> area);
+    const std::optional<ScissorRect>& drawArea() const { return drawArea_; }
+    // Where the picture that present() hands over was drawn: the draw areas
+    // of the clears and draws since the present before it, or nullopt when
+    // one of them was the whole buffer. For the owner's present hook, which
+    // then composes only what changed.
+    std::optional<std::span<const ScissorRect>> presentedAreas() const;
     // numTriangles -1 draws from firstIndex to the end of the buffer.
     Status drawTriangles(IndexBuffer3D& indexBuffer, int firstIndex = 0, int numTriangles = -1);
     Status present();
@@ -170,6 +183,9 @@ protected:
     virtual void doSetCulling(TriangleFace face) = 0;
     // In back-buffer pixels from the top-left, already clipped; nullopt: off.
     virtual void doSetScissor(std::optional<ScissorRect> rect) = 0;
+    // Already clipped; nullopt: the whole buffer. A back end that draws
+    // nothing may ignore it.
+    virtual void doSetDrawArea(std::optional<ScissorRect>) {}
     virtual void doClear(float red, float green, float blue, float alpha) = 0;
     virtual void doDrawTriangles(uint32_t indexBuffer, int firstIndex, int numTriangles) = 0;
     virtual void doPresent() = 0;
@@ -204,6 +220,8 @@ private:
     void release(Handle3D& handle);
     void unbind(Handle3D& handle);
     void notify(Notice notice, const Value& payload);
+    // The rectangle cut to the back buffer.
+    ScissorRect clipped(const ScissorRect& rect) const;
 
     Status uploadVertices(VertexBuffer3D& buffer, std::span<const uint8_t> data, int startVertex,
                           int numVertices);
@@ -219,6 +237,13 @@ private:
     int backBufferHeight_ = 0;
     int maxTextureSize_ = MAX_TEXTURE_SIZE;
     std::optional<ScissorRect> scissor_;
+    std::optional<ScissorRect> drawArea_;
+    // The draw areas drawn in since the last present, and those it handed over.
+    void noteDrawn();
+    std::vector<ScissorRect> drawnAreas_;
+    bool drawnWhole_ = false;
+    std::vector<ScissorRect> presentedAreas_;
+    bool presentedWhole_ = true;
     std::unordered_set<Handle3D*> handles_;
     std::array<Texture*, MAX_SAMPLERS> samplers_{};
     std::array<Stream, MAX_STREAMS> streams_{};

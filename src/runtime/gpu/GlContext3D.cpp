@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <utility>
@@ -176,6 +177,8 @@ void GlContext3D::resetState() {
     current_ = nullptr;
     currentProgram_ = 0;
     scissorOn_ = false;
+    scissor_.reset();
+    drawArea_.reset();
     ++vertexVersion_;
     ++fragmentVersion_;
 }
@@ -455,21 +458,52 @@ void GlContext3D::doSetCulling(TriangleFace face) {
 }
 
 void GlContext3D::doSetScissor(std::optional<ScissorRect> rect) {
-    scissorOn_ = rect.has_value();
-    if (!rect) {
+    scissor_ = rect;
+    applyScissor();
+}
+
+void GlContext3D::doSetDrawArea(std::optional<ScissorRect> area) {
+    drawArea_ = area;
+    applyScissor();
+}
+
+void GlContext3D::applyScissor() {
+    std::optional<ScissorRect> box = scissor_;
+    if (drawArea_) {
+        if (!box) {
+            box = drawArea_;
+        } else {
+            const int x0 = std::max(box->x, drawArea_->x), y0 = std::max(box->y, drawArea_->y);
+            const int x1 = std::min(box->x + box->width, drawArea_->x + drawArea_->width);
+            const int y1 = std::min(box->y + box->height, drawArea_->y + drawArea_->height);
+            box = ScissorRect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+        }
+    }
+    scissorOn_ = box.has_value();
+    if (!box) {
         glDisable(GL_SCISSOR_TEST);
         return;
     }
     glEnable(GL_SCISSOR_TEST);
+    scissorTo(*box);
+}
+
+void GlContext3D::scissorTo(const ScissorRect& rect) {
     // GL counts rows from the bottom.
-    glScissor(rect->x, backBufferHeight() - rect->y - rect->height, rect->width, rect->height);
+    glScissor(rect.x, backBufferHeight() - rect.y - rect.height, rect.width, rect.height);
 }
 
 void GlContext3D::doClear(float red, float green, float blue, float alpha) {
-    if (scissorOn_) glDisable(GL_SCISSOR_TEST);
+    // The clear fills the draw area whatever the scissor rectangle.
+    if (drawArea_) {
+        glEnable(GL_SCISSOR_TEST);
+        scissorTo(*drawArea_);
+    } else if (scissorOn_) {
+        glDisable(GL_SCISSOR_TEST);
+    }
     glClearColor(red, green, blue, alpha);
     glClear(GL_COLOR_BUFFER_BIT);
-    if (scissorOn_) glEnable(GL_SCISSOR_TEST);
+    if (drawArea_ || scissorOn_) applyScissor();
 }
 
 void GlContext3D::doDrawTriangles(uint32_t indexBuffer, int firstIndex, int numTriangles) {

@@ -32,9 +32,10 @@ struct GlContext3DOptions {
 // hook that shows the frame (a buffer swap). The context must be current
 // whenever this object is called, and when it is destroyed.
 //
-// The back buffer is the current framebuffer 0, drawn at (0, 0) with the
-// configured size, so the owner sizes the drawable to match. Read-backs turn
-// GL's bottom-up rows into rows from the top.
+// The back buffer is the framebuffer bound when it draws (the window's
+// composite, or framebuffer 0), drawn at (0, 0) with the configured size, so
+// the owner sizes it to match. Read-backs turn GL's bottom-up rows into rows
+// from the top.
 class GlContext3D : public Context3D {
 public:
     static std::shared_ptr<GlContext3D> create(GlContext3DOptions options = {});
@@ -81,6 +82,7 @@ protected:
     void doSetBlendFactors(BlendFactor source, BlendFactor destination) override;
     void doSetCulling(TriangleFace face) override;
     void doSetScissor(std::optional<ScissorRect> rect) override;
+    void doSetDrawArea(std::optional<ScissorRect> area) override;
     void doClear(float red, float green, float blue, float alpha) override;
     void doDrawTriangles(uint32_t indexBuffer, int firstIndex, int numTriangles) override;
     void doPresent() override;
@@ -107,6 +109,9 @@ private:
     void restoreUploadBinding();
     void trimScratch();
     void linkInfo(uint32_t program, ProgramInfo& info);
+    // GL's scissor box: the scissor rectangle cut to the draw area.
+    void applyScissor();
+    void scissorTo(const ScissorRect& rect);
 
     GlContext3DOptions options_;
     std::function<void()> presentHook_;
@@ -118,6 +123,8 @@ private:
     std::string renderer_;
     uint32_t vertexArray_ = 0;
     bool scissorOn_ = false;
+    std::optional<ScissorRect> scissor_;
+    std::optional<ScissorRect> drawArea_;
     uint32_t currentProgram_ = 0;
     uint32_t samplers_[MAX_SAMPLERS] = {};
     std::unordered_map<uint32_t, ProgramInfo> programs_;

@@ -42,33 +42,41 @@ const RenderStats& CairoRenderer::renderFrame() {
     fitSurface();
     if (!redrawAll_ && !stage_.hasChanges()) return stats_;
     const PixelRect whole(0, 0, width_, height_);
-    PixelRect region = whole;
-    if (!redrawAll_) {
-        Rectangle dirty = stage_.dirtyRect();
-        Rectangle device(dirty.x * deviceScale_, dirty.y * deviceScale_, dirty.width * deviceScale_,
-                         dirty.height * deviceScale_);
-        // A pixel more on each side takes in the antialiasing of edges on the bounds.
-        region = PixelRect::around(device).inflated(1).intersection(whole);
+    PixelAreas regions;
+    if (redrawAll_) {
+        regions.add(whole);
+    } else {
+        for (const Rectangle& dirty : stage_.dirtyAreas()) {
+            Rectangle device(dirty.x * deviceScale_, dirty.y * deviceScale_, dirty.width * deviceScale_,
+                             dirty.height * deviceScale_);
+            // A pixel more on each side takes in the antialiasing of edges on the bounds.
+            regions.add(PixelRect::around(device).inflated(1).intersection(whole));
+        }
     }
     stage_.markRendered();
     redrawAll_ = false;
     cache_.sweep(stage_);
-    if (region.empty() || !surface_) return stats_;
+    if (regions.empty() || !surface_) return stats_;
 
     CairoContextPtr cr(cairo_create(surface_.get()));
-    cairo_rectangle(cr.get(), region.x, region.y, region.width, region.height);
-    cairo_clip(cr.get());
-    cairo_set_operator(cr.get(), CAIRO_OPERATOR_CLEAR);
-    cairo_paint(cr.get());
-    cairo_set_operator(cr.get(), CAIRO_OPERATOR_OVER);
-
     PaintOptions options;
     options.deviceScale = deviceScale_;
     options.cache = &cache_;
     options.extent = whole;
     options.stats = &stats_;
-    DisplayPainter painter(cr.get(), options);
-    painter.paint(stage_, Matrix(deviceScale_, 0, 0, deviceScale_, 0, 0));
+    // One pass of the tree a region, each under its own clip, so what lies
+    // between the regions is passed over rather than drawn and clipped away.
+    for (const PixelRect& region : regions) {
+        cairo_save(cr.get());
+        cairo_rectangle(cr.get(), region.x, region.y, region.width, region.height);
+        cairo_clip(cr.get());
+        cairo_set_operator(cr.get(), CAIRO_OPERATOR_CLEAR);
+        cairo_paint(cr.get());
+        cairo_set_operator(cr.get(), CAIRO_OPERATOR_OVER);
+        DisplayPainter painter(cr.get(), options);
+        painter.paint(stage_, Matrix(deviceScale_, 0, 0, deviceScale_, 0, 0));
+        cairo_restore(cr.get());
+    }
     if (cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS) {
         RenderLog::once("frame", std::string("a frame failed to draw: ") +
                                      cairo_status_to_string(cairo_status(cr.get())));
@@ -76,7 +84,8 @@ const RenderStats& CairoRenderer::renderFrame() {
     }
     cr.reset();
     cairo_surface_flush(surface_.get());
-    stats_.region = region;
+    stats_.regions = regions;
+    stats_.region = regions.bounds();
     return stats_;
 }
 

@@ -16,10 +16,10 @@ class Stage;
 // surface (premultiplied, transparent where nothing is drawn, stage size
 // times the device scale) and brings it up to date once per display frame.
 //
-// renderFrame() redraws only what changed since the last frame: the stage's
-// dirty region (where changed objects were and where they are now), grown to
-// whole device pixels and cut to the surface, is cleared and the tree drawn
-// again under that clip. A frame in which nothing changed draws nothing. A
+// renderFrame() redraws only what changed since the last frame: each of the
+// stage's dirty areas (where changed objects were and where they are now, a
+// few rectangles apart), grown to whole device pixels and cut to the surface,
+// is cleared and the tree drawn again under its clip. A frame in which nothing changed draws nothing. A
 // new stage size or device scale redraws everything.
 //
 // The window layer calls renderFrame() after the stage's frame and

@@ -1,12 +1,14 @@
 #include "runtime/app/Application.h"
 
 #include <SDL2/SDL.h>
+#include <epoxy/gl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -159,8 +161,8 @@ TEST_F(ApplicationTest, TheStageLayerIsUploadedOnlyWhereTheStageChanged) {
     moving->setX(30);
     Result<Image> shot = nextFrame();
     ASSERT_TRUE(shot);
-    EXPECT_EQ(overlay.uploadCount(), 2u);
-    EXPECT_LT(overlay.uploadedPixels(), uint64_t(W * H + W * H / 2));
+    EXPECT_EQ(overlay.uploadCount(), 3u) << "the old place and the new, apart";
+    EXPECT_LT(overlay.uploadedPixels(), uint64_t(W * H + W * H / 8));
     EXPECT_TRUE(test::pixelOf(shot.value(), 3, 3).near(SCENE)) << test::pixelOf(shot.value(), 3, 3);
     EXPECT_TRUE(test::pixelOf(shot.value(), 33, 3).near({0, 0, 255, 255}))
         << test::pixelOf(shot.value(), 33, 3);
@@ -249,13 +251,13 @@ TEST_F(ApplicationTest, AKeptSceneRestsAndIsDrawnAgainUnderAChangedLayerAndAtExi
     moving->setX(20);
     Result<Image> shot = nextFrame();
     ASSERT_TRUE(shot) << shot.error();
-    EXPECT_EQ(redraws, 1) << "the layer changed over the kept scene";
+    EXPECT_EQ(redraws, 2) << "the layer changed over the kept scene, at the old place and the new";
     EXPECT_TRUE(test::pixelOf(shot.value(), 3, 3).near(SCENE)) << test::pixelOf(shot.value(), 3, 3);
     EXPECT_TRUE(test::pixelOf(shot.value(), 23, 3).near({0, 0, 255, 255}));
 
     Result<Image> captured = app->captureFrame();
     ASSERT_TRUE(captured) << captured.error();
-    EXPECT_EQ(redraws, 2);
+    EXPECT_EQ(redraws, 2) << "the composite still holds the picture";
     EXPECT_EQ(captured.value().bgra, shot.value().bgra) << "the exit picture is the last one shown";
 
     // A scene that is neither drawn nor kept is gone: one frame of the layer
@@ -266,6 +268,157 @@ TEST_F(ApplicationTest, AKeptSceneRestsAndIsDrawnAgainUnderAChangedLayerAndAtExi
     ASSERT_TRUE(last) << last.error();
     EXPECT_EQ(redraws, 2);
     EXPECT_TRUE(test::pixelOf(last.value(), 3, 3).near({0, 0, 0, 255})) << test::pixelOf(last.value(), 3, 3);
+}
+
+TEST_F(ApplicationTest, AFrameIsComposedAgainOnlyWhereTheSceneOrTheLayerChanged) {
+    gpu::Context3D& gpu = app->context3D();
+    gpu.requestContext();
+    RunLoop::instance().runUntil([&] { return gpu.ready(); });
+    gpu.configureBackBuffer(W, H);
+    constexpr Rgba MARK{204, 0, 0, 255};
+    auto clearTo = [&gpu](Rgba c) { gpu.clear(c.r / 255.f, c.g / 255.f, c.b / 255.f); };
+    // The scene drawn once, then kept; a pass may change a patch of it, as
+    // the engine's pass does where its quads changed.
+    bool drawn = false;
+    std::optional<gpu::ScissorRect> patch;
+    app->stage().addEventListener(Event::ENTER_FRAME, eventListener([&](Event&) {
+                                      if (patch) {
+                                          gpu.setDrawArea(patch);
+                                          clearTo(MARK);
+                                          gpu.present();
+                                          patch.reset();
+                                      } else if (drawn) {
+                                          gpu.keepPresent();
+                                      } else {
+                                          clearTo(SCENE);
+                                          gpu.present();
+                                          drawn = true;
+                                      }
+                                  }));
+    std::vector<std::optional<gpu::ScissorRect>> redrawn;
+    gpu.addNoticeListener(gpu::Context3D::Notice::Redraw, listener([&](const Value&) {
+                              redrawn.push_back(gpu.drawArea());
+                              clearTo(SCENE);
+                              gpu.present();
+                          }));
+    auto moving = box(0, 0, 8, 8, 0x0000FF, 1);
+    app->stage().addChild(moving);
+    const Window& window = app->window();
+    ASSERT_TRUE(window.keepsComposite());
+    RunLoop::instance().runFrames(3);
+    EXPECT_EQ(window.pixelsComposed(), uint64_t(W * H));
+
+    // The layer moved: the scene is drawn again under it, there only, at
+    // the old place and the new.
+    moving->setX(20);
+    RunLoop::instance().runFrames(1);
+    const uint64_t moved = window.pixelsComposed() - W * H;
+    EXPECT_GT(moved, 0u);
+    EXPECT_LT(moved, uint64_t(W * H / 8));
+    ASSERT_EQ(redrawn.size(), 2u);
+    ASSERT_TRUE(redrawn[0] && redrawn[1]);
+    EXPECT_EQ(
+        uint64_t(redrawn[0]->width) * redrawn[0]->height + uint64_t(redrawn[1]->width) * redrawn[1]->height,
+        moved);
+
+    // A patch of the scene: composed there and nowhere else.
+    patch = gpu::ScissorRect{40, 30, 8, 8};
+    RunLoop::instance().runFrames(1);
+    EXPECT_EQ(window.pixelsComposed() - W * H - moved, 64u);
+    EXPECT_EQ(redrawn.size(), 2u) << "the patch covers all that changed";
+
+    Result<Image> shot = app->captureFrame();
+    ASSERT_TRUE(shot) << shot.error();
+    EXPECT_TRUE(test::pixelOf(shot.value(), 44, 34).near(MARK)) << test::pixelOf(shot.value(), 44, 34);
+    EXPECT_TRUE(test::pixelOf(shot.value(), 39, 34).near(SCENE)) << test::pixelOf(shot.value(), 39, 34);
+    EXPECT_TRUE(test::pixelOf(shot.value(), 3, 3).near(SCENE)) << test::pixelOf(shot.value(), 3, 3);
+    EXPECT_TRUE(test::pixelOf(shot.value(), 23, 3).near({0, 0, 255, 255}))
+        << test::pixelOf(shot.value(), 23, 3);
+    EXPECT_TRUE(test::pixelOf(shot.value(), 10, 40).near(SCENE)) << test::pixelOf(shot.value(), 10, 40);
+}
+
+TEST_F(ApplicationTest, ChangesFarApartOnTheLayerAreComposedApart) {
+    gpu::Context3D& gpu = app->context3D();
+    gpu.requestContext();
+    RunLoop::instance().runUntil([&] { return gpu.ready(); });
+    gpu.configureBackBuffer(W, H);
+    auto drawScene = [&gpu] {
+        gpu.clear(SCENE.r / 255.f, SCENE.g / 255.f, SCENE.b / 255.f);
+        gpu.present();
+    };
+    bool drawn = false;
+    app->stage().addEventListener(Event::ENTER_FRAME, eventListener([&](Event&) {
+                                      if (drawn) {
+                                          gpu.keepPresent();
+                                          return;
+                                      }
+                                      drawScene();
+                                      drawn = true;
+                                  }));
+    std::vector<gpu::ScissorRect> redrawn;
+    gpu.addNoticeListener(gpu::Context3D::Notice::Redraw, listener([&](const Value&) {
+                              if (gpu.drawArea()) redrawn.push_back(*gpu.drawArea());
+                              drawScene();
+                          }));
+    // Two corners of the window, as a glowing button and a notice far from it.
+    auto left = box(0, 0, 6, 6, 0xFF0000, 1);
+    auto right = box(W - 8, H - 8, 6, 6, 0x0000FF, 1);
+    app->stage().addChild(left);
+    app->stage().addChild(right);
+    const Window& window = app->window();
+    RunLoop::instance().runFrames(3);
+    const uint64_t first = window.pixelsComposed(), copied = window.pixelsCopied();
+
+    left->setX(2);
+    right->setX(W - 6);
+    RunLoop::instance().runFrames(1);
+    const uint64_t composed = window.pixelsComposed() - first;
+    // Offscreen the window's surface keeps the last frame: only the two
+    // areas are copied into it, and it shows the whole picture.
+    EXPECT_EQ(window.pixelsCopied() - copied, composed);
+    auto shown = [](int x, int y) {
+        GLint was = 0;
+        glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &was);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        uint8_t p[4] = {};
+        glReadPixels(x, H - 1 - y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, GLuint(was));
+        return Rgba{p[0], p[1], p[2], 255};
+    };
+    EXPECT_TRUE(shown(4, 3).near({255, 0, 0, 255})) << shown(4, 3);
+    EXPECT_TRUE(shown(1, 3).near(SCENE)) << shown(1, 3);
+    EXPECT_TRUE(shown(W - 3, H - 5).near({0, 0, 255, 255})) << shown(W - 3, H - 5);
+    EXPECT_TRUE(shown(W / 2, H / 2).near(SCENE)) << shown(W / 2, H / 2);
+    ASSERT_EQ(redrawn.size(), 2u) << "one pass of the scene under each corner";
+    uint64_t areas = 0;
+    for (const gpu::ScissorRect& r : redrawn) {
+        areas += uint64_t(r.width) * uint64_t(r.height);
+        EXPECT_LT(r.width, W / 2);
+        EXPECT_LT(r.height, H / 2);
+    }
+    EXPECT_EQ(composed, areas);
+    EXPECT_LT(composed, uint64_t(W * H / 8));
+
+    Result<Image> shot = app->captureFrame();
+    ASSERT_TRUE(shot) << shot.error();
+    const Image& frame = shot.value();
+    EXPECT_TRUE(test::pixelOf(frame, 4, 3).near({255, 0, 0, 255})) << test::pixelOf(frame, 4, 3);
+    EXPECT_TRUE(test::pixelOf(frame, 1, 3).near(SCENE)) << "the old place is cleared to the scene";
+    EXPECT_TRUE(test::pixelOf(frame, W - 3, H - 5).near({0, 0, 255, 255}))
+        << test::pixelOf(frame, W - 3, H - 5);
+    EXPECT_TRUE(test::pixelOf(frame, W - 7, H - 5).near(SCENE)) << test::pixelOf(frame, W - 7, H - 5);
+    EXPECT_TRUE(test::pixelOf(frame, W / 2, H / 2).near(SCENE)) << test::pixelOf(frame, W / 2, H / 2);
+}
+
+TEST_F(ApplicationTest, AnExposedWindowIsShownWholeAgain) {
+    app->stage().addChild(box(0, 0, 8, 8, 0x0000FF, 1));
+    const Window& window = app->window();
+    RunLoop::instance().runFrames(3);
+    const uint64_t shown = window.framesShown(), composed = window.pixelsComposed();
+    push(windowEvent(SDL_WINDOWEVENT_EXPOSED));
+    RunLoop::instance().runFrames(3);
+    EXPECT_EQ(window.framesShown(), shown + 1) << "what the display lost is drawn once";
+    EXPECT_EQ(window.pixelsComposed(), composed + W * H);
 }
 
 TEST_F(ApplicationTest, InputFromTheQueueReachesTheStage) {

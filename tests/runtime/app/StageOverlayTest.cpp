@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -73,35 +74,51 @@ TEST_F(StageOverlayTest, AFrameWithoutASceneIsBlackUnderTheLayer) {
     EXPECT_TRUE(at(20, 8).near({0, 0, 0, 255})) << at(20, 8);
 }
 
+// The changed areas of one frame.
+PixelAreas areas(std::initializer_list<PixelRect> list) {
+    PixelAreas set;
+    for (const PixelRect& area : list) set.add(area);
+    return set;
+}
+
 TEST_F(StageOverlayTest, UploadsOnlyWhatChanged) {
     overlay.setSurface(view());
     overlay.draw(W, H, true);
     EXPECT_EQ(overlay.uploadedPixels(), uint64_t(W * H));
 
-    overlay.setSurface(view(), PixelRect{});  // a frame in which nothing was redrawn
+    overlay.setSurface(view(), areas({}));  // a frame in which nothing was redrawn
     overlay.draw(W, H, true);
     overlay.draw(W, H, true);
     EXPECT_EQ(overlay.uploadCount(), 1u);
 
     surface.fill(2, 3, 4, 5, {0, 0, 255, 255});
-    overlay.setSurface(view(), PixelRect(2, 3, 4, 2));
-    overlay.setSurface(view(), PixelRect(2, 5, 4, 3));    // areas of frames not yet shown add up
-    overlay.setSurface(view(), PixelRect(-8, -8, 4, 4));  // off the surface: nothing to send
+    overlay.setSurface(view(), areas({{2, 3, 4, 2}}));
+    overlay.setSurface(view(), areas({{2, 5, 4, 3}}));    // areas of frames not yet shown add up
+    overlay.setSurface(view(), areas({{-8, -8, 4, 4}}));  // off the surface: nothing to send
     overlay.draw(W, H, true);
     EXPECT_EQ(overlay.uploadCount(), 2u);
     EXPECT_EQ(overlay.uploadedPixels(), uint64_t(W * H + 4 * 5));
     EXPECT_TRUE(at(3, 4).near({0, 0, 255, 255})) << at(3, 4);
     EXPECT_TRUE(at(1, 4).near({0, 0, 0, 255})) << at(1, 4);
 
+    // Two corners apart: each sent on its own, not the box between them.
+    surface.fill(W - 3, H - 3, 3, 3, {0, 255, 0, 255});
+    overlay.setSurface(view(), areas({{0, 0, 2, 2}, {W - 3, H - 3, 3, 3}}));
+    overlay.draw(W, H, true);
+    EXPECT_EQ(overlay.uploadCount(), 4u);
+    EXPECT_EQ(overlay.uploadedPixels(), uint64_t(W * H + 4 * 5 + 4 + 9));
+    EXPECT_TRUE(at(W - 2, H - 2).near({0, 255, 0, 255})) << at(W - 2, H - 2);
+    const uint64_t sent = overlay.uploadedPixels();
+
     overlay.setSurface(view(), std::nullopt);  // everything
     overlay.draw(W, H, true);
-    EXPECT_EQ(overlay.uploadedPixels(), uint64_t(2 * W * H + 4 * 5));
+    EXPECT_EQ(overlay.uploadedPixels(), sent + W * H);
 
     test::Surface smaller(W / 2, H / 2);
     smaller.fill(0, 0, W / 2, H / 2, {255, 255, 255, 255});
-    overlay.setSurface({smaller.bytes.data(), W / 2, H / 2, W * 2}, PixelRect{});  // a new size is new pixels
+    overlay.setSurface({smaller.bytes.data(), W / 2, H / 2, W * 2}, areas({}));  // a new size is new pixels
     overlay.draw(W, H, true);
-    EXPECT_EQ(overlay.uploadedPixels(), uint64_t(2 * W * H + 4 * 5 + W * H / 4));
+    EXPECT_EQ(overlay.uploadedPixels(), sent + W * H + W * H / 4);
     EXPECT_TRUE(at(W - 1, H - 1).near({255, 255, 255, 255})) << "stretched over the window";
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,21 @@ TEST_F(StageTest, DirtyRegionCoversOldAndNewPlaces) {
     stage->markRendered();
     mask->setScaleX(5);
     EXPECT_TRUE(stage->hasChanges());
+}
+
+TEST_F(StageTest, ChangesFarApartAreRedrawnAsSeparateAreas) {
+    auto a = box(0, 0, 10, 10);
+    auto b = box(500, 500, 10, 10);
+    stage->addChild(a);
+    stage->addChild(b);
+    stage->markRendered();
+    a->setX(5);
+    b->setY(505);
+    const auto areas = stage->dirtyAreas();
+    std::vector<Rectangle> kept(areas.begin(), areas.end());
+    std::sort(kept.begin(), kept.end(), [](const Rectangle& l, const Rectangle& r) { return l.x < r.x; });
+    EXPECT_EQ(kept, (std::vector<Rectangle>{{0, 0, 15, 10}, {500, 500, 10, 15}}));
+    EXPECT_EQ(stage->dirtyRect(), Rectangle(0, 0, 510, 515));
 }
 
 TEST_F(StageTest, ManyChangesBetweenRendersStayBounded) {

@@ -114,6 +114,8 @@ public:
     ::testing::AssertionResult matches(const std::string& name);
 
     rt::Stage& stage();
+    // The window and renderer the client draws through, for roads that count frames.
+    rt::Application& application() { return *app_; }
     const std::vector<std::string>& log() const { return log_; }
     const std::filesystem::path& storage() const { return storage_; }
 

@@ -1,0 +1,130 @@
+#include "engine/gpu/PassRecord.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+// The pass record decides whether a pass draws and where: the rectangle a
+// changed quad covered and covers now, a whole picture for what it cannot
+// place, and slow movers held where they are drawn until they moved a pixel.
+namespace {
+
+using rt::gpu::ScissorRect;
+
+constexpr int W = 200, H = 100;
+constexpr std::array<float, 3> BG = {0, 0, 0};
+
+// The quad of a w x h frame whose top left corner is at (x, y) in pixels,
+// as the scene's matrices place it in clip space.
+std::array<float, 16> placed(double x, double y, double w, double h) {
+    const float a = float(w / W), b = float(h / H);
+    const float cx = float((x + w / 2) / (W / 2.0) - 1), cy = float(1 - (y + h / 2) / (H / 2.0));
+    return {a, 0, 0, 0, 0, b, 0, 0, 0, 0, 1, 0, cx, cy, 0, 1};
+}
+
+struct Placed {
+    double x, y, w, h;
+};
+
+// The area holds the rectangle from (l, t) to (r, b) with a pixel more on
+// each side for the edges' filtering, and little beyond that.
+::testing::AssertionResult around(const std::optional<ScissorRect>& area, double l, double t, double r,
+                                  double b) {
+    if (!area) return ::testing::AssertionFailure() << "the whole picture";
+    const auto near = [](double edge, double want, double slack) {
+        return edge <= want && edge >= want - slack;
+    };
+    if (near(area->x, std::floor(l) - 1, 1) && near(area->y, std::floor(t) - 1, 1) &&
+        near(-(area->x + area->width), -(std::ceil(r) + 1), 1) &&
+        near(-(area->y + area->height), -(std::ceil(b) + 1), 1))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << area->x << "," << area->y << " " << area->width << "x" << area->height;
+}
+
+struct PassRecordTest : ::testing::Test {
+    PassRecord record;
+    std::vector<float> uv = std::vector<float>(8 * 4, 0.5f);
+
+    void SetUp() override { record.setPixels(W, H); }
+
+    // One pass of the quads, in slots 0, 1, ...; whether it draws.
+    bool pass(const std::vector<Placed>& quads, std::array<float, 3> bg = BG, uint64_t uploads = 0) {
+        record.begin();
+        for (size_t i = 0; i < quads.size(); ++i) {
+            const Placed& q = quads[i];
+            record.add(nullptr, nullptr, placed(q.x, q.y, q.w, q.h), {1, 1, 1, 1}, false, int(i));
+        }
+        return record.finish(uv, int(quads.size() * 8), bg, uploads);
+    }
+};
+
+TEST_F(PassRecordTest, AChangedQuadRedrawsWhereItWasAndWhereItIsWithAPixelForTheEdges) {
+    ASSERT_TRUE(pass({{10, 10, 20, 20}, {100, 50, 30, 30}}));
+    EXPECT_EQ(record.changedArea(), std::nullopt) << "a first picture is whole";
+    EXPECT_FALSE(pass({{10, 10, 20, 20}, {100, 50, 30, 30}})) << "the same picture is not drawn";
+
+    ASSERT_TRUE(pass({{10, 10, 20, 20}, {104, 50, 30, 30}}));
+    EXPECT_TRUE(around(record.changedArea(), 100, 50, 134, 80));
+
+    // A quad gone, or one more, counts where it is (was) drawn.
+    ASSERT_TRUE(pass({{10, 10, 20, 20}}));
+    EXPECT_TRUE(around(record.changedArea(), 104, 50, 134, 80));
+    ASSERT_TRUE(pass({{10, 10, 20, 20}, {50, 5, 10, 10}}));
+    EXPECT_TRUE(around(record.changedArea(), 50, 5, 60, 15));
+
+    // Other texels for one quad (an animation's next frame) redraw that quad.
+    uv[0] = 0.25f;
+    ASSERT_TRUE(pass({{10, 10, 20, 20}, {50, 5, 10, 10}}));
+    EXPECT_TRUE(around(record.changedArea(), 10, 10, 30, 30));
+}
+
+TEST_F(PassRecordTest, WhatNoRectangleHoldsRedrawsThePictureWhole) {
+    ASSERT_TRUE(pass({{10, 10, 20, 20}}));
+    ASSERT_TRUE(pass({{10, 10, 20, 20}}, {0.5f, 0, 0}));
+    EXPECT_EQ(record.changedArea(), std::nullopt) << "another clear colour";
+    ASSERT_TRUE(pass({{10, 10, 20, 20}}, {0.5f, 0, 0}, 1));
+    EXPECT_EQ(record.changedArea(), std::nullopt) << "texels uploaded: any texture may have changed";
+    record.forget();
+    ASSERT_TRUE(pass({{10, 10, 20, 20}}, {0.5f, 0, 0}, 1));
+    EXPECT_EQ(record.changedArea(), std::nullopt) << "nothing on screen is the record's";
+
+    PassRecord unsized;
+    unsized.begin();
+    unsized.add(nullptr, nullptr, placed(0, 0, 5, 5), {1, 1, 1, 1}, false, 0);
+    ASSERT_TRUE(unsized.finish(uv, 8, BG, 0));
+    unsized.begin();
+    unsized.add(nullptr, nullptr, placed(0.25, 0, 5, 5), {1, 1, 1, 1}, false, 0);
+    EXPECT_TRUE(unsized.finish(uv, 8, BG, 0)) << "without a size every move counts";
+    EXPECT_EQ(unsized.changedArea(), std::nullopt);
+}
+
+TEST_F(PassRecordTest, ASlowMoverStaysWhereItIsDrawnUntilItMovedAPixel) {
+    ASSERT_TRUE(pass({{10, 10, 20, 20}, {100, 50, 30, 30}}));
+    const std::array<float, 16> drawn = record.quads()[0].matrix;
+
+    EXPECT_FALSE(pass({{10.4, 10, 20, 20}, {100, 50, 30, 30}}));
+    EXPECT_FALSE(pass({{10.8, 10.5, 20, 20}, {100, 50, 30, 30}}));
+    EXPECT_EQ(record.quads()[0].matrix, drawn) << "the record is what is on screen";
+
+    ASSERT_TRUE(pass({{11.2, 10.5, 20, 20}, {100, 50, 30, 30}}));
+    EXPECT_EQ(record.quads()[0].matrix, placed(11.2, 10.5, 20, 20));
+    EXPECT_TRUE(around(record.changedArea(), 10, 10, 31.2, 30.5));
+
+    // Held under a pixel, but the picture changes elsewhere: it is drawn
+    // where it is now, and its place is part of the change.
+    EXPECT_FALSE(pass({{11.6, 10.5, 20, 20}, {100, 50, 30, 30}}));
+    ASSERT_TRUE(pass({{11.6, 10.5, 20, 20}, {100, 60, 30, 30}}));
+    EXPECT_EQ(record.quads()[0].matrix, placed(11.6, 10.5, 20, 20));
+    EXPECT_TRUE(around(record.changedArea(), 11.2, 10.5, 130, 90));
+    ASSERT_TRUE(record.changedAreas());
+    EXPECT_EQ(record.changedAreas()->size(), 2u) << "two places far apart are drawn apart";
+
+    // A quad that grew or turned is no slow mover, however little.
+    ASSERT_TRUE(pass({{11.6, 10.5, 20.5, 20}, {100, 60, 30, 30}}));
+}
+
+}  // namespace
