@@ -10,6 +10,7 @@
 #include "game/view/ViewManager.h"
 #include "game/view/fight/FightConfig.h"
 #include "game/view/fight/FightLoad.h"
+#include "game/view/fight/scene/FlyImg.h"
 #include "runtime/loop/RunLoop.h"
 
 void FightMain::init() {
@@ -218,6 +219,8 @@ void FightMain::clearRoles() {
             role->actionList.clear();
         }
     }
+    // The roles' numbers and words lie above every screen, not in the fight.
+    FlyImg::clear();
 }
 
 void FightMain::close() {

@@ -22,8 +22,9 @@ class QvSound;
 //
 // A fight closed mid-round, or replaced by a new start, leaves nothing
 // behind: close and every set-up empty the busy registry and clear the
-// roles, so the next fight's first attack is never held up by the last
-// fight's roles.
+// roles and the numbers and words still flying over them, so the next
+// fight's first attack is never held up by the last fight's roles, and no
+// hit of a fight shows over the screen after it.
 class FightMain {
 public:
     static constexpr EventName FIGHT_LOAD_OVER = FightData::FIGHT_LOAD_OVER;

@@ -1,10 +1,13 @@
 #include "game/view/system/SystemNotice.h"
 
+#include <algorithm>
+
 #include "engine/system/StageManager.h"
 #include "engine/ui/tweenStyle/QvTween.h"
 #include "game/data/player/ChatData.h"
 #include "game/view/ViewManager.h"
 #include "game/view/ui/UiConfig.h"
+#include "runtime/display/Rectangle.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/skin/ClassRegistry.h"
 #include "runtime/text/TextField.h"
@@ -31,7 +34,6 @@ SystemNotice::SystemNotice() {
     txt_->setWordWrap(false);
     const int rate = StageManager::frameRate > 0 ? StageManager::frameRate : 30;
     scrollTime = static_cast<int>(1000.0 / rate * 640);
-    naturalWidth_ = skin_->width();
 }
 
 void SystemNotice::showNotice(std::string_view str) {
@@ -43,9 +45,12 @@ void SystemNotice::showNotice(std::string_view str) {
 }
 
 void SystemNotice::align() {
-    skin_->setWidth(StageManager::width);
-    skin_->setX(0);
-    skin_->setY(StageManager::height / 7.0);
+    bandWidth_ = std::max(0.0, StageManager::width - LEFT - RIGHT);
+    // The text is clipped, never stretched: a stretched skin would stretch
+    // the glyphs with it.
+    skin_->setScrollRect(rt::Rectangle{0, 0, bandWidth_, skin_->height()});
+    skin_->setX(LEFT);
+    skin_->setY(TOP + std::max(0, (StageManager::height - UiConfig::UI_HEIGHT) / 2));
 }
 
 void SystemNotice::show(std::string_view str) {
@@ -56,9 +61,8 @@ void SystemNotice::show(std::string_view str) {
     txt_->setHtmlText(str);
     UiConfig::setTextFont(*txt_);
     txt_->setWidth(txt_->textWidth() + 10);
-    // The start is the skin's right edge in its own units, which the
-    // stretching of align scales with the skin.
-    txtMc_->setX(naturalWidth_);
+    // In from the strip's right edge, out past its left.
+    txtMc_->setX(bandWidth_);
     QvTween::to(txtMc_, scrollTime, {{"x", -txtMc_->width() - 20}}, rt::listener([](const rt::Value&) {
                     if (instance_) instance_->onScrollEnd();
                 }));

@@ -23,18 +23,33 @@ class TextField;
 //
 // One instance, made on first use and kept for the process; its skin lies on
 // ViewManager::ALL_LAYER while a notice scrolls.
+//
+// The bar lies over everything, so it takes the one strip that nothing
+// names or heads: in the world, the gap between the head frame (portrait,
+// level, the buff and HP-bag icons) on the left and the small map on the
+// right, below the row of activity buttons; over a window, below its top
+// bar, where no title stands. Its text is clipped to that strip.
 class SystemNotice {
 public:
     static constexpr std::string_view CLASS_NAME = "asset.ui.SystemNoticeMc";
+    // The head frame's 334 px at the stage's left, and a margin.
+    static constexpr double LEFT = 340;
+    // The small map's 229 px at the stage's right, and a margin.
+    static constexpr double RIGHT = 235;
+    // Below the world's top row of buttons and a centred window's top bar,
+    // both within 70 px of the top of a design-sized screen.
+    static constexpr double TOP = 74;
 
     static void showNotice(std::string_view str);
     static const std::shared_ptr<SystemNotice>& instance() { return instance_; }
     // Stops a scroll and forgets the instance; for tests.
     static void reset();
 
-    // Stretches the bar over the logical stage's width, a seventh of its
-    // height down; runs once, when the bar is made.
+    // Fits the bar to the strip between LEFT and RIGHT, TOP below the top of
+    // a centred design-sized screen; runs once, when the bar is made.
     void align();
+    // The strip's width, where a notice enters.
+    double bandWidth() const { return bandWidth_; }
 
     bool isEnd = true;
     int scrollTime = 0;
@@ -52,5 +67,5 @@ private:
     std::shared_ptr<rt::DisplayObjectContainer> skin_;
     std::shared_ptr<rt::DisplayObject> txtMc_;
     std::shared_ptr<rt::TextField> txt_;
-    double naturalWidth_ = 0;
+    double bandWidth_ = 0;
 };

@@ -15,6 +15,7 @@
 #include "game/view/ViewManager.h"
 #include "game/view/fight/FightConfig.h"
 #include "game/view/fight/FightLoad.h"
+#include "game/view/fight/scene/FlyImg.h"
 #include "game/view/fight/scene/FlyMarks.h"
 #include "game/view/fight/scene/drop/DropList.h"
 #include "runtime/display/Event.h"
@@ -218,6 +219,29 @@ TEST_F(FightMainTest, ClosingMidRoundOrANewStartLeavesNothingBehind) {
     sendReport(report(2, 0, {"a1>b1"}));
     settle();
     EXPECT_EQ(FightMain::atkCountPerRound, 1u);
+}
+
+// A hit's number or word lies above every screen: one still popping when
+// the fight closes goes with it, at once.
+TEST_F(FightMainTest, TheHitsStillFlyingWhenTheFightClosesLeaveWithIt) {
+    flymarks::loadSkins();
+    twoOnTwo();
+    FlyImg::flyDodge(300, 200);
+    FlyImg::flyCritDelHp(120, 300, 200);
+    FlyImg::flyDelHp(7, 300, 200);
+    for (int frame = 0; frame < 12; ++frame) {
+        loop.advance(33);
+        EventManager::dispatchEvent(rt::Event::ENTER_FRAME, true);
+    }
+    ASSERT_EQ(flymarks::onScreen(), (std::vector<std::string>{"dodge", "crit 120", "hp 7"}))
+        << "held, and the critical number waits for its burst";
+
+    ViewManager::close(ViewManager::FIGHT_LAYER);
+    EXPECT_TRUE(flymarks::onScreen().empty());
+    for (int i = 0; i < ViewManager::ALL_LAYER->numChildren(); ++i)
+        EXPECT_NE(ViewManager::ALL_LAYER->getChildAt(i)->name(), "critBurst");
+    settle();
+    EXPECT_TRUE(flymarks::onScreen().empty()) << "nothing comes back at its animation's end";
 }
 
 TEST_F(FightMainTest, ForcedAndSilentEnds) {

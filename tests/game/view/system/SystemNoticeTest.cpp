@@ -62,22 +62,28 @@ TEST_F(SystemNoticeTest, NoticesPushedTogetherPlayInTurnEachForTheFullScrollTime
     EXPECT_TRUE(SystemNotice::instance()->isEnd);
 }
 
-TEST_F(SystemNoticeTest, TheBarSpansTheStageAndTheTextRunsFromItsRightEdgeToPastItsLeft) {
+// On a 1200 x 700 stage the strip runs from the head frame's right to the
+// small map's left, 74 px below the top of the centred 640-high screen.
+TEST_F(SystemNoticeTest, TheBarFillsTheGapBetweenHeadAndMapAndTheTextCrossesItClipped) {
     push("<FONT COLOR=\"#FF0000\">维护通知</FONT>");
     const auto& bar = *SystemNotice::instance();
     EXPECT_EQ(bar.skin()->parent(), ViewManager::ALL_LAYER.get());
     EXPECT_EQ(ViewManager::ALL_LAYER->getChildAt(ViewManager::ALL_LAYER->numChildren() - 1), bar.skin());
     EXPECT_FALSE(bar.skin()->mouseEnabled());
-    // Stretched from the skin's 600 to the stage's 1200 (its moving text
-    // makes its drawn width vary).
-    EXPECT_NEAR(bar.skin()->scaleX(), 2, 1e-9);
-    EXPECT_NEAR(bar.skin()->y(), 100, 1e-9);
+    const double band = 1200 - SystemNotice::LEFT - SystemNotice::RIGHT;
+    EXPECT_EQ(bar.bandWidth(), band);
+    EXPECT_EQ(bar.skin()->x(), SystemNotice::LEFT);
+    EXPECT_EQ(bar.skin()->y(), SystemNotice::TOP + 30);
+    EXPECT_EQ(bar.skin()->scaleX(), 1) << "the glyphs keep their width";
+    ASSERT_TRUE(bar.skin()->scrollRect());
+    EXPECT_EQ(bar.skin()->scrollRect()->width, band);
+    EXPECT_EQ(bar.skin()->scrollRect()->height, 40);
     EXPECT_NEAR(bar.txt()->width(), bar.txt()->textWidth() + 10, 1e-9);
-    EXPECT_EQ(bar.txtMc()->x(), 600) << "the skin's own width";
+    EXPECT_EQ(bar.txtMc()->x(), band) << "enters at the strip's right edge";
     const double end = -bar.txtMc()->width() - 20;
     advance(bar.scrollTime / 2.0);
     frame();
-    EXPECT_NEAR(bar.txtMc()->x(), (600 + end) / 2, 15);
+    EXPECT_NEAR(bar.txtMc()->x(), (band + end) / 2, 15);
     advance(bar.scrollTime);
     frame();
     EXPECT_EQ(bar.skin()->parent(), nullptr);
@@ -85,7 +91,8 @@ TEST_F(SystemNoticeTest, TheBarSpansTheStageAndTheTextRunsFromItsRightEdgeToPast
     // Made once: a later stage size leaves the bar as it was.
     StageManager::width = 1600;
     push("再次");
-    EXPECT_NEAR(bar.skin()->scaleX(), 2, 1e-9);
+    EXPECT_EQ(bar.bandWidth(), band);
+    EXPECT_EQ(bar.txtMc()->x(), band);
 }
 
 TEST_F(SystemNoticeTest, AQueueEmptiedWhileANoticeScrollsLetsItFinishAndLeave) {

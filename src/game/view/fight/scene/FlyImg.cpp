@@ -29,6 +29,17 @@ void removeFromParent(const DisplayPtr& picture) {
     if (auto* parent = picture->parent()) parent->removeChild(picture.get());
 }
 
+// The pictures on the screen, each from its call until it leaves.
+std::set<DisplayPtr>& flying() {
+    static std::set<DisplayPtr> pictures;
+    return pictures;
+}
+
+void land(const DisplayPtr& picture) {
+    removeFromParent(picture);
+    flying().erase(picture);
+}
+
 void scaleTo(const DisplayPtr& picture, int frames, double scale, rt::Callback then) {
     QvTween::to(picture, frameTimes(frames), {{"scaleX", scale}, {"scaleY", scale}}, std::move(then));
 }
@@ -80,6 +91,7 @@ bool addOnTop(const DisplayPtr& picture, int x, int y) {
     picture->setX(x);
     picture->setY(y);
     ViewManager::ALL_LAYER->addChild(picture);
+    flying().insert(picture);
     return true;
 }
 
@@ -95,6 +107,13 @@ public:
         wait->end_ = std::move(end);
         live().insert(wait);
         EventManager::addEventListener(rt::Event::ENTER_FRAME, rt::listener(wait.get(), &FrameWait::onFrame));
+    }
+    // Ends every wait under way without its end.
+    static void cancelAll() {
+        for (const auto& wait : live())
+            EventManager::removeEventListener(rt::Event::ENTER_FRAME,
+                                              rt::listener(wait.get(), &FrameWait::onFrame));
+        live().clear();
     }
 
 private:
@@ -121,13 +140,12 @@ void pop(const DisplayPtr& picture) {
     scaleTo(picture, 6, 2, rt::listener([picture](const rt::Value&) {
                 scaleTo(picture, 5, 1, rt::listener([picture](const rt::Value&) {
                             auto held = std::make_shared<int>(0);
-                            FrameWait::start([held] { return ++*held >= FlyImg::HOLD_FRAMES; },
-                                             [picture] {
-                                                 scaleTo(picture, 3, 0,
-                                                         rt::listener([picture](const rt::Value&) {
-                                                             removeFromParent(picture);
-                                                         }));
-                                             });
+                            FrameWait::start(
+                                [held] { return ++*held >= FlyImg::HOLD_FRAMES; },
+                                [picture] {
+                                    scaleTo(picture, 3, 0,
+                                            rt::listener([picture](const rt::Value&) { land(picture); }));
+                                });
                         }));
             }));
 }
@@ -187,9 +205,21 @@ void FlyImg::flyCritDelHp(int num, int x, int y) {
     scaleTo(holder, 6, 1, rt::listener([holder, burst](const rt::Value&) {
                 FrameWait::start([burst] { return burst->currentFrame() >= burst->totalFrames(); },
                                  [holder, burst] {
-                                     removeFromParent(holder);
+                                     land(holder);
                                      burst->stop();
-                                     removeFromParent(burst);
+                                     land(burst);
                                  });
             }));
+}
+
+void FlyImg::clear() {
+    // The waits go first: a burst stopped below would keep its number's
+    // wait counting frames for ever.
+    FrameWait::cancelAll();
+    for (const DisplayPtr& picture : flying()) {
+        QvTween::del(picture);
+        if (auto clip = std::dynamic_pointer_cast<rt::MovieClip>(picture)) clip->stop();
+        removeFromParent(picture);
+    }
+    flying().clear();
 }

@@ -6,8 +6,10 @@
 // fight skin's digit clips, the dodge, parry and block words and the burst
 // behind a critical number. Every call builds its own picture on the top 2D
 // root (ViewManager::ALL_LAYER), so it is drawn over the fight and every
-// frame, animates it and takes it off again by itself; nothing needs
-// clearing and overlapping pictures leave each other alone.
+// frame, animates it and takes it off again by itself; overlapping pictures
+// leave each other alone. Lying above every frame, a picture still popping
+// when its fight closes would float over the screen that follows (the
+// advice after a defeat, the world): the fight's close calls clear.
 //
 //     FlyImg::flyDelHp(120, role.selfX, role.selfY - 145);
 //
@@ -37,4 +39,7 @@ public:
     static void flyCritDelHp(int num, int x, int y);
     static void flyAddMp(int num, int x, int y);
     static void flyDodge(int x, int y);
+    // Takes off at once every picture still on the screen, with its
+    // animation.
+    static void clear();
 };
