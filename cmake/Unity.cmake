@@ -21,8 +21,10 @@ endif()
 # Files compiled alone all the same, relative to the top. ModuleSignature is
 # built into the signer's library as well: alone, a program that links both
 # takes one copy of it; inside a batch it would come in again with the
-# batch's other files.
-set(TOVAN_UNITY_ALONE src/boot/ModuleSignature.cpp)
+# batch's other files. SubBufferCopy reaches the X11 headers through
+# SDL_syswm.h, whose macros (Status, None, Bool) would rename its neighbours'
+# types.
+set(TOVAN_UNITY_ALONE src/boot/ModuleSignature.cpp src/runtime/app/SubBufferCopy.cpp)
 
 # Each batch is a file of the build tree that includes its sources by paths
 # relative to itself, so a batch reads the same in every checkout and the
