@@ -17,6 +17,7 @@
 #include "game/view/fight/FightMain.h"
 #include "game/view/game/active/MainRole.h"
 #include "game/view/game/manager/PlayerManager.h"
+#include "game/view/game/manager/WildNpcManager.h"
 #include "game/view/info/InfoEvent.h"
 #include "game/view/info/ModelReactions.h"
 #include "game/view/league/LeagueManager.h"
@@ -237,8 +238,12 @@ void ViewManager::showMainLogin() {
     if (ui && ui->mainLogin && ui->mainLogin->createFrame) ui->mainLogin->createFrame->hide();
     SmallLoading::hideAll();
     clearList();
+    // The records go without a word to their views, so the views go here:
+    // the next world brings new records, and a view kept for an old one
+    // would stay in the pool, on the hub and in memory for the session.
     MapRoleData::clearData();
     PlayerManager::init();
+    WildNpcManager::init();
     if (ui) {
         ui->mainLoginShow();
         if (ui->fixedLayer) ui->fixedLayer->clearEqu();

@@ -5,12 +5,13 @@
 // the connection, which the player meets with the lost-connection warning,
 // its OK, the login screens and the road back into the world.
 //
-// What the session holds (SessionCounts) is read at every entry into the
-// world after a lost connection, where the role stands as it logged in with
-// nothing open: from one entry to the next nothing of the rounds between may
-// be left. Once a virtual minute the counts are printed as a row of a table,
-// and with TOVAN_SOAK_CSV set they are written there too (scripts/soak plots
-// them).
+// What the session holds (SessionCounts) is read once the first tour of
+// the windows is over and at every entry into the world after a lost
+// connection, each time where the role stands as it logged in with nothing
+// open: from one to the next nothing of the rounds or the connection
+// between may be left. Once a virtual minute the counts are printed as a
+// row of a table, and with TOVAN_SOAK_CSV set they are written there too
+// (scripts/soak plots them).
 //
 //     TOVAN_SOAK_MINUTES  virtual minutes to play (5 unless given)
 //     TOVAN_SOAK_SEED     the player's seed (57 unless given)
@@ -200,6 +201,9 @@ protected:
         ASSERT_TRUE(road.runUntil([&] { return road.find("fastBtn") != nullptr; }, 10000)) << logged();
         road.runFor(600);
         ASSERT_TRUE(road.tap("fastBtn"));
+        // The display of the world before the loss still says it is open
+        // until the loading screen comes up, so the wait starts there.
+        ASSERT_TRUE(road.runUntil([] { return BigProgress::isShow(); }, 30000)) << logged();
         ASSERT_TRUE(road.runUntil([] { return worldIsUp() && quiet(); }, 60000)) << logged();
         road.runFor(1000);
         ++lostConnections;
@@ -240,6 +244,14 @@ protected:
         }
     }
 
+    void noteEntry(const char* when) {
+        entries.push_back(SessionCounts::read());
+        const SessionCounts& e = entries.back();
+        std::printf(
+            "entry %zu %s: %zu listeners, %zu display objects, %zu GPU nodes, %zu textures, %zu timers\n",
+            entries.size() - 1, when, e.listeners, e.displayObjects, e.gpuNodes, e.textures, e.timers);
+    }
+
     void printRow(const SessionCounts& counts) {
         const auto values = counts.values();
         if (rows == 0) {
@@ -269,6 +281,9 @@ protected:
     std::ofstream table;
     int rows = 0;
     int lostConnections = 0;
+    // What the session held after the tour, then at each return after a
+    // lost connection.
+    std::vector<SessionCounts> entries;
 };
 
 TEST_F(SoakRoadTest, ALongSittingWithLostConnectionsHoldsSteady) {
@@ -283,19 +298,16 @@ TEST_F(SoakRoadTest, ALongSittingWithLostConnectionsHoldsSteady) {
     // The first rounds show every window once, so what the caches keep of
     // them is in before the first comparison.
     ASSERT_NO_FATAL_FAILURE(tour());
-    std::vector<SessionCounts> entries;
+    // The tour ends where the role entered the world, with nothing open: the
+    // state every return after a lost connection comes back to.
+    noteEntry("after the tour");
     while (now() < end) {
         ASSERT_NO_FATAL_FAILURE(playRound());
         ASSERT_NO_FATAL_FAILURE(tidyUp());
         if (now() >= nextLoss) {
             ASSERT_NO_FATAL_FAILURE(loseTheConnection());
             ASSERT_NO_FATAL_FAILURE(tidyUp());
-            entries.push_back(SessionCounts::read());
-            const SessionCounts& e = entries.back();
-            std::printf(
-                "entry %zu after a lost connection: %zu listeners, %zu display objects, %zu GPU nodes, "
-                "%zu textures, %zu timers\n",
-                entries.size(), e.listeners, e.displayObjects, e.gpuNodes, e.textures, e.timers);
+            noteEntry("after a lost connection");
             nextLoss += lossEvery;
         }
         if (now() >= nextRow) {
@@ -304,23 +316,25 @@ TEST_F(SoakRoadTest, ALongSittingWithLostConnectionsHoldsSteady) {
         }
     }
     printRow(SessionCounts::read());
-    ASSERT_GE(entries.size(), 2u);
+    ASSERT_GE(entries.size(), 3u);
     // Back in the world after a lost connection the role stands where it
     // logged in, with nothing open: what the session holds then is what it
-    // held at the first such entry, but for the people and wild roles that
-    // have moved into or out of sight (a few dozen nodes at most). A world,
-    // a window or a fight kept from an earlier connection is hundreds or
-    // thousands. The caches (textures, skins, icons, the store) may still
-    // take in what later rounds show for the first time.
+    // held after the tour, but for the people walking in sight at that
+    // moment (a frame listener each) and about ten nodes and listeners that
+    // a fresh login holds and the end of the tour does not. The views of
+    // the map's three wild roles kept from an earlier connection are 21
+    // nodes, a world, a window or a fight hundreds or thousands. The caches
+    // (textures, skins, icons, the store) may still take in what later
+    // rounds show for the first time.
     const SessionCounts& first = entries.front();
     const auto near = [](size_t is, size_t was, double share) {
         return double(is) <= double(was) * (1 + share) + 8 && double(is) >= double(was) * (1 - share) - 8;
     };
     for (size_t i = 1; i < entries.size(); ++i) {
         const SessionCounts& e = entries[i];
-        EXPECT_PRED3(near, e.listeners, first.listeners, 0.02) << "hub listeners, entry " << i;
-        EXPECT_PRED3(near, e.displayObjects, first.displayObjects, 0.05) << "display objects, entry " << i;
-        EXPECT_PRED3(near, e.gpuNodes, first.gpuNodes, 0.1) << "GPU nodes, entry " << i;
+        EXPECT_PRED3(near, e.listeners, first.listeners, 0.03) << "hub listeners, entry " << i;
+        EXPECT_PRED3(near, e.displayObjects, first.displayObjects, 0.01) << "display objects, entry " << i;
+        EXPECT_PRED3(near, e.gpuNodes, first.gpuNodes, 0.03) << "GPU nodes, entry " << i;
         EXPECT_EQ(e.frameHandlers, first.frameHandlers) << "entry " << i;
         EXPECT_LE(e.timers, first.timers + 2) << "entry " << i;
         EXPECT_EQ(e.busyWaits, 0u) << "entry " << i;

@@ -10,6 +10,7 @@
 #include "game/data/player/funOpenData/FunOpenData.h"
 #include "game/server/PackConfig.h"
 #include "game/server/pack/WildPack.h"
+#include "game/view/ViewManager.h"
 #include "game/view/game/active/RoleIcon.h"
 #include "game/view/game/manager/WildNpcManager.h"
 #include "game/view/ui/tips/NormalWarn.h"
@@ -75,6 +76,23 @@ TEST_F(WildNpcViewTest, StandsInItsFacingAndFollowsItsRecord) {
     EXPECT_FALSE(view(info));
     EXPECT_FALSE(MapRoleData::getWild(1100, 1000));
     EXPECT_FALSE(v->parent());
+}
+
+// The return to the login screens forgets the records without a removal
+// for each: their views must go with them, or every lost connection leaves
+// one per wild role in the pool, on the hub and in memory.
+TEST_F(WildNpcViewTest, TheReturnToTheLoginScreensTakesTheViewsWithTheRecords) {
+    std::weak_ptr<WildNpcView> before = view(npc(1100, 1000));
+    ASSERT_FALSE(before.expired());
+
+    ViewManager::showMainLogin();
+    EXPECT_TRUE(WildNpcManager::POOL.empty());
+    EXPECT_TRUE(before.expired());
+
+    // The next session sends the same role again: it has one view.
+    auto again = npc(1100, 1000);
+    EXPECT_EQ(WildNpcManager::POOL.size(), 1u);
+    EXPECT_TRUE(view(again));
 }
 
 TEST_F(WildNpcViewTest, FacingSixIsMirroredInAboutHalfTheViewsAndKept) {
