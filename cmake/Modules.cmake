@@ -93,3 +93,24 @@ function(tovan_test_paths target)
     "#define TOVAN_SOURCE_DIR \"@PROJECT_SOURCE_DIR@\"\n#define TOVAN_DEMO_DIR \"@TOVAN_DEMO_DIR@\"\n" @ONLY)
   target_compile_options(${target} PRIVATE -include ${header})
 endfunction()
+
+# The link of the stub and of the movie modules, which the dynamic linker
+# maps into every client: their export tables hold only what modules share
+# (cmake/LocalWeak.py), and lld keeps the start-up code (the static
+# initialisers), the cold paths and the rest of the code in separate runs
+# (GNU ld's own layout does so already), so the code of one screen lies on
+# fewer pages. The sanitizer and fuzz builds keep the plain link: their
+# runtimes are not linked for size.
+#
+#   tovan_client_link(TARGET)
+function(tovan_client_link target)
+  if(TOVAN_SANITIZE OR FUZZ)
+    return()
+  endif()
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+  set_target_properties(${target} PROPERTIES CXX_LINKER_LAUNCHER
+    "${Python3_EXECUTABLE};${PROJECT_SOURCE_DIR}/cmake/LocalWeak.py;${CMAKE_NM}")
+  if(TOVAN_HAVE_LLD)
+    target_link_options(${target} PRIVATE -Wl,-z,keep-text-section-prefix -Wl,-O2)
+  endif()
+endfunction()

@@ -4,32 +4,40 @@
 
 #include <cstdio>
 
+#include "runtime/io/CurlLibrary.h"
 #include "runtime/io/HttpPoller.h"
 
 namespace rt {
-namespace {
 
-bool curlReady() {
-    // Once per process, before the first handle; everything runs on the loop's
-    // thread, so the function's own lack of thread safety does not matter.
-    static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    return ready;
-}
-
-}  // namespace
-
-// One multi and one easy handle per loader, kept across requests so that the
-// next request of the same loader can reuse the connection.
+// One multi and one easy handle per loader, kept while its requests follow
+// one another from inside its notices, so that the next one can reuse the
+// connection. The transfer holds libcurl open; a loader that stands idle
+// holds none.
 struct HttpLoader::Transfer {
+    const CurlLibrary::Api* curl = nullptr;
+    std::string unavailable;  // why libcurl could not be had
     CURLM* multi = nullptr;
     CURL* easy = nullptr;
     bool attached = false;
     char error[CURL_ERROR_SIZE] = {};
 
+    Transfer() {
+        auto library = CurlLibrary::acquire();
+        if (!library) {
+            unavailable = library.error();
+            return;
+        }
+        curl = library.value();
+        multi = curl->multi_init();
+        easy = curl->easy_init();
+    }
+
     ~Transfer() {
-        if (multi && easy && attached) curl_multi_remove_handle(multi, easy);
-        if (easy) curl_easy_cleanup(easy);
-        if (multi) curl_multi_cleanup(multi);
+        if (!curl) return;
+        if (multi && easy && attached) curl->multi_remove_handle(multi, easy);
+        if (easy) curl->easy_cleanup(easy);
+        if (multi) curl->multi_cleanup(multi);
+        CurlLibrary::release();
     }
 };
 
@@ -53,52 +61,48 @@ void HttpLoader::load(const std::string& url) {
     bytesTotal_ = 0;
     reported_ = 0;
     tooLarge_ = false;
-    if (!transfer_) {
-        transfer_ = std::make_unique<Transfer>();
-        if (curlReady()) {
-            transfer_->multi = curl_multi_init();
-            transfer_->easy = curl_easy_init();
-        }
-    }
+    if (!transfer_) transfer_ = std::make_unique<Transfer>();
     Transfer& t = *transfer_;
     loading_ = true;
     HttpPoller::add(this);
     if (!t.multi || !t.easy) return;  // reported by the first poll
     t.error[0] = '\0';
     CURL* e = t.easy;
-    curl_easy_setopt(e, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &HttpLoader::write);
-    curl_easy_setopt(e, CURLOPT_WRITEDATA, this);
-    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.error);
-    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(e, CURLOPT_MAXREDIRS, 10L);
+    auto setopt = t.curl->easy_setopt;
+    setopt(e, CURLOPT_URL, url.c_str());
+    setopt(e, CURLOPT_WRITEFUNCTION, &HttpLoader::write);
+    setopt(e, CURLOPT_WRITEDATA, this);
+    setopt(e, CURLOPT_ERRORBUFFER, t.error);
+    setopt(e, CURLOPT_NOSIGNAL, 1L);
+    setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+    setopt(e, CURLOPT_MAXREDIRS, 10L);
     // A redirect must not lead to file:// or any other scheme the client has
     // no business opening.
-    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+    setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+    setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+    setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
     // Statuses of 400 and above end the transfer as an error, without their
     // body reaching the data or the progress.
-    curl_easy_setopt(e, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT, connectSeconds_);
-    curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, stallSeconds_);
-    curl_easy_setopt(e, CURLOPT_USERAGENT, "tovan");
-    if (curl_multi_add_handle(t.multi, e) == CURLM_OK) t.attached = true;
+    setopt(e, CURLOPT_FAILONERROR, 1L);
+    setopt(e, CURLOPT_CONNECTTIMEOUT, connectSeconds_);
+    setopt(e, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    setopt(e, CURLOPT_LOW_SPEED_TIME, stallSeconds_);
+    setopt(e, CURLOPT_USERAGENT, "tovan");
+    if (t.curl->multi_add_handle(t.multi, e) == CURLM_OK) t.attached = true;
 }
 
 void HttpLoader::close() {
     stop();
     ++generation_;
+    transfer_.reset();
 }
 
 void HttpLoader::stop() {
     loading_ = false;
     HttpPoller::remove(this);
     if (transfer_ && transfer_->attached) {
-        curl_multi_remove_handle(transfer_->multi, transfer_->easy);
+        transfer_->curl->multi_remove_handle(transfer_->multi, transfer_->easy);
         transfer_->attached = false;
     }
 }
@@ -125,7 +129,7 @@ bool HttpLoader::pollTransfer() {
         return true;
     }
     int running = 0;
-    if (curl_multi_perform(t.multi, &running) != CURLM_OK) {
+    if (t.curl->multi_perform(t.multi, &running) != CURLM_OK) {
         finish(CURLE_FAILED_INIT);
         return true;
     }
@@ -134,7 +138,7 @@ bool HttpLoader::pollTransfer() {
         any = true;
         reported_ = data_->length();
         curl_off_t total = -1;
-        curl_easy_getinfo(t.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
+        t.curl->easy_getinfo(t.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
         bytesTotal_ = total > 0 ? static_cast<double>(total) : 0;
         std::weak_ptr<void> alive = lifetimeToken();
         uint64_t request = generation_;
@@ -143,7 +147,7 @@ bool HttpLoader::pollTransfer() {
         if (alive.expired() || request != generation_ || !loading_) return true;
     }
     int left = 0;
-    while (CURLMsg* message = curl_multi_info_read(t.multi, &left)) {
+    while (CURLMsg* message = t.curl->multi_info_read(t.multi, &left)) {
         if (message->msg == CURLMSG_DONE && message->easy_handle == t.easy) {
             finish(message->data.result);
             return true;
@@ -154,22 +158,26 @@ bool HttpLoader::pollTransfer() {
 
 void HttpLoader::finish(int curlResult) {
     long code = 0;
-    if (transfer_ && transfer_->easy) curl_easy_getinfo(transfer_->easy, CURLINFO_RESPONSE_CODE, &code);
+    if (transfer_ && transfer_->easy)
+        transfer_->curl->easy_getinfo(transfer_->easy, CURLINFO_RESPONSE_CODE, &code);
     status_ = static_cast<int>(code);
     std::string message;
-    if (tooLarge_) {
+    if (transfer_ && !transfer_->curl) {
+        message = "no download library: " + transfer_->unavailable;
+    } else if (tooLarge_) {
         message = "response larger than " + std::to_string(maxBytes_) + " bytes";
     } else if (curlResult == CURLE_HTTP_RETURNED_ERROR) {
         message = "HTTP status " + std::to_string(status_);
     } else if (curlResult != CURLE_OK) {
         const char* detail = transfer_ && transfer_->error[0]
                                  ? transfer_->error
-                                 : curl_easy_strerror(static_cast<CURLcode>(curlResult));
+                                 : transfer_->curl->easy_strerror(static_cast<CURLcode>(curlResult));
         message = detail;
     } else if (status_ >= 400) {
         message = "HTTP status " + std::to_string(status_);
     }
     stop();
+    std::weak_ptr<void> alive = lifetimeToken();
     if (message.empty()) {
         // A copy, so a listener that loads again (which replaces data_) keeps
         // the body it was given.
@@ -178,6 +186,9 @@ void HttpLoader::finish(int curlResult) {
     } else {
         ErrorListener(onIoError_).invoke(message, status_);
     }
+    // Unless a listener went on with the next request (or destroyed this
+    // loader), let libcurl go until the next one.
+    if (!alive.expired() && !loading_) transfer_.reset();
 }
 
 }  // namespace rt

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "devserver/DevServer.h"
+#include "runtime/io/CurlLibrary.h"
 #include "runtime/loop/RunLoop.h"
 
 namespace rt {
@@ -187,6 +188,37 @@ TEST_F(HttpLoaderTest, ListenersMayLoadCloseOrDestroyFromInsideNotices) {
     ASSERT_TRUE(pump([&] { return destroyed; }));
     loop.advance(500);
     loop.runUntil([] { return false; }, 2000);
+}
+
+TEST_F(HttpLoaderTest, LibcurlIsOpenOnlyWhileRequestsRun) {
+    EXPECT_FALSE(CurlLibrary::loaded());
+    loader.load(server.httpUrl("/version.xml"));
+    EXPECT_TRUE(CurlLibrary::loaded());
+    ASSERT_TRUE(pump([&] { return finished(); }));
+    EXPECT_EQ(events.back(), "complete <version v=\"3\"/>");
+    EXPECT_FALSE(CurlLibrary::loaded());
+
+    // Opened again for the next request, and let go by a close.
+    events.clear();
+    loader.load(server.httpUrl("/slow"));
+    ASSERT_TRUE(pump([&] { return !events.empty(); }));
+    EXPECT_TRUE(CurlLibrary::loaded());
+    loader.close();
+    EXPECT_FALSE(CurlLibrary::loaded());
+}
+
+TEST_F(HttpLoaderTest, AMissingLibcurlIsAnIoErrorThatNamesIt) {
+    CurlLibrary::setLibraryName("libcurl-missing.so.0");
+    loader.load(server.httpUrl("/version.xml"));
+    ASSERT_TRUE(pump([&] { return finished(); }));
+    EXPECT_EQ(events, std::vector<std::string>{"error 0"});
+    EXPECT_NE(lastError.find("libcurl-missing.so.0"), std::string::npos) << lastError;
+
+    CurlLibrary::setLibraryName({});
+    events.clear();
+    loader.load(server.httpUrl("/version.xml"));
+    ASSERT_TRUE(pump([&] { return finished(); }));
+    EXPECT_EQ(events.back(), "complete <version v=\"3\"/>");
 }
 
 TEST_F(HttpLoaderTest, FilesComeFromTheServedFolderAndLargeBodiesAreRefused) {

@@ -1,0 +1,90 @@
+#include "runtime/io/CurlLibrary.h"
+
+#include <dlfcn.h>
+
+namespace rt {
+namespace {
+
+struct Opened {
+    void* handle = nullptr;
+    CurlLibrary::Api api{};
+    int users = 0;
+    std::string name;
+};
+
+Opened& opened() {
+    static Opened o;
+    return o;
+}
+
+template <typename F>
+bool find(void* handle, const char* symbol, F& into) {
+    into = reinterpret_cast<F>(dlsym(handle, symbol));
+    return into != nullptr;
+}
+
+// The name of the first function the library lacks, or null.
+const char* lookUp(void* handle, CurlLibrary::Api& a) {
+    if (!find(handle, "curl_global_init", a.global_init)) return "curl_global_init";
+    if (!find(handle, "curl_global_cleanup", a.global_cleanup)) return "curl_global_cleanup";
+    if (!find(handle, "curl_multi_init", a.multi_init)) return "curl_multi_init";
+    if (!find(handle, "curl_multi_cleanup", a.multi_cleanup)) return "curl_multi_cleanup";
+    if (!find(handle, "curl_multi_add_handle", a.multi_add_handle)) return "curl_multi_add_handle";
+    if (!find(handle, "curl_multi_remove_handle", a.multi_remove_handle)) return "curl_multi_remove_handle";
+    if (!find(handle, "curl_multi_perform", a.multi_perform)) return "curl_multi_perform";
+    if (!find(handle, "curl_multi_info_read", a.multi_info_read)) return "curl_multi_info_read";
+    if (!find(handle, "curl_easy_init", a.easy_init)) return "curl_easy_init";
+    if (!find(handle, "curl_easy_cleanup", a.easy_cleanup)) return "curl_easy_cleanup";
+    if (!find(handle, "curl_easy_setopt", a.easy_setopt)) return "curl_easy_setopt";
+    if (!find(handle, "curl_easy_getinfo", a.easy_getinfo)) return "curl_easy_getinfo";
+    if (!find(handle, "curl_easy_strerror", a.easy_strerror)) return "curl_easy_strerror";
+    return nullptr;
+}
+
+Result<void*> open(const std::string& name, CurlLibrary::Api& api) {
+    // Local: nothing else in the process may bind to curl's symbols, or the
+    // library could not be closed.
+    void* handle = dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle) return Result<void*>::failure(ErrorKind::Io, "cannot load " + name + ": " + dlerror());
+    if (const char* missing = lookUp(handle, api)) {
+        dlclose(handle);
+        return Result<void*>::failure(ErrorKind::Malformed, name + " has no " + missing);
+    }
+    if (api.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
+        dlclose(handle);
+        return Result<void*>::failure(name + " refused to initialise");
+    }
+    return Result<void*>::success(handle);
+}
+
+}  // namespace
+
+Result<const CurlLibrary::Api*> CurlLibrary::acquire() {
+    Opened& o = opened();
+    if (!o.handle) {
+        auto handle = open(o.name.empty() ? DEFAULT_NAME : o.name, o.api);
+        if (!handle) return Result<const Api*>::failure(handle);
+        o.handle = handle.value();
+    }
+    ++o.users;
+    return Result<const Api*>::success(&o.api);
+}
+
+void CurlLibrary::release() {
+    Opened& o = opened();
+    if (o.users == 0 || --o.users > 0) return;
+    o.api.global_cleanup();
+    dlclose(o.handle);
+    o.handle = nullptr;
+    o.api = {};
+}
+
+bool CurlLibrary::loaded() {
+    return opened().handle != nullptr;
+}
+
+void CurlLibrary::setLibraryName(std::string name) {
+    opened().name = std::move(name);
+}
+
+}  // namespace rt
