@@ -146,7 +146,8 @@ TEST_F(DesktopBtnTest, TheMonthCardHighlightGoesAtTheFirstTapForGood) {
 
 // The claim highlight pulses over the world without drawing a vector or a
 // glyph: its ring stays one object whose alpha steps, and the ring and the
-// button under it are laid from pixels kept since the first frame.
+// button under it are laid from pixels kept since the first frame, until
+// they leave the stage.
 TEST_F(DesktopBtnTest, TheHighlightPulsesOverPixelsDrawnOnce) {
     open({30000});
     AchieveData::isComplete = true;
@@ -167,6 +168,16 @@ TEST_F(DesktopBtnTest, TheHighlightPulsesOverPixelsDrawnOnce) {
         EXPECT_EQ(drawn.cacheStores, 0);
         EXPECT_GT(drawn.cacheHits, 0);
     }
+
+    // Claimed: the highlight leaves the stage and its kept pixels go with it.
+    const size_t pulsing = renderer.cachedObjects();
+    AchieveData::isComplete = false;
+    desk->show();
+    renderer.renderFrame();
+    EXPECT_EQ(renderer.cachedObjects(), pulsing - 1);
+    desk->hide();
+    renderer.renderFrame();
+    EXPECT_EQ(renderer.cachedObjects(), 0u);
 }
 
 TEST_F(DesktopBtnTest, TheBattlefieldAndTheBossMapShowNoButtons) {
