@@ -58,6 +58,10 @@ Rectangle drawnBounds(const DisplayObject& object) {
 Rectangle DirtyRegion::visualBounds(const DisplayObject& object) {
     Rectangle r = drawnBounds(object);
     for (const DisplayObject* o = object.parent(); o; o = o->parent()) {
+        // Nothing inside a scroll window shows outside it: text that scrolls
+        // out of a band changes only the band.
+        if (const auto& window = o->scrollRect())
+            r = r.intersection(o->concatenatedMatrix().transformRect(*window));
         if (!o->filters().empty()) r = FilterEffects::expandBounds(r, o->filters());
     }
     return r;

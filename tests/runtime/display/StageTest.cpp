@@ -102,6 +102,30 @@ TEST_F(StageTest, ChangesFarApartAreRedrawnAsSeparateAreas) {
     EXPECT_EQ(stage->dirtyRect(), Rectangle(0, 0, 510, 515));
 }
 
+TEST_F(StageTest, ChangesInsideAScrollWindowAreCutToIt) {
+    // A band at 100,50 showing 80 x 20 of its content, scrolled 10 along.
+    auto band = std::make_shared<Sprite>();
+    band->setX(100);
+    band->setY(50);
+    band->setScrollRect(Rectangle{10, 0, 80, 20});
+    auto text = box(60, 0, 200, 10);
+    band->addChild(text);
+    stage->addChild(band);
+    stage->markRendered();
+
+    text->setX(-100);  // from under the window's right part to past its left edge
+    EXPECT_EQ(stage->dirtyRect(), Rectangle(100, 50, 80, 10));
+    stage->markRendered();
+    text->setX(-400);  // out past the left edge: only where it showed
+    EXPECT_EQ(stage->dirtyRect(), Rectangle(100, 50, 80, 10));
+    stage->markRendered();
+    text->setX(-500);  // further out: nothing that shows changed
+    EXPECT_TRUE(stage->dirtyRect().isEmpty());
+    stage->markRendered();
+    band->setY(60);  // the band's own move still covers where it was and is
+    EXPECT_EQ(stage->dirtyRect(), Rectangle(100, 50, 80, 30));
+}
+
 TEST_F(StageTest, ManyChangesBetweenRendersStayBounded) {
     std::vector<std::shared_ptr<Sprite>> boxes;
     for (size_t i = 0; i < DirtyRegion::MAX_NOTED + 10; ++i) {

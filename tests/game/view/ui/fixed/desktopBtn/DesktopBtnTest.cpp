@@ -22,6 +22,7 @@
 #include "game/data/reward/CornucopiaData.h"
 #include "game/view/ui/fixed/FixedLayer.h"
 #include "runtime/display/MovieClip.h"
+#include "runtime/render/CairoRenderer.h"
 #include "runtime/text/TextField.h"
 
 namespace {
@@ -141,6 +142,42 @@ TEST_F(DesktopBtnTest, TheMonthCardHighlightGoesAtTheFirstTapForGood) {
     EXPECT_EQ(card->numChildren(), withHighlight - 1);
     desk->show();
     EXPECT_EQ(card->numChildren(), withHighlight - 1);
+}
+
+// The claim highlight pulses over the world without drawing a vector or a
+// glyph: its ring stays one object whose alpha steps, and the ring and the
+// button under it are laid from pixels kept since the first frame, until
+// they leave the stage.
+TEST_F(DesktopBtnTest, TheHighlightPulsesOverPixelsDrawnOnce) {
+    open({30000});
+    AchieveData::isComplete = true;
+    desk->show();
+    auto target = desk->skin()->getChild<rt::DisplayObjectContainer>("targetBtn");
+    ASSERT_TRUE(target);
+    auto select = std::dynamic_pointer_cast<rt::MovieClip>(target->getChildAt(target->numChildren() - 1));
+    ASSERT_TRUE(select && select->isPlaying());
+    rt::CairoRenderer renderer(*stage);
+    renderer.renderFrame();
+    const rt::DisplayObject* ring = select->getChildAt(0).get();
+    for (int i = 0; i < 2 * select->totalFrames(); ++i) {
+        rt::RunLoop::instance().runFrames(1);
+        const rt::RenderStats& drawn = renderer.renderFrame();
+        EXPECT_EQ(select->getChildAt(0).get(), ring) << "frame " << select->currentFrame();
+        EXPECT_FALSE(drawn.regions.empty());
+        EXPECT_EQ(drawn.objectsDrawn, 0) << "frame " << select->currentFrame();
+        EXPECT_EQ(drawn.cacheStores, 0);
+        EXPECT_GT(drawn.cacheHits, 0);
+    }
+
+    // Claimed: the highlight leaves the stage and its kept pixels go with it.
+    const size_t pulsing = renderer.cachedObjects();
+    AchieveData::isComplete = false;
+    desk->show();
+    renderer.renderFrame();
+    EXPECT_EQ(renderer.cachedObjects(), pulsing - 1);
+    desk->hide();
+    renderer.renderFrame();
+    EXPECT_EQ(renderer.cachedObjects(), 0u);
 }
 
 TEST_F(DesktopBtnTest, TheBattlefieldAndTheBossMapShowNoButtons) {
