@@ -17,7 +17,7 @@ void PassRecord::begin() {
     heldCount_ = 0;
     whole_ = false;
     boxCount_ = 0;
-    areaCount_ = 0;
+    areas_.clear();
 }
 
 void PassRecord::add(const std::shared_ptr<rt::gpu::Texture>& texture, rt::gpu::Program3D* program,
@@ -113,7 +113,7 @@ bool PassRecord::finish(std::span<const float> uv, int used, const std::array<fl
 
 std::optional<std::span<const rt::gpu::ScissorRect>> PassRecord::changedAreas() const {
     if (whole_ || width_ == 0 || height_ == 0) return std::nullopt;
-    return std::span<const rt::gpu::ScissorRect>(areas_.data(), areaCount_);
+    return std::span<const rt::gpu::ScissorRect>(areas_.begin(), areas_.size());
 }
 
 std::optional<rt::gpu::ScissorRect> PassRecord::changedArea() const {
@@ -156,14 +156,21 @@ bool PassRecord::nearlyAt(const std::array<float, 16>& shown, const std::array<f
 
 namespace {
 
-bool overlaps(float l0, float t0, float r0, float b0, float l1, float t1, float r1, float b1) {
-    // Boxes a few pixels apart are drawn as one: a second pass over the
-    // scene costs more than the strip between them.
-    constexpr float NEAR = 8;
-    return l0 <= r1 + NEAR && l1 <= r0 + NEAR && t0 <= b1 + NEAR && t1 <= b0 + NEAR;
+float areaOf(float left, float top, float right, float bottom) {
+    return std::max(0.0f, right - left) * std::max(0.0f, bottom - top);
 }
 
 }  // namespace
+
+float PassRecord::waste(const Box& a, const Box& b) {
+    // What the box around both holds beyond the two.
+    const float around = areaOf(std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+                                std::max(a.bottom, b.bottom));
+    const float shared = areaOf(std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+                                std::min(a.bottom, b.bottom));
+    return around -
+           (areaOf(a.left, a.top, a.right, a.bottom) + areaOf(b.left, b.top, b.right, b.bottom) - shared);
+}
 
 bool PassRecord::boxOf(const Quad& q, Box& box) const {
     const auto& m = q.matrix;
@@ -184,49 +191,34 @@ void PassRecord::touch(const Quad& q) {
         whole_ = true;
         return;
     }
-    // Into a box it meets, else a box of its own while there is room, else
-    // the box that grows least by it.
+    // Into a box it joins at little cost (a quad's old place and its new
+    // one, a neighbour a few pixels off), else a box of its own while there
+    // is room, else the box it wastes least in.
     size_t into = MAX_AREAS;
-    for (size_t i = 0; i < boxCount_ && into == MAX_AREAS; ++i) {
-        const Box& o = boxes_[i];
-        if (overlaps(b.left, b.top, b.right, b.bottom, o.left, o.top, o.right, o.bottom)) into = i;
+    float least = 0;
+    for (size_t i = 0; i < boxCount_; ++i) {
+        const float w = waste(boxes_[i], b);
+        if (into == MAX_AREAS || w < least) into = i, least = w;
     }
-    if (into == MAX_AREAS && boxCount_ < MAX_AREAS) {
+    if ((into == MAX_AREAS || least > CHEAP_JOIN) && boxCount_ < MAX_AREAS) {
         boxes_[boxCount_++] = b;
         return;
-    }
-    if (into == MAX_AREAS) {
-        float least = 0;
-        for (size_t i = 0; i < boxCount_; ++i) {
-            const Box& o = boxes_[i];
-            const float grown = (std::max(o.right, b.right) - std::min(o.left, b.left)) *
-                                    (std::max(o.bottom, b.bottom) - std::min(o.top, b.top)) -
-                                (o.right - o.left) * (o.bottom - o.top);
-            if (into == MAX_AREAS || grown < least) into = i, least = grown;
-        }
     }
     Box& o = boxes_[into];
     o = {std::min(o.left, b.left), std::min(o.top, b.top), std::max(o.right, b.right),
          std::max(o.bottom, b.bottom)};
 }
 
-void PassRecord::closeAreas() {
-    // A box grown by a merge may meet another now: merged until apart.
-    for (bool merged = true; merged;) {
-        merged = false;
-        for (size_t i = 0; i < boxCount_ && !merged; ++i) {
-            for (size_t j = i + 1; j < boxCount_ && !merged; ++j) {
-                Box& a = boxes_[i];
-                const Box& b = boxes_[j];
-                if (!overlaps(a.left, a.top, a.right, a.bottom, b.left, b.top, b.right, b.bottom)) continue;
-                a = {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
-                     std::max(a.bottom, b.bottom)};
-                boxes_[j] = boxes_[--boxCount_];
-                merged = true;
-            }
-        }
-    }
-    areaCount_ = 0;
+void PassRecord::join(size_t i, size_t j) {
+    Box& a = boxes_[i];
+    const Box& b = boxes_[j];
+    a = {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+         std::max(a.bottom, b.bottom)};
+    boxes_[j] = boxes_[--boxCount_];
+}
+
+bool PassRecord::cutAreas() {
+    std::array<rt::gpu::ScissorRect, MAX_AREAS> pixels{};
     for (size_t i = 0; i < boxCount_; ++i) {
         const Box& b = boxes_[i];
         // A pixel more on each side takes in the filtering of the edges.
@@ -234,6 +226,34 @@ void PassRecord::closeAreas() {
         const int y0 = std::clamp(int(std::floor(b.top)) - 1, 0, height_);
         const int x1 = std::clamp(int(std::ceil(b.right)) + 1, 0, width_);
         const int y1 = std::clamp(int(std::ceil(b.bottom)) + 1, 0, height_);
-        if (x1 > x0 && y1 > y0) areas_[areaCount_++] = rt::gpu::ScissorRect{x0, y0, x1 - x0, y1 - y0};
+        pixels[i] = rt::gpu::ScissorRect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    }
+    return areas_.cover(std::span(pixels.data(), boxCount_));
+}
+
+void PassRecord::closeAreas() {
+    // A box grown by a join may join another cheaply now.
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (size_t i = 0; i < boxCount_ && !joined; ++i) {
+            for (size_t j = i + 1; j < boxCount_ && !joined; ++j) {
+                if (waste(boxes_[i], boxes_[j]) > CHEAP_JOIN) continue;
+                join(i, j);
+                joined = true;
+            }
+        }
+    }
+    // Boxes that overlap in many pieces are joined, least waste first,
+    // until their pixels fit in the areas.
+    while (!cutAreas()) {
+        size_t bi = 0, bj = 1;
+        float least = 0;
+        for (size_t i = 0; i < boxCount_; ++i) {
+            for (size_t j = i + 1; j < boxCount_; ++j) {
+                const float w = waste(boxes_[i], boxes_[j]);
+                if ((i == 0 && j == 1) || w < least) bi = i, bj = j, least = w;
+            }
+        }
+        join(bi, bj);
     }
 }

@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "runtime/gpu/DisjointAreas.h"
 #include "runtime/gpu/Program3D.h"
 #include "runtime/gpu/Texture.h"
 #include "runtime/gpu/Types3D.h"
@@ -55,10 +56,12 @@ public:
     // draws it.
     bool finish(std::span<const float> uv, int used, const std::array<float, 3>& bg, uint64_t uploads);
     // Where the pass that finish() last found different differs from the
-    // picture before it: a few rectangles, apart from each other, in
+    // picture before it: a few rectangles that do not overlap, in
     // back-buffer pixels from the top left, with a pixel more on each side
     // for the filtering of edges; nullopt: all of it (a first picture,
-    // another colour, a texel upload, no size known).
+    // another colour, a texel upload, no size known). Quads that moved
+    // apart, even where they overlap, are not drawn in one box around
+    // them all: their pixels are, each once.
     std::optional<std::span<const rt::gpu::ScissorRect>> changedAreas() const;
     // The rectangle around them all.
     std::optional<rt::gpu::ScissorRect> changedArea() const;
@@ -96,17 +99,26 @@ private:
     std::vector<std::array<float, 16>> heldAt_;
     size_t heldCount_ = 0;
     // The changed areas in pixels, as floating edges while a pass is
-    // written, and as whole pixels once it is finished.
+    // written (boxes that may overlap, each around a few moved quads), and
+    // as whole pixels apart from each other once it is finished.
     struct Box {
         float left, top, right, bottom;
     };
-    static constexpr size_t MAX_AREAS = 4;
+    static constexpr size_t MAX_AREAS = 8;
     bool whole_ = true;
     std::array<Box, MAX_AREAS> boxes_{};
     size_t boxCount_ = 0;
-    std::array<rt::gpu::ScissorRect, MAX_AREAS> areas_{};
-    size_t areaCount_ = 0;
+    rt::gpu::DisjointAreas<rt::gpu::ScissorRect, MAX_AREAS> areas_;
+    // Two boxes are drawn as one when the box around them holds at most
+    // this many pixels beyond the two: another pass over the scene's quads
+    // costs about as much as a strip of that size.
+    static constexpr float CHEAP_JOIN = 2048;
+    static float waste(const Box& a, const Box& b);
     // Where the quad is drawn, in pixels; false when it cannot be placed.
     bool boxOf(const Quad& quad, Box& box) const;
+    // Boxes i and j as one (j goes).
+    void join(size_t i, size_t j);
+    // The boxes in whole pixels, apart from each other.
+    bool cutAreas();
     void closeAreas();
 };

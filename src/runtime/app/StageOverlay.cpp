@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <string>
 
 #include "runtime/io/Log.h"
@@ -185,7 +186,10 @@ bool StageOverlay::draw(int width, int height, bool clearFirst, std::optional<Pi
     }
     if (surface_.empty()) return true;
     if (!ensureObjects() || !ensureTexture()) return false;
-    for (const PixelRect& area : pending_) upload(area);
+    for (const PixelRect& changed : pending_) {
+        upload(changed);
+        markTiles(changed);
+    }
     pending_.clear();
     glUseProgram(names_.program);
     glBindSampler(0, 0);
@@ -196,8 +200,97 @@ bool StageOverlay::draw(int width, int height, bool clearFirst, std::optional<Pi
     glEnable(GL_BLEND);
     glBlendEquation(GL_FUNC_ADD);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    // A surface stretched over another size has no squares of the
+    // framebuffer's; it is laid whole.
+    if (surface_.width != width || surface_.height != height) {
+        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+        pixelsLaid_ += uint64_t(
+            (area ? *area : PixelRect{0, 0, width, height}).intersection({0, 0, width, height}).area());
+        return true;
+    }
+    Parts parts;
+    const size_t count = layerParts(area ? *area : PixelRect{0, 0, width, height}, parts);
+    glEnable(GL_SCISSOR_TEST);
+    for (size_t i = 0; i < count; ++i) {
+        const PixelRect& part = parts[i];
+        glScissor(part.x, height - part.y - part.height, part.width, part.height);
+        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+        pixelsLaid_ += uint64_t(part.area());
+    }
     return true;
+}
+
+size_t StageOverlay::layerParts(const PixelRect& area, Parts& parts) const {
+    const PixelRect inside = area.intersection({0, 0, tileColumns_ * TILE, tileRows_ * TILE});
+    if (inside.empty()) return 0;
+    const int c0 = inside.x / TILE, c1 = (inside.right() - 1) / TILE;
+    const int r0 = inside.y / TILE, r1 = (inside.bottom() - 1) / TILE;
+    size_t count = 0;
+    // The parts the row of squares above ended in, which a run of this row
+    // at the same left and right edges lengthens.
+    std::array<size_t, MAX_PARTS> open{}, next{};
+    size_t openCount = 0;
+    for (int r = r0; r <= r1; ++r) {
+        size_t nextCount = 0;
+        for (int c = c0; c <= c1; ++c) {
+            if (!tileDrawn(c, r)) continue;
+            int end = c;
+            while (end < c1 && tileDrawn(end + 1, r)) ++end;
+            const PixelRect run =
+                PixelRect{c * TILE, r * TILE, (end - c + 1) * TILE, TILE}.intersection(inside);
+            c = end;
+            const size_t* same = std::find_if(open.data(), open.data() + openCount, [&](size_t i) {
+                return parts[i].x == run.x && parts[i].width == run.width;
+            });
+            if (same != open.data() + openCount) {
+                parts[*same].height += run.height;
+                next[nextCount++] = *same;
+                continue;
+            }
+            // Too many pieces: the area whole is cheaper than the calls.
+            if (count == MAX_PARTS) {
+                parts[0] = inside;
+                return 1;
+            }
+            parts[count] = run;
+            next[nextCount++] = count++;
+        }
+        open = next;
+        openCount = nextCount;
+    }
+    return count;
+}
+
+bool StageOverlay::tileHoldsTexels(int column, int row) const {
+    if (column < 0 || row < 0 || column >= tileColumns_ || row >= tileRows_) return false;
+    return tiles_[size_t(row) * size_t(tileColumns_) + size_t(column)] != 0;
+}
+
+bool StageOverlay::tileDrawn(int column, int row) const {
+    for (int r = row - 1; r <= row + 1; ++r)
+        for (int c = column - 1; c <= column + 1; ++c)
+            if (tileHoldsTexels(c, r)) return true;
+    return false;
+}
+
+void StageOverlay::markTiles(const PixelRect& area) {
+    const PixelRect inside = area.intersection({0, 0, surface_.width, surface_.height});
+    if (inside.empty() || tiles_.empty()) return;
+    for (int r = inside.y / TILE; r <= (inside.bottom() - 1) / TILE && r < tileRows_; ++r) {
+        for (int c = inside.x / TILE; c <= (inside.right() - 1) / TILE && c < tileColumns_; ++c) {
+            // The whole square, as the rest of it may hold texels too.
+            const PixelRect square = PixelRect{c * TILE, r * TILE, TILE, TILE}.intersection(
+                {0, 0, surface_.width, surface_.height});
+            bool texels = false;
+            for (int y = square.y; y < square.bottom() && !texels; ++y) {
+                const uint8_t* row =
+                    surface_.data + size_t(y) * size_t(surface_.stride) + size_t(square.x) * 4;
+                // Premultiplied: a clear texel is all zero bytes.
+                texels = std::any_of(row, row + size_t(square.width) * 4, [](uint8_t b) { return b != 0; });
+            }
+            tiles_[size_t(r) * size_t(tileColumns_) + size_t(c)] = texels ? 1 : 0;
+        }
+    }
 }
 
 bool StageOverlay::ensureObjects() {
@@ -247,6 +340,9 @@ bool StageOverlay::ensureTexture() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_RED);
     textureWidth_ = surface_.width;
     textureHeight_ = surface_.height;
+    tileColumns_ = (surface_.width + TILE - 1) / TILE;
+    tileRows_ = (surface_.height + TILE - 1) / TILE;
+    tiles_.assign(size_t(tileColumns_) * size_t(tileRows_), 0);
     pending_.clear();
     pending_.add({0, 0, surface_.width, surface_.height});
     return true;

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "runtime/app/SurfaceView.h"
 #include "runtime/render/PixelRect.h"
@@ -13,6 +16,13 @@ namespace rt {
 // the surface, drawn as a quad over the whole framebuffer with premultiplied
 // blending (source one, destination one minus source alpha), so transparent
 // parts of the interface show the scene below.
+//
+// Where the layer is clear, blending it leaves the scene as it is, yet the
+// software driver still samples and blends every pixel of the quad. So the
+// surface is kept as squares of TILE pixels, each marked when it holds a
+// texel that is not clear, and the quad is drawn only over the marked
+// squares and their neighbours (a linear sample at a square's edge may
+// reach a pixel into the next one): the picture is the same.
 //
 // Only what changed is uploaded: setSurface() is told which areas differ
 // from the pixels handed before, and draw() uploads those areas, kept apart
@@ -51,7 +61,8 @@ public:
     // it is filled with opaque black first (for frames in which the GPU
     // scene drew nothing). Only inside area (framebuffer pixels from the top
     // left; nullopt: all of it), for a frame laid again only where it
-    // changed. False when a GL object could not be made.
+    // changed, and there only where the layer has texels. False when a GL
+    // object could not be made.
     bool draw(int width, int height, bool clearFirst, std::optional<PixelRect> area = std::nullopt);
     // What differs from the pixels uploaded last, in surface pixels; empty
     // when nothing does.
@@ -65,11 +76,27 @@ public:
     // Texture uploads so far (whole or partial), and the pixels they carried.
     uint64_t uploadCount() const { return uploads_; }
     uint64_t uploadedPixels() const { return uploadedPixels_; }
+    // Pixels the layer's quad was drawn over so far.
+    uint64_t pixelsLaid() const { return pixelsLaid_; }
+
+    static constexpr int TILE = 16;
+    // Most pieces the quad is drawn in inside one area; past that, the
+    // area whole.
+    static constexpr size_t MAX_PARTS = 16;
+    using Parts = std::array<PixelRect, MAX_PARTS>;
+    // The pieces of area (surface pixels) where the layer has texels, apart
+    // from each other, from the texels uploaded so far; their count.
+    size_t layerParts(const PixelRect& area, Parts& parts) const;
 
 private:
     bool ensureObjects();
     bool ensureTexture();
     void upload(const PixelRect& area);
+    // Marks again the squares that area reaches into, from the surface.
+    void markTiles(const PixelRect& area);
+    bool tileHoldsTexels(int column, int row) const;
+    // Whether the quad is drawn over square (column, row).
+    bool tileDrawn(int column, int row) const;
 
     SurfaceView surface_;
     PixelAreas pending_;
@@ -81,6 +108,11 @@ private:
     bool tooLarge_ = false;
     uint64_t uploads_ = 0;
     uint64_t uploadedPixels_ = 0;
+    uint64_t pixelsLaid_ = 0;
+    // One flag a square, rows from the top, for the texture's contents.
+    std::vector<uint8_t> tiles_;
+    int tileColumns_ = 0;
+    int tileRows_ = 0;
 };
 
 }  // namespace rt

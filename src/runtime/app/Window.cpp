@@ -3,10 +3,12 @@
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
 
+#include "runtime/display/AreaSet.h"
 #include "runtime/gpu/DriverThreads.h"
 #include "runtime/io/Log.h"
 
@@ -206,34 +208,55 @@ void Window::findChangedAreas(bool sceneKept) {
         areas_.push_back(all);
         return;
     }
-    auto add = [this, &all](PixelRect area) {
-        area = area.intersection(all);
-        if (area.empty()) return;
-        // Rectangles that meet are composed as one, so the layer is laid
-        // once on every pixel.
-        for (bool merged = true; merged;) {
-            merged = false;
-            for (size_t i = 0; i < areas_.size(); ++i) {
-                if (areas_[i].intersection(area).empty()) continue;
-                area = area.unionWith(areas_[i]);
-                areas_.erase(areas_.begin() + std::ptrdiff_t(i));
-                merged = true;
-                break;
-            }
+    // The layer's changed areas and the scene's, each pixel once: the layer
+    // is laid over the scene a single time wherever it is laid, and two
+    // areas that overlap are not composed as the box around both.
+    std::array<PixelRect, Areas::MOST_SOURCES> changed{};
+    size_t count = 0;
+    bool fits = true;
+    auto add = [&](const PixelRect& area) {
+        const PixelRect inside = area.intersection(all);
+        if (inside.empty()) return;
+        if (count == changed.size()) {
+            fits = false;
+            return;
         }
-        areas_.push_back(area);
+        changed[count++] = inside;
     };
     for (const PixelRect& area : overlay_.pendingAreas()) add(area);
     if (scenePresented_)
         for (const PixelRect& area : sceneAreas_) add(area);
+    if (fits && pieces_.cover(std::span<const PixelRect>(changed.data(), count))) {
+        areas_.assign(pieces_.begin(), pieces_.end());
+        return;
+    }
+    // Too many pieces: the areas joined wherever they meet.
+    AreaSet<PixelRect, Areas::MOST_SOURCES> joined;
+    for (const PixelRect& area : overlay_.pendingAreas()) joined.add(area.intersection(all));
+    if (scenePresented_)
+        for (const PixelRect& area : sceneAreas_) joined.add(area.intersection(all));
+    areas_.assign(joined.begin(), joined.end());
 }
 
 bool Window::sceneCovers(const PixelRect& area) const {
     if (!scenePresented_) return false;
     if (sceneWhole_) return true;
-    for (const PixelRect& drawn : sceneAreas_)
+    // The scene's areas may overlap: the area is covered when the pieces
+    // of it they hold add up to all of it.
+    std::array<PixelRect, Areas::MOST_SOURCES> held{};
+    size_t count = 0;
+    for (const PixelRect& drawn : sceneAreas_) {
         if (drawn.contains(area)) return true;
-    return false;
+        const PixelRect part = drawn.intersection(area);
+        if (part.empty()) continue;
+        if (count == held.size()) return false;
+        held[count++] = part;
+    }
+    Areas pieces;
+    if (!pieces.cover(std::span<const PixelRect>(held.data(), count))) return false;
+    long long covered = 0;
+    for (const PixelRect& piece : pieces) covered += piece.area();
+    return covered == area.area();
 }
 
 void Window::notePresent() {

@@ -7,6 +7,7 @@
 
 #include "runtime/app/StageOverlay.h"
 #include "runtime/app/SubBufferCopy.h"
+#include "runtime/gpu/DisjointAreas.h"
 #include "runtime/gpu/GlContext3D.h"
 #include "runtime/loop/Listener.h"
 #include "runtime/value/Result.h"
@@ -38,9 +39,11 @@ struct WindowOptions {
 //
 // A frame costs what changed on it. Scene and layer are composed into a
 // picture of the window's own (a framebuffer object, the composite) that
-// outlives the swap, and each frame draws again only the rectangle where
-// either changed: the scene's pass tells its area through the GPU context's
-// draw area, the layer its uploaded areas; inside each the scene is drawn
+// outlives the swap, and each frame draws again only where either changed,
+// as rectangles that do not overlap (DisjointAreas: the pixels of two
+// overlapping changes once each, not the box around both): the scene's pass
+// tells its areas through the GPU context's draw area, the layer its
+// uploaded areas; inside each the scene is drawn
 // (again, when its own area was smaller) and the layer laid over it, and the
 // composite is copied to the window: whole, or only those areas where the
 // window keeps its pixels (offscreen, where the swap leaves the one surface
@@ -158,6 +161,9 @@ private:
     // Where the scene's presents of this frame drew; all of it when whole.
     std::vector<PixelRect> sceneAreas_;
     bool sceneWhole_ = false;
+    // This frame's changed areas, apart from each other.
+    using Areas = gpu::DisjointAreas<PixelRect, 16>;
+    Areas pieces_;
     std::vector<PixelRect> areas_;
     uint32_t compositeFb_ = 0;
     uint32_t compositeColour_ = 0;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -125,6 +126,30 @@ TEST_F(PassRecordTest, ASlowMoverStaysWhereItIsDrawnUntilItMovedAPixel) {
 
     // A quad that grew or turned is no slow mover, however little.
     ASSERT_TRUE(pass({{11.6, 10.5, 20.5, 20}, {100, 60, 30, 30}}));
+}
+
+TEST_F(PassRecordTest, QuadsThatMovedNearEachOtherAreDrawnEachPixelOnce) {
+    // Three clouds in a falling chain, each overlapping the next a little.
+    ASSERT_TRUE(pass({{5, 5, 80, 30}, {60, 30, 80, 30}, {115, 55, 80, 30}}));
+    ASSERT_TRUE(pass({{6.5, 5, 80, 30}, {61.5, 30, 80, 30}, {116.5, 55, 80, 30}}));
+    const auto areas = record.changedAreas();
+    ASSERT_TRUE(areas);
+    std::vector<int> drawn(W * H, 0);
+    long long pixels = 0;
+    for (const ScissorRect& a : *areas) {
+        pixels += (long long)a.width * a.height;
+        for (int y = a.y; y < a.y + a.height; ++y)
+            for (int x = a.x; x < a.x + a.width; ++x) ++drawn[size_t(y * W + x)];
+    }
+    EXPECT_TRUE(std::all_of(drawn.begin(), drawn.end(), [](int n) { return n <= 1; })) << "no pixel twice";
+    // Each cloud's old and new place, with the pixel for its edges.
+    for (const Placed& q : std::vector<Placed>{{5, 5, 81.5, 30}, {60, 30, 81.5, 30}, {115, 55, 81.5, 30}})
+        for (int y = int(q.y) - 1; y < int(q.y + q.h) + 1; ++y)
+            for (int x = int(q.x) - 1; x < int(q.x + q.w) + 1; ++x)
+                ASSERT_EQ(drawn[size_t(y * W + x)], 1) << "(" << x << ", " << y << ") is drawn again";
+    const auto around = record.changedArea();
+    ASSERT_TRUE(around);
+    EXPECT_LT(pixels, (long long)around->width * around->height * 3 / 4) << "not the box around all three";
 }
 
 }  // namespace

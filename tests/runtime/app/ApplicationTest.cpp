@@ -337,6 +337,61 @@ TEST_F(ApplicationTest, AFrameIsComposedAgainOnlyWhereTheSceneOrTheLayerChanged)
     EXPECT_TRUE(test::pixelOf(shot.value(), 10, 40).near(SCENE)) << test::pixelOf(shot.value(), 10, 40);
 }
 
+TEST_F(ApplicationTest, OverlappingChangesOfTheSceneAreComposedOncePerPixel) {
+    gpu::Context3D& gpu = app->context3D();
+    gpu.requestContext();
+    RunLoop::instance().runUntil([&] { return gpu.ready(); });
+    gpu.configureBackBuffer(W, H);
+    constexpr Rgba MARK{204, 0, 0, 255};
+    auto clearTo = [&gpu](Rgba c) { gpu.clear(c.r / 255.f, c.g / 255.f, c.b / 255.f); };
+    // Two patches of the scene that overlap at a corner, as two drifting
+    // clouds one a little below the other.
+    bool drawn = false;
+    std::vector<gpu::ScissorRect> patches;
+    app->stage().addEventListener(Event::ENTER_FRAME, eventListener([&](Event&) {
+                                      if (!patches.empty()) {
+                                          for (const gpu::ScissorRect& p : patches) {
+                                              gpu.setDrawArea(p);
+                                              clearTo(MARK);
+                                          }
+                                          gpu.present();
+                                          patches.clear();
+                                      } else if (drawn) {
+                                          gpu.keepPresent();
+                                      } else {
+                                          clearTo(SCENE);
+                                          gpu.present();
+                                          drawn = true;
+                                      }
+                                  }));
+    int redraws = 0;
+    gpu.addNoticeListener(gpu::Context3D::Notice::Redraw, listener([&](const Value&) {
+                              ++redraws;
+                              clearTo(SCENE);
+                              gpu.present();
+                          }));
+    // A veil over everything: laid twice on a pixel, it would show lighter there.
+    app->stage().addChild(box(0, 0, W, H, 0xFFFFFF, 0.5));
+    const Window& window = app->window();
+    RunLoop::instance().runFrames(3);
+    const uint64_t first = window.pixelsComposed();
+
+    patches = {{8, 8, 24, 12}, {20, 16, 24, 12}};
+    RunLoop::instance().runFrames(1);
+    EXPECT_EQ(window.pixelsComposed() - first, uint64_t(2 * 24 * 12 - 12 * 4))
+        << "both patches, each pixel once: not the box around them";
+    EXPECT_EQ(redraws, 0) << "the scene drew all that is composed";
+
+    Result<Image> shot = app->captureFrame();
+    ASSERT_TRUE(shot) << shot.error();
+    const Image& frame = shot.value();
+    const Rgba veiled = test::pixelOf(frame, 10, 10), untouched = test::pixelOf(frame, 60, 40);
+    EXPECT_FALSE(veiled.near(untouched)) << "the patch is the mark under the veil";
+    EXPECT_TRUE(test::pixelOf(frame, 22, 18).near(veiled)) << "where they overlap, veiled once";
+    EXPECT_TRUE(test::pixelOf(frame, 42, 26).near(veiled)) << test::pixelOf(frame, 42, 26);
+    EXPECT_TRUE(test::pixelOf(frame, 40, 10).near(untouched)) << "beside the patches: as it was";
+}
+
 TEST_F(ApplicationTest, ChangesFarApartOnTheLayerAreComposedApart) {
     gpu::Context3D& gpu = app->context3D();
     gpu.requestContext();

@@ -122,6 +122,53 @@ TEST_F(StageOverlayTest, UploadsOnlyWhatChanged) {
     EXPECT_TRUE(at(W - 1, H - 1).near({255, 255, 255, 255})) << "stretched over the window";
 }
 
+// A layer mostly clear, as over a backdrop: the quad is drawn only over the
+// squares that hold texels and their neighbours, where laying it changes
+// anything.
+TEST(StageOverlayTilesTest, TheLayerIsDrawnOnlyNearItsTexels) {
+    constexpr int T = StageOverlay::TILE, WIDE = 8 * T, TALL = 4 * T;
+    auto made = gpu::OffscreenGl::create(WIDE, TALL);
+    ASSERT_TRUE(made) << made.error();
+    tovan::test::pinDriverLibraries();
+    auto at = [](int x, int y) {
+        uint8_t p[4];
+        glReadPixels(x, TALL - 1 - y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p);
+        return Rgba{p[0], p[1], p[2], p[3]};
+    };
+    test::Surface layer(WIDE, TALL);
+    // Two spots, in squares (1, 1) and (6, 2).
+    layer.fill(T + 3, T + 4, 2, 2, {0, 0, 255, 255});
+    layer.fill(6 * T + 9, 2 * T, 3, 3, {0, 128, 0, 128});
+    const SurfaceView view{layer.bytes.data(), WIDE, TALL, WIDE * 4};
+    StageOverlay overlay;
+    glClearColor(SCENE.r / 255.f, SCENE.g / 255.f, SCENE.b / 255.f, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    overlay.setSurface(view);
+    ASSERT_TRUE(overlay.draw(WIDE, TALL, false));
+    EXPECT_EQ(overlay.pixelsLaid(), uint64_t(2 * 9 * T * T)) << "each spot's square and its neighbours";
+    EXPECT_TRUE(at(T + 3, T + 4).near({0, 0, 255, 255})) << at(T + 3, T + 4);
+    EXPECT_TRUE(at(6 * T + 10, 2 * T + 1).near(test::over({0, 128, 0, 128}, SCENE)));
+    EXPECT_TRUE(at(4 * T, 0).near(SCENE)) << at(4 * T, 0);
+
+    // An area away from the texels lays nothing; one that meets their
+    // squares lays only what of them is inside it.
+    uint64_t laid = overlay.pixelsLaid();
+    ASSERT_TRUE(overlay.draw(WIDE, TALL, false, PixelRect{3 * T, 0, 2 * T, TALL}));
+    EXPECT_EQ(overlay.pixelsLaid(), laid);
+    ASSERT_TRUE(overlay.draw(WIDE, TALL, false, PixelRect{2 * T + 4, 4, 4 * T, 4}));
+    EXPECT_EQ(overlay.pixelsLaid(), laid + uint64_t((T - 4) * 4));
+
+    // Texels cleared: the squares are clear again, and a frame without a
+    // scene is black there.
+    laid = overlay.pixelsLaid();
+    layer.fill(T + 3, T + 4, 2, 2, {0, 0, 0, 0});
+    overlay.setSurface(view, areas({{T + 3, T + 4, 2, 2}}));
+    ASSERT_TRUE(overlay.draw(WIDE, TALL, true, PixelRect{0, 0, 4 * T, TALL}));
+    EXPECT_EQ(overlay.pixelsLaid(), laid);
+    EXPECT_TRUE(at(T + 3, T + 4).near({0, 0, 0, 255})) << at(T + 3, T + 4);
+    overlay.release(true);
+}
+
 // The GL state the GPU context relies on between its frames.
 struct GlState {
     std::array<GLint, 16> values{};
