@@ -287,6 +287,9 @@ ANY_INCLUDE = re.compile(r'^\s*#\s*include\s*([<"][^>"]+[>"])', re.M)
 CONDITIONAL = re.compile(r"^\s*#\s*(if|ifdef|ifndef|elif|else|endif)\b", re.M)
 # The suite and case names of a test: part of the test's name.
 TEST_NAMES = re.compile(r"\b(?:TEST\w*|TYPED_TEST\w*|INSTANTIATE_\w+)\s*\(\s*(\w+)\s*(?:,\s*(\w+))?")
+# Names that a library finds by argument-dependent lookup: renamed, a
+# printer or a range's begin would silently no longer be found.
+FOUND_BY_ARGUMENT = {"PrintTo", "swap", "begin", "end", "size", "data", "get", "hash_value"}
 MEMBER_USE = re.compile(r"(?:\.|->|::)\s*([A-Za-z_]\w*)")
 
 
@@ -297,7 +300,7 @@ def renamable(path):
     if CONDITIONAL.search(text):
         return set(), []
     code = strip(text)[0]
-    kept = set(MEMBER_USE.findall(code))
+    kept = set(MEMBER_USE.findall(code)) | FOUND_BY_ARGUMENT
     for suite, case in TEST_NAMES.findall(code):
         kept.update({suite, case})
     names = set(re.findall(r"[A-Za-z_]\w*", code)) - kept
