@@ -39,10 +39,12 @@ endfunction()
 # registered with CTest case by case; with RECURSE it takes the folders below.
 # Each is built by the target tovan_all_tests, which the sanitizer build asks
 # for rather than everything, and uses the tests' shared precompiled headers.
+# COST (seconds, a guess) makes CTest start a program's long cases first, so
+# they do not run alone at the end of a parallel suite.
 #
-#   tovan_tests(DIR [RECURSE] [LABELS label...] DEPS target...)
+#   tovan_tests(DIR [RECURSE] [LABELS label...] [COST seconds] DEPS target...)
 function(tovan_tests dir)
-  cmake_parse_arguments(T "RECURSE" "" "DEPS;LABELS" ${ARGN})
+  cmake_parse_arguments(T "RECURSE" "COST" "DEPS;LABELS" ${ARGN})
   if(T_RECURSE)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
   else()
@@ -68,6 +70,9 @@ function(tovan_tests dir)
   set(props ENVIRONMENT "TOVAN_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
   if(T_LABELS)
     list(APPEND props LABELS "${T_LABELS}")
+  endif()
+  if(T_COST)
+    list(APPEND props COST ${T_COST})
   endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ${props})
 endfunction()

@@ -5,9 +5,10 @@
 # test program (tovan_tests) takes it; the tools, a file or two each, do not.
 #
 # A batch sees every file-local name of its files at once, so the batches are
-# made by UnityClashes.py: no two files of one batch define the same helper,
-# and a file whose `using namespace` or macro would reach its neighbours is
-# compiled alone. A file that must stay alone for another reason is named in
+# made by UnityClashes.py: two files of one batch that define the same helper
+# have it renamed for the second where that is safe and are kept apart where
+# not, and a file whose `using namespace` or macro would reach its neighbours
+# is compiled alone. A file that must stay alone for another reason is named in
 # TOVAN_UNITY_ALONE.
 #
 # A batch is rebuilt whenever any of its files changes, so an edit-and-rebuild
@@ -49,13 +50,16 @@ function(tovan_unity target)
   set(list_file ${CMAKE_CURRENT_BINARY_DIR}/${target}.unity-sources)
   list(JOIN paths "\n" text)
   file(WRITE ${list_file} "${text}\n")
+  set(unity_folder ${CMAKE_CURRENT_BINARY_DIR}/unity)
+  # The script writes the batch files, each only when it changes, so a new
+  # configure rebuilds no batch.
   execute_process(
     COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/cmake/UnityClashes.py ${list_file} ${TOVAN_UNITY_BATCH}
+            ${unity_folder} ${target}
     OUTPUT_VARIABLE batches RESULT_VARIABLE failed)
   if(failed)
     message(FATAL_ERROR "cmake/UnityClashes.py could not batch ${target}")
   endif()
-  set(unity_folder ${CMAKE_CURRENT_BINARY_DIR}/unity)
   string(REPLACE "\n" ";" batches "${batches}")
   set(batched)
   set(numbers)
@@ -63,8 +67,6 @@ function(tovan_unity target)
     string(REPLACE "\t" ";" fields "${line}")
     list(GET fields 0 batch)
     list(GET fields 1 path)
-    cmake_path(RELATIVE_PATH path BASE_DIRECTORY ${unity_folder} OUTPUT_VARIABLE relative)
-    string(APPEND includes_${batch} "#include \"${relative}\"\n")
     list(APPEND batched ${path})
     list(APPEND numbers ${batch})
   endforeach()
@@ -77,10 +79,7 @@ function(tovan_unity target)
     endif()
   endforeach()
   foreach(batch ${numbers})
-    # Written only when it changes, so a new configure rebuilds no batch.
-    set(batch_file ${unity_folder}/${target}_${batch}.cpp)
-    file(CONFIGURE OUTPUT ${batch_file} CONTENT "// Unity batch of ${target}, made by cmake/Unity.cmake.\n${includes_${batch}}" @ONLY)
-    list(APPEND kept ${batch_file})
+    list(APPEND kept ${unity_folder}/${target}_${batch}.cpp)
   endforeach()
   set_property(TARGET ${target} PROPERTY SOURCES ${kept})
 endfunction()

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""cmake/UnityClashes.py LIST_FILE SIZE: puts the sources of one target
+"""cmake/UnityClashes.py LIST_FILE SIZE [BATCH_FOLDER TARGET]: puts the sources of one target
 (LIST_FILE, one path a line, in the target's order) into unity batches of at
 most SIZE files; prints "BATCH<tab>PATH" for each file in a batch. A file
 not printed is compiled alone.
@@ -18,6 +18,22 @@ itself or through a header of its own folder or of the tests' folder,
 compiles to another object in every checkout, and so does the batch that
 holds it: such files are batched among themselves, so that the other batches
 read the same in any clone and a shared compiler cache serves them.
+
+Most tests keep helpers of the same few names (a recorder of hub events, a
+push of a server frame), and a test file alone costs nearly what a batch of
+eight does (GoogleTest's and the fixtures' code is made again for each), so
+a file whose own names clash with its batch's may join it with those names
+renamed: the batch defines each as a name of its own around that file only.
+The batch includes the headers of such files before any of them, so a
+renaming reaches the file's own text and no header. A name is renamed only
+where nothing else can be meant by it: not used as a member or qualified
+(`.push`, `->push`, `::push`), not a test's suite or case name (which the
+test's name is made of), in a file without conditional directives. A test
+file whose using-directive would reach its neighbours may end a batch. The
+game's own files are batched as they stand.
+
+With BATCH_FOLDER and TARGET it writes BATCH_FOLDER/TARGET_N.cpp for each
+batch (only where it changed).
 """
 import os
 import re
@@ -195,16 +211,17 @@ def parents(folder):
 
 
 def scan(path):
-    """File-local names, whether the file reaches the next files, and
-    whether it names the checkout."""
+    """File-local names, whether the file reaches the next files (True for
+    a macro, "using" for a using-directive alone), and whether it names the
+    checkout."""
     try:
         text = open(path, encoding="utf-8", errors="replace").read()
     except OSError:
-        return set(), True, False
+        return {}, True, False
     code, macros = strip(text)
     checkout = names_checkout(path, text, set())
     toks = TOKEN.findall(code)
-    names, leaks = set(), bool(macros)
+    names, leaks = {}, bool(macros)
     # Each scope: "anon", "ns", "linkage" or "block" (class bodies and
     # function bodies alike: nothing in them is at namespace scope).
     scopes, statement, anon_depth = [], [], 0
@@ -224,7 +241,8 @@ def scan(path):
             else:
                 kind = "block"
                 if at_namespace:
-                    record(words, scopes, names)
+                    # The brace ends the declarator of `Type NAME{...};` too.
+                    record(words + ["{"], scopes, names)
             scopes.append(kind)
             statement = []
         elif t == "}":
@@ -236,7 +254,7 @@ def scan(path):
                 words = [w for w in statement if not w.isspace()]
                 if len(words) >= 2 and words[0] == "using" and words[1] == "namespace":
                     if not (len(words) > 2 and words[-1].endswith("literals")):
-                        leaks = True
+                        leaks = leaks or "using"
                 else:
                     record(words, scopes, names)
             statement = []
@@ -247,35 +265,140 @@ def scan(path):
 
 
 def record(words, scopes, names):
+    """Adds the file-local names a statement declares, each with what it
+    stands for: "" for a declaration of the file's own, the qualified name
+    for a using-declaration (two files may bring in the same one)."""
     if not words:
         return
     local = "anon" in scopes or words[0] == "static"
     if not local:
         return
-    names.update(declared(words))
+    brought = words[0] == "using" and len(words) > 1 and words[1] != "namespace" and "=" not in words
+    for name in declared(words):
+        names[name] = "".join(words[1:]) if brought else ""
+
+
+def clashes(kept, names):
+    """The names of a file that its batch already keeps for another thing."""
+    return {name for name, meaning in names.items() if name in kept and not (meaning and kept[name] == meaning)}
+
+
+ANY_INCLUDE = re.compile(r'^\s*#\s*include\s*([<"][^>"]+[>"])', re.M)
+CONDITIONAL = re.compile(r"^\s*#\s*(if|ifdef|ifndef|elif|else|endif)\b", re.M)
+# The suite and case names of a test: part of the test's name.
+TEST_NAMES = re.compile(r"\b(?:TEST\w*|TYPED_TEST\w*|INSTANTIATE_\w+)\s*\(\s*(\w+)\s*(?:,\s*(\w+))?")
+# Names that a library finds by argument-dependent lookup: renamed, a
+# printer or a range's begin would silently no longer be found.
+FOUND_BY_ARGUMENT = {"PrintTo", "swap", "begin", "end", "size", "data", "get", "hash_value"}
+MEMBER_USE = re.compile(r"(?:\.|->|::)\s*([A-Za-z_]\w*)")
+
+
+def renamable(path):
+    """The names of the file that the batch may rename for it, and the
+    headers it includes (as the batch must spell them)."""
+    text = open(path, encoding="utf-8", errors="replace").read()
+    if CONDITIONAL.search(text):
+        return set(), []
+    code = strip(text)[0]
+    kept = set(MEMBER_USE.findall(code)) | FOUND_BY_ARGUMENT
+    for suite, case in TEST_NAMES.findall(code):
+        kept.update({suite, case})
+    names = set(re.findall(r"[A-Za-z_]\w*", code)) - kept
+    folder = os.path.dirname(os.path.abspath(path))
+    headers = []
+    for spelled in ANY_INCLUDE.findall(text):
+        own = os.path.join(folder, spelled[1:-1])
+        # A quoted name is looked up next to the file first; from the batch
+        # folder it must be spelled as a path.
+        headers.append(("", os.path.normpath(own)) if spelled[0] == '"' and os.path.isfile(own) else (spelled, ""))
+    return names, headers
+
+
+def in_tests(path):
+    """Whether the file is a test's: only tests are batched with renamings
+    or behind a using-directive."""
+    return "tests" in os.path.abspath(path).split(os.sep)
+
+
+def tokens(path):
+    """The names the file's code uses."""
+    code = strip(open(path, encoding="utf-8", errors="replace").read())[0]
+    return set(re.findall(r"[A-Za-z_]\w*", code))
+
+
+def batch_text(target, folder, files):
+    """The batch file: the renamed files' headers, then each file with its
+    renamings around it."""
+    lines = [f"// Unity batch of {target}, made by cmake/Unity.cmake."]
+    spelled = lambda path: '"' + os.path.relpath(path, folder) + '"'
+    preamble = []
+    for _, renames, headers in files:
+        if renames:
+            preamble += [spell or spelled(path) for spell, path in headers]
+    if preamble:
+        lines.append("// Headers of the files with renamed names, before any renaming.")
+        lines += [f"#include {h}" for h in dict.fromkeys(preamble)]
+    for number, (path, renames, _) in enumerate(files):
+        lines += [f"#define {name} tovan_unity_{number}_{name}" for name in sorted(renames)]
+        lines.append(f"#include {spelled(path)}")
+        lines += [f"#undef {name}" for name in sorted(renames)]
+    return "\n".join(lines) + "\n"
+
+
+def write_if_changed(path, text):
+    try:
+        if open(path, encoding="utf-8").read() == text:
+            return
+    except OSError:
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(text)
 
 
 def main():
     sources = [line.strip() for line in open(sys.argv[1]) if line.strip()]
     batch = int(sys.argv[2])
-    # Open batches: the names their files keep to themselves, their files,
-    # and whether they name the checkout.
+    # Open batches: the names their files keep to themselves, their files
+    # (path, names renamed for it, its headers), whether they name the
+    # checkout, and the file with a using-directive that closed it.
     batches = []
     for path in sources:
         names, leaks, checkout = scan(path)
-        if leaks:
+        # The game's own code is batched only as it stands.
+        if leaks is True or (leaks and not in_tests(path)):
             continue
-        home = next((b for b in batches
-                     if b[2] == checkout and len(b[1]) < batch and not (b[0] & names)), None)
+        open_batches = [b for b in batches if b[2] == checkout and len(b[1]) < batch and not b[3]]
+        home = next((b for b in open_batches if not clashes(b[0], names)), None)
+        headers = []
+        if leaks:
+            # A using-directive reaches only what follows it: such a file may
+            # end a batch, if none of the batch's helpers could be what one of
+            # its names finds.
+            used = tokens(path)
+            home = next((b for b in open_batches if not clashes(b[0], names) and not set(b[0]) & used), None)
+            if home is None:
+                continue
+        elif home is None and open_batches and in_tests(path):
+            # Renamed only where no batch takes the file as it is.
+            can_rename, headers = renamable(path)
+            home = next((b for b in open_batches if clashes(b[0], names) <= can_rename), None)
         if home is None:
-            home = (set(), [], checkout)
+            home = ({}, [], checkout, [])
             batches.append(home)
-        home[0].update(names)
-        home[1].append(path)
-    for number, (_, files, _) in enumerate(batches):
+        if leaks:
+            home[3].append(path)
+        renamed = clashes(home[0], names)
+        home[1].append((path, renamed, headers))
+        home[0].update({name: meaning for name, meaning in names.items() if name not in renamed})
+    for number, (_, files, _, _) in enumerate(batches):
         if len(files) > 1:
-            for path in files:
+            for path, _, _ in files:
                 print(f"{number}\t{path}")
+    if len(sys.argv) > 4:
+        folder, target = sys.argv[3], sys.argv[4]
+        for number, (_, files, _, _) in enumerate(batches):
+            if len(files) > 1:
+                write_if_changed(os.path.join(folder, f"{target}_{number}.cpp"), batch_text(target, folder, files))
 
 
 if __name__ == "__main__":
