@@ -69,10 +69,7 @@ Value Value::bytes() {
     return Value(std::make_shared<ByteArray>());
 }
 
-const Value& Value::undefined() {
-    static const Value none;
-    return none;
-}
+constinit const Value Value::UNDEFINED;
 
 double Value::convertToNumber() const {
     switch (type()) {
@@ -159,16 +156,6 @@ std::string_view Value::longStringView() const {
     return {};
 }
 
-const Value& Value::operator[](size_t index) const {
-    if (!isArray()) return undefined();
-    return body<ValueArray>()->at(index);
-}
-
-const Value& Value::operator[](int index) const {
-    if (index < 0) return undefined();
-    return (*this)[static_cast<size_t>(index)];
-}
-
 const Value& Value::operator[](std::string_view key) const {
     if (!isObject()) return undefined();
     return body<ValueObject>()->get(key);
@@ -178,10 +165,8 @@ bool Value::has(std::string_view key) const {
     return isObject() && body<ValueObject>()->has(key);
 }
 
-size_t Value::size() const {
-    if (isArray()) return body<ValueArray>()->size();
-    if (isObject()) return body<ValueObject>()->size();
-    return 0;
+size_t Value::objectSize() const {
+    return isObject() ? body<ValueObject>()->size() : 0;
 }
 
 void Value::set(size_t index, Value value) const {

@@ -36,7 +36,7 @@ class Value {
 public:
     enum class Type : uint8_t { Undefined, Null, Boolean, Number, String, Array, Object, Bytes, Native };
 
-    Value() noexcept : plain_{}, kind_(Kind::Undefined) {}
+    constexpr Value() noexcept : plain_{}, kind_(Kind::Undefined) {}
     Value(std::nullptr_t) noexcept : plain_{}, kind_(Kind::Null) {}
     Value(bool b) noexcept : plain_{.boolean = b}, kind_(Kind::Boolean) {}
     template <typename T, typename = std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>>
@@ -144,13 +144,19 @@ public:
     }
 
     // Elements of an array, fields of an object; undefined for anything missing.
-    const Value& operator[](size_t index) const;
-    const Value& operator[](int index) const;
+    // The element reads and size() are inline (defined in ValueArray.h, which
+    // this header includes at its end): table readers make one per column of
+    // every row.
+    inline const Value& operator[](size_t index) const;
+    const Value& operator[](int index) const {
+        if (index < 0) return undefined();
+        return (*this)[static_cast<size_t>(index)];
+    }
     const Value& operator[](std::string_view key) const;
     const Value& operator[](const char* key) const { return (*this)[std::string_view(key)]; }
     bool has(std::string_view key) const;
     // Number of elements of an array or fields of an object, else 0.
-    size_t size() const;
+    inline size_t size() const;
 
     // Writes through to the shared container; ignored when this is not one.
     void set(size_t index, Value value) const;
@@ -178,9 +184,14 @@ public:
     bool deepEquals(const Value& other) const;
     bool operator==(const Value& other) const { return strictEquals(other); }
 
-    static const Value& undefined();
+    static const Value& undefined() { return UNDEFINED; }
 
 private:
+    // Made at compile time (see Value.cpp), so reading it costs no guard and
+    // is safe from any static initialiser.
+    static const Value UNDEFINED;
+
+    size_t objectSize() const;
     bool deepEqualsAt(const Value& other, int depth) const;
     double convertToNumber() const;
     int32_t convertToInt() const;
@@ -266,3 +277,7 @@ private:
 };
 
 }  // namespace rt
+
+// The array body, for the inline element reads above. Included last, once
+// Value is complete, whichever of the two headers a file includes first.
+#include "runtime/value/ValueArray.h"

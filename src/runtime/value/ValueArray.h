@@ -38,4 +38,14 @@ public:
     void push(Value value) { items.push_back(std::move(value)); }
 };
 
+inline const Value& Value::operator[](size_t index) const {
+    if (kind_ != Kind::Array) return undefined();
+    return body<ValueArray>()->at(index);
+}
+
+inline size_t Value::size() const {
+    if (kind_ == Kind::Array) return body<ValueArray>()->size();
+    return objectSize();
+}
+
 }  // namespace rt
