@@ -41,19 +41,10 @@ const char* lookUp(void* handle, CurlLibrary::Api& a) {
     return nullptr;
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-// LeakSanitizer's check at exit walks the thread-local blocks of every
-// library the process loaded, and crashes on those of a library closed
-// since: under the sanitizers a closed libcurl stays mapped.
-constexpr int KEEP_MAPPED = RTLD_NODELETE;
-#else
-constexpr int KEEP_MAPPED = 0;
-#endif
-
 Result<void*> open(const std::string& name, CurlLibrary::Api& api) {
     // Local: nothing else in the process may bind to curl's symbols, or the
     // library could not be closed.
-    void* handle = dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL | KEEP_MAPPED);
+    void* handle = dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) return Result<void*>::failure(ErrorKind::Io, "cannot load " + name + ": " + dlerror());
     if (const char* missing = lookUp(handle, api)) {
         dlclose(handle);
