@@ -135,12 +135,6 @@ void BigProgress::hide(int gcLevel) {
     onBgReady_ = {};
     removeFromTop(bg_);
     removeFromTop(small_);
-    // Hidden, the background (a full 1024 x 1024 page) and the logo are drawn
-    // nowhere until the next show, which sets them again: their textures go
-    // now, so the collection below frees them rather than keeping them for
-    // every screen that follows.
-    if (bg_) bg_->removeTextureData();
-    if (small_) small_->removeTextureData();
     ViewManager::close(ViewManager::BIG_PROGRESS);
     GcManager::gc(gcLevel);
     if (PopupLayer::instance) PopupLayer::instance->start();

@@ -197,34 +197,6 @@ TEST_F(BigProgressTest, ShowCoversTheGameAndHideGivesItBack) {
     EXPECT_EQ(events, (std::vector<std::string>{"show", "hide"}));
 }
 
-TEST_F(BigProgressTest, HideLetsTheBackgroundAndLogoTexturesGoAndTheNextShowSetsThemAgain) {
-    initReady();
-    const size_t before = context->liveNames();
-    int ready = 0;
-    BigProgress::show(0, BigProgress::standardBgUrl(), LOGO, rt::listener([&] { ++ready; }));
-    frames(12);
-    ASSERT_TRUE(BigProgress::bg()->getTextureData());
-    ASSERT_TRUE(BigProgress::small()->getTextureData());
-    EXPECT_GT(context->liveNames(), before);
-
-    BigProgress::hide();
-    EXPECT_FALSE(BigProgress::bg()->getTextureData());
-    EXPECT_FALSE(BigProgress::small()->getTextureData());
-    EXPECT_FALSE(TextureManager::isReady(BigProgress::standardBgUrl()));
-    EXPECT_FALSE(TextureManager::isReady(LOGO));
-    EXPECT_EQ(TextureManager::poolSize(), 0u);
-    EXPECT_EQ(context->liveNames(), before);
-
-    BigProgress::show(0, BigProgress::standardBgUrl(), LOGO, rt::listener([&] { ++ready; }));
-    frames(12);
-    EXPECT_TRUE(onTop(BigProgress::bg()));
-    EXPECT_TRUE(onTop(BigProgress::small()));
-    ASSERT_TRUE(BigProgress::bg()->getTextureData());
-    EXPECT_EQ(BigProgress::bg()->getTextureData()->fullUrl(), BigProgress::standardBgUrl());
-    EXPECT_EQ(BigProgress::small()->x, 480);
-    EXPECT_EQ(ready, 2);
-}
-
 TEST_F(BigProgressTest, ShowingAgainKeepsOneLayerOneTipTimerAndTheNewestCallback) {
     initReady();
     setTips(R"([[1,3,"","a tip"]])");
