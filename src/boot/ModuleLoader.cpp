@@ -13,6 +13,7 @@
 #include "boot/ModuleSignature.h"
 #include "runtime/io/FileSystem.h"
 #include "runtime/io/Folders.h"
+#include "runtime/io/LibraryPages.h"
 #include "runtime/io/Log.h"
 
 namespace fsys = std::filesystem;
@@ -136,6 +137,10 @@ rt::Result<ModuleLoader::Root> ModuleLoader::load(std::string_view baseName) {
 rt::Result<ModuleLoader::Root> ModuleLoader::openAndStart(const ModuleFile& module) {
     auto handle = open(module);
     if (!handle) return rt::Result<Root>::failure(handle);
+    // Its relocations are applied and its static initialisers have run: a
+    // module's copy of the game's classes brings a megabyte of each, read
+    // once and resident for the rest of the run otherwise.
+    rt::LibraryPages::releaseLoadOnly(handle.value());
     return startModule(handle.value());
 }
 

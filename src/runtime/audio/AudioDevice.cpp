@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <mutex>
 
+#include "runtime/audio/MixerLibrary.h"
 #include "runtime/audio/SoundChannel.h"
 
 namespace rt {
@@ -83,23 +84,29 @@ bool AudioDevice::open(Backend backend) {
     close();
     DeviceState& s = state();
     s.backend = backend;
+    auto mixer = MixerLibrary::open();
+    if (!mixer) {
+        std::fprintf(stderr, "[audio] no mixer: %s\n", mixer.error().c_str());
+        return false;
+    }
+    const MixerLibrary::Api& mix = *mixer.value();
     if (backend == Backend::Dummy) SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         std::fprintf(stderr, "[audio] no audio: %s\n", SDL_GetError());
         return false;
     }
-    Mix_Init(MIX_INIT_MP3);
-    if (Mix_OpenAudio(SAMPLE_RATE, AUDIO_S16SYS, 2, 1024) != 0) {
-        std::fprintf(stderr, "[audio] cannot open the device: %s\n", Mix_GetError());
+    mix.Init(MIX_INIT_MP3);
+    if (mix.OpenAudio(SAMPLE_RATE, AUDIO_S16SYS, 2, 1024) != 0) {
+        std::fprintf(stderr, "[audio] cannot open the device: %s\n", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     Uint16 format = 0;
     int channels = 0;
-    Mix_QuerySpec(&s.frequency, &format, &channels);
+    mix.QuerySpec(&s.frequency, &format, &channels);
     s.frameBytes = (SDL_AUDIO_BITSIZE(format) / 8) * channels;
-    Mix_AllocateChannels(MAX_CHANNELS);
-    Mix_ChannelFinished(onMixerChannelFinished);
+    mix.AllocateChannels(MAX_CHANNELS);
+    mix.ChannelFinished(onMixerChannelFinished);
     s.open = true;
     RunLoop::instance().addSource(&completionSource());
     return true;
@@ -113,9 +120,10 @@ void AudioDevice::close() {
         if (slot) slot->stop();
     }
     s.completed.clear();
-    Mix_ChannelFinished(nullptr);
-    Mix_CloseAudio();
-    Mix_Quit();
+    const MixerLibrary::Api& mix = MixerLibrary::api();
+    mix.ChannelFinished(nullptr);
+    mix.CloseAudio();
+    mix.Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     {
         std::lock_guard<std::mutex> lock(finishedMutex);
@@ -188,7 +196,7 @@ std::shared_ptr<SoundChannel> AudioDevice::start(std::shared_ptr<Mix_Chunk> chun
     channel->playing_ = true;
 
     if (s.backend == Backend::Mixer) {
-        int mixerChannel = Mix_PlayChannel(slot, channel->chunk_.get(), loops - 1);
+        int mixerChannel = MixerLibrary::api().PlayChannelTimed(slot, channel->chunk_.get(), loops - 1, -1);
         if (mixerChannel < 0) return nullptr;
         channel->mixerChannel_ = mixerChannel;
     } else {
@@ -211,7 +219,7 @@ void AudioDevice::release(SoundChannel& channel) {
     DeviceState& s = state();
     if (channel.mixerChannel_ >= 0 && s.open) {
         haltingByHand = true;
-        Mix_HaltChannel(channel.mixerChannel_);
+        MixerLibrary::api().HaltChannel(channel.mixerChannel_);
         haltingByHand = false;
     }
     if (channel.dummyEnd_) RunLoop::instance().cancel(channel.dummyEnd_);
@@ -225,7 +233,7 @@ void AudioDevice::release(SoundChannel& channel) {
 void AudioDevice::applyVolume(SoundChannel& channel) {
     if (channel.mixerChannel_ < 0) return;
     int v = static_cast<int>(std::lround(channel.volume_ * state().master * MIX_MAX_VOLUME));
-    Mix_Volume(channel.mixerChannel_, v);
+    MixerLibrary::api().Volume(channel.mixerChannel_, v);
 }
 
 }  // namespace rt

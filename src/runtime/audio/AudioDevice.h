@@ -28,8 +28,9 @@ public:
 
     // Opens the device. SDL's audio is opened in both back ends, because
     // decoding converts into the device's format; the Dummy back end asks SDL
-    // for its silent driver. Returns false when no audio can be opened at all,
-    // after which every play gives no channel.
+    // for its silent driver. Returns false when no audio can be opened at all
+    // (SDL2_mixer, opened here the first time, among it), after which every
+    // play gives no channel.
     static bool open(Backend backend);
     static void close();
     static bool isOpen();

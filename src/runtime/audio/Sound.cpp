@@ -6,6 +6,7 @@
 #include <SDL_mixer.h>
 
 #include "runtime/audio/AudioDevice.h"
+#include "runtime/audio/MixerLibrary.h"
 #include "runtime/audio/SoundChannel.h"
 
 namespace rt {
@@ -51,14 +52,15 @@ Result<std::shared_ptr<Sound>> Sound::decode(std::span<const uint8_t> bytes) {
     if (!rw) return R::failure(SDL_GetError());
     // The reader is closed here rather than by the mixer, which leaves it open
     // on some bytes it cannot decode.
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 0);
+    const MixerLibrary::Api& mix = MixerLibrary::api();
+    Mix_Chunk* chunk = mix.LoadWAV_RW(rw, 0);
     SDL_RWclose(rw);
     if (!chunk || chunk->alen == 0) {
-        if (chunk) Mix_FreeChunk(chunk);
-        return R::failure(std::string("sound does not decode: ") + Mix_GetError());
+        if (chunk) mix.FreeChunk(chunk);
+        return R::failure(std::string("sound does not decode: ") + SDL_GetError());
     }
     auto sound = std::make_shared<Sound>();
-    sound->chunk_ = std::shared_ptr<Mix_Chunk>(chunk, Mix_FreeChunk);
+    sound->chunk_ = std::shared_ptr<Mix_Chunk>(chunk, mix.FreeChunk);
     sound->lengthMs_ = AudioDevice::bytesToMs(chunk->alen);
     return R::success(std::move(sound));
 }
@@ -72,11 +74,12 @@ std::shared_ptr<SoundChannel> Sound::play(double startMs, int loops, double volu
         // A view into the decoded samples from the start position on; it keeps
         // the whole sound alive and frees only its own header.
         size_t offset = AudioDevice::msToBytes(startMs);
+        const MixerLibrary::Api& mix = MixerLibrary::api();
         Mix_Chunk* view =
-            Mix_QuickLoad_RAW(chunk_->abuf + offset, chunk_->alen - static_cast<Uint32>(offset));
+            mix.QuickLoad_RAW(chunk_->abuf + offset, chunk_->alen - static_cast<Uint32>(offset));
         if (!view) return nullptr;
         std::shared_ptr<Mix_Chunk> whole = chunk_;
-        part = std::shared_ptr<Mix_Chunk>(view, [whole](Mix_Chunk* c) { Mix_FreeChunk(c); });
+        part = std::shared_ptr<Mix_Chunk>(view, [whole, free = mix.FreeChunk](Mix_Chunk* c) { free(c); });
     }
     return AudioDevice::start(std::move(part), lengthMs_, startMs, loops, volume);
 }

@@ -2,6 +2,10 @@
 
 #include <dlfcn.h>
 
+#include <vector>
+
+#include "runtime/io/LibraryPages.h"
+
 namespace rt {
 namespace {
 
@@ -10,6 +14,9 @@ struct Opened {
     CurlLibrary::Api api{};
     int users = 0;
     std::string name;
+    // What was mapped before the opening: what stays after the closing
+    // beyond it came with libcurl.
+    std::vector<uintptr_t> before;
 };
 
 Opened& opened() {
@@ -62,6 +69,7 @@ Result<void*> open(const std::string& name, CurlLibrary::Api& api) {
 Result<const CurlLibrary::Api*> CurlLibrary::acquire() {
     Opened& o = opened();
     if (!o.handle) {
+        o.before = LibraryPages::loaded();
         auto handle = open(o.name.empty() ? DEFAULT_NAME : o.name, o.api);
         if (!handle) return Result<const Api*>::failure(handle);
         o.handle = handle.value();
@@ -77,6 +85,9 @@ void CurlLibrary::release() {
     dlclose(o.handle);
     o.handle = nullptr;
     o.api = {};
+    // The TLS libraries cannot be unloaded and stay with the pages curl's
+    // initialisation ran; nothing calls them until the next download.
+    LibraryPages::releaseLeftSince(o.before);
 }
 
 bool CurlLibrary::loaded() {

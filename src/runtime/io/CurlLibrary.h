@@ -12,7 +12,8 @@ namespace rt {
 // one ends. The client downloads at the start (the versions document, the
 // update) and rarely after it, while libcurl brings some twenty libraries
 // with it (two TLS stacks, Kerberos, LDAP, SSH); loaded at the start and
-// kept, they stayed resident through every screen.
+// kept, they stayed resident through every screen. The few that can never be
+// unloaded give back their code pages at the closing (LibraryPages).
 //
 //     auto curl = CurlLibrary::acquire();
 //     if (!curl) report(curl.error());

@@ -1,5 +1,6 @@
 #include "runtime/audio/Sound.h"
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "runtime/audio/AudioDevice.h"
+#include "runtime/audio/MixerLibrary.h"
 #include "runtime/audio/SoundChannel.h"
 #include "support/Fixtures.h"
 
@@ -149,6 +151,25 @@ TEST_F(SoundTest, BadBytesAndBadRequestsGiveNothing) {
     AudioDevice::close();
     EXPECT_EQ(tone->play(), nullptr);
     EXPECT_FALSE(Sound::decode(tovan::test::readFixture("sound/tone500ms.mp3")).ok());
+}
+
+// The mixer and its decoders are mapped by the first device that opens, not
+// by the program; without the library there is no device and no sound.
+TEST(SoundMixerTest, TheDeviceOpensTheMixerLibraryAndAMissingOneMeansNoSound) {
+    RunLoop::instance().reset(RunLoop::Driver::Virtual);
+    if (MixerLibrary::loaded()) GTEST_SKIP() << "opened by an earlier test of this process";
+    EXPECT_EQ(dlopen(MixerLibrary::DEFAULT_NAME, RTLD_LAZY | RTLD_NOLOAD), nullptr);
+    MixerLibrary::setLibraryName("libSDL2_mixer-missing.so.0");
+    EXPECT_FALSE(AudioDevice::open(AudioDevice::Backend::Dummy));
+    EXPECT_FALSE(AudioDevice::isOpen());
+    EXPECT_FALSE(MixerLibrary::loaded());
+    EXPECT_FALSE(Sound::decode(tovan::test::readFixture("sound/tone500ms.mp3")).ok());
+
+    MixerLibrary::setLibraryName({});
+    ASSERT_TRUE(AudioDevice::open(AudioDevice::Backend::Dummy));
+    EXPECT_TRUE(MixerLibrary::loaded());
+    EXPECT_TRUE(Sound::decode(tovan::test::readFixture("sound/tone500ms.mp3")).ok());
+    AudioDevice::close();
 }
 
 }  // namespace
