@@ -27,7 +27,7 @@ void SignInTable::onPush(const rt::Value& rows) {
             const rt::Value& p = r[1][i];
             if (!TableRows::numbers(p, 5)) return false;
             vo->prizeArr.push_back(TableRows::make<PrizeVO>(p[0].toInt(), p[1].toInt(), p[2].toInt(),
-                                                             p[3].toInt(), p[4].toInt()));
+                                                            p[3].toInt(), p[4].toInt()));
         }
         vo->cumulative = r[2].toInt();
         data[vo->year][vo->month].push_back(std::move(vo));
