@@ -8,6 +8,11 @@
 // timed on its own. Beside it, the raw cost of inflating and parsing the
 // same table texts with nothing around them; the table replies' speed as a
 // fraction of that is printed after the table of results.
+//
+// Each timed round also reports the thread's user and kernel time and page
+// faults, and under callgrind its instructions alone, one dump per round:
+//     valgrind --tool=callgrind bench_BarrierBench --benchmark_min_time=0 \
+//         --benchmark_repetitions=3 --benchmark_filter='^(Barrier|TableReplies)$'
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
