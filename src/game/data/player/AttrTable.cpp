@@ -3,7 +3,6 @@
 #include <string>
 
 #include "game/data/table/ServerTableLoader.h"
-#include "game/data/table/TableRows.h"
 #include "game/manager/TableManager.h"
 #include "game/server/pack/AttrPack.h"
 #include "runtime/io/Log.h"
@@ -22,7 +21,7 @@ void AttrTable::onTable(const rt::Value& table) {
             ++skipped;
             continue;
         }
-        auto vo = TableRows::make<AttrTableVO>();
+        auto vo = std::make_shared<AttrTableVO>();
         vo->lv = row[0].toInt();
         vo->exp = row[1].toInt();
         rows[vo->lv] = std::move(vo);

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "game/data/table/ServerTableLoader.h"
-#include "game/data/table/TableRows.h"
 #include "game/manager/TableManager.h"
 #include "game/server/pack/BuildingPack.h"
 #include "runtime/io/Log.h"
@@ -24,7 +23,7 @@ void BuildingAttrTable::onTable(const rt::Value& table) {
             ++skipped;
             continue;
         }
-        auto vo = TableRows::make<BuildingAttrTableVO>();
+        auto vo = std::make_shared<BuildingAttrTableVO>();
         vo->type = row[0].toInt();
         vo->lv = row[1].toInt();
         vo->prize = row[2].toInt();

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "game/data/table/ServerTableLoader.h"
-#include "game/data/table/TableRows.h"
 #include "game/manager/TableManager.h"
 #include "game/server/pack/MapPack.h"
 #include "runtime/io/Log.h"
@@ -90,7 +89,7 @@ std::shared_ptr<MapTableVO> MapTable::getEntry(int sect) {
 }
 
 std::shared_ptr<MapTableVO> MapTable::readEntry(const rt::Value& layers, int& malformed) {
-    auto vo = TableRows::make<MapTableVO>();
+    auto vo = std::make_shared<MapTableVO>();
     if (!layers.isArray()) {
         ++malformed;
         return vo;

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "game/data/table/ServerTableLoader.h"
-#include "game/data/table/TableRows.h"
 #include "game/manager/TableManager.h"
 #include "game/server/pack/RegPack.h"
 #include "runtime/io/Log.h"
@@ -41,7 +40,7 @@ void RegInfoTable::onTable(const rt::Value& table) {
             ++skipped;
             continue;
         }
-        auto vo = TableRows::make<RegInfoTableVO>();
+        auto vo = std::make_shared<RegInfoTableVO>();
         vo->id = row[0].toInt();
         vo->initX = row[1].toInt();
         vo->initY = row[2].toInt();

@@ -2,12 +2,10 @@
 
 #include <functional>
 #include <initializer_list>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "runtime/value/SmallPool.h"
 #include "runtime/value/Value.h"
 
 // The row walk the static tables share. A table arrives as a collection of
@@ -22,14 +20,6 @@
 //     });
 class TableRows {
 public:
-    // A row object (or a piece of one) for a table's lists, from the value
-    // pool rather than the general allocator: a login builds tens of
-    // thousands of them into memory that is fresh to the process, where
-    // each general allocation takes the allocator's slow path.
-    template <typename T, typename... Args>
-    static std::shared_ptr<T> make(Args&&... args) {
-        return std::allocate_shared<T>(rt::PoolAllocator<T>(), std::forward<Args>(args)...);
-    }
     // Calls read for each row in order; rows it refuses are logged as one
     // count under the table's name.
     static void forEach(const rt::Value& table, std::string_view name,
