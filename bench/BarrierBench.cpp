@@ -8,7 +8,13 @@
 // timed on its own. Beside it, the raw cost of inflating and parsing the
 // same table texts with nothing around them; the table replies' speed as a
 // fraction of that is printed after the table of results.
+//
+// Each timed round also reports the thread's user and kernel time and page
+// faults, and under callgrind its instructions alone, one dump per round:
+//     valgrind --tool=callgrind bench_BarrierBench --benchmark_min_time=0 \
+//         --benchmark_repetitions=3 --benchmark_filter='^(Barrier|TableReplies)$'
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -43,6 +49,13 @@
 #include "runtime/value/ByteArray.h"
 #include "runtime/zip/Deflate.h"
 #include "support/MedianReporter.h"
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_ZERO_STATS
+#define CALLGRIND_DUMP_STATS_AT(name)
+#endif
 
 namespace {
 
@@ -175,6 +188,55 @@ void addScenario(World& w, const fs::path& file, const devserver::Scenario& scen
     }
 }
 
+// The thread's own processor time and page faults, to split a round's cost
+// into the client's code and the kernel's work for it (fresh pages of the
+// heap, the store's write).
+struct ThreadUsage {
+    double user = 0, system = 0, faults = 0;
+
+    static ThreadUsage now() {
+        rusage u{};
+        getrusage(RUSAGE_THREAD, &u);
+        auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) * 1e-6; };
+        return {seconds(u.ru_utime), seconds(u.ru_stime), double(u.ru_minflt + u.ru_majflt)};
+    }
+    void add(const ThreadUsage& from, const ThreadUsage& to) {
+        user += to.user - from.user;
+        system += to.system - from.system;
+        faults += to.faults - from.faults;
+    }
+    // Per round, in milliseconds and faults.
+    void report(benchmark::State& state) const {
+        const double rounds = double(std::max<int64_t>(1, int64_t(state.iterations())));
+        state.counters["user_ms"] = user * 1e3 / rounds;
+        state.counters["sys_ms"] = system * 1e3 / rounds;
+        state.counters["faults"] = faults / rounds;
+    }
+};
+
+// What the timed part of each round costs, beside the benchmark's clocks:
+// the thread's user and kernel time and page faults, and under callgrind
+// the instructions of each round alone, zeroed where the clock starts and
+// dumped, one file per round named after the benchmark, where it stops
+// (outside valgrind both requests do nothing).
+class RoundCount {
+public:
+    explicit RoundCount(const char* name) : name_(name) {}
+    void start() {
+        CALLGRIND_ZERO_STATS;
+        at_ = ThreadUsage::now();
+    }
+    void end() {
+        usage_.add(at_, ThreadUsage::now());
+        CALLGRIND_DUMP_STATS_AT(name_);
+    }
+    void report(benchmark::State& state) const { usage_.report(state); }
+
+private:
+    const char* name_;
+    ThreadUsage at_, usage_;
+};
+
 const World& world() {
     static const World w = [] {
         World out;
@@ -256,6 +318,7 @@ void Barrier(benchmark::State& state) {
     rt::Folders::setStorage(dir.path() / "storage");
     const World& w = world();
     bool complete = false;
+    RoundCount count("Barrier");
     for (auto _ : state) {
         state.PauseTiming();
         startRound(w);
@@ -264,6 +327,7 @@ void Barrier(benchmark::State& state) {
         EventManager::addEventListener(DataManager::INIT_DATA_COMPLETE,
                                        rt::listener([&](const rt::Value&) { complete = true; }));
         state.ResumeTiming();
+        count.start();
         TableManager::init(nullptr, &GameTables::init);
         deliverAll(w.tables);
         DataManager::init(FeatureModels::models());
@@ -271,7 +335,9 @@ void Barrier(benchmark::State& state) {
         // Reports that wait for a turn of the loop.
         rt::RunLoop::instance().runUntil([&] { return complete; }, 10);
         benchmark::DoNotOptimize(complete);
+        count.end();
     }
+    count.report(state);
     // What the demo world brought in: the tables' reports (the start-up goes
     // on at 72 of them; 74 come in all), and the models' reports against
     // their number.
@@ -288,14 +354,18 @@ void PreviousRowsTeardown(benchmark::State& state) {
     rt::FileTempFolder dir;
     rt::Folders::setStorage(dir.path() / "storage");
     const World& w = world();
+    RoundCount count("PreviousRowsTeardown");
     for (auto _ : state) {
         state.PauseTiming();
         resetModels();
         buildTables(w.tables);
         EventManager::reset();
         state.ResumeTiming();
+        count.start();
         tearDownPreviousRows(w);
+        count.end();
     }
+    count.report(state);
 }
 
 // The table replies alone: decoded, stored and built.
@@ -303,12 +373,16 @@ void TableReplies(benchmark::State& state) {
     rt::FileTempFolder dir;
     rt::Folders::setStorage(dir.path() / "storage");
     const World& w = world();
+    RoundCount count("TableReplies");
     for (auto _ : state) {
         state.PauseTiming();
         startRound(w);
         state.ResumeTiming();
+        count.start();
         buildTables(w.tables);
+        count.end();
     }
+    count.report(state);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * w.tableBytes));
 }
 

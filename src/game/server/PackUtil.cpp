@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/event/EventManager.h"
 #include "runtime/codec/Json.h"
@@ -26,9 +28,14 @@ std::shared_ptr<rt::ByteArray> copyOf(std::span<const uint8_t> bytes) {
     return std::make_shared<rt::ByteArray>(bytes);
 }
 
-// A table's bytes are parsed where they lie when they are JSON.
+// A table's bytes are parsed where they lie when they are JSON. The copy is
+// made with room for the padding, so padding it neither moves nor copies a
+// table again.
 std::shared_ptr<rt::ByteArray> paddedCopyOf(std::span<const uint8_t> bytes) {
-    auto copy = copyOf(bytes);
+    std::vector<uint8_t> room;
+    room.reserve(bytes.size() + rt::ByteArray::PADDING);
+    room.assign(bytes.begin(), bytes.end());
+    auto copy = std::make_shared<rt::ByteArray>(std::move(room));
     copy->pad();
     return copy;
 }

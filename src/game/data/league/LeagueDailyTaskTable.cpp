@@ -15,7 +15,7 @@ constexpr int GUILD_EXP = 62;
 
 std::shared_ptr<LeagueDailyTaskTableVO> readRow(const rt::Value& row) {
     if (!TableRows::isRow(row, 11) || !TableRows::numbersAt(row, {2, 5, 7, 9, 10})) return nullptr;
-    auto vo = std::make_shared<LeagueDailyTaskTableVO>();
+    auto vo = TableRows::make<LeagueDailyTaskTableVO>();
     vo->id = row[0].toInt();
     vo->name = TableRows::text(row[1]);
     vo->type = row[2].toInt();
@@ -71,10 +71,10 @@ void LeagueDailyTaskTable::onReward(const rt::Value& rows) {
             ++skipped;
             continue;
         }
-        auto vo = std::make_shared<LeagueDailyTaskRewardTableVO>();
-        vo->data = {std::make_shared<PrizeVO>(1, CONTRIBUTION, row[3].toInt()),
-                    std::make_shared<PrizeVO>(1, LEARN, row[2].toInt()),
-                    std::make_shared<PrizeVO>(1, GUILD_EXP, row[4].toInt())};
+        auto vo = TableRows::make<LeagueDailyTaskRewardTableVO>();
+        vo->data = {TableRows::make<PrizeVO>(1, CONTRIBUTION, row[3].toInt()),
+                    TableRows::make<PrizeVO>(1, LEARN, row[2].toInt()),
+                    TableRows::make<PrizeVO>(1, GUILD_EXP, row[4].toInt())};
         rewardData[row[0].toInt()][row[1].toInt()] = std::move(vo);
     }
     if (!rows.isArray() || skipped) rt::log("table", "guild daily task reward table left out malformed rows");

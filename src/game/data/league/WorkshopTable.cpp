@@ -14,7 +14,7 @@ void WorkshopTable::onComplete(const rt::Value& table) {
     data.clear();
     TableRows::forEach(table, SHARED_OBJ_KEY, [](const rt::Value& r) {
         if (!TableRows::numbers(r, 4)) return false;
-        auto vo = std::make_shared<MineralTableVO>();
+        auto vo = TableRows::make<MineralTableVO>();
         vo->lv = r[0].toInt();
         vo->value = r[1].toInt();
         vo->rate = r[2].toInt();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/data/table/ServerTableLoader.h"
+#include "game/data/table/TableRows.h"
 #include "game/manager/TableManager.h"
 #include "game/server/pack/AttrPack.h"
 #include "runtime/io/Log.h"
@@ -21,7 +22,7 @@ void AttrTable::onTable(const rt::Value& table) {
             ++skipped;
             continue;
         }
-        auto vo = std::make_shared<AttrTableVO>();
+        auto vo = TableRows::make<AttrTableVO>();
         vo->lv = row[0].toInt();
         vo->exp = row[1].toInt();
         rows[vo->lv] = std::move(vo);

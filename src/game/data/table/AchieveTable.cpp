@@ -17,7 +17,7 @@ void AchieveTable::onTable(const rt::Value& table) {
         if (!TableRows::numbers(r, 11, {1, 3, 8}) || !TableRows::ids(r, {9})) return false;
         const auto prizes = PrizeText::parse(TableRows::text(r[8]));
         if (prizes.size() != 1) return false;
-        auto vo = std::make_shared<AchieveTableVO>();
+        auto vo = TableRows::make<AchieveTableVO>();
         vo->id = r[0].toInt();
         vo->lv = TableRows::text(r[1]);
         vo->preTask = r[2].toInt();

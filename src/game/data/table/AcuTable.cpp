@@ -18,7 +18,7 @@ void AcuTable::onTable(const rt::Value& table) {
         if (!TableRows::isRow(row, AcuTableVO::ROW_SIZE) || !TableRows::numbersFrom(row, 1, 15)) {
             return false;
         }
-        auto vo = std::make_shared<AcuTableVO>();
+        auto vo = TableRows::make<AcuTableVO>();
         vo->lv = row[0].toInt();
         vo->type = row[1].toInt();
         vo->needLv = row[2].toInt();

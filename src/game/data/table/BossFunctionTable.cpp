@@ -14,7 +14,7 @@ void BossFunctionTable::onComplete(const rt::Value& table) {
     data.clear();
     TableRows::forEach(table, SHARED_OBJ_KEY, [](const rt::Value& r) {
         if (!TableRows::numbers(r, 3)) return false;
-        auto vo = std::make_shared<BossFunctionTableVO>();
+        auto vo = TableRows::make<BossFunctionTableVO>();
         vo->lv = r[0].toInt();
         vo->manaRmb = r[1].toInt();
         vo->chainRmb = r[2].toInt();

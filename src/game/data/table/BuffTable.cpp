@@ -32,7 +32,7 @@ void BuffTable::setRows(const rt::Value& table) {
 
 std::shared_ptr<BuffTableVO> BuffTable::readRow(const rt::Value& row) {
     if (!TableRows::numbers(row, ROW_SIZE, {3, 4}) || !TableRows::ids(row, {2, 20})) return nullptr;
-    auto vo = std::make_shared<BuffTableVO>();
+    auto vo = TableRows::make<BuffTableVO>();
     vo->id = row[0].toInt();
     vo->lv = row[1].toInt();
     vo->icon = row[2].toInt();

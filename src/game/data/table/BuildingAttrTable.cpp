@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/data/table/ServerTableLoader.h"
+#include "game/data/table/TableRows.h"
 #include "game/manager/TableManager.h"
 #include "game/server/pack/BuildingPack.h"
 #include "runtime/io/Log.h"
@@ -23,7 +24,7 @@ void BuildingAttrTable::onTable(const rt::Value& table) {
             ++skipped;
             continue;
         }
-        auto vo = std::make_shared<BuildingAttrTableVO>();
+        auto vo = TableRows::make<BuildingAttrTableVO>();
         vo->type = row[0].toInt();
         vo->lv = row[1].toInt();
         vo->prize = row[2].toInt();

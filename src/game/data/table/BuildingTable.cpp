@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/data/table/ServerTableLoader.h"
+#include "game/data/table/TableRows.h"
 #include "game/manager/TableManager.h"
 #include "game/server/pack/BuildingPack.h"
 #include "runtime/io/Log.h"
@@ -26,7 +27,7 @@ void BuildingTable::onTable(const rt::Value& table) {
                 ++skipped;
                 continue;
             }
-            auto vo = std::make_shared<BuildingTableVO>();
+            auto vo = TableRows::make<BuildingTableVO>();
             vo->layer = row[0].toInt();
             vo->type = row[1].toInt();
             vo->isPlayer = row[2].toBool();

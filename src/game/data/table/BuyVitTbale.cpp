@@ -16,7 +16,7 @@ void BuyVitTbale::onTable(const rt::Value& table) {
     data.clear();
     TableRows::forEach(table, SHARED_OBJ_KEY, [](const rt::Value& row) {
         if (!TableRows::numbers(row, 2) || !row[0].isInt() || !row[1].isInt()) return false;
-        auto vo = std::make_shared<BuyVitTableVO>();
+        auto vo = TableRows::make<BuyVitTableVO>();
         vo->rmb = row[1].toInt();
         data[row[0].toInt()] = vo;
         return true;

@@ -21,6 +21,7 @@
 #include "game/data/player/SkillStyleData.h"
 #include "game/data/player/TraitData.h"
 #include "game/data/table/ServerTableLoader.h"
+#include "game/data/table/TableRows.h"
 #include "game/data/task/DailyTaskData.h"
 #include "game/server/pack/ConsumerCreditPack.h"
 #include "runtime/io/Log.h"
@@ -128,7 +129,7 @@ void ConsumerCreditTable::readTable(const rt::Value& table, std::span<const Pric
                     "consumer_credit_table row " + std::to_string(i) + " is not [id, txt, type, num]");
             continue;
         }
-        auto vo = std::make_shared<ConsumerCreditVO>();
+        auto vo = TableRows::make<ConsumerCreditVO>();
         vo->id = row[0].toInt();
         vo->txt = std::string(row[1].stringView());
         vo->type = row[2].toInt();

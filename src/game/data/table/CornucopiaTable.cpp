@@ -14,7 +14,7 @@ void CornucopiaTable::onComplete(const rt::Value& table) {
     data.clear();
     TableRows::forEach(table, SHARED_OBJ_KEY, [](const rt::Value& r) {
         if (!TableRows::numbers(r, 3)) return false;
-        auto vo = std::make_shared<CornucopiaTableVO>();
+        auto vo = TableRows::make<CornucopiaTableVO>();
         vo->id = r[0].toInt();
         vo->cardCost = r[1].toInt();
         vo->dayGet = r[2].toInt();

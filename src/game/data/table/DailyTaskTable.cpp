@@ -37,7 +37,7 @@ std::shared_ptr<DailyTaskRewardTableVO> DailyTaskTable::getRewardTableVO(int lv,
 
 std::shared_ptr<DailyTaskTableVO> DailyTaskTable::readRow(const rt::Value& row) {
     if (!row.isArray() || !row[0].isInt()) return nullptr;
-    auto vo = std::make_shared<DailyTaskTableVO>();
+    auto vo = TableRows::make<DailyTaskTableVO>();
     vo->id = row[0].toInt();
     vo->name = TableRows::text(row[1]);
     vo->type = row[2].toInt();
@@ -75,10 +75,10 @@ void DailyTaskTable::onReward(const rt::Value& rows) {
             ++skipped;
             continue;
         }
-        auto vo = std::make_shared<DailyTaskRewardTableVO>();
-        vo->data = {std::make_shared<PrizeVO>(1, SILVER, row[3].toInt()),
-                    std::make_shared<PrizeVO>(1, LEARN, row[4].toInt()),
-                    std::make_shared<PrizeVO>(1, EXP, row[2].toInt())};
+        auto vo = TableRows::make<DailyTaskRewardTableVO>();
+        vo->data = {TableRows::make<PrizeVO>(1, SILVER, row[3].toInt()),
+                    TableRows::make<PrizeVO>(1, LEARN, row[4].toInt()),
+                    TableRows::make<PrizeVO>(1, EXP, row[2].toInt())};
         rewardData[row[0].toInt()][row[1].toInt()] = std::move(vo);
     }
     if (!rows.isArray() || skipped) rt::log("table", "daily task reward table left out malformed rows");

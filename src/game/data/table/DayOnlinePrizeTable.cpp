@@ -16,7 +16,7 @@ void DayOnlinePrizeTable::onTable(const rt::Value& table) {
     data.clear();
     TableRows::forEach(table, SHARED_OBJ_KEY, [](const rt::Value& r) {
         if (!TableRows::numbers(r, 4, {2, 3})) return false;
-        auto vo = std::make_shared<DayOnlinePrizeTableVO>();
+        auto vo = TableRows::make<DayOnlinePrizeTableVO>();
         vo->id = r[0].toInt();
         vo->totalTime = r[1].toInt();
         vo->data = PrizeText::parse(TableRows::text(r[2]));

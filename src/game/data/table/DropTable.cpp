@@ -43,8 +43,8 @@ void DropTable::addRows(const rt::Value& rows) {
             const rt::Value& p = list[k];
             wellFormed = p.isArray() && p.size() >= 5 && TableRows::numbersFrom(p, 0, 4);
             if (wellFormed) {
-                prizes.push_back(std::make_shared<PrizeVO>(p[0].toInt(), p[1].toInt(), p[2].toInt(),
-                                                           p[3].toInt(), p[4].toInt()));
+                prizes.push_back(TableRows::make<PrizeVO>(p[0].toInt(), p[1].toInt(), p[2].toInt(),
+                                                          p[3].toInt(), p[4].toInt()));
             }
         }
         if (!wellFormed) {

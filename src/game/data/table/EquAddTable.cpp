@@ -16,7 +16,7 @@ void EquAddTable::init() {
 
 std::shared_ptr<EquAddTableVO> EquAddTable::readRow(const rt::Value& row) {
     if (!TableRows::numbers(row, 10)) return nullptr;
-    auto vo = std::make_shared<EquAddTableVO>();
+    auto vo = TableRows::make<EquAddTableVO>();
     vo->lv = row[0].toInt();
     vo->quality = row[1].toInt();
     vo->mainType = row[2].toInt();

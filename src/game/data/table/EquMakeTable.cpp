@@ -16,7 +16,7 @@ void EquMakeTable::init() {
 
 std::shared_ptr<EquMakeTableVO> EquMakeTable::readRow(const rt::Value& row) {
     if (!TableRows::numbers(row, 5)) return nullptr;
-    auto vo = std::make_shared<EquMakeTableVO>();
+    auto vo = TableRows::make<EquMakeTableVO>();
     vo->itemId = row[0].toInt();
     vo->equipId_1 = row[1].toInt();
     vo->id = row[2].toInt();

@@ -17,7 +17,7 @@ void EquQualityUpTable::init() {
 
 std::shared_ptr<EquQualityUpTableVO> EquQualityUpTable::readRow(const rt::Value& row) {
     if (!TableRows::numbers(row, 4)) return nullptr;
-    auto vo = std::make_shared<EquQualityUpTableVO>();
+    auto vo = TableRows::make<EquQualityUpTableVO>();
     vo->quality = row[0].toInt();
     vo->star = row[1].toInt();
     vo->num = row[2].toInt();

@@ -36,7 +36,7 @@ const EquSuccinctTableVO* EquSuccinctTable::getTableVO(int lv, int quality, int 
 
 std::shared_ptr<EquSuccinctTableVO> EquSuccinctTable::readRow(const rt::Value& row) {
     if (!TableRows::numbers(row, 10)) return nullptr;
-    auto vo = std::make_shared<EquSuccinctTableVO>();
+    auto vo = TableRows::make<EquSuccinctTableVO>();
     vo->lv = row[0].toInt();
     vo->quality = row[1].toInt();
     vo->mainType = row[2].toInt();

@@ -16,7 +16,7 @@ void EquTable::init() {
 
 std::shared_ptr<EquTableVO> EquTable::readRow(const rt::Value& row) {
     if (!TableRows::numbers(row, 16, {1, 8}) || !TableRows::ids(row, {2, 14})) return nullptr;
-    auto vo = std::make_shared<EquTableVO>();
+    auto vo = TableRows::make<EquTableVO>();
     vo->id = row[0].toInt();
     vo->name = TableRows::text(row[1]);
     vo->icon = row[2].toInt();

@@ -18,7 +18,7 @@ void FarmerTable::onTable(const rt::Value& table) {
         if (!TableRows::isRow(row, FarmerTableVO::ROW_SIZE) || !TableRows::numbersFrom(row, 2, 10)) {
             return false;
         }
-        auto vo = std::make_shared<FarmerTableVO>();
+        auto vo = TableRows::make<FarmerTableVO>();
         vo->quality = row[0].toInt();
         vo->name = TableRows::text(row[1]);
         vo->lv = row[2].toInt();

@@ -22,7 +22,7 @@ void FightTable::onTable(const rt::Value& table) {
             ++skipped;
             continue;
         }
-        auto vo = std::make_shared<FightTableVO>();
+        auto vo = TableRows::make<FightTableVO>();
         vo->id = row[0].toInt();
         vo->name = TableRows::text(row[1]);
         vo->icon = row[2].toInt();

@@ -18,7 +18,7 @@ void FriendPointTable::onTable(const rt::Value& table) {
         if (!TableRows::isRow(row, 2) || !row[1].isNumber()) {
             return false;
         }
-        auto vo = std::make_shared<FriendPointTableVO>();
+        auto vo = TableRows::make<FriendPointTableVO>();
         vo->lv = row[0].toInt();
         vo->point = row[1].toInt();
         data[vo->lv] = std::move(vo);

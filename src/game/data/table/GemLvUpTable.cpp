@@ -36,7 +36,7 @@ std::shared_ptr<GemLvUpTableVO> GemLvUpTable::readRow(const rt::Value& row) {
     if (!TableRows::numbers(row, 8, {1}) || !TableRows::ids(row, {7})) return nullptr;
     const std::vector<std::string> parts = TableRows::split(row[1]);
     if (parts.size() != 3) return nullptr;
-    auto vo = std::make_shared<GemLvUpTableVO>();
+    auto vo = TableRows::make<GemLvUpTableVO>();
     for (size_t i = 0; i < 3; ++i) {
         const std::string& part = parts[i];
         auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), vo->needGemTableId[i]);

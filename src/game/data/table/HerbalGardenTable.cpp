@@ -18,7 +18,7 @@ void HerbalGardenTable::onTable(const rt::Value& table) {
         if (!TableRows::isRow(row, HerbalGardenTableVO::ROW_SIZE) || !TableRows::numbersFrom(row, 1, 15)) {
             return false;
         }
-        auto vo = std::make_shared<HerbalGardenTableVO>();
+        auto vo = TableRows::make<HerbalGardenTableVO>();
         int* const ints[] = {&vo->lv,     &vo->a_time, &vo->a_num,  &vo->b_time, &vo->b_num,
                              &vo->c_time, &vo->c_num,  &vo->d_time, &vo->d_num,  &vo->help};
         for (size_t f = 0; f < std::size(ints); ++f) *ints[f] = row[static_cast<int>(f)].toInt();

@@ -18,7 +18,7 @@ void HotelFoodTable::onTable(const rt::Value& table) {
         if (!TableRows::isRow(row, HotelFoodTableVO::ROW_SIZE) || !TableRows::numbersFrom(row, 2, 5)) {
             return false;
         }
-        auto vo = std::make_shared<HotelFoodTableVO>();
+        auto vo = TableRows::make<HotelFoodTableVO>();
         vo->id = row[0].toInt();
         vo->name = TableRows::text(row[1]);
         vo->icon = row[2].toInt();

@@ -18,7 +18,7 @@ void HotelRoleTable::onTable(const rt::Value& table) {
         if (!TableRows::isRow(row, HotelRoleTableVO::ROW_SIZE) || !TableRows::numbersAt(row, {2, 3, 5})) {
             return false;
         }
-        auto vo = std::make_shared<HotelRoleTableVO>();
+        auto vo = TableRows::make<HotelRoleTableVO>();
         vo->id = row[0].toInt();
         vo->name = TableRows::text(row[1]);
         vo->icon = row[2].toInt();

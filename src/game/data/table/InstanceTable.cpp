@@ -14,7 +14,7 @@ std::shared_ptr<InstanceTableVO> rowOf(const rt::Value& r) {
         return nullptr;
     const int mode = r[5].toInt();
     if (mode < 0 || mode >= InstanceTable::MODES) return nullptr;
-    auto vo = std::make_shared<InstanceTableVO>();
+    auto vo = TableRows::make<InstanceTableVO>();
     int* const before[] = {&vo->id, &vo->chapter, &vo->icon, &vo->iconX, &vo->iconY, &vo->mode};
     for (int i = 0; i < 6; ++i) *before[i] = r[i].toInt();
     vo->name = TableRows::text(r[6]);

@@ -48,7 +48,7 @@ const ItemTableVO* ItemTable::getTableVO(int id) {
 
 std::shared_ptr<ItemTableVO> ItemTable::readRow(const rt::Value& row) {
     if (!TableRows::numbers(row, COLUMNS, {1, 14, 15, 20}) || !TableRows::ids(row, {0, 2})) return nullptr;
-    auto vo = std::make_shared<ItemTableVO>();
+    auto vo = TableRows::make<ItemTableVO>();
     vo->id = row[0].toInt();
     vo->name = TableRows::text(row[1]);
     vo->icon = row[2].toInt();

@@ -32,7 +32,7 @@ std::shared_ptr<PrizeVO> prizeOf(const rt::Value& cell) {
         ++p;
     }
     if (count != 5 || p != end) return nullptr;
-    return std::make_shared<PrizeVO>(parts[0], parts[1], parts[2], parts[3], parts[4]);
+    return TableRows::make<PrizeVO>(parts[0], parts[1], parts[2], parts[3], parts[4]);
 }
 
 }  // namespace
@@ -45,7 +45,7 @@ void LearnTable::init() {
 void LearnTable::onTable(const rt::Value& table) {
     data.clear();
     TableRows::forEach(table, "learn_table", [&](const rt::Value& row) {
-        auto vo = std::make_shared<LearnTableVO>();
+        auto vo = TableRows::make<LearnTableVO>();
         bool ok = TableRows::isRow(row, 5);
         for (int grade = 1; ok && grade <= 4; ++grade) {
             auto prize = prizeOf(row[grade]);

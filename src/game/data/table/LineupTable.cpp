@@ -17,7 +17,7 @@ void LineupTable::onTable(const rt::Value& table) {
     data.clear();
     TableRows::forEach(table, SHARED_OBJ_KEY, [](const rt::Value& row) {
         if (!TableRows::numbers(row, 4, {1}) || !TableRows::ids(row, {2})) return false;
-        auto vo = std::make_shared<LineupTableVo>();
+        auto vo = TableRows::make<LineupTableVo>();
         vo->id = row[0].toInt();
         vo->name = TableRows::text(row[1]);
         vo->iconId = row[2].toInt();

@@ -16,7 +16,7 @@ void LinkTable::onComplete(const rt::Value& table) {
     data.clear();
     TableRows::forEach(table, SHARED_OBJ_KEY, [](const rt::Value& r) {
         if (!TableRows::isRow(r, 3)) return false;
-        auto vo = std::make_shared<LinkTableVO>();
+        auto vo = TableRows::make<LinkTableVO>();
         vo->id = r[0].toInt();
         vo->linkInfo = TableRows::text(r[1]);
         // A missing or non-numeric part reads as 0.

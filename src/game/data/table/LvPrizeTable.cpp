@@ -15,7 +15,7 @@ void LvPrizeTable::onTable(const rt::Value& table) {
     data.clear();
     TableRows::forEach(table, SHARED_OBJ_KEY, [](const rt::Value& r) {
         if (!TableRows::numbers(r, 4, {2, 3})) return false;
-        auto vo = std::make_shared<LvPrizeTableVO>();
+        auto vo = TableRows::make<LvPrizeTableVO>();
         vo->lv = r[0].toInt();
         vo->startTime = r[1].toInt();
         vo->data = PrizeText::parse(TableRows::text(r[2]));

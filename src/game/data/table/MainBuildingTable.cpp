@@ -18,7 +18,7 @@ void MainBuildingTable::onTable(const rt::Value& table) {
         if (!TableRows::isRow(row, 2) || !row[1].isNumber()) {
             return false;
         }
-        auto vo = std::make_shared<MainBuildingTableVO>();
+        auto vo = TableRows::make<MainBuildingTableVO>();
         vo->lv = row[0].toInt();
         vo->store = row[1].toInt();
         data[vo->lv] = std::move(vo);

@@ -19,7 +19,7 @@ void MakeDrugTable::onTable(const rt::Value& table) {
         if (!TableRows::isRow(row, 4) || !TableRows::numbersFrom(row, 1, 3)) {
             return false;
         }
-        auto vo = std::make_shared<MakeDrugTableVO>();
+        auto vo = TableRows::make<MakeDrugTableVO>();
         vo->itemId = row[0].toInt();
         vo->needDrug = row[1].toInt();
         vo->lv = row[2].toInt();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/data/table/ServerTableLoader.h"
+#include "game/data/table/TableRows.h"
 #include "game/manager/TableManager.h"
 #include "game/server/pack/MapPack.h"
 #include "runtime/io/Log.h"
@@ -89,7 +90,7 @@ std::shared_ptr<MapTableVO> MapTable::getEntry(int sect) {
 }
 
 std::shared_ptr<MapTableVO> MapTable::readEntry(const rt::Value& layers, int& malformed) {
-    auto vo = std::make_shared<MapTableVO>();
+    auto vo = TableRows::make<MapTableVO>();
     if (!layers.isArray()) {
         ++malformed;
         return vo;

@@ -17,7 +17,7 @@ void MateEquipAddTable::init() {
 
 std::shared_ptr<MateEquipAddTableVO> MateEquipAddTable::readRow(const rt::Value& row) {
     if (!TableRows::numbers(row, 11)) return nullptr;
-    auto vo = std::make_shared<MateEquipAddTableVO>();
+    auto vo = TableRows::make<MateEquipAddTableVO>();
     vo->lv = row[0].toInt();
     vo->quality = row[1].toInt();
     vo->mainType = row[2].toInt();

@@ -17,7 +17,7 @@ void MateEquipTable::init() {
 
 std::shared_ptr<MateEquipTableVO> MateEquipTable::readRow(const rt::Value& row) {
     if (!TableRows::numbers(row, 17, {1, 3, 4}) || !TableRows::ids(row, {2})) return nullptr;
-    auto vo = std::make_shared<MateEquipTableVO>();
+    auto vo = TableRows::make<MateEquipTableVO>();
     vo->id = row[0].toInt();
     vo->name = TableRows::text(row[1]);
     vo->icon = row[2].toInt();

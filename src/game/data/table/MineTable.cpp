@@ -18,7 +18,7 @@ void MineTable::onTable(const rt::Value& table) {
         if (!TableRows::isRow(row, MineTableVO::ROW_SIZE) || !TableRows::numbersFrom(row, 1, 6)) {
             return false;
         }
-        auto vo = std::make_shared<MineTableVO>();
+        auto vo = TableRows::make<MineTableVO>();
         int* const fields[] = {&vo->lv,       &vo->minLv,   &vo->maxLv, &vo->minuteYield,
                                &vo->loseTime, &vo->plunder, &vo->vit};
         for (size_t f = 0; f < std::size(fields); ++f) *fields[f] = row[static_cast<int>(f)].toInt();

@@ -15,7 +15,7 @@ void OnlinePrizeTable::onTable(const rt::Value& table) {
     data.clear();
     TableRows::forEach(table, SHARED_OBJ_KEY, [](const rt::Value& r) {
         if (!TableRows::numbers(r, 4, {1, 2, 3})) return false;
-        auto vo = std::make_shared<OnlinePrizeTableVO>();
+        auto vo = TableRows::make<OnlinePrizeTableVO>();
         vo->lv = r[0].toInt();
         vo->prize_1 = PrizeText::parse(TableRows::text(r[1]));
         vo->prize_2 = PrizeText::parse(TableRows::text(r[2]));

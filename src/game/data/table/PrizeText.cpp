@@ -4,6 +4,8 @@
 #include <charconv>
 #include <string>
 
+#include "game/data/table/TableRows.h"
+
 namespace {
 
 bool toInt(std::string_view s, int& out) {
@@ -30,7 +32,7 @@ PrizeText::Prizes PrizeText::parse(std::string_view text) {
             entry = comma == std::string_view::npos ? std::string_view() : entry.substr(comma + 1);
         }
         if (!ok || !entry.empty() || (n != 3 && n != 5)) continue;
-        out.push_back(std::make_shared<PrizeVO>(v[0], v[1], v[2], v[3], v[4]));
+        out.push_back(TableRows::make<PrizeVO>(v[0], v[1], v[2], v[3], v[4]));
     }
     return out;
 }

@@ -18,7 +18,7 @@ void RealmTable::onTable(const rt::Value& table) {
         if (!TableRows::isRow(row, RealmTableVO::ROW_SIZE) || !TableRows::numbersFrom(row, 1, 8)) {
             return false;
         }
-        auto vo = std::make_shared<RealmTableVO>();
+        auto vo = TableRows::make<RealmTableVO>();
         int* const fields[] = {&vo->layer,     &vo->lv,       &vo->maxHp,     &vo->normalAtt, &vo->magicAtt,
                                &vo->normalDef, &vo->magicDef, &vo->needLearn, &vo->needLv};
         for (size_t f = 0; f < std::size(fields); ++f) *fields[f] = row[static_cast<int>(f)].toInt();

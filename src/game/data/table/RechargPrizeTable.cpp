@@ -16,7 +16,7 @@ void RechargPrizeTable::onComplete(const rt::Value& table) {
     data.clear();
     TableRows::forEach(table, SHARED_OBJ_KEY, [](const rt::Value& r) {
         if (!TableRows::numbers(r, 3)) return false;
-        auto vo = std::make_shared<RechargPrizeTableVO>();
+        auto vo = TableRows::make<RechargPrizeTableVO>();
         vo->rechargeNum = r[0].toInt();
         vo->prizeNum = r[1].toInt();
         vo->recommend = r[2].toInt();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/data/table/ServerTableLoader.h"
+#include "game/data/table/TableRows.h"
 #include "game/manager/TableManager.h"
 #include "game/server/pack/RegPack.h"
 #include "runtime/io/Log.h"
@@ -40,7 +41,7 @@ void RegInfoTable::onTable(const rt::Value& table) {
             ++skipped;
             continue;
         }
-        auto vo = std::make_shared<RegInfoTableVO>();
+        auto vo = TableRows::make<RegInfoTableVO>();
         vo->id = row[0].toInt();
         vo->initX = row[1].toInt();
         vo->initY = row[2].toInt();

@@ -41,7 +41,7 @@ void SellerTable::onTable(const rt::Value& table) {
             !TableRows::numbersFrom(row, 7, 12)) {
             return false;
         }
-        auto vo = std::make_shared<SellerTableVO>();
+        auto vo = TableRows::make<SellerTableVO>();
         vo->id = row[0].toInt();
         vo->itemId = row[1].toInt();
         vo->goodsType = row[2].toInt();

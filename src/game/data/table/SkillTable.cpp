@@ -36,7 +36,7 @@ std::shared_ptr<SkillTableVO> SkillTable::readRow(const rt::Value& row) {
         !TableRows::numbersFrom(row, 5, 30)) {
         return nullptr;
     }
-    auto vo = std::make_shared<SkillTableVO>();
+    auto vo = TableRows::make<SkillTableVO>();
     vo->id = row[0].toInt();
     vo->name = TableRows::text(row[1]);
     vo->icon = row[2].toInt();

@@ -2,10 +2,12 @@
 
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "game/data/table/RowPool.h"
 #include "runtime/value/Value.h"
 
 // The row walk the static tables share. A table arrives as a collection of
@@ -20,6 +22,12 @@
 //     });
 class TableRows {
 public:
+    // A row object (or a piece of one) for a table's lists, from the row
+    // pool (see RowPool) rather than the general allocator.
+    template <typename T, typename... Args>
+    static std::shared_ptr<T> make(Args&&... args) {
+        return std::allocate_shared<T>(RowAllocator<T>(), std::forward<Args>(args)...);
+    }
     // Calls read for each row in order; rows it refuses are logged as one
     // count under the table's name.
     static void forEach(const rt::Value& table, std::string_view name,

@@ -5,6 +5,7 @@
 #include "engine/event/EventManager.h"
 #include "engine/load/LoadManager.h"
 #include "game/Config.h"
+#include "game/data/table/TableRows.h"
 #include "game/manager/TableManager.h"
 #include "runtime/io/Log.h"
 #include "runtime/value/ByteArray.h"
@@ -66,7 +67,7 @@ void TaskEventTable::parse(std::string_view text) {
     for (std::string_view line : split(text, "\r\n")) {
         const std::vector<std::string_view> cols = split(line, ",");
         auto at = [&cols](size_t i) { return i < cols.size() ? cols[i] : std::string_view(); };
-        auto row = std::make_shared<TaskEventTableVO>();
+        auto row = TableRows::make<TaskEventTableVO>();
         row->event = column(at(1));
         row->acc = column(at(2));
         row->doId = column(at(3));

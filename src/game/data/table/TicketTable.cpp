@@ -30,7 +30,7 @@ void TicketTable::onComplete(const rt::Value& table) {
     data.clear();
     TableRows::forEach(table, SHARED_OBJ_KEY, [](const rt::Value& r) {
         if (!TableRows::isRow(r, 3)) return false;
-        auto vo = std::make_shared<TicketVO>();
+        auto vo = TableRows::make<TicketVO>();
         vo->type = r[0].toInt();
         vo->drop = TableRows::split(r[1]);
         vo->getTicket = splitAt(TableRows::text(r[2]), ';');

@@ -15,7 +15,7 @@ void TimePrizeTable::onTable(const rt::Value& table) {
     data.clear();
     TableRows::forEach(table, SHARED_OBJ_KEY, [](const rt::Value& r) {
         if (!TableRows::numbers(r, 5, {3, 4})) return false;
-        auto vo = std::make_shared<TimePrizeTableVO>();
+        auto vo = TableRows::make<TimePrizeTableVO>();
         vo->id = r[0].toInt();
         vo->startTime = r[1].toInt();
         vo->endTime = r[2].toInt();

@@ -17,7 +17,7 @@ void TraitGrooveTable::init() {
 
 std::shared_ptr<TraitGrooveTableVO> TraitGrooveTable::readRow(const rt::Value& row) {
     if (!TableRows::numbers(row, 2)) return nullptr;
-    auto vo = std::make_shared<TraitGrooveTableVO>();
+    auto vo = TableRows::make<TraitGrooveTableVO>();
     vo->grooveId = row[0].toInt();
     vo->needLv = row[1].toInt();
     return vo;

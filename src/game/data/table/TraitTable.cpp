@@ -16,7 +16,7 @@ void TraitTable::init() {
 
 std::shared_ptr<TraitTableVO> TraitTable::readRow(const rt::Value& row) {
     if (!TableRows::numbers(row, 11, {1, 2}) || !TableRows::ids(row, {5})) return nullptr;
-    auto vo = std::make_shared<TraitTableVO>();
+    auto vo = TableRows::make<TraitTableVO>();
     vo->type = row[0].toInt();
     vo->titleName = TableRows::text(row[1]);
     vo->txt = TableRows::text(row[2]);

@@ -17,7 +17,7 @@ void TraitTypeTable::init() {
 
 std::shared_ptr<TraitTypeTableVO> TraitTypeTable::readRow(const rt::Value& row) {
     if (!TableRows::numbers(row, 7, {1, 4, 5})) return nullptr;
-    auto vo = std::make_shared<TraitTypeTableVO>();
+    auto vo = TableRows::make<TraitTypeTableVO>();
     vo->type = row[0].toInt();
     vo->name = TableRows::text(row[1]);
     vo->icon = row[2].toInt();

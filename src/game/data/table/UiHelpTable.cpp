@@ -44,7 +44,7 @@ void UiHelpTable::onTable(const rt::Value& table) {
 
 std::shared_ptr<UiHelpTableVO> UiHelpTable::readRow(const rt::Value& row) {
     if (!row.isArray() || !row[0].isInt() || !row[1].isNumber()) return nullptr;
-    auto vo = std::make_shared<UiHelpTableVO>();
+    auto vo = TableRows::make<UiHelpTableVO>();
     vo->id = row[0].toInt();
     vo->type = row[1].toInt();
     vo->system = textOf(row[2]);

@@ -12,7 +12,7 @@ bool isPrize(const rt::Value& v) {
 }
 
 std::shared_ptr<PrizeVO> prizeOf(const rt::Value& v) {
-    return std::make_shared<PrizeVO>(v[0].toInt(), v[1].toInt(), v[2].toInt());
+    return TableRows::make<PrizeVO>(v[0].toInt(), v[1].toInt(), v[2].toInt());
 }
 
 }  // namespace
@@ -27,7 +27,7 @@ void VipLvPrizeTable::onTable(const rt::Value& table) {
     TableRows::forEach(table, SHARED_OBJ_KEY, [](const rt::Value& r) {
         if (!r.isArray() || r.size() < 4 || !r[0].isNumber() || !r[3].isNumber()) return false;
         if (!isPrize(r[1]) || !isPrize(r[2])) return false;
-        auto vo = std::make_shared<VipLvPrizeTableVO>();
+        auto vo = TableRows::make<VipLvPrizeTableVO>();
         vo->lv = r[0].toInt();
         vo->dropFree = prizeOf(r[1]);
         vo->dropCollect = prizeOf(r[2]);

@@ -22,7 +22,7 @@ void VipTable::onTable(const rt::Value& table) {
     data.clear();
     TableRows::forEach(table, SHARED_OBJ_KEY, [](const rt::Value& r) {
         if (!TableRows::numbers(r, COLUMNS)) return false;
-        auto vo = std::make_shared<VipTableVO>();
+        auto vo = TableRows::make<VipTableVO>();
         int c = 0;
         auto next = [&]() -> const rt::Value& { return r[c++]; };
         vo->lv = next().toInt();

@@ -14,7 +14,7 @@ void AnswerRewardTable::onComplete(const rt::Value& table) {
     data.clear();
     TableRows::forEach(table, SHARED_OBJ_KEY, [](const rt::Value& r) {
         if (!TableRows::numbers(r, 5)) return false;
-        auto vo = std::make_shared<AnswerRewardTableVO>();
+        auto vo = TableRows::make<AnswerRewardTableVO>();
         vo->lv = r[0].toInt();
         vo->totalNum = r[1].toInt();
         vo->errorNum = r[2].toInt();

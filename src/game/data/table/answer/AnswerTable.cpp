@@ -15,7 +15,7 @@ void AnswerTable::onComplete(const rt::Value& table) {
     arr.clear();
     TableRows::forEach(table, SHARED_OBJ_KEY, [](const rt::Value& r) {
         if (!TableRows::isRow(r, 7)) return false;
-        auto vo = std::make_shared<AnswerTableVO>();
+        auto vo = TableRows::make<AnswerTableVO>();
         vo->id = r[0].toInt();
         std::string* const texts[] = {&vo->quest,   &vo->answerA, &vo->answerB,
                                       &vo->answerC, &vo->answerD, &vo->trueAnswer};

@@ -13,7 +13,7 @@ void EnergeTaskTable::init() {
 void EnergeTaskTable::onComplete(const rt::Value& table) {
     TableRows::forEach(table, SHARED_OBJ_KEY, [](const rt::Value& r) {
         if (!TableRows::numbers(r, 9, {1, 7})) return false;
-        auto vo = std::make_shared<EnergeTaskTableVO>();
+        auto vo = TableRows::make<EnergeTaskTableVO>();
         vo->id = r[0].toInt();
         vo->name = TableRows::text(r[1]);
         vo->lv = r[2].toInt();

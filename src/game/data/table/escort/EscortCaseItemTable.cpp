@@ -14,7 +14,7 @@ void EscortCaseItemTable::onComplete(const rt::Value& table) {
     data.clear();
     TableRows::forEach(table, SHARED_OBJ_KEY, [](const rt::Value& r) {
         if (!TableRows::numbers(r, 9, {1, 4}) || !TableRows::ids(r, {3})) return false;
-        auto vo = std::make_shared<EscortCaseItemTableVO>();
+        auto vo = TableRows::make<EscortCaseItemTableVO>();
         vo->id = r[0].toInt();
         vo->name = TableRows::text(r[1]);
         vo->quality = r[2].toInt();

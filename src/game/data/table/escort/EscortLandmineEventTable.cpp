@@ -16,7 +16,7 @@ void EscortLandmineEventTable::onComplete(const rt::Value& table) {
     TableRows::forEach(table, SHARED_OBJ_KEY, [](const rt::Value& r) {
         if (!TableRows::isRow(r, 15) || !TableRows::numbersFrom(r, 3, 7) || !TableRows::numbersFrom(r, 9, 14))
             return false;
-        auto vo = std::make_shared<EscortLandmineEventTableVO>();
+        auto vo = TableRows::make<EscortLandmineEventTableVO>();
         vo->eventId = r[0].toInt();
         vo->name = TableRows::text(r[1]);
         vo->txt = TableRows::text(r[2]);

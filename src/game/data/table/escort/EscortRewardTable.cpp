@@ -14,7 +14,7 @@ void EscortRewardTable::onComplete(const rt::Value& table) {
     data.clear();
     TableRows::forEach(table, SHARED_OBJ_KEY, [](const rt::Value& r) {
         if (!TableRows::numbers(r, 4)) return false;
-        auto vo = std::make_shared<EscortRewardTableVO>();
+        auto vo = TableRows::make<EscortRewardTableVO>();
         vo->lv = r[0].toInt();
         vo->id = r[1].toInt();
         vo->wealth = r[2].toInt();

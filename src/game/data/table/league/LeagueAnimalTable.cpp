@@ -15,7 +15,7 @@ void LeagueAnimalTable::onComplete(const rt::Value& table) {
     data.clear();
     TableRows::forEach(table, SHARED_OBJ_KEY, [](const rt::Value& r) {
         if (!TableRows::numbers(r, 6)) return false;
-        auto vo = std::make_shared<LeagueAnimalTableVO>();
+        auto vo = TableRows::make<LeagueAnimalTableVO>();
         int* const fields[] = {&vo->type, &vo->lv, &vo->exp, &vo->fee, &vo->npcId, &vo->fightId};
         for (int i = 0; i < 6; ++i) *fields[i] = r[i].toInt();
         data[vo->type][vo->lv] = std::move(vo);
@@ -27,7 +27,7 @@ void LeagueAnimalTable::onComplete(const rt::Value& table) {
 std::vector<std::shared_ptr<LeaguebuildingVO>> LeagueAnimalTable::getAnimalBuildingList() {
     std::vector<std::shared_ptr<LeaguebuildingVO>> list;
     for (const auto& [type, levels] : data) {
-        auto vo = std::make_shared<LeaguebuildingVO>();
+        auto vo = TableRows::make<LeaguebuildingVO>();
         vo->type = type;
         list.push_back(std::move(vo));
     }

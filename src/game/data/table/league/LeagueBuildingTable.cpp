@@ -15,7 +15,7 @@ void LeagueBuildingTable::onComplete(const rt::Value& table) {
     data.clear();
     TableRows::forEach(table, SHARED_OBJ_KEY, [](const rt::Value& r) {
         if (!TableRows::numbers(r, 5)) return false;
-        auto vo = std::make_shared<LeagueBuildingTableVO>();
+        auto vo = TableRows::make<LeagueBuildingTableVO>();
         int* const fields[] = {&vo->type, &vo->lv, &vo->price, &vo->time, &vo->fee};
         for (int i = 0; i < 5; ++i) *fields[i] = r[i].toInt();
         data[vo->type][vo->lv] = std::move(vo);
@@ -28,7 +28,7 @@ std::vector<std::shared_ptr<LeaguebuildingVO>> LeagueBuildingTable::getAllBuildi
     std::vector<std::shared_ptr<LeaguebuildingVO>> list;
     for (const auto& [type, levels] : data) {
         if (type == 16 || type == 26 || type == 27) continue;
-        auto vo = std::make_shared<LeaguebuildingVO>();
+        auto vo = TableRows::make<LeaguebuildingVO>();
         vo->type = type;
         list.push_back(std::move(vo));
     }

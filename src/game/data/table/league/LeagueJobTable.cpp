@@ -16,7 +16,7 @@ void LeagueJobTable::onComplete(const rt::Value& table) {
     data.clear();
     TableRows::forEach(table, SHARED_OBJ_KEY, [](const rt::Value& r) {
         if (!TableRows::isRow(r, 4) || !TableRows::numbersAt(r, {2})) return false;
-        auto vo = std::make_shared<LeagueJobTableVO>();
+        auto vo = TableRows::make<LeagueJobTableVO>();
         vo->lv = r[0].toInt();
         vo->name = TableRows::text(r[1]);
         vo->rate = r[2].toInt();

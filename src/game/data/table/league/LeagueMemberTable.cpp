@@ -14,7 +14,7 @@ void LeagueMemberTable::onComplete(const rt::Value& table) {
     data.clear();
     TableRows::forEach(table, SHARED_OBJ_KEY, [](const rt::Value& r) {
         if (!TableRows::isRow(r, 4) || !TableRows::numbersAt(r, {2, 3})) return false;
-        auto vo = std::make_shared<LeagueMemberTableVO>();
+        auto vo = TableRows::make<LeagueMemberTableVO>();
         vo->lv = r[0].toInt();
         vo->name = TableRows::text(r[1]);
         vo->point = r[2].toInt();

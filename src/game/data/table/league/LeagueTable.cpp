@@ -57,7 +57,7 @@ void LeagueTable::onComplete(const rt::Value& table) {
     buildingOpenLv.clear();
     TableRows::forEach(table, SHARED_OBJ_KEY, [](const rt::Value& r) {
         if (!TableRows::isRow(r, 7) || !TableRows::numbersAt(r, {2, 3, 6})) return false;
-        auto vo = std::make_shared<LeagueTableVO>();
+        auto vo = TableRows::make<LeagueTableVO>();
         vo->lv = r[0].toInt();
         vo->buildOpen = parseTriples(r[1]);
         vo->exp = r[2].toInt();

@@ -17,7 +17,7 @@ void MateBringupTable::init() {
 
 std::shared_ptr<MateBringupTableVO> MateBringupTable::readRow(const rt::Value& row) {
     if (!TableRows::numbers(row, 8)) return nullptr;
-    auto vo = std::make_shared<MateBringupTableVO>();
+    auto vo = TableRows::make<MateBringupTableVO>();
     vo->lv = row[0].toInt();
     vo->quality = row[1].toInt();
     vo->maxHp = row[2].toInt();

@@ -18,7 +18,7 @@ void MateLayerTable::init() {
 
 std::shared_ptr<MateLayerTableVO> MateLayerTable::readRow(const rt::Value& row) {
     if (!TableRows::numbers(row, 11, {8})) return nullptr;
-    auto vo = std::make_shared<MateLayerTableVO>();
+    auto vo = TableRows::make<MateLayerTableVO>();
     vo->layer = row[0].toInt();
     vo->lv = row[1].toInt();
     vo->quality = row[2].toInt();

@@ -17,7 +17,7 @@ void MateRecruitNumTable::init() {
 
 std::shared_ptr<MateRecruitNumTableVO> MateRecruitNumTable::readRow(const rt::Value& row) {
     if (!TableRows::numbers(row, 2)) return nullptr;
-    auto vo = std::make_shared<MateRecruitNumTableVO>();
+    auto vo = TableRows::make<MateRecruitNumTableVO>();
     vo->lv = row[0].toInt();
     vo->num = row[1].toInt();
     return vo;

@@ -17,7 +17,7 @@ void MateRecruitParTable::init() {
 
 std::shared_ptr<MateRecruitParTableVO> MateRecruitParTable::readRow(const rt::Value& row) {
     if (!TableRows::numbers(row, 4)) return nullptr;
-    auto vo = std::make_shared<MateRecruitParTableVO>();
+    auto vo = TableRows::make<MateRecruitParTableVO>();
     vo->type = row[0].toInt();
     vo->cd = row[1].toInt();
     vo->cost = row[2].toInt();

@@ -17,7 +17,7 @@ void MateRecruitTable::init() {
 
 std::shared_ptr<MateRecruitTableVO> MateRecruitTable::readRow(const rt::Value& row) {
     if (!TableRows::numbers(row, 12, {1, 2, 7, 9}) || !TableRows::ids(row, {3, 4, 10})) return nullptr;
-    auto vo = std::make_shared<MateRecruitTableVO>();
+    auto vo = TableRows::make<MateRecruitTableVO>();
     vo->id = row[0].toInt();
     vo->name = TableRows::text(row[1]);
     vo->txt = TableRows::text(row[2]);

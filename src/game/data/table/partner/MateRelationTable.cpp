@@ -18,7 +18,7 @@ void MateRelationTable::init() {
 
 std::shared_ptr<MateRelationTableVO> MateRelationTable::readRow(const rt::Value& row) {
     if (!TableRows::numbers(row, 6, {1, 5}) || !TableRows::ids(row, {4})) return nullptr;
-    auto vo = std::make_shared<MateRelationTableVO>();
+    auto vo = TableRows::make<MateRelationTableVO>();
     vo->relationId = row[0].toInt();
     vo->relationName = TableRows::text(row[1]);
     vo->attrId = row[2].toInt();

@@ -18,7 +18,7 @@ void MateTypeTable::init() {
 
 std::shared_ptr<MateTypeTableVO> MateTypeTable::readRow(const rt::Value& row) {
     if (!TableRows::numbers(row, 15)) return nullptr;
-    auto vo = std::make_shared<MateTypeTableVO>();
+    auto vo = TableRows::make<MateTypeTableVO>();
     vo->type = row[0].toInt();
     vo->maxHp = row[1].toInt();
     vo->normalAtt = row[2].toInt();

@@ -38,7 +38,7 @@ void LoginActivityTable::onComplete(const rt::Value& table) {
     data.clear();
     TableRows::forEach(table, SHARED_OBJ_KEY, [](const rt::Value& r) {
         if (!TableRows::numbers(r, 5, {3})) return false;
-        auto vo = std::make_shared<LoginActivityTableVO>();
+        auto vo = TableRows::make<LoginActivityTableVO>();
         vo->year = r[0].toInt();
         vo->month = r[1].toInt();
         vo->day = r[2].toInt();

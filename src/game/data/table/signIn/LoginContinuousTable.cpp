@@ -16,12 +16,12 @@ void LoginContinuousTable::onComplete(const rt::Value& table) {
     dayArr.clear();
     TableRows::forEach(table, SHARED_OBJ_KEY, [](const rt::Value& r) {
         if (!TableRows::isRow(r, 2) || !r[1].isArray()) return false;
-        auto vo = std::make_shared<LoginContinuousTableVO>();
+        auto vo = TableRows::make<LoginContinuousTableVO>();
         vo->day = r[0].toInt();
         for (size_t i = 0; i < r[1].size(); ++i) {
             const rt::Value& p = r[1][i];
             if (!TableRows::numbers(p, 3)) return false;
-            vo->prizes.push_back(std::make_shared<PrizeVO>(p[0].toInt(), p[1].toInt(), p[2].toInt()));
+            vo->prizes.push_back(TableRows::make<PrizeVO>(p[0].toInt(), p[1].toInt(), p[2].toInt()));
         }
         dayArr.push_back(vo->day);
         data.push_back(std::move(vo));

@@ -19,15 +19,15 @@ void SignInTable::onPush(const rt::Value& rows) {
     data.clear();
     TableRows::forEach(rows, "cumulative_signin", [](const rt::Value& r) {
         if (!r.isArray() || !TableRows::numbers(r[0], 3) || !r[1].isArray() || !r[2].isNumber()) return false;
-        auto vo = std::make_shared<SignInTableVO>();
+        auto vo = TableRows::make<SignInTableVO>();
         vo->year = r[0][0].toInt();
         vo->month = r[0][1].toInt();
         vo->day = r[0][2].toInt();
         for (size_t i = 0; i < r[1].size(); ++i) {
             const rt::Value& p = r[1][i];
             if (!TableRows::numbers(p, 5)) return false;
-            vo->prizeArr.push_back(std::make_shared<PrizeVO>(p[0].toInt(), p[1].toInt(), p[2].toInt(),
-                                                             p[3].toInt(), p[4].toInt()));
+            vo->prizeArr.push_back(TableRows::make<PrizeVO>(p[0].toInt(), p[1].toInt(), p[2].toInt(),
+                                                            p[3].toInt(), p[4].toInt()));
         }
         vo->cumulative = r[2].toInt();
         data[vo->year][vo->month].push_back(std::move(vo));

@@ -31,7 +31,7 @@ std::shared_ptr<ByTableVO> ByTable::readRow(const rt::Value& row) {
         !TableRows::numbersFrom(row, 4, 16)) {
         return nullptr;
     }
-    auto vo = std::make_shared<ByTableVO>();
+    auto vo = TableRows::make<ByTableVO>();
     vo->id = row[0].toInt();
     vo->name = TableRows::text(row[1]);
     vo->icon = row[2].toInt();

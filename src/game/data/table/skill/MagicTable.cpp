@@ -29,7 +29,7 @@ void MagicTable::onRows(const rt::Value& rows) {
 
 std::shared_ptr<MagicTableVO> MagicTable::readRow(const rt::Value& row) {
     if (!TableRows::isRow(row, MagicTableVO::ROW_SIZE) || !TableRows::numbersAt(row, {2, 4})) return nullptr;
-    auto vo = std::make_shared<MagicTableVO>();
+    auto vo = TableRows::make<MagicTableVO>();
     vo->id = row[0].toInt();
     vo->name = TableRows::text(row[1]);
     vo->icon = row[2].toInt();

@@ -21,7 +21,7 @@ std::shared_ptr<StyleTableVO> StyleTableVO::fromRow(const rt::Value& row) {
         !TableRows::numbersFrom(row, 9, 30) || !row[5].isArray()) {
         return nullptr;
     }
-    auto vo = std::make_shared<StyleTableVO>();
+    auto vo = TableRows::make<StyleTableVO>();
     vo->row_ = row;
     vo->id = row[0].toInt();
     vo->lv = row[1].toInt();

@@ -57,7 +57,7 @@ const std::array<std::string_view, TaskTableVO::COLUMN_COUNT> TaskTableVO::COLUM
 
 std::shared_ptr<TaskTableVO> TaskTableVO::read(const rt::Value& row) {
     if (!row.isArray() || !row[0].isInt()) return nullptr;
-    auto vo = std::make_shared<TaskTableVO>();
+    auto vo = TableRows::make<TaskTableVO>();
     vo->columns.reserve(COLUMN_COUNT);
     for (size_t i = 0; i < COLUMN_COUNT; ++i) vo->columns.push_back(row[i]);
     auto num = [&row](size_t column) { return row[column - 1].toInt(); };
