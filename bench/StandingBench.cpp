@@ -1,6 +1,7 @@
 // What a standing screen costs offscreen: the whole client against the demo
 // world on the road harness (SDL's offscreen driver, the in-process scripted
-// server), at the login screen's start block and then in the world, each
+// server), at the login screen's notice, at its start block and then in the
+// world, each
 // left to settle and then run for FRAMES display frames. For each it gives
 // the processor time of those frames (all the process's threads, the GL
 // driver's among them) as a share of one core at the stage's 30 frames a
@@ -10,7 +11,7 @@
 // The loop is the virtual one: the frames follow each other at once, so the
 // figure is the work of the frames themselves, with none of the waiting a
 // real window does between them; per cent of a core is that work at 30
-// frames a second. One road per process, so one benchmark does both screens.
+// frames a second. One road per process, so one benchmark does all three screens.
 //
 //     build/release/bench/bench_StandingBench
 #include <benchmark/benchmark.h>
@@ -60,9 +61,13 @@ void listOnTheRoadsPort(tovan::test::Road& road) {
     all.insert(all.begin(), rules.value().rules.begin(), rules.value().rules.end());
 }
 
-bool toStartBlock(tovan::test::Road& road) {
+bool toNotice(tovan::test::Road& road) {
     road.start();
     if (!road.runUntil([] { return MainLogin::isShow && !BigProgress::isShow(); }, 30000)) return false;
+    return road.runUntil([&] { return road.find("okBtn") != nullptr; }, 3000);
+}
+
+bool toStartBlock(tovan::test::Road& road) {
     // The notice, and once more the one the channel's close brings back.
     for (int i = 0; i < 2 && road.runUntil([&] { return road.find("okBtn") != nullptr; }, 3000); ++i) {
         road.runFor(500);
@@ -106,7 +111,12 @@ void StandingLoginAndWorld(benchmark::State& state) {
     for (auto _ : state) {
         tovan::test::Road road;
         listOnTheRoadsPort(road);
-        if (!road.sendPushesAfter(3, 6, R"([900041,"10001","",0])") || !toStartBlock(road)) {
+        if (!road.sendPushesAfter(3, 6, R"([900041,"10001","",0])") || !toNotice(road)) {
+            state.SkipWithError("the login screen's notice was not reached");
+            return;
+        }
+        stand(state, road, "notice");
+        if (!toStartBlock(road)) {
             state.SkipWithError("the login screen was not reached");
             return;
         }

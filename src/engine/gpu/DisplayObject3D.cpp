@@ -88,6 +88,8 @@ void DisplayObject3D::onContextLost(const rt::Value&) {
     Qv3D::isContextReady = false;
     currentTexture.reset();
     currentProgram = nullptr;
+    currentFilter = rt::gpu::SamplerFilter::Linear;
+    currentOpaque = false;
     passRecord.forget();
 }
 
@@ -126,6 +128,8 @@ void DisplayObject3D::rendererInit(int w, int h, int t_width, int t_height, int 
     c->setScissorRectangle(rt::gpu::ScissorRect{0, 0, tWidth, tHeight});
     currentTexture.reset();
     currentProgram = nullptr;
+    currentFilter = rt::gpu::SamplerFilter::Linear;
+    currentOpaque = false;
     // New buffers, programs and perhaps sizes: nothing kept stands.
     passRecord.forget();
     passRecord.setPixels(tWidth, tHeight);
@@ -189,6 +193,8 @@ void DisplayObject3D::resetRenderer() {
     contextGeneration = 0;
     currentTexture.reset();
     currentProgram = nullptr;
+    currentFilter = rt::gpu::SamplerFilter::Linear;
+    currentOpaque = false;
     for (auto* p : {&rgbaNoSetAlphaProgram, &rgbaSetAlphaProgram, &noAlphaAndNoSetAlphaProgram,
                     &noAlphaAndSetAlphaProgram, &alphaAndNoSetAlphaProgram, &alphaAndSetAlphaProgram}) {
         p->reset();
@@ -229,8 +235,37 @@ void DisplayObject3D::drawRecorded(std::span<const float> uv) {
     const std::optional<rt::gpu::ScissorRect> area = context3D->drawArea();
     for (const PassRecord::Quad& quad : passRecord.quads()) {
         if (area && !passRecord.meets(quad, *area)) continue;
-        drawRecordedQuad(quad);
+        drawRecordedQuad(quad, uv);
     }
+    setLaying(rt::gpu::SamplerFilter::Linear, false);
+}
+
+bool DisplayObject3D::opaqueUnder(const rt::gpu::ScissorRect& area, std::span<const float> uv) {
+    for (const PassRecord::Quad& quad : passRecord.quads()) {
+        if (!passRecord.meets(quad, area)) continue;
+        const auto laid = passRecord.texelForPixel(quad, uv);
+        if (!laid || !laidOpaque(quad, *laid)) return false;
+        const rt::gpu::ScissorRect& p = laid->pixels;
+        return p.x <= area.x && p.y <= area.y && p.x + p.width >= area.x + area.width &&
+               p.y + p.height >= area.y + area.height;
+    }
+    return false;
+}
+
+bool DisplayObject3D::laidOpaque(const PassRecord::Quad& quad, const PassRecord::Laid& laid) {
+    return !quad.tinted &&
+           quad.texture->opaqueIn(laid.texelX, laid.texelY, laid.pixels.width, laid.pixels.height);
+}
+
+void DisplayObject3D::setLaying(rt::gpu::SamplerFilter filter, bool opaque) {
+    Context3D* c = context3D.get();
+    if (!c) return;
+    if (filter != currentFilter && c->setSamplerFilter(0, filter)) currentFilter = filter;
+    if (opaque == currentOpaque) return;
+    const bool set = opaque ? bool(c->setBlendFactors(rt::gpu::BlendFactor::One, rt::gpu::BlendFactor::Zero))
+                            : bool(c->setBlendFactors(rt::gpu::BlendFactor::SourceAlpha,
+                                                      rt::gpu::BlendFactor::OneMinusSourceAlpha));
+    if (set) currentOpaque = opaque;
 }
 
 void DisplayObject3D::collectQuad(const Frame& f) {
@@ -307,9 +342,12 @@ void DisplayObject3D::drawQuad(const TextureData& texture, const Frame& f, const
                    currentPresent);
 }
 
-void DisplayObject3D::drawRecordedQuad(const PassRecord::Quad& q) {
+void DisplayObject3D::drawRecordedQuad(const PassRecord::Quad& q, std::span<const float> uv) {
     Context3D* c = context3D.get();
     if (!c || !indexBuffer) return;
+    const auto laid = passRecord.texelForPixel(q, uv);
+    setLaying(laid ? rt::gpu::SamplerFilter::Nearest : rt::gpu::SamplerFilter::Linear,
+              laid && laidOpaque(q, *laid));
     c->setProgramConstantsFromMatrix(ProgramType::Vertex, 0, q.matrix, true);
     setTextureAt(q.texture);
     if (q.tinted) c->setProgramConstantsFromVector(ProgramType::Fragment, 0, q.factors);

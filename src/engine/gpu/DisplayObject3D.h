@@ -107,6 +107,9 @@ public:
     static void presentList();
     // Uploads the texture coordinates and draws the recorded quads.
     static void drawRecorded(std::span<const float> uv);
+    // Whether the bottom-most recorded quad that reaches into the area is
+    // opaque there and covers all of it: a clear under it would not show.
+    static bool opaqueUnder(const rt::gpu::ScissorRect& area, std::span<const float> uv);
 
     // Forgets the context, the sizes and every GPU object; for tests.
     static void resetRenderer();
@@ -147,7 +150,14 @@ protected:
     static rt::gpu::Program3D* programFor(rt::gpu::TextureFormat format, bool tinted);
     // Records frame f of the texture for state s in slot currentPresent.
     static void drawQuad(const TextureData& texture, const Frame& f, const StageValue& s);
-    static void drawRecordedQuad(const PassRecord::Quad& quad);
+    static void drawRecordedQuad(const PassRecord::Quad& quad, std::span<const float> uv);
+    // Whether the quad lays texels that are all opaque, texel for pixel,
+    // untinted: drawn without blending, it gives the picture blending gives.
+    static bool laidOpaque(const PassRecord::Quad& quad, const PassRecord::Laid& laid);
+    // The sampling and blending of the quads drawn: nearest for a quad laid
+    // texel for pixel, no blending for one laid opaque; back to linear and
+    // blending when the pass is drawn.
+    static void setLaying(rt::gpu::SamplerFilter filter, bool opaque);
     // Appends a quad with this frame's texture coordinates to the draw list.
     void collectQuad(const Frame& f);
 
@@ -158,6 +168,8 @@ protected:
     static inline std::array<float, 16> matrix3D{};
     static inline std::shared_ptr<rt::gpu::Texture> currentTexture;
     static inline rt::gpu::Program3D* currentProgram = nullptr;
+    static inline rt::gpu::SamplerFilter currentFilter = rt::gpu::SamplerFilter::Linear;
+    static inline bool currentOpaque = false;
     static inline std::shared_ptr<rt::gpu::Program3D> rgbaNoSetAlphaProgram;
     static inline std::shared_ptr<rt::gpu::Program3D> rgbaSetAlphaProgram;
     static inline std::shared_ptr<rt::gpu::Program3D> noAlphaAndNoSetAlphaProgram;

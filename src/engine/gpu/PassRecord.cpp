@@ -136,6 +136,40 @@ bool PassRecord::meets(const Quad& quad, const rt::gpu::ScissorRect& area) const
            b.bottom + 1 > float(area.y) && b.top - 1 < float(area.y + area.height);
 }
 
+std::optional<PassRecord::Laid> PassRecord::texelForPixel(const Quad& q, std::span<const float> uv) const {
+    const auto& m = q.matrix;
+    if (width_ == 0 || height_ == 0 || !q.texture || size_t(q.slot) * 8 + 8 > uv.size()) return std::nullopt;
+    // The unit quad's corners in the order the corner buffer holds them.
+    static constexpr float CORNER_X[4] = {-1, -1, 1, 1}, CORNER_Y[4] = {-1, 1, 1, -1};
+    const float halfW = float(width_) * 0.5f, halfH = float(height_) * 0.5f;
+    const float texW = float(q.texture->width()), texH = float(q.texture->height());
+    auto whole = [](float v, int& out) {
+        const float r = std::round(v);
+        out = int(r);
+        return std::abs(v - r) < 1e-3f;
+    };
+    int left = 0, top = 0, right = 0, bottom = 0, offsetX = 0, offsetY = 0;
+    for (int k = 0; k < 4; ++k) {
+        const float px = (m[0] * CORNER_X[k] + m[4] * CORNER_Y[k] + m[12] + 1) * halfW;
+        const float py = (1 - (m[1] * CORNER_X[k] + m[5] * CORNER_Y[k] + m[13])) * halfH;
+        const float tx = uv[size_t(q.slot) * 8 + size_t(k) * 2] * texW;
+        const float ty = uv[size_t(q.slot) * 8 + size_t(k) * 2 + 1] * texH;
+        int x = 0, y = 0, dx = 0, dy = 0;
+        // Every corner's texel lies the same whole number of texels from
+        // its pixel: so the quad is neither turned nor mirrored nor stretched.
+        if (!whole(px, x) || !whole(py, y) || !whole(tx - px, dx) || !whole(ty - py, dy)) return std::nullopt;
+        if (k == 0) {
+            left = right = x, top = bottom = y, offsetX = dx, offsetY = dy;
+        } else if (dx != offsetX || dy != offsetY) {
+            return std::nullopt;
+        }
+        left = std::min(left, x), right = std::max(right, x);
+        top = std::min(top, y), bottom = std::max(bottom, y);
+    }
+    if (right <= left || bottom <= top || m[1] != 0 || m[4] != 0) return std::nullopt;
+    return Laid{{left, top, right - left, bottom - top}, left + offsetX, top + offsetY};
+}
+
 void PassRecord::forget() {
     onScreen_ = false;
     for (Quad& q : quads_) q.texture.reset();

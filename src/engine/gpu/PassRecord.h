@@ -67,6 +67,15 @@ public:
     std::optional<rt::gpu::ScissorRect> changedArea() const;
     // Whether the quad's picture reaches into the area.
     bool meets(const Quad& quad, const rt::gpu::ScissorRect& area) const;
+    // Where the quad lays its texture texel for pixel: whole pixels, whole
+    // texels, neither turned, mirrored nor stretched, with uv the pass's
+    // coordinates (eight a quad). Then sampling the nearest texel gives the
+    // picture linear filtering gives, at far less cost to a software driver.
+    struct Laid {
+        rt::gpu::ScissorRect pixels;  // back-buffer pixels from the top left
+        int texelX = 0, texelY = 0;   // the texel at the top left pixel
+    };
+    std::optional<Laid> texelForPixel(const Quad& quad, std::span<const float> uv) const;
     // Nothing on screen is this record's (hidden, blank, a new context).
     void forget();
 

@@ -78,7 +78,8 @@ void Qv3D::presentAll() {
             if (const auto areas = passRecord.changedAreas()) {
                 for (const rt::gpu::ScissorRect& area : *areas) {
                     (void)context3D->setDrawArea(area);
-                    (void)context3D->clear(bg[0], bg[1], bg[2], 1);
+                    // A backdrop laid opaque over the area hides a clear.
+                    if (!opaqueUnder(area, uvList)) (void)context3D->clear(bg[0], bg[1], bg[2], 1);
                     drawRecorded(uvList);
                 }
             } else {

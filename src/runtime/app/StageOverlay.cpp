@@ -3,6 +3,8 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <array>
+#include <span>
 #include <string>
 
 #include "runtime/io/Log.h"
@@ -201,18 +203,30 @@ bool StageOverlay::draw(int width, int height, bool clearFirst, std::optional<Pi
     glBlendEquation(GL_FUNC_ADD);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     // A surface stretched over another size has no squares of the
-    // framebuffer's; it is laid whole.
-    if (surface_.width != width || surface_.height != height) {
+    // framebuffer's; it is laid whole, filtered. One of the framebuffer's
+    // size is laid texel for pixel, each pixel sampling its texel's centre,
+    // where the nearest texel is what linear filtering gives, and cheaper.
+    const bool stretched = surface_.width != width || surface_.height != height;
+    const GLint filter = stretched ? GL_LINEAR : GL_NEAREST;
+    if (filter != filter_) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+        filter_ = filter;
+    }
+    if (stretched) {
         glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
         pixelsLaid_ += uint64_t(
             (area ? *area : PixelRect{0, 0, width, height}).intersection({0, 0, width, height}).area());
         return true;
     }
+    const PixelRect within = area ? *area : PixelRect{0, 0, width, height};
     Parts parts;
-    const size_t count = layerParts(area ? *area : PixelRect{0, 0, width, height}, parts);
+    // Too many pieces: the area whole is cheaper than the calls.
+    const bool apart = layerParts(within, parts);
+    const PixelRect whole = within.intersection({0, 0, tileColumns_ * TILE, tileRows_ * TILE});
     glEnable(GL_SCISSOR_TEST);
-    for (size_t i = 0; i < count; ++i) {
-        const PixelRect& part = parts[i];
+    for (const PixelRect& part : apart ? std::span<const PixelRect>(parts.begin(), parts.end())
+                                       : std::span<const PixelRect>(&whole, 1)) {
         glScissor(part.x, height - part.y - part.height, part.width, part.height);
         glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
         pixelsLaid_ += uint64_t(part.area());
@@ -220,45 +234,29 @@ bool StageOverlay::draw(int width, int height, bool clearFirst, std::optional<Pi
     return true;
 }
 
-size_t StageOverlay::layerParts(const PixelRect& area, Parts& parts) const {
+bool StageOverlay::layerParts(const PixelRect& area, Parts& parts) const {
+    parts.clear();
     const PixelRect inside = area.intersection({0, 0, tileColumns_ * TILE, tileRows_ * TILE});
-    if (inside.empty()) return 0;
+    if (inside.empty()) return true;
     const int c0 = inside.x / TILE, c1 = (inside.right() - 1) / TILE;
     const int r0 = inside.y / TILE, r1 = (inside.bottom() - 1) / TILE;
-    size_t count = 0;
-    // The parts the row of squares above ended in, which a run of this row
-    // at the same left and right edges lengthens.
-    std::array<size_t, MAX_PARTS> open{}, next{};
-    size_t openCount = 0;
+    // Each row of squares is a band: its runs of drawn squares, lengthening
+    // the parts of the row above that have the same edges.
+    std::array<Parts::Span, MAX_PARTS> runs{};
     for (int r = r0; r <= r1; ++r) {
-        size_t nextCount = 0;
+        size_t count = 0;
         for (int c = c0; c <= c1; ++c) {
             if (!tileDrawn(c, r)) continue;
             int end = c;
             while (end < c1 && tileDrawn(end + 1, r)) ++end;
-            const PixelRect run =
-                PixelRect{c * TILE, r * TILE, (end - c + 1) * TILE, TILE}.intersection(inside);
+            if (count == runs.size()) return false;
+            runs[count++] = {std::max(c * TILE, inside.x), std::min((end + 1) * TILE, inside.right())};
             c = end;
-            const size_t* same = std::find_if(open.data(), open.data() + openCount, [&](size_t i) {
-                return parts[i].x == run.x && parts[i].width == run.width;
-            });
-            if (same != open.data() + openCount) {
-                parts[*same].height += run.height;
-                next[nextCount++] = *same;
-                continue;
-            }
-            // Too many pieces: the area whole is cheaper than the calls.
-            if (count == MAX_PARTS) {
-                parts[0] = inside;
-                return 1;
-            }
-            parts[count] = run;
-            next[nextCount++] = count++;
         }
-        open = next;
-        openCount = nextCount;
+        const int top = std::max(r * TILE, inside.y), bottom = std::min((r + 1) * TILE, inside.bottom());
+        if (!parts.addBand(top, bottom, std::span<const Parts::Span>(runs.data(), count))) return false;
     }
-    return count;
+    return true;
 }
 
 bool StageOverlay::tileHoldsTexels(int column, int row) const {
@@ -310,6 +308,7 @@ bool StageOverlay::ensureObjects() {
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize_);
+    bgra_ = epoxy_has_gl_extension("GL_EXT_texture_format_BGRA8888");
     return true;
 }
 
@@ -327,17 +326,23 @@ bool StageOverlay::ensureTexture() {
     tooLarge_ = false;
     if (!names_.texture) glGenTextures(1, &names_.texture);
     glBindTexture(GL_TEXTURE_2D, names_.texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, surface_.width, surface_.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 nullptr);
+    // The bytes are B, G, R, A: uploaded as they are, into a texture of
+    // that order where the driver has one (the software driver's own, which
+    // it samples cheapest), else read back in order by the sampler; either
+    // way no pass over the pixels swaps them.
+    const GLenum format = bgra_ ? GL_BGRA_EXT : GL_RGBA;
+    glTexImage2D(GL_TEXTURE_2D, 0, bgra_ ? GL_BGRA_EXT : GL_RGBA8, surface_.width, surface_.height, 0, format,
+                 GL_UNSIGNED_BYTE, nullptr);
+    filter_ = GL_LINEAR;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
-    // The bytes are B, G, R, A: uploaded as they are and read back in order
-    // by the sampler, so no pass over the pixels swaps them.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_BLUE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_RED);
+    if (!bgra_) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_BLUE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_RED);
+    }
     textureWidth_ = surface_.width;
     textureHeight_ = surface_.height;
     tileColumns_ = (surface_.width + TILE - 1) / TILE;
@@ -356,8 +361,8 @@ void StageOverlay::upload(const PixelRect& area) {
     glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
     glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
     const uint8_t* first = surface_.data + size_t(area.y) * size_t(surface_.stride) + size_t(area.x) * 4;
-    glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                    first);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height, bgra_ ? GL_BGRA_EXT : GL_RGBA,
+                    GL_UNSIGNED_BYTE, first);
     ++uploads_;
     uploadedPixels_ += uint64_t(area.width) * uint64_t(area.height);
 }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
 
 #include "runtime/app/SurfaceView.h"
+#include "runtime/gpu/DisjointAreas.h"
 #include "runtime/render/PixelRect.h"
 #include "runtime/render/RenderStats.h"
 
@@ -83,10 +83,11 @@ public:
     // Most pieces the quad is drawn in inside one area; past that, the
     // area whole.
     static constexpr size_t MAX_PARTS = 16;
-    using Parts = std::array<PixelRect, MAX_PARTS>;
+    using Parts = gpu::DisjointAreas<PixelRect, MAX_PARTS>;
     // The pieces of area (surface pixels) where the layer has texels, apart
-    // from each other, from the texels uploaded so far; their count.
-    size_t layerParts(const PixelRect& area, Parts& parts) const;
+    // from each other, from the texels uploaded so far; false when they are
+    // more than MAX_PARTS.
+    bool layerParts(const PixelRect& area, Parts& parts) const;
 
 private:
     bool ensureObjects();
@@ -104,6 +105,10 @@ private:
     int textureWidth_ = 0;
     int textureHeight_ = 0;
     int maxTextureSize_ = 0;
+    // Whether the texture holds B, G, R, A as the surface does.
+    bool bgra_ = false;
+    // The texture's filtering now: nearest where it is laid texel for pixel.
+    int filter_ = 0;
     bool programFailed_ = false;
     bool tooLarge_ = false;
     uint64_t uploads_ = 0;

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "runtime/display/AreaSet.h"
+#include "runtime/gpu/DriverRasterizer.h"
 #include "runtime/gpu/DriverThreads.h"
 #include "runtime/io/Log.h"
 
@@ -54,8 +55,9 @@ void askForGlEs3() {
 Result<std::unique_ptr<Window>> Window::open(const WindowOptions& options) {
     using R = Result<std::unique_ptr<Window>>;
     if (options.width < 1 || options.height < 1) return R::failure("window size must be positive");
-    // Before the driver starts: its thread count is fixed then.
+    // Before the driver starts: its thread count and rasterizer are fixed then.
     gpu::DriverThreads::fit(options.width, options.height);
+    gpu::DriverRasterizer::keepGeneral();
     if (!startVideo(options.offscreen))
         return R::failure(std::string("SDL video could not start: ") + SDL_GetError());
     std::unique_ptr<Window> w(new Window());
@@ -70,9 +72,9 @@ Result<std::unique_ptr<Window>> Window::open(const WindowOptions& options) {
     if (!w->window_) return R::failure(std::string("no window: ") + SDL_GetError());
     w->id_ = SDL_GetWindowID(w->window_);
     if (gpu::Status s = w->makeContext(); !s) return R::failure(s.error());
+    if (!w->offscreen_) w->subBuffer_ = SubBufferCopy::find(w->window_);
     w->refreshSize();
     w->ensureComposite();
-    if (!w->offscreen_) w->subBuffer_ = SubBufferCopy::find(w->window_);
     w->gpu_ = gpu::GlContext3D::create();
     Window* self = w.get();
     w->gpu_->setPresentHook([self] { self->notePresent(); });
@@ -203,39 +205,34 @@ void Window::findChangedAreas(bool sceneKept) {
         gpu_ && gpu_->backBufferWidth() == pixelWidth_ && gpu_->backBufferHeight() == pixelHeight_;
     const bool layerAligned = !overlay_.hasSurface() || (overlay_.surfaceWidth() == pixelWidth_ &&
                                                          overlay_.surfaceHeight() == pixelHeight_);
-    if (!compositeFb_ || stale_ || sceneGone || sceneDrawer_ || !layerAligned ||
+    if (!keepsComposite() || stale_ || sceneGone || sceneDrawer_ || !layerAligned ||
         (scenePresented_ && (sceneWhole_ || !aligned))) {
         areas_.push_back(all);
         return;
     }
     // The layer's changed areas and the scene's, each pixel once: the layer
     // is laid over the scene a single time wherever it is laid, and two
-    // areas that overlap are not composed as the box around both.
+    // areas that overlap are not composed as the box around both. Too many
+    // pieces: the areas joined wherever they meet.
     std::array<PixelRect, Areas::MOST_SOURCES> changed{};
+    AreaSet<PixelRect, Areas::MOST_SOURCES> joined;
     size_t count = 0;
-    bool fits = true;
     auto add = [&](const PixelRect& area) {
         const PixelRect inside = area.intersection(all);
         if (inside.empty()) return;
-        if (count == changed.size()) {
-            fits = false;
-            return;
-        }
-        changed[count++] = inside;
+        joined.add(inside);
+        if (count < changed.size()) changed[count] = inside;
+        ++count;
     };
     for (const PixelRect& area : overlay_.pendingAreas()) add(area);
     if (scenePresented_)
         for (const PixelRect& area : sceneAreas_) add(area);
-    if (fits && pieces_.cover(std::span<const PixelRect>(changed.data(), count))) {
-        areas_.assign(pieces_.begin(), pieces_.end());
-        return;
+    Areas pieces;
+    if (count <= changed.size() && pieces.cover(std::span<const PixelRect>(changed.data(), count))) {
+        areas_.assign(pieces.begin(), pieces.end());
+    } else {
+        areas_.assign(joined.begin(), joined.end());
     }
-    // Too many pieces: the areas joined wherever they meet.
-    AreaSet<PixelRect, Areas::MOST_SOURCES> joined;
-    for (const PixelRect& area : overlay_.pendingAreas()) joined.add(area.intersection(all));
-    if (scenePresented_)
-        for (const PixelRect& area : sceneAreas_) joined.add(area.intersection(all));
-    areas_.assign(joined.begin(), joined.end());
 }
 
 bool Window::sceneCovers(const PixelRect& area) const {
@@ -270,7 +267,7 @@ void Window::notePresent() {
 }
 
 bool Window::ensureComposite() {
-    if (compositeRefused_ || pixelWidth_ < 1 || pixelHeight_ < 1) return false;
+    if (windowKeepsPixels() || compositeRefused_ || pixelWidth_ < 1 || pixelHeight_ < 1) return false;
     if (compositeFb_ && compositeWidth_ == pixelWidth_ && compositeHeight_ == pixelHeight_) return true;
     if (!compositeFb_) {
         glGenFramebuffers(1, &compositeFb_);
@@ -305,20 +302,14 @@ void Window::releaseComposite(bool stillCurrent) {
 }
 
 void Window::swap() {
+    // A window that swaps holds no known picture in its back buffer after
+    // the swap: the composite is copied into it whole.
     if (compositeFb_) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, compositeFb_);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
         const GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
         glDisable(GL_SCISSOR_TEST);
-        // Offscreen the surface is one pbuffer that the swap leaves as it
-        // is, and a window shown by parts is never swapped: either still
-        // holds the last frame and takes only what changed. A window's back
-        // buffer after a swap holds no known picture.
-        if (offscreen_ || subBuffer_) {
-            for (const PixelRect& a : areas_) blit(a);
-        } else {
-            blit({0, 0, compositeWidth_, compositeHeight_});
-        }
+        blit({0, 0, compositeWidth_, compositeHeight_});
         if (scissor) glEnable(GL_SCISSOR_TEST);
     }
     if (subBuffer_) {

@@ -38,17 +38,20 @@ struct WindowOptions {
 // over it (StageOverlay) before the one buffer swap.
 //
 // A frame costs what changed on it. Scene and layer are composed into a
-// picture of the window's own (a framebuffer object, the composite) that
-// outlives the swap, and each frame draws again only where either changed,
-// as rectangles that do not overlap (DisjointAreas: the pixels of two
-// overlapping changes once each, not the box around both): the scene's pass
-// tells its areas through the GPU context's draw area, the layer its
-// uploaded areas; inside each the scene is drawn
-// (again, when its own area was smaller) and the layer laid over it, and the
-// composite is copied to the window: whole, or only those areas where the
-// window keeps its pixels (offscreen, where the swap leaves the one surface
-// as it is; on X11 where the driver shows parts of the back buffer without
-// a swap, SubBufferCopy). A first frame, a new
+// picture that outlives the frame, and each frame draws again only where
+// either changed, as rectangles that do not overlap (DisjointAreas: the
+// pixels of two overlapping changes once each, not the box around both):
+// the scene's pass tells its areas through the GPU context's draw area, the
+// layer its uploaded areas; inside each the scene is drawn (again, when its
+// own area was smaller) and the layer laid over it. Where the window keeps
+// its pixels (offscreen, where the swap leaves the one surface as it is; on
+// X11 where the driver shows parts of the back buffer without a swap,
+// SubBufferCopy) that picture is the window's own framebuffer, and only the
+// changed areas are shown. Elsewhere it is a framebuffer object of the
+// window's (the composite), copied into the window whole before the swap:
+// a copy into the window's framebuffer costs the software driver a pass of
+// its own over every pixel, which a window that keeps its pixels is spared.
+// A first frame, a new
 // context or size, or a scene that went, compose everything. So the engine draws and
 // presents its scene as it likes during the frame, and a frame in which it
 // presented nothing (the scene hidden, the application in the background)
@@ -100,9 +103,10 @@ public:
     uint64_t pixelsComposed() const { return pixelsComposed_; }
     // Pixels copied from the composite into the window over all frames.
     uint64_t pixelsCopied() const { return pixelsCopied_; }
-    // Whether frames are composed in a picture kept between frames (false
-    // where the driver offers no framebuffer object: every frame is whole).
-    bool keepsComposite() const { return compositeFb_ != 0; }
+    // Whether frames are composed in a picture kept between frames: the
+    // window's own, or the composite (false where the window swaps and the
+    // driver offers no framebuffer object: every frame is whole).
+    bool keepsComposite() const { return windowKeepsPixels() || compositeFb_ != 0; }
     // Whether a frame would show anything new, given whether the 2D layer
     // changed: a swap of the same picture costs the software driver a whole
     // composite, so an idle screen is not drawn again. The scene needs a frame
@@ -135,13 +139,19 @@ private:
     // few rectangles apart from each other (areas_).
     void findChangedAreas(bool sceneKept);
     bool sceneCovers(const PixelRect& area) const;
+    // Whether the window's own framebuffer keeps the last frame: offscreen,
+    // where the swap leaves the one pbuffer as it is, and on X11 where the
+    // driver shows parts of the back buffer without a swap (SubBufferCopy).
+    // Frames are then composed in it directly, and no composite is made.
+    bool windowKeepsPixels() const { return offscreen_ || subBuffer_ != nullptr; }
     // The composite at the drawable's size, bound for drawing; false when
-    // the driver refuses it (the window's own framebuffer is drawn then).
+    // the window keeps its own pixels, or when the driver refuses it (the
+    // window's own framebuffer is drawn then).
     bool ensureComposite();
     void releaseComposite(bool stillCurrent);
     // The composite into the window, and the swap.
     void swap();
-    // One area of the composite into the window's framebuffer.
+    // An area of the composite into the window's framebuffer.
     void blit(const PixelRect& area);
 
     SDL_Window* window_ = nullptr;
@@ -163,7 +173,6 @@ private:
     bool sceneWhole_ = false;
     // This frame's changed areas, apart from each other.
     using Areas = gpu::DisjointAreas<PixelRect, 16>;
-    Areas pieces_;
     std::vector<PixelRect> areas_;
     uint32_t compositeFb_ = 0;
     uint32_t compositeColour_ = 0;

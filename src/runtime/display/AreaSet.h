@@ -6,6 +6,11 @@
 
 namespace rt {
 
+// The most areas apart that the 2D stage is redrawn in, kept alike by the
+// stage's dirty region and the renderer's device areas: more separate
+// rectangles cost more passes of the renderer than they save in pixels.
+inline constexpr size_t REDRAW_AREAS = 4;
+
 // A few rectangles apart from each other that together cover every area
 // added to them: what a frame must draw again, kept as separate boxes so two
 // small changes far apart do not become one box over everything between.

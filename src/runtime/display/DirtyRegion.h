@@ -26,9 +26,7 @@ class Stage;
 class DirtyRegion {
 public:
     static constexpr size_t MAX_NOTED = 4096;
-    // More separate rectangles cost more passes of the renderer than they
-    // save in pixels.
-    static constexpr size_t MAX_AREAS = 4;
+    static constexpr size_t MAX_AREAS = REDRAW_AREAS;
     using Areas = AreaSet<Rectangle, MAX_AREAS>;
 
     // False when the list was folded (the object is then its only entry) and

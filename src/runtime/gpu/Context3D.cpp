@@ -235,6 +235,13 @@ Status Context3D::setTextureAt(int sampler, Texture* texture) {
     return {};
 }
 
+Status Context3D::setSamplerFilter(int sampler, SamplerFilter filter) {
+    if (Status s = checkReady(); !s) return s;
+    if (sampler < 0 || sampler >= MAX_SAMPLERS) return Status::failure("sampler out of range");
+    doSetSamplerFilter(sampler, filter);
+    return {};
+}
+
 Status Context3D::setProgram(Program3D* program) {
     if (Status s = checkReady(); !s) return s;
     if (program && !owns(*program)) return Status::failure("program disposed or from another context");
@@ -448,6 +455,7 @@ Status Context3D::uploadBgra(Texture& texture, std::span<const uint8_t> bgra, in
         return Status::failure(ErrorKind::Malformed, "texel data has the wrong length");
     Status uploaded = doUploadBgra(texture.native_, width, height, bgra);
     if (uploaded) ++textureUploads_;
+    texture.noteTexels(uploaded ? bgra : std::span<const uint8_t>());
     return uploaded;
 }
 
@@ -467,6 +475,9 @@ Status Context3D::uploadCompressed(Texture& texture, std::span<const uint8_t> by
     }
     Status uploaded = doUploadCompressed(texture.native_, c);
     if (uploaded) ++textureUploads_;
+    // Compressed texels are not read here: such a texture counts as clear.
+    texture.noteTexels(uploaded && c.format() == TextureFormat::Bgra ? c.level0()
+                                                                     : std::span<const uint8_t>());
     return uploaded;
 }
 

@@ -98,6 +98,10 @@ public:
 
     // nullptr unbinds.
     Status setTextureAt(int sampler, Texture* texture);
+    // Linear, the default (and on every new context), or the nearest texel:
+    // for a quad laid texel for pixel both give the same picture, and the
+    // nearest costs a software driver far less.
+    Status setSamplerFilter(int sampler, SamplerFilter filter);
     Status setProgram(Program3D* program);
     // data holds whole registers (4 floats each), from firstRegister on.
     Status setProgramConstantsFromVector(ProgramType type, int firstRegister, std::span<const float> data);
@@ -175,6 +179,8 @@ protected:
 
     // name 0 unbinds.
     virtual void doSetTextureAt(int sampler, uint32_t texture) = 0;
+    // A back end that draws nothing may ignore it.
+    virtual void doSetSamplerFilter(int, SamplerFilter) {}
     virtual void doSetProgram(uint32_t program) = 0;
     virtual void doSetConstants(ProgramType type, int firstRegister, std::span<const float> data) = 0;
     virtual void doSetVertexBufferAt(int index, uint32_t buffer, int data32PerVertex, int bufferOffset,

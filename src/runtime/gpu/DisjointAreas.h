@@ -33,7 +33,7 @@ public:
     // that takes more than N rectangles or there are more than MOST_SOURCES
     // areas.
     bool cover(std::span<const Rect> areas) {
-        count_ = 0;
+        clear();
         size_t used = 0;
         std::array<int, 2 * MOST_SOURCES> edges{};
         size_t edgeCount = 0;
@@ -47,39 +47,53 @@ public:
         std::sort(edges.begin(), edges.begin() + std::ptrdiff_t(edgeCount));
         edgeCount =
             size_t(std::unique(edges.begin(), edges.begin() + std::ptrdiff_t(edgeCount)) - edges.begin());
-        // The rectangles the band above ended in, which this band may lengthen.
-        std::array<size_t, MOST_SOURCES> open{};
-        size_t openCount = 0;
         for (size_t k = 0; k + 1 < edgeCount; ++k) {
-            const int top = edges[k], bottom = edges[k + 1];
             std::array<Span, MOST_SOURCES> spans{};
-            const size_t spanCount = spansOf(std::span(input_.data(), used), top, bottom, spans);
-            std::array<size_t, MOST_SOURCES> next{};
-            size_t nextCount = 0;
-            for (size_t s = 0; s < spanCount; ++s) {
-                const Span& span = spans[s];
-                const size_t* above = std::find_if(open.data(), open.data() + openCount, [&](size_t i) {
-                    return out_[i].x == span.left && out_[i].x + out_[i].width == span.right;
-                });
-                if (above != open.data() + openCount) {
-                    out_[*above].height += bottom - top;
-                    next[nextCount++] = *above;
-                    continue;
-                }
-                if (count_ == N) {
-                    count_ = 0;
-                    return false;
-                }
-                out_[count_] = Rect{span.left, top, span.right - span.left, bottom - top};
-                next[nextCount++] = count_++;
-            }
-            open = next;
-            openCount = nextCount;
+            const size_t spanCount = spansOf(std::span(input_.data(), used), edges[k], edges[k + 1], spans);
+            if (!addBand(edges[k], edges[k + 1], std::span<const Span>(spans.data(), spanCount)))
+                return false;
         }
         return true;
     }
 
-    void clear() { count_ = 0; }
+    // A horizontal run of pixels, from left up to right.
+    struct Span {
+        int left = 0, right = 0;
+    };
+    // Built band by band, from the top down, by a caller that has its
+    // bands already (rows of squares): one band's spans, left to right and
+    // apart from each other. A span with the same left and right edges as
+    // a rectangle that ends at this band's top lengthens it; any other
+    // starts one. False, with nothing kept, past N rectangles.
+    bool addBand(int top, int bottom, std::span<const Span> spans) {
+        std::array<size_t, N> next{};
+        size_t nextCount = 0;
+        for (const Span& span : spans) {
+            const size_t* above = std::find_if(open_.data(), open_.data() + openCount_, [&](size_t i) {
+                return out_[i].y + out_[i].height == top && out_[i].x == span.left &&
+                       out_[i].x + out_[i].width == span.right;
+            });
+            if (above != open_.data() + openCount_) {
+                out_[*above].height += bottom - top;
+                next[nextCount++] = *above;
+                continue;
+            }
+            if (count_ == N) {
+                clear();
+                return false;
+            }
+            out_[count_] = Rect{span.left, top, span.right - span.left, bottom - top};
+            next[nextCount++] = count_++;
+        }
+        open_ = next;
+        openCount_ = nextCount;
+        return true;
+    }
+
+    void clear() {
+        count_ = 0;
+        openCount_ = 0;
+    }
     size_t size() const { return count_; }
     bool empty() const { return count_ == 0; }
     const Rect* begin() const { return out_.data(); }
@@ -87,10 +101,6 @@ public:
     const Rect& operator[](size_t i) const { return out_[i]; }
 
 private:
-    struct Span {
-        int left = 0, right = 0;
-    };
-
     // The joined spans of the areas that cross the whole band, left to right.
     static size_t spansOf(std::span<const Rect> areas, int top, int bottom,
                           std::array<Span, MOST_SOURCES>& spans) {
@@ -113,6 +123,10 @@ private:
     std::array<Rect, MOST_SOURCES> input_{};
     std::array<Rect, N> out_{};
     size_t count_ = 0;
+    // The rectangles the last band lengthened or started, which the next
+    // band may lengthen.
+    std::array<size_t, N> open_{};
+    size_t openCount_ = 0;
 };
 
 }  // namespace rt::gpu

@@ -170,6 +170,7 @@ void GlContext3D::resetState() {
     for (int s = 0; s < MAX_SAMPLERS; ++s) {
         glActiveTexture(GL_TEXTURE0 + s);
         glBindTexture(GL_TEXTURE_2D, 0);
+        glBindSampler(GLuint(s), 0);
         samplers_[s] = 0;
     }
     glActiveTexture(GL_TEXTURE0);
@@ -393,11 +394,25 @@ void GlContext3D::doDispose(Handle3D::Kind kind, uint32_t name) {
 void GlContext3D::doContextGone(bool deleteObjects) {
     if (deleteObjects && vertexArray_) glDeleteVertexArrays(1, &vertexArray_);
     vertexArray_ = 0;
+    if (deleteObjects && nearestSampler_) glDeleteSamplers(1, &nearestSampler_);
+    nearestSampler_ = 0;
     programs_.clear();
     current_ = nullptr;
     currentProgram_ = 0;
     for (uint32_t& bound : samplers_) bound = 0;
     std::vector<uint8_t>().swap(scratch_);
+}
+
+void GlContext3D::doSetSamplerFilter(int sampler, SamplerFilter filter) {
+    // A sampler object overrides the texture's own filtering while bound.
+    if (filter == SamplerFilter::Nearest && !nearestSampler_) {
+        glGenSamplers(1, &nearestSampler_);
+        glSamplerParameteri(nearestSampler_, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glSamplerParameteri(nearestSampler_, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glSamplerParameteri(nearestSampler_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glSamplerParameteri(nearestSampler_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
+    glBindSampler(GLuint(sampler), filter == SamplerFilter::Nearest ? nearestSampler_ : 0);
 }
 
 void GlContext3D::doSetTextureAt(int sampler, uint32_t texture) {

@@ -75,6 +75,7 @@ protected:
     void doDispose(Handle3D::Kind kind, uint32_t name) override;
     void doContextGone(bool deleteObjects) override;
     void doSetTextureAt(int sampler, uint32_t texture) override;
+    void doSetSamplerFilter(int sampler, SamplerFilter filter) override;
     void doSetProgram(uint32_t program) override;
     void doSetConstants(ProgramType type, int firstRegister, std::span<const float> data) override;
     void doSetVertexBufferAt(int index, uint32_t buffer, int data32PerVertex, int bufferOffset,
@@ -122,6 +123,8 @@ private:
     std::string version_;
     std::string renderer_;
     uint32_t vertexArray_ = 0;
+    // Bound over a texture's own linear filtering; made when first asked for.
+    uint32_t nearestSampler_ = 0;
     bool scissorOn_ = false;
     std::optional<ScissorRect> scissor_;
     std::optional<ScissorRect> drawArea_;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "runtime/gpu/DriverRasterizer.h"
 #include "runtime/gpu/DriverThreads.h"
 
 namespace rt::gpu {
@@ -13,6 +14,7 @@ Result<std::shared_ptr<OffscreenGl>> OffscreenGl::create(int width, int height) 
     using R = Result<std::shared_ptr<OffscreenGl>>;
     if (width < 1 || height < 1) return R::failure("offscreen size must be positive");
     DriverThreads::fit(width, height);
+    DriverRasterizer::keepGeneral();
     // Only when nothing chose a driver: a test run in a desktop session stays
     // off the screen, and SDL_VIDEODRIVER can still pick another.
     if (!SDL_WasInit(SDL_INIT_VIDEO) && !std::getenv("SDL_VIDEODRIVER")) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "runtime/gpu/Handle3D.h"
 #include "runtime/gpu/Status.h"
@@ -43,17 +44,31 @@ public:
     void cancelReady();
     bool readyPending() const { return readySerial_ != 0; }
 
+    // Whether every texel of the rectangle (texels from the top left) is
+    // opaque in the texels uploaded last: a quad that samples only there
+    // covers what is below it, and needs neither blending nor a clear under
+    // it. Kept in squares of OPAQUE_BLOCK texels, so a rectangle that reaches
+    // into a square with a texel that is not opaque is not; a compressed
+    // upload counts as not opaque.
+    bool opaqueIn(int x, int y, int width, int height) const;
+    static constexpr int OPAQUE_BLOCK = 32;
+
 private:
     friend class Context3D;
     Texture(Context3D& context, uint32_t native, int width, int height, TextureFormat format)
         : Handle3D(context, Kind::Texture, native), width_(width), height_(height), format_(format) {}
     void deliverReady(uint64_t serial);
+    // Marks the squares all of whose texels are opaque; none for no texels.
+    void noteTexels(std::span<const uint8_t> bgra);
 
     int width_;
     int height_;
     TextureFormat format_;
     Task onReady_;
     uint64_t readySerial_ = 0;
+    // One flag a square of OPAQUE_BLOCK texels, rows from the top; empty
+    // when nothing opaque is known.
+    std::vector<uint8_t> opaqueBlocks_;
 };
 
 }  // namespace rt::gpu

@@ -35,6 +35,9 @@ constexpr std::optional<TextureFormat> formatFromName(std::string_view name) {
     return std::nullopt;
 }
 
+// How a sampler reads its texture between texels.
+enum class SamplerFilter : uint8_t { Linear, Nearest };
+
 enum class BlendFactor : uint8_t {
     Zero,
     One,

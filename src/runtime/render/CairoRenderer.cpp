@@ -85,7 +85,6 @@ const RenderStats& CairoRenderer::renderFrame() {
     cr.reset();
     cairo_surface_flush(surface_.get());
     stats_.regions = regions;
-    stats_.region = regions.bounds();
     return stats_;
 }
 

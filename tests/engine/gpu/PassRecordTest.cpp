@@ -8,6 +8,9 @@
 #include <optional>
 #include <vector>
 
+#include "runtime/gpu/RecordingContext3D.h"
+#include "runtime/loop/RunLoop.h"
+
 // The pass record decides whether a pass draws and where: the rectangle a
 // changed quad covered and covers now, a whole picture for what it cannot
 // place, and slow movers held where they are drawn until they moved a pixel.
@@ -150,6 +153,58 @@ TEST_F(PassRecordTest, QuadsThatMovedNearEachOtherAreDrawnEachPixelOnce) {
     const auto around = record.changedArea();
     ASSERT_TRUE(around);
     EXPECT_LT(pixels, (long long)around->width * around->height * 3 / 4) << "not the box around all three";
+}
+
+// A quad laid texel for pixel is sampled nearest, and one whose texels are
+// all opaque drawn without blending; anything that moves a texel off a
+// pixel's centre keeps linear filtering.
+TEST_F(PassRecordTest, AQuadIsLaidTexelForPixelOnlyOnWholePixelsAndTexels) {
+    rt::RunLoop::instance().reset(rt::RunLoop::Driver::Virtual);
+    auto context = rt::gpu::RecordingContext3D::create();
+    context->createContext();
+    auto made = context->createTexture(128, 64, rt::gpu::TextureFormat::Bgra);
+    ASSERT_TRUE(made) << made.error();
+    const std::shared_ptr<rt::gpu::Texture> texture = made.value();
+    // The frame at texels (tx, ty), w x h, corners in the corner buffer's
+    // order: bottom left, top left, top right, bottom right.
+    auto frame = [](double tx, double ty, double w, double h) {
+        const float l = float(tx / 128), r = float((tx + w) / 128), t = float(ty / 64),
+                    b = float((ty + h) / 64);
+        return std::vector<float>{l, b, l, t, r, t, r, b};
+    };
+    struct Case {
+        const char* what;
+        Placed at;
+        std::vector<float> uv;
+        bool laid;
+    };
+    const std::vector<Case> cases = {
+        {"whole pixels, whole texels", {10, 20, 40, 30}, frame(8, 4, 40, 30), true},
+        {"half a pixel off", {10.5, 20, 40, 30}, frame(8, 4, 40, 30), false},
+        {"half a texel off", {10, 20, 40, 30}, frame(8.5, 4, 40, 30), false},
+        {"stretched", {10, 20, 80, 30}, frame(8, 4, 40, 30), false},
+        {"mirrored",
+         {10, 20, 40, 30},
+         {float(48.0 / 128), float(34.0 / 64), float(48.0 / 128), float(4.0 / 64), float(8.0 / 128),
+          float(4.0 / 64), float(8.0 / 128), float(34.0 / 64)},
+         false},
+    };
+    for (const Case& c : cases) {
+        // A record of its own each, so no quad is held where another case drew it.
+        PassRecord record;
+        record.setPixels(W, H);
+        record.begin();
+        record.add(texture, nullptr, placed(c.at.x, c.at.y, c.at.w, c.at.h), {1, 1, 1, 1}, false, 0);
+        const auto laid = record.texelForPixel(record.quads()[0], c.uv);
+        ASSERT_EQ(laid.has_value(), c.laid) << c.what;
+        if (!laid) continue;
+        EXPECT_EQ(laid->pixels.x, 10) << c.what;
+        EXPECT_EQ(laid->pixels.y, 20) << c.what;
+        EXPECT_EQ(laid->pixels.width, 40) << c.what;
+        EXPECT_EQ(laid->pixels.height, 30) << c.what;
+        EXPECT_EQ(laid->texelX, 8) << c.what;
+        EXPECT_EQ(laid->texelY, 4) << c.what;
+    }
 }
 
 }  // namespace

@@ -141,7 +141,9 @@ TEST_F(Qv3DTest, AnUnchangedSceneIsKeptAndEachKindOfChangeDrawsAgain) {
         context->clearCalls();
         displayFrame();
         ASSERT_FALSE(passCalls().empty()) << change.what;
-        EXPECT_EQ(passCalls().front(), "clear") << change.what;
+        // Drawn again: cleared first, unless an opaque sprite lies over
+        // all of the changed area.
+        EXPECT_THAT(passCalls(), ::testing::Contains("uploadVertices")) << change.what;
         EXPECT_EQ(passCalls().back(), "present") << change.what;
     }
 

@@ -428,9 +428,9 @@ TEST_F(ApplicationTest, ChangesFarApartOnTheLayerAreComposedApart) {
     right->setX(W - 6);
     RunLoop::instance().runFrames(1);
     const uint64_t composed = window.pixelsComposed() - first;
-    // Offscreen the window's surface keeps the last frame: only the two
-    // areas are copied into it, and it shows the whole picture.
-    EXPECT_EQ(window.pixelsCopied() - copied, composed);
+    // Offscreen the window's surface keeps the last frame: the two areas
+    // are composed in it, nothing is copied, and it shows the whole picture.
+    EXPECT_EQ(window.pixelsCopied(), copied);
     auto shown = [](int x, int y) {
         GLint was = 0;
         glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &was);

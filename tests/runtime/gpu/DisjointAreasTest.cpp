@@ -91,4 +91,27 @@ TEST(DisjointAreasTest, ScatteredAreasAreCoveredExactlyOrRefused) {
     EXPECT_FALSE(areas.cover(tooMany)) << "more areas than it takes";
 }
 
+TEST(DisjointAreasTest, BandsGivenInOrderLengthenTheRectanglesAbove) {
+    using Span = Areas::Span;
+    Areas areas;
+    const std::vector<Span> twoRuns = {{0, 16}, {32, 48}};
+    ASSERT_TRUE(areas.addBand(0, 16, twoRuns));
+    ASSERT_TRUE(areas.addBand(16, 32, twoRuns));
+    // The left run widens: a rectangle of its own; the right one goes on.
+    const std::vector<Span> widened = {{0, 24}, {32, 48}};
+    ASSERT_TRUE(areas.addBand(32, 40, widened));
+    // A band that does not start where the last ended lengthens nothing.
+    const std::vector<Span> right = {{32, 48}};
+    ASSERT_TRUE(areas.addBand(44, 48, right));
+    ASSERT_EQ(areas.size(), 4u);
+    EXPECT_EQ(counts(areas), unionOf({{0, 0, 16, 32}, {32, 0, 16, 40}, {0, 32, 24, 8}, {32, 44, 16, 4}}));
+
+    using Small = rt::gpu::DisjointAreas<ScissorRect, 2>;
+    Small small;
+    const std::vector<Small::Span> two = {{0, 16}, {32, 48}}, wider = {{0, 24}, {32, 48}};
+    ASSERT_TRUE(small.addBand(0, 8, two));
+    EXPECT_FALSE(small.addBand(8, 16, wider)) << "a third rectangle";
+    EXPECT_TRUE(small.empty()) << "nothing kept of bands that did not fit";
+}
+
 }  // namespace

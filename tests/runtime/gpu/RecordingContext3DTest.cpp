@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -321,6 +322,39 @@ TEST_F(RecordingContext3DTest, ErrorAndDisposeEndTheContext) {
     EXPECT_THAT(context->clear().error(), HasSubstr("disposed"));
     context->createContext();
     EXPECT_FALSE(context->ready()) << "a disposed context stays disposed";
+}
+
+// A texture knows which squares of its last texels are all opaque: a quad
+// laid there needs neither blending nor a clear below it.
+TEST_F(RecordingContext3DTest, ATextureKnowsWhereItsTexelsAreOpaque) {
+    start();
+    constexpr int S = Texture::OPAQUE_BLOCK;
+    auto texture = made(context->createTexture(4 * S, 2 * S, TextureFormat::Bgra));
+    ASSERT_TRUE(texture);
+    EXPECT_FALSE(texture->opaqueIn(0, 0, S, S)) << "nothing uploaded yet";
+    std::vector<uint8_t> bgra(size_t(4 * S) * size_t(2 * S) * 4, 255);
+    // One texel not quite opaque in the square at column 2, row 1.
+    bgra[(size_t(S + 3) * size_t(4 * S) + size_t(2 * S + 5)) * 4 + 3] = 254;
+    ASSERT_TRUE(texture->uploadFromBgra(bgra, 4 * S, 2 * S));
+    struct Case {
+        int x, y, w, h;
+        bool opaque;
+    };
+    for (const Case& c : std::vector<Case>{{0, 0, 4 * S, S, true},
+                                           {0, 0, 2 * S, 2 * S, true},
+                                           {3 * S, S, S, S, true},
+                                           {2 * S, S, S, S, false},
+                                           {2 * S - 1, S, 2, 1, false},
+                                           {0, 0, 4 * S + 1, S, false},
+                                           {-1, 0, S, S, false},
+                                           {0, 0, 0, S, false}}) {
+        EXPECT_EQ(texture->opaqueIn(c.x, c.y, c.w, c.h), c.opaque)
+            << c.x << "," << c.y << " " << c.w << "x" << c.h;
+    }
+    // Texels uploaded again, all opaque now.
+    std::fill(bgra.begin(), bgra.end(), uint8_t(255));
+    ASSERT_TRUE(texture->uploadFromBgra(bgra, 4 * S, 2 * S));
+    EXPECT_TRUE(texture->opaqueIn(0, 0, 4 * S, 2 * S));
 }
 
 }  // namespace

@@ -19,11 +19,11 @@ struct CairoRendererTest : ::testing::Test, test::RenderWorld {};
 
 TEST_F(CairoRendererTest, AFrameWithoutChangesDrawsNothing) {
     stage->addChild(rect(8, 8, 16, 16, 0xFF0000));
-    EXPECT_FALSE(renderer->renderFrame().region.empty());
+    EXPECT_FALSE(renderer->renderFrame().region().empty());
     EXPECT_EQ(pixel(10, 10), 0xFFFF0000u);
     scribble(10, 10, SENTINEL);
     const RenderStats& again = renderer->renderFrame();
-    EXPECT_TRUE(again.region.empty());
+    EXPECT_TRUE(again.region().empty());
     EXPECT_EQ(again.objectsDrawn, 0);
     EXPECT_EQ(pixel(10, 10), SENTINEL);
 }
@@ -39,8 +39,8 @@ TEST_F(CairoRendererTest, AChangeRedrawsWhereTheObjectWasAndIsOnly) {
     EXPECT_EQ(pixel(22, 6), 0xFFFF0000u);  // the new one drawn
     EXPECT_EQ(pixel(44, 44), SENTINEL);    // the rest left as it was
     EXPECT_EQ(frame.objectsDrawn, 1);
-    EXPECT_LE(frame.region.right(), 30);
-    EXPECT_LE(frame.region.bottom(), 14);
+    EXPECT_LE(frame.region().right(), 30);
+    EXPECT_LE(frame.region().bottom(), 14);
 }
 
 TEST_F(CairoRendererTest, RemovingAndHidingClearTheirArea) {
@@ -73,7 +73,7 @@ TEST_F(CairoRendererTest, AResizedStageIsRedrawnWhole) {
     const RenderStats& frame = renderer->renderFrame();
     EXPECT_EQ(renderer->width(), 100);
     EXPECT_EQ(renderer->height(), 80);
-    EXPECT_EQ(frame.region, PixelRect(0, 0, 100, 80));
+    EXPECT_EQ(frame.region(), PixelRect(0, 0, 100, 80));
     EXPECT_EQ(pixel(99, 79), 0xFFFF0000u);
 }
 

@@ -132,6 +132,7 @@ TEST_F(EffectTest, AnEffectWithoutItsSetEndsAtOnce) {
 // Sets that ask for it, and every spark, draw with their colours added;
 // the scene's usual blending comes back after each.
 TEST_F(EffectTest, AdditiveSetsAndSparksChangeTheBlendAroundTheirDraw) {
+    static constexpr const char* ADDITIVE = "setBlendFactors sourceAlpha sourceAlpha";
     effectSet(20, 4, "filter=\"1\"");
     effectSet(21, 4);
     fireSet(1, 3);
@@ -139,20 +140,22 @@ TEST_F(EffectTest, AdditiveSetsAndSparksChangeTheBlendAroundTheirDraw) {
     playOn(a1, EffectXml{.id = 20, .startPoint = 0, .endPoint = 0}, *style({sufferer("b", 1)}));
     context->clearCalls();
     step();
-    EXPECT_EQ(calls("setBlendFactors").size(), 2u);
-    EXPECT_EQ(calls("setBlendFactors").front(), "setBlendFactors sourceAlpha sourceAlpha");
+    // Quads laid opaque, texel for pixel, switch blending off and on around
+    // themselves too; the additive set's own change is the one counted.
+    EXPECT_EQ(calls(ADDITIVE).size(), 1u);
     EXPECT_EQ(calls("setBlendFactors").back(), "setBlendFactors sourceAlpha oneMinusSourceAlpha");
     step(4);
     playOn(a1, EffectXml{.id = 21, .startPoint = 0, .endPoint = 0}, *style({sufferer("b", 1)}));
     context->clearCalls();
     step();
-    EXPECT_TRUE(calls("setBlendFactors").empty());
+    EXPECT_TRUE(calls(ADDITIVE).empty());
     step(4);
     role("b", 1).fire->play(*sufferer("b", 1), std::make_shared<AtkPointXml>(AtkPointXml{.fireId = 1}).get(),
                             false);
     context->clearCalls();
     step();
-    EXPECT_EQ(calls("setBlendFactors").size(), 2u);
+    EXPECT_EQ(calls(ADDITIVE).size(), 1u);
+    EXPECT_EQ(calls("setBlendFactors").back(), "setBlendFactors sourceAlpha oneMinusSourceAlpha");
 }
 
 TEST_F(EffectTest, TheSparkOfAHitByItsKind) {
