@@ -36,20 +36,31 @@ function(tovan_module name dir)
 endfunction()
 
 # One test executable per source folder: tests/X/Y/*Test.cpp becomes test_X_Y,
-# registered with CTest case by case; with RECURSE it takes the folders below.
-# Each is built by the target tovan_all_tests, which the sanitizer build asks
-# for rather than everything, and uses the tests' shared precompiled headers.
+# registered with CTest case by case; with RECURSE it takes the folders below,
+# with FOLDERS the named folders below DIR (their own files only). Each
+# program costs its link and a batch's share of what every test file
+# instantiates again, in both the release and the sanitizer build, whatever
+# its size, so a folder of a file or two joins its neighbours' program. Each
+# is built by the target tovan_all_tests, which the sanitizer build asks for
+# rather than everything, and uses the tests' shared precompiled headers.
 # COST (seconds, a guess) makes CTest start a program's long cases first, so
 # they do not run alone at the end of a parallel suite.
 #
-#   tovan_tests(DIR [RECURSE] [LABELS label...] [COST seconds] DEPS target...)
+#   tovan_tests(DIR [RECURSE] [FOLDERS dir...] [LABELS label...] [COST seconds] DEPS target...)
 function(tovan_tests dir)
-  cmake_parse_arguments(T "RECURSE" "COST" "DEPS;LABELS" ${ARGN})
+  cmake_parse_arguments(T "RECURSE" "COST" "DEPS;LABELS;FOLDERS" ${ARGN})
   if(T_RECURSE)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
   else()
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
   endif()
+  foreach(folder ${T_FOLDERS})
+    file(GLOB found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/${folder}/*.cpp)
+    if(NOT found)
+      message(FATAL_ERROR "tovan_tests: ${dir}/${folder} holds no tests")
+    endif()
+    list(APPEND sources ${found})
+  endforeach()
   if(NOT sources)
     return()
   endif()

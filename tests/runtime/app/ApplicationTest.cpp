@@ -37,8 +37,12 @@ constexpr int W = 64, H = 48;
 constexpr Rgba SCENE{0, 102, 51, 255};
 
 struct ApplicationTest : ::testing::Test {
+    static constexpr Rgba MARK{204, 0, 0, 255};
+
     std::unique_ptr<Application> app;
     std::vector<std::string> log;
+    std::vector<gpu::ScissorRect> patches;
+    bool sceneDrawn = false;
 
     // Before the first text layout of the process.
     static void SetUpTestSuite() { FontSetup::setConfigFile(TOVAN_SOURCE_DIR "/assets/fonts.conf"); }
@@ -55,13 +59,42 @@ struct ApplicationTest : ::testing::Test {
         tovan::test::pinDriverLibraries();
     }
 
-    // What the engine does on each display frame once its context is there.
-    void drawSceneEachFrame() {
+    // The context made and its back buffer set, as the engine has them
+    // before its first frame.
+    gpu::Context3D& readyContext() {
         gpu::Context3D& gpu = app->context3D();
         gpu.requestContext();
         RunLoop::instance().runUntil([&] { return gpu.ready(); });
-        ASSERT_TRUE(gpu.ready());
         gpu.configureBackBuffer(W, H);
+        return gpu;
+    }
+    void clearTo(Rgba c) { app->context3D().clear(c.r / 255.f, c.g / 255.f, c.b / 255.f); }
+    // The scene drawn on the first frame and kept after it; on a frame with
+    // patches they are painted in MARK over the kept scene, as the engine's
+    // pass paints where its quads changed.
+    void drawSceneOnceThenPatches() {
+        gpu::Context3D& gpu = readyContext();
+        app->stage().addEventListener(Event::ENTER_FRAME, eventListener([this, &gpu](Event&) {
+                                          if (!patches.empty()) {
+                                              for (const gpu::ScissorRect& p : patches) {
+                                                  gpu.setDrawArea(p);
+                                                  clearTo(MARK);
+                                              }
+                                              gpu.present();
+                                              patches.clear();
+                                          } else if (sceneDrawn) {
+                                              gpu.keepPresent();
+                                          } else {
+                                              clearTo(SCENE);
+                                              gpu.present();
+                                              sceneDrawn = true;
+                                          }
+                                      }));
+    }
+    // What the engine does on each display frame once its context is there.
+    void drawSceneEachFrame() {
+        gpu::Context3D& gpu = readyContext();
+        ASSERT_TRUE(gpu.ready());
         app->stage().addEventListener(Event::ENTER_FRAME, eventListener([&gpu](Event&) {
                                           gpu.clear(SCENE.r / 255.f, SCENE.g / 255.f, SCENE.b / 255.f);
                                           gpu.present();
@@ -184,10 +217,7 @@ TEST_F(ApplicationTest, AStillScreenIsShownOnceAndAgainOnlyWhenALayerChanges) {
     // A scene presented each frame is shown each frame; once it stops, one
     // more frame shows the layer over black and then the screen rests.
     bool presenting = true;
-    gpu::Context3D& gpu = app->context3D();
-    gpu.requestContext();
-    RunLoop::instance().runUntil([&] { return gpu.ready(); });
-    gpu.configureBackBuffer(W, H);
+    gpu::Context3D& gpu = readyContext();
     app->stage().addEventListener(Event::ENTER_FRAME, eventListener([&](Event&) {
                                       if (!presenting) return;
                                       gpu.clear(0, 0.4f, 0.2f);
@@ -214,10 +244,7 @@ TEST_F(ApplicationTest, AStillScreenIsShownOnceAndAgainOnlyWhenALayerChanges) {
 }
 
 TEST_F(ApplicationTest, AKeptSceneRestsAndIsDrawnAgainUnderAChangedLayerAndAtExit) {
-    gpu::Context3D& gpu = app->context3D();
-    gpu.requestContext();
-    RunLoop::instance().runUntil([&] { return gpu.ready(); });
-    gpu.configureBackBuffer(W, H);
+    gpu::Context3D& gpu = readyContext();
     // The engine draws its scene once, then keeps it; asked again, it draws
     // the same picture.
     auto draw = [&gpu] {
@@ -271,30 +298,8 @@ TEST_F(ApplicationTest, AKeptSceneRestsAndIsDrawnAgainUnderAChangedLayerAndAtExi
 }
 
 TEST_F(ApplicationTest, AFrameIsComposedAgainOnlyWhereTheSceneOrTheLayerChanged) {
+    drawSceneOnceThenPatches();
     gpu::Context3D& gpu = app->context3D();
-    gpu.requestContext();
-    RunLoop::instance().runUntil([&] { return gpu.ready(); });
-    gpu.configureBackBuffer(W, H);
-    constexpr Rgba MARK{204, 0, 0, 255};
-    auto clearTo = [&gpu](Rgba c) { gpu.clear(c.r / 255.f, c.g / 255.f, c.b / 255.f); };
-    // The scene drawn once, then kept; a pass may change a patch of it, as
-    // the engine's pass does where its quads changed.
-    bool drawn = false;
-    std::optional<gpu::ScissorRect> patch;
-    app->stage().addEventListener(Event::ENTER_FRAME, eventListener([&](Event&) {
-                                      if (patch) {
-                                          gpu.setDrawArea(patch);
-                                          clearTo(MARK);
-                                          gpu.present();
-                                          patch.reset();
-                                      } else if (drawn) {
-                                          gpu.keepPresent();
-                                      } else {
-                                          clearTo(SCENE);
-                                          gpu.present();
-                                          drawn = true;
-                                      }
-                                  }));
     std::vector<std::optional<gpu::ScissorRect>> redrawn;
     gpu.addNoticeListener(gpu::Context3D::Notice::Redraw, listener([&](const Value&) {
                               redrawn.push_back(gpu.drawArea());
@@ -322,7 +327,7 @@ TEST_F(ApplicationTest, AFrameIsComposedAgainOnlyWhereTheSceneOrTheLayerChanged)
         moved);
 
     // A patch of the scene: composed there and nowhere else.
-    patch = gpu::ScissorRect{40, 30, 8, 8};
+    patches = {{40, 30, 8, 8}};
     RunLoop::instance().runFrames(1);
     EXPECT_EQ(window.pixelsComposed() - W * H - moved, 64u);
     EXPECT_EQ(redrawn.size(), 2u) << "the patch covers all that changed";
@@ -338,32 +343,8 @@ TEST_F(ApplicationTest, AFrameIsComposedAgainOnlyWhereTheSceneOrTheLayerChanged)
 }
 
 TEST_F(ApplicationTest, OverlappingChangesOfTheSceneAreComposedOncePerPixel) {
+    drawSceneOnceThenPatches();
     gpu::Context3D& gpu = app->context3D();
-    gpu.requestContext();
-    RunLoop::instance().runUntil([&] { return gpu.ready(); });
-    gpu.configureBackBuffer(W, H);
-    constexpr Rgba MARK{204, 0, 0, 255};
-    auto clearTo = [&gpu](Rgba c) { gpu.clear(c.r / 255.f, c.g / 255.f, c.b / 255.f); };
-    // Two patches of the scene that overlap at a corner, as two drifting
-    // clouds one a little below the other.
-    bool drawn = false;
-    std::vector<gpu::ScissorRect> patches;
-    app->stage().addEventListener(Event::ENTER_FRAME, eventListener([&](Event&) {
-                                      if (!patches.empty()) {
-                                          for (const gpu::ScissorRect& p : patches) {
-                                              gpu.setDrawArea(p);
-                                              clearTo(MARK);
-                                          }
-                                          gpu.present();
-                                          patches.clear();
-                                      } else if (drawn) {
-                                          gpu.keepPresent();
-                                      } else {
-                                          clearTo(SCENE);
-                                          gpu.present();
-                                          drawn = true;
-                                      }
-                                  }));
     int redraws = 0;
     gpu.addNoticeListener(gpu::Context3D::Notice::Redraw, listener([&](const Value&) {
                               ++redraws;
@@ -376,6 +357,8 @@ TEST_F(ApplicationTest, OverlappingChangesOfTheSceneAreComposedOncePerPixel) {
     RunLoop::instance().runFrames(3);
     const uint64_t first = window.pixelsComposed();
 
+    // Two patches that overlap at a corner, as two drifting clouds one a
+    // little below the other.
     patches = {{8, 8, 24, 12}, {20, 16, 24, 12}};
     RunLoop::instance().runFrames(1);
     EXPECT_EQ(window.pixelsComposed() - first, uint64_t(2 * 24 * 12 - 12 * 4))
@@ -393,10 +376,7 @@ TEST_F(ApplicationTest, OverlappingChangesOfTheSceneAreComposedOncePerPixel) {
 }
 
 TEST_F(ApplicationTest, ChangesFarApartOnTheLayerAreComposedApart) {
-    gpu::Context3D& gpu = app->context3D();
-    gpu.requestContext();
-    RunLoop::instance().runUntil([&] { return gpu.ready(); });
-    gpu.configureBackBuffer(W, H);
+    gpu::Context3D& gpu = readyContext();
     auto drawScene = [&gpu] {
         gpu.clear(SCENE.r / 255.f, SCENE.g / 255.f, SCENE.b / 255.f);
         gpu.present();

@@ -11,6 +11,7 @@
 #include "devserver/DevServer.h"
 #include "runtime/io/CurlLibrary.h"
 #include "runtime/loop/RunLoop.h"
+#include "support/GlDriverLeaks.h"
 
 namespace rt {
 namespace {
@@ -29,6 +30,7 @@ Scenario::Route route(const std::string& path, const std::string& body, int stat
 class HttpLoaderTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        tovan::test::pinCurl();
         loop.reset(RunLoop::Driver::Virtual);
         Scenario s;
         s.routes.push_back(route("/version.xml", "<version v=\"3\"/>"));

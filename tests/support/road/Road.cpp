@@ -140,8 +140,10 @@ Road::Road() {
     auto opened = rt::Application::open(options);
     EXPECT_TRUE(opened) << (opened ? "" : opened.error());
     if (opened) app_ = std::move(opened).value();
-    // The GL driver's own allocations stay nameable for the leak checker.
+    // The GL driver's own allocations stay nameable for the leak checker,
+    // and the libraries of the update's download stay loaded for it.
     pinDriverLibraries();
+    pinCurl();
     LocalExtensions::install();
 }
 

@@ -43,7 +43,14 @@ int lvOf(const FriendRoleVO& vo) {
 
 }  // namespace
 
+// Each login starts with no lists and no shares: the server sends them again,
+// and the last login's shares would stay on the share notice and its popup
+// until it does.
 void FriendData::init() {
+    dataUidKey.clear();
+    for (Entries* list : {&teamData, &friendData, &teamAndFriendData, &friendApplyData, &teamApplyData})
+        list->clear();
+    shareData.clear();
     DataManager::addReceiveInitData();
     listen(FriendPack::UPDATE_ALL, &FriendData::onUpdateAll);
     listen(FriendPack::UPDATE_ONE, &FriendData::onUpdateOne);

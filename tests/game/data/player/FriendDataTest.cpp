@@ -166,6 +166,20 @@ TEST_F(FriendDataTest, OnlineSharesSuggestionsAndAddResults) {
     EXPECT_EQ(added.values[1].toInt(), 15);
 }
 
+// A role's friends and the shares left for it are not the next login's.
+TEST_F(FriendDataTest, TheNextLoginStartsWithoutTheLastOnesListsAndShares) {
+    push(1, rt::Value::array({record(1, 2, 0), record(2, 0, 2), record(3, -1, 0)}));
+    push(4000, rt::Value::array({rt::Value::array({2, 100, 50, 3})}));
+    ASSERT_EQ(FriendData::shareData.size(), 1u);
+
+    FriendData::init();
+    EXPECT_TRUE(FriendData::dataUidKey.empty());
+    for (const auto* list : {&FriendData::teamData, &FriendData::friendData, &FriendData::teamAndFriendData,
+                             &FriendData::friendApplyData, &FriendData::teamApplyData})
+        EXPECT_TRUE(list->empty());
+    EXPECT_TRUE(FriendData::shareData.empty());
+}
+
 TEST_F(FriendDataTest, RequestsAndTheRefusedVisitThatRestoresTheScene) {
     push(1, rt::Value::array({record(1, -1, 0), record(2, 2, -1), record(3, 2, 2), record(4, 2, 0)}));
     for (int uid : {1, 2, 3, 4}) FriendData::agreeApply(*FriendData::dataUidKey[uid]);
