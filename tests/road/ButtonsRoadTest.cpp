@@ -218,8 +218,9 @@ TEST_F(ButtonsRoadTest, EachRowOfTheDefeatAdviceOpensItsScreen) {
     ASSERT_TRUE(road.runUntil([&] { return road.find("attBtn") != nullptr; }, 5000));
     road.runFor(500);
     ASSERT_TRUE(road.tap("attBtn"));
-    if (road.runUntil([&] { return road.find("trueBtn") != nullptr; }, 1000))
+    if (road.runUntil([&] { return road.find("trueBtn") != nullptr; }, 1000)) {
         ASSERT_TRUE(road.tap("trueBtn"));
+    }
     ASSERT_TRUE(
         road.runUntil([&] { return FightMain::isFightIng && road.find("diceBtn") != nullptr; }, 30000))
         << logged();

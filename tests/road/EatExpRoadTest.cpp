@@ -91,7 +91,9 @@ protected:
         road.runFor(300);
         // The pill carries more than the partner may take below the
         // player's level: the popup asks first.
-        if (NormalWarn::isShowing()) ASSERT_TRUE(road.tap("trueBtn"));
+        if (NormalWarn::isShowing()) {
+            ASSERT_TRUE(road.tap("trueBtn"));
+        }
     }
 };
 

@@ -267,7 +267,9 @@ TEST_F(WalkthroughRoadTest, TheDemoAccountLogsInPlaysItsFirstTaskAndWinsAWildFig
     step("1-17-wild-dialog");
     ASSERT_TRUE(road.tap("attBtn"));
     road.runFor(300);
-    if (NormalWarn::isShowing()) ASSERT_TRUE(road.tap("trueBtn"));
+    if (NormalWarn::isShowing()) {
+        ASSERT_TRUE(road.tap("trueBtn"));
+    }
     ASSERT_TRUE(
         road.runUntil([&] { return FightMain::isFightIng && road.find("diceBtn") != nullptr; }, 30000))
         << logged();

@@ -303,7 +303,7 @@ void PartnerFrame::onClick(const rt::Value& target) {
     for (; at && at != skin_.get(); at = at->parent()) {
         const std::string& name = at->name();
         if (name.rfind("equTile_", 0) == 0 || name.rfind("tempLock_", 0) == 0 ||
-            name.size() > 3 && name.ends_with("Btn"))
+            (name.size() > 3 && name.ends_with("Btn")))
             break;
     }
     if (!at || at == skin_.get()) return;
