@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/data/table/RowPool.h"
+#include "runtime/value/BlockPool.h"
 #include "runtime/value/Value.h"
 
 // The row walk the static tables share. A table arrives as a collection of
@@ -22,11 +22,17 @@
 //     });
 class TableRows {
 public:
+    // Rows have a pool of their own, apart from the parsed values': rows
+    // freed into the values' lists would scatter the blocks that the next
+    // parse takes in order. A login builds tens of thousands of rows into
+    // memory fresh to the process, where the general allocator is slowest.
+    using RowPool = rt::BlockPool<struct RowBlocks, 512>;
+
     // A row object (or a piece of one) for a table's lists, from the row
-    // pool (see RowPool) rather than the general allocator.
+    // pool rather than the general allocator.
     template <typename T, typename... Args>
     static std::shared_ptr<T> make(Args&&... args) {
-        return std::allocate_shared<T>(RowAllocator<T>(), std::forward<Args>(args)...);
+        return std::allocate_shared<T>(rt::BlockAllocator<T, RowPool>(), std::forward<Args>(args)...);
     }
     // Calls read for each row in order; rows it refuses are logged as one
     // count under the table's name.
