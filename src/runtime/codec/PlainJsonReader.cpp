@@ -284,6 +284,7 @@ private:
         const char* p = p_;
         const bool negative = *p == '-';
         p += negative;
+        if (p == end_) return false;
         // One digit, the commonest number of all (0 above all).
         if (isDigit(*p) && (padded_ || end_ - p >= 2) && !continuesNumber(p[1]) && !(negative && *p == '0')) {
             const double magnitude = *p - '0';
