@@ -43,7 +43,8 @@ private:
             return first | uint64_t(last) << 32;
         }
         if (n == 0) return 0;
-        return uint64_t(static_cast<unsigned char>(p[0])) | uint64_t(static_cast<unsigned char>(p[n / 2])) << 8 |
+        return uint64_t(static_cast<unsigned char>(p[0])) |
+               uint64_t(static_cast<unsigned char>(p[n / 2])) << 8 |
                uint64_t(static_cast<unsigned char>(p[n - 1])) << 16;
     }
 };

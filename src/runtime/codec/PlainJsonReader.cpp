@@ -1,9 +1,10 @@
 #include "runtime/codec/PlainJsonReader.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
-#include <cstring>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <utility>
 
@@ -37,10 +38,17 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// Whether a number's digits go on at c, with more digits, a fraction or an
-// exponent.
+// Whether a number's digits go on at a byte, with more digits, a fraction or
+// an exponent: looked up, since it is asked after every number.
+constexpr auto CONTINUES_NUMBER = [] {
+    std::array<bool, 256> table{};
+    for (int c = '0'; c <= '9'; ++c) table[c] = true;
+    table['.'] = table['e'] = table['E'] = true;
+    return table;
+}();
+
 bool continuesNumber(char c) {
-    return isDigit(c) || c == '.' || (c | 0x20) == 'e';
+    return CONTINUES_NUMBER[static_cast<unsigned char>(c)];
 }
 
 // The length of the valid UTF-8 sequence of two to four bytes at p, or 0:
@@ -75,7 +83,8 @@ size_t sequenceLength(const unsigned char* p, const unsigned char* end) {
     // which adding 0x76 (to the low seven bits, so no byte carries into the
     // next) or its own top bit shows in the byte's top bit.
     const uint64_t x = word ^ 0x3030303030303030ull;
-    const uint64_t others = (((x & 0x7F7F7F7F7F7F7F7Full) + 0x7676767676767676ull) | x) & 0x8080808080808080ull;
+    const uint64_t others =
+        (((x & 0x7F7F7F7F7F7F7F7Full) + 0x7676767676767676ull) | x) & 0x8080808080808080ull;
     const int count = others ? std::countr_zero(others) / 8 : 8;
     if (count == 0) return 0;
     // The digits moved to the top, zeros below them: the same number with
@@ -179,7 +188,8 @@ private:
     // After an element: true at a comma, with more to read; false at the
     // closing bracket, or with declined set at anything else.
     bool next(char close, bool& declined) {
-        skipSpace();
+        // Tables have no white space: the comma comes first.
+        if (p_ == end_ || *p_ != ',') skipSpace();
         if (p_ < end_ && *p_ == ',') {
             ++p_;
             if (p_ < end_ && static_cast<unsigned char>(*p_) <= ' ') skipSpace();
@@ -234,10 +244,12 @@ private:
             Value* existing = seen.mayHold(bits) ? fields->find(key) : nullptr;
             bool read;
             if (existing) {
-                read = value(depth, [&](auto&& from) { *existing = Value(std::forward<decltype(from)>(from)); });
+                read =
+                    value(depth, [&](auto&& from) { *existing = Value(std::forward<decltype(from)>(from)); });
             } else {
                 seen.add(bits);
-                read = value(depth, [&](auto&& from) { fields->emplace(key, std::forward<decltype(from)>(from)); });
+                read = value(depth,
+                             [&](auto&& from) { fields->emplace(key, std::forward<decltype(from)>(from)); });
             }
             if (!read) return nullptr;
         } while (next('}', declined));

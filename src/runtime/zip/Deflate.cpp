@@ -67,7 +67,8 @@ struct FastCompressor {
 };
 
 FastCompressor& fastCompressor() {
-    thread_local std::unique_ptr<FastCompressor> compressor = std::make_unique_for_overwrite<FastCompressor>();
+    thread_local std::unique_ptr<FastCompressor> compressor =
+        std::make_unique_for_overwrite<FastCompressor>();
     return *compressor;
 }
 

@@ -30,9 +30,9 @@ bool readBoth(const std::string& text, Value& out) {
 TEST(PlainJsonReaderTest, ReadsPlainDocumentsToTheirValues) {
     Value v;
     ASSERT_TRUE(readBoth(R"( [0, 7,-3,1234567,12345678,"","中文😀é",[true,false,null],{"b":{},"a":[]}] )", v));
-    EXPECT_TRUE(v.deepEquals(Value::array({0, 7, -3, 1234567, 12345678, "", "中文😀é",
-                                           Value::array({true, false, Value::null()}),
-                                           Value::object({{"b", Value::object()}, {"a", Value::array()}})})));
+    EXPECT_TRUE(v.deepEquals(
+        Value::array({0, 7, -3, 1234567, 12345678, "", "中文😀é", Value::array({true, false, Value::null()}),
+                      Value::object({{"b", Value::object()}, {"a", Value::array()}})})));
     // A repeated key keeps its first place and the last value.
     ASSERT_TRUE(readBoth(R"({"a":1,"b":2,"a":[3]})", v));
     EXPECT_EQ(v.asObject()->entries().front().first, "a");
@@ -44,8 +44,9 @@ TEST(PlainJsonReaderTest, ReadsPlainDocumentsToTheirValues) {
 // of every length it reads, on both sides of the eight-byte word, and
 // decimals that convert exactly.
 TEST(PlainJsonReaderTest, NumbersAreTheCorrectlyRoundedDoubles) {
-    std::vector<std::string> numbers = {"0", "-7", "0.5", "-0.0", "1.25e2", "1E-3", "0.1", "123.456",
-                                        "9007199254740993", "4.35", "1e22", "17e-22"};
+    std::vector<std::string> numbers = {
+        "0",    "-7",   "0.5",   "-0.0", "1.25e2", "1E-3", "0.1", "123.456", "9007199254740993",
+        "4.35", "1e22", "17e-22"};
     std::string digits;
     for (int n = 1; n <= 18; ++n) {
         digits += char('0' + n % 10);
@@ -66,13 +67,37 @@ TEST(PlainJsonReaderTest, NumbersAreTheCorrectlyRoundedDoubles) {
 // What it declines, Json::parse still reads or refuses through simdjson.
 TEST(PlainJsonReaderTest, DeclinesWhatItDoesNotReadItself) {
     const std::string cases[] = {
-        R"(["a\nb"])",     R"(["\u4e2d"])",  R"("text")",  "1",         "true",       "[-0]",
-        "[1e400]",         "[0.1e-30]",      "[1e-300]",   "[12345678901234567890]", "[1234567890123456789]",
-        "[0.12345678901234567890]",         "[\"\xff\"]", "[\"\xed\xa0\x80\"]",     "[\"\xc3\"]", "[\"a\x01\"]",
+        R"(["a\nb"])",
+        R"(["\u4e2d"])",
+        R"("text")",
+        "1",
+        "true",
+        "[-0]",
+        "[1e400]",
+        "[0.1e-30]",
+        "[1e-300]",
+        "[12345678901234567890]",
+        "[1234567890123456789]",
+        "[0.12345678901234567890]",
+        "[\"\xff\"]",
+        "[\"\xed\xa0\x80\"]",
+        "[\"\xc3\"]",
+        "[\"a\x01\"]",
         std::string(65, '[') + std::string(65, ']'),
-        "[1,]",            "[01]",           "[1] x",      "[tru]",     R"({"a" 1})", "[",
-        "[1 2]",           "[-]",            "[1.]",       "[.5]",      "[+1]",       "[nullx]",
-        "\xef\xbb\xbf[1]", "[1]\x0b",
+        "[1,]",
+        "[01]",
+        "[1] x",
+        "[tru]",
+        R"({"a" 1})",
+        "[",
+        "[1 2]",
+        "[-]",
+        "[1.]",
+        "[.5]",
+        "[+1]",
+        "[nullx]",
+        "\xef\xbb\xbf[1]",
+        "[1]\x0b",
     };
     for (const std::string& text : cases) {
         Value v;

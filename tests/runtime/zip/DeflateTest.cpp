@@ -47,8 +47,8 @@ TEST(DeflateTest, RoundTripsAtEveryLevel) {
 // The fast compressor writes the same raw format, stored blocks for what does
 // not shrink, and still shrinks text.
 TEST(DeflateTest, FastCompressorRoundTrips) {
-    const std::vector<std::vector<uint8_t>> inputs = {{}, {0x42}, gameText(100000), noise(70000),
-                                                      gameText(3u << 20)};
+    const std::vector<std::vector<uint8_t>> inputs = {
+        {}, {0x42}, gameText(100000), noise(70000), gameText(3u << 20)};
     for (const auto& input : inputs) {
         const auto packed = Deflate::deflateFast(input);
         ASSERT_FALSE(packed.empty());
