@@ -98,6 +98,17 @@ size_t sequenceLength(const unsigned char* p, const unsigned char* end) {
     return count;
 }
 
+// Whether the four bytes at p start with a three-byte UTF-8 sequence led by
+// E1-EC or EE-EF, whose second byte may be any continuation byte: the CJK
+// characters of the game's texts, checked from one load.
+[[gnu::always_inline]] inline bool isCjk(const char* p) {
+    uint32_t word;
+    std::memcpy(&word, p, sizeof word);
+    static_assert(std::endian::native == std::endian::little);
+    const uint32_t lead = word & 0xFF;
+    return (word & 0xC0C0F0) == 0x8080E0 && lead != 0xE0 && lead != 0xED;
+}
+
 // One document's walk. Each step returns false to decline the document.
 class Walk {
 public:
@@ -271,14 +282,11 @@ private:
                 ++p_;
                 continue;
             }
-            // Most non-ASCII text is CJK: three bytes led by E1-EC or EE-EF,
-            // whose second byte has the whole continuation range.
-            if (end_ - p_ >= 3 && (c & 0xF0) == 0xE0 && c != 0xE0 && c != 0xED &&
-                (static_cast<unsigned char>(p_[1]) & 0xC0) == 0x80 &&
-                (static_cast<unsigned char>(p_[2]) & 0xC0) == 0x80) {
-                p_ += 3;
-                continue;
-            }
+            // Most non-ASCII text is CJK (see isCjk), a run of characters
+            // checked one load each.
+            while (end_ - p_ >= 4 && isCjk(p_)) p_ += 3;
+            if (p_ == end_) return false;
+            if (static_cast<unsigned char>(*p_) < 0x80) continue;
             const size_t length = sequenceLength(reinterpret_cast<const unsigned char*>(p_),
                                                  reinterpret_cast<const unsigned char*>(end_));
             if (length == 0) return false;

@@ -33,6 +33,14 @@ TEST(PlainJsonReaderTest, ReadsPlainDocumentsToTheirValues) {
     EXPECT_TRUE(v.deepEquals(
         Value::array({0, 7, -3, 1234567, 12345678, "", "中文😀é", Value::array({true, false, Value::null()}),
                       Value::object({{"b", Value::object()}, {"a", Value::array()}})})));
+    // Runs of CJK characters of every length, ending at the quote or at other text.
+    std::string run;
+    for (int n = 0; n < 7; ++n, run += "剑") {
+        for (const std::string& text : {run, run + "a", "é" + run + "😀"}) {
+            ASSERT_TRUE(readBoth("[\"" + text + "\"]", v)) << text;
+            EXPECT_EQ(v[0].stringView(), text);
+        }
+    }
     // A repeated key keeps its first place and the last value.
     ASSERT_TRUE(readBoth(R"({"a":1,"b":2,"a":[3]})", v));
     EXPECT_EQ(v.asObject()->entries().front().first, "a");
@@ -83,6 +91,9 @@ TEST(PlainJsonReaderTest, DeclinesWhatItDoesNotReadItself) {
         "[\"\xed\xa0\x80\"]",
         "[\"\xc3\"]",
         "[\"a\x01\"]",
+        "[\"中\xed\xa0\x80\"]",
+        "[\"中文\xe4\xb8\"]",
+        "[\"中文\xe0\x80\xaf\"]",
         std::string(65, '[') + std::string(65, ']'),
         "[1,]",
         "[01]",
