@@ -22,7 +22,7 @@ public:
     // Nesting it reads itself; deeper documents are declined.
     static constexpr size_t MAX_DEPTH = 64;
 
-    // The document's value in out, or false (out then undefined) when it is
+    // The document's value in out, or false (out left as it was) when it is
     // left to the full parser. padded: 16 bytes past the end are readable.
     static bool read(std::string_view text, bool padded, Value& out);
 };
