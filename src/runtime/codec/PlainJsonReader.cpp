@@ -117,14 +117,10 @@ public:
 
     bool root(Value& out) {
         skipSpace();
-        if (p_ == end_) return false;
-        bool read = false;
-        if (*p_ == '[') {
-            read = container(0, [&](auto&& from) { out = Value(std::forward<decltype(from)>(from)); });
-        } else if (*p_ == '{') {
-            read = container(0, [&](auto&& from) { out = Value(std::forward<decltype(from)>(from)); });
-        }
-        if (!read) return false;
+        // A scalar root is rare enough to leave to simdjson.
+        if (p_ == end_ || (*p_ != '[' && *p_ != '{')) return false;
+        if (!container(0, [&](auto&& from) { out = Value(std::forward<decltype(from)>(from)); }))
+            return false;
         skipSpace();
         return p_ == end_;
     }
