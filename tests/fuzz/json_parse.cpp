@@ -2,7 +2,9 @@
 // parses back to the same value and writes the same text again. Beside it the
 // same bytes go through simdjson's own element API into values: where simdjson
 // reads the document itself, both must agree on whether it parses and on the
-// value, which checks the parse's direct reading of the document tape.
+// value, which checks the parse's own readers: the single-pass reader of plain
+// documents (which must never accept what simdjson refuses) and the direct
+// reading of simdjson's document tape.
 #include <simdjson.h>
 
 #include <cmath>

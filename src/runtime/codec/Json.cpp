@@ -6,7 +6,9 @@
 #include <new>
 #include <vector>
 
+#include "runtime/codec/JsonKeyFilter.h"
 #include "runtime/codec/JsonWriter.h"
+#include "runtime/codec/PlainJsonReader.h"
 #include "runtime/value/ByteArray.h"
 #include "runtime/value/Conversions.h"
 #include "runtime/value/ValueArray.h"
@@ -63,44 +65,6 @@ struct NumberList {
         if (next < values.size()) return values[next++];
         exhausted = true;
         return 0;
-    }
-};
-
-// The bytes of a key that its filter bits are made from: for four bytes or
-// more its first and last four, which for the short keys of table rows is
-// all of them (keys that share their outer bytes, such as "price" and
-// "prize", then still differ); for shorter keys each byte.
-uint64_t keyWord(std::string_view key) {
-    const size_t n = key.size();
-    const char* p = key.data();
-    if (n >= 4) {
-        uint32_t first, last;
-        std::memcpy(&first, p, 4);
-        std::memcpy(&last, p + n - 4, 4);
-        return first | uint64_t(last) << 32;
-    }
-    if (n == 0) return 0;
-    return uint64_t(static_cast<unsigned char>(p[0])) | uint64_t(static_cast<unsigned char>(p[n / 2])) << 8 |
-           uint64_t(static_cast<unsigned char>(p[n - 1])) << 16;
-}
-
-// A filter of the keys of one object: two bits of 64 for each key, one in
-// each word, so a key is searched for only when both of its bits are set.
-struct KeyFilter {
-    uint64_t low = 0;
-    uint64_t high = 0;
-
-    struct Bits {
-        uint64_t low, high;
-    };
-    static Bits bitsOf(std::string_view key) {
-        const uint64_t h = (keyWord(key) ^ key.size()) * 0x9E3779B97F4A7C15ull;
-        return {uint64_t(1) << (h >> 58), uint64_t(1) << ((h >> 52) & 63)};
-    }
-    bool mayHold(Bits bits) const { return (low & bits.low) && (high & bits.high); }
-    void add(Bits bits) {
-        low |= bits.low;
-        high |= bits.high;
     }
 };
 
@@ -213,18 +177,17 @@ private:
         return body;
     }
 
-    // JSON.parse keeps a repeated key at its first place with the last value.
-    // Repeats are rare, so a filter of the keys seen so far rules most keys
-    // out before any search, and new keys are appended without one.
+    // A repeated key keeps its first place and takes the last value (see
+    // JsonKeyFilter).
     std::shared_ptr<ValueObject> object(size_t& at) {
         const uint64_t word = tape_[at];
         const size_t last = endOf(word) - 1;
         auto fields = ValueObject::make();
         fields->reserve(countOf(word));
-        KeyFilter seen;
+        JsonKeyFilter seen;
         for (++at; at < last;) {
             const std::string_view key = text(tape_[at++]);
-            const KeyFilter::Bits bits = KeyFilter::bitsOf(key);
+            const JsonKeyFilter::Bits bits = JsonKeyFilter::bitsOf(key);
             Value* existing = seen.mayHold(bits) ? fields->find(key) : nullptr;
             if (existing) {
                 build(at, [&](auto&& from) { *existing = Value(std::forward<decltype(from)>(from)); });
@@ -339,6 +302,10 @@ Result<Value> parseGuarded(std::string_view text, bool padded) {
     // An empty view may have no data pointer at all, which the parser must not see.
     if (text.empty()) return Result<Value>::failure(ErrorKind::Truncated, "JSON: empty input");
     try {
+        // Most documents are plain enough for the direct reader; what it
+        // declines, simdjson reads or refuses.
+        Value plain;
+        if (PlainJsonReader::read(text, padded, plain)) return Result<Value>::success(std::move(plain));
         Result<Value> result = parseText(text, padded);
         releaseIfLarge(sharedParser());
         return result;

@@ -1,5 +1,6 @@
 #include "runtime/zip/Deflate.h"
 
+#include <isa-l/igzip_lib.h>
 #include <libdeflate.h>
 #include <zlib.h>
 
@@ -56,6 +57,19 @@ libdeflate_compressor* compressorFor(int level) {
     Compressor& compressor = compressors[level];
     if (!compressor) compressor.reset(libdeflate_alloc_compressor(level));
     return compressor.get();
+}
+
+// ISA-L's stream state (about 80 KB) and its level-1 working buffer, kept
+// by each thread for the same reason as the compressors above.
+struct FastCompressor {
+    isal_zstream stream;
+    uint8_t levelBuffer[ISAL_DEF_LVL1_SMALL];
+};
+
+FastCompressor& fastCompressor() {
+    thread_local std::unique_ptr<FastCompressor> compressor =
+        std::make_unique_for_overwrite<FastCompressor>();
+    return *compressor;
 }
 
 std::string zlibError(const char* what, const z_stream& zs) {
@@ -136,6 +150,32 @@ std::vector<uint8_t> Deflate::deflate(std::span<const uint8_t> input, int level)
     // The bound always holds the output; nothing written means no stream.
     if (produced == 0) return {};
     return std::vector<uint8_t>(buffer.get(), buffer.get() + produced);
+}
+
+std::vector<uint8_t> Deflate::deflateFast(std::span<const uint8_t> input) {
+    // One call compresses the whole buffer, which must fit isal's 32-bit
+    // counts; stored blocks bound the output of text that does not shrink.
+    constexpr size_t LARGEST = 1u << 30;
+    if (input.size() > LARGEST) return deflate(input, 1);
+    const size_t room = input.size() + input.size() / 16 + 4096;
+    auto buffer = std::make_unique_for_overwrite<uint8_t[]>(room);
+    FastCompressor& compressor = fastCompressor();
+    isal_zstream& stream = compressor.stream;
+    isal_deflate_stateless_init(&stream);
+    stream.level = 1;
+    stream.level_buf = compressor.levelBuffer;
+    stream.level_buf_size = sizeof compressor.levelBuffer;
+    stream.gzip_flag = IGZIP_DEFLATE;
+    stream.flush = NO_FLUSH;
+    stream.end_of_stream = 1;
+    stream.next_in = const_cast<uint8_t*>(input.data());
+    stream.avail_in = static_cast<uint32_t>(input.size());
+    stream.next_out = buffer.get();
+    stream.avail_out = static_cast<uint32_t>(room);
+    // The bound holds any stream isal writes; should it ever refuse, the
+    // general compressor still gives a stream of the same format.
+    if (isal_deflate_stateless(&stream) != COMP_OK) return deflate(input, 1);
+    return std::vector<uint8_t>(buffer.get(), buffer.get() + stream.total_out);
 }
 
 }  // namespace rt

@@ -44,6 +44,21 @@ TEST(DeflateTest, RoundTripsAtEveryLevel) {
     }
 }
 
+// The fast compressor writes the same raw format, stored blocks for what does
+// not shrink, and still shrinks text.
+TEST(DeflateTest, FastCompressorRoundTrips) {
+    const std::vector<std::vector<uint8_t>> inputs = {
+        {}, {0x42}, gameText(100000), noise(70000), gameText(3u << 20)};
+    for (const auto& input : inputs) {
+        const auto packed = Deflate::deflateFast(input);
+        ASSERT_FALSE(packed.empty());
+        const auto r = Deflate::inflate(packed, Deflate::DEFAULT_CAP, true);
+        ASSERT_TRUE(r.ok()) << r.error() << " size " << input.size();
+        EXPECT_EQ(r.value(), input);
+    }
+    EXPECT_LT(Deflate::deflateFast(gameText(100000)).size(), 100000u / 4);
+}
+
 TEST(DeflateTest, StrictModeRefusesTrailingBytes) {
     const auto input = gameText(5000);
     auto packed = Deflate::deflate(input);

@@ -103,10 +103,9 @@ rt::Result<rt::Value> ServerTableLoader::fromReply(const rt::Value& record) cons
     rt::Result<rt::Value> table = isObj ? decodeCompressed(bytes->view()) : decodePlain(*bytes);
     if (!table) return table;
     // An AMF table arrives compressed and is kept as it came. A JSON table is
-    // compressed at the fastest level: a login compresses every table it
-    // fetches, while the store's size hardly matters.
-    rt::Value data =
-        isObj ? bytesValue(bytes->view()) : bytesValue(rt::Deflate::deflate(bytes->view(), STORE_LEVEL));
+    // compressed by the fastest compressor: a login compresses every table
+    // it fetches, while a few percent of the store's size hardly matter.
+    rt::Value data = isObj ? bytesValue(bytes->view()) : bytesValue(rt::Deflate::deflateFast(bytes->view()));
     // The replies of one read share one commit. A crash before it leaves the
     // older copy (or none) in the file, which the next login fetches afresh.
     DataManager::writeSharedObjSoon(

@@ -64,9 +64,6 @@ public:
     const bool isObj;
 
 private:
-    // zlib's fastest level, for the stored copy of a JSON table.
-    static constexpr int STORE_LEVEL = 1;
-
     void start();
     void onReply(const rt::Value& record);
     rt::Result<rt::Value> fromStore() const;
