@@ -19,7 +19,7 @@ void WorkshopTable::onComplete(const rt::Value& table) {
         vo->value = r[1].toInt();
         vo->rate = r[2].toInt();
         vo->time = r[3].toInt();
-        data[vo->lv] = std::move(vo);
+        TableRows::slot(data, vo->lv) = std::move(vo);
         return true;
     });
 }

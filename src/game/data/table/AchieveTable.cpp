@@ -29,7 +29,7 @@ void AchieveTable::onTable(const rt::Value& table) {
         vo->drop = prizes[0];
         vo->needItem = r[9].toInt();
         vo->link = r[10].toInt();
-        data[vo->id] = std::move(vo);
+        TableRows::slot(data, vo->id) = std::move(vo);
         return true;
     });
     TableManager::completeNumAdd("achieveTable");

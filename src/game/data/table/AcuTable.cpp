@@ -28,7 +28,7 @@ void AcuTable::onTable(const rt::Value& table) {
         vo->magicAdd = row[14].toInt();
         vo->needLearn = row[15].toInt();
         vo->allChain = vo->chain_1 + vo->chain_2 + vo->magicAdd;
-        (*data)[vo->type][vo->lv] = std::move(vo);
+        TableRows::slot(TableRows::slot(*data, vo->type), vo->lv) = std::move(vo);
         return true;
     });
     TableManager::completeNumAdd("AcuTable");

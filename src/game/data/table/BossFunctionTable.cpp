@@ -18,7 +18,7 @@ void BossFunctionTable::onComplete(const rt::Value& table) {
         vo->lv = r[0].toInt();
         vo->manaRmb = r[1].toInt();
         vo->chainRmb = r[2].toInt();
-        data[vo->lv] = std::move(vo);
+        TableRows::slot(data, vo->lv) = std::move(vo);
         return true;
     });
     TableManager::completeNumAdd("BossFunctionTable");

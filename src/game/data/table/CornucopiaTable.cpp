@@ -18,7 +18,7 @@ void CornucopiaTable::onComplete(const rt::Value& table) {
         vo->id = r[0].toInt();
         vo->cardCost = r[1].toInt();
         vo->dayGet = r[2].toInt();
-        data[vo->id] = std::move(vo);
+        TableRows::slot(data, vo->id) = std::move(vo);
         return true;
     });
     TableManager::completeNumAdd("CornucopiaTable");

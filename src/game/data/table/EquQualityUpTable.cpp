@@ -30,7 +30,7 @@ void EquQualityUpTable::onTable(const rt::Value& table) {
     TableRows::forEach(table, SHARED_OBJ_KEY, [](const rt::Value& row) {
         auto vo = readRow(row);
         if (!vo) return false;
-        data[{vo->quality, vo->star}] = std::move(vo);
+        TableRows::slot(data, {vo->quality, vo->star}) = std::move(vo);
         return true;
     });
     TableManager::completeNumAdd("EquQualityUpTable");

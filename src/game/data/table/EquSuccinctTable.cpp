@@ -24,7 +24,7 @@ void EquSuccinctTable::onTable(const rt::Value& table) {
     TableRows::forEach(table, "equ_succinct_table", [](const rt::Value& row) {
         auto vo = readRow(row);
         if (!vo) return false;
-        data[{vo->lv, vo->quality, vo->mainType, vo->minorType}] = std::move(vo);
+        TableRows::slot(data, {vo->lv, vo->quality, vo->mainType, vo->minorType}) = std::move(vo);
         return true;
     });
 }

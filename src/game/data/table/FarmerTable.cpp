@@ -30,7 +30,7 @@ void FarmerTable::onTable(const rt::Value& table) {
         vo->pay_2 = row[8].toInt();
         vo->pay_3 = row[9].toInt();
         vo->icon = row[10].toInt();
-        data[vo->quality][vo->lv] = std::move(vo);
+        TableRows::slot(TableRows::slot(data, vo->quality), vo->lv) = std::move(vo);
         return true;
     });
     TableManager::completeNumAdd("FarmerTable");

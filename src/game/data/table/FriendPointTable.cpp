@@ -21,7 +21,7 @@ void FriendPointTable::onTable(const rt::Value& table) {
         auto vo = TableRows::make<FriendPointTableVO>();
         vo->lv = row[0].toInt();
         vo->point = row[1].toInt();
-        data[vo->lv] = std::move(vo);
+        TableRows::slot(data, vo->lv) = std::move(vo);
         return true;
     });
     TableManager::completeNumAdd("friendPointTable");

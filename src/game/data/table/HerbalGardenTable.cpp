@@ -28,7 +28,7 @@ void HerbalGardenTable::onTable(const rt::Value& table) {
         vo->money_tree = row[13].toInt();
         vo->watering = row[14].toInt();
         vo->tree_time = row[15].toInt();
-        data[vo->lv] = std::move(vo);
+        TableRows::slot(data, vo->lv) = std::move(vo);
         return true;
     });
     TableManager::completeNumAdd("HerbalGardenTable");

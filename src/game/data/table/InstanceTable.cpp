@@ -45,8 +45,8 @@ void InstanceTable::onComplete(const rt::Value& table) {
     TableRows::forEach(table, SHARED_OBJ_KEY, [](const rt::Value& r) {
         auto vo = rowOf(r);
         if (!vo) return false;
-        data[vo->chapter][vo->id][vo->mode] = vo;
-        dataIdKey[vo->id][vo->mode] = vo;
+        TableRows::slot(TableRows::slot(data, vo->chapter), vo->id)[vo->mode] = vo;
+        TableRows::slot(dataIdKey, vo->id)[vo->mode] = vo;
         return true;
     });
     TableManager::completeNumAdd("InstanceTable");

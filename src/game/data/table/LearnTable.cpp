@@ -1,6 +1,5 @@
 #include "game/data/table/LearnTable.h"
 
-#include <charconv>
 #include <string>
 #include <vector>
 
@@ -23,8 +22,8 @@ std::shared_ptr<PrizeVO> prizeOf(const rt::Value& cell) {
     const char* p = text.data();
     const char* end = p + text.size();
     while (p <= end && count < 5) {
-        auto [next, ec] = std::from_chars(p, end, parts[count]);
-        if (ec != std::errc()) return nullptr;
+        const char* next = TableRows::readInt(p, end, parts[count]);
+        if (!next) return nullptr;
         ++count;
         p = next;
         if (p == end) break;
@@ -56,7 +55,7 @@ void LearnTable::onTable(const rt::Value& table) {
             return false;
         }
         vo->buildLv = row[0].toInt();
-        data[vo->buildLv] = std::move(vo);
+        TableRows::slot(data, vo->buildLv) = std::move(vo);
         return true;
     });
     TableManager::completeNumAdd("LearnTable");

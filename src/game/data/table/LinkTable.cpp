@@ -23,7 +23,7 @@ void LinkTable::onComplete(const rt::Value& table) {
         const std::vector<int> types = TableRows::intList(r[2]);
         vo->mainnType = types.empty() ? 0 : types[0];
         vo->subType = types.size() > 1 ? types[1] : 0;
-        data[vo->id] = std::move(vo);
+        TableRows::slot(data, vo->id) = std::move(vo);
         return true;
     });
     TableManager::completeNumAdd("LinkTable");

@@ -37,7 +37,7 @@ void MateEquipAddTable::onTable(const rt::Value& table) {
     TableRows::forEach(table, SHARED_OBJ_KEY, [](const rt::Value& row) {
         auto vo = readRow(row);
         if (!vo) return false;
-        data[{vo->lv, vo->quality, vo->mainType, vo->minorType}] = std::move(vo);
+        TableRows::slot(data, {vo->lv, vo->quality, vo->mainType, vo->minorType}) = std::move(vo);
         return true;
     });
     TableManager::completeNumAdd("MateEquipAddTable");

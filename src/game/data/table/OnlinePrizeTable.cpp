@@ -20,7 +20,7 @@ void OnlinePrizeTable::onTable(const rt::Value& table) {
         vo->prize_1 = PrizeText::parse(TableRows::text(r[1]));
         vo->prize_2 = PrizeText::parse(TableRows::text(r[2]));
         vo->prize_3 = PrizeText::parse(TableRows::text(r[3]));
-        data[vo->lv] = std::move(vo);
+        TableRows::slot(data, vo->lv) = std::move(vo);
         return true;
     });
     TableManager::completeNumAdd("OnlinePrizeTable");

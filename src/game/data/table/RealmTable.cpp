@@ -22,7 +22,7 @@ void RealmTable::onTable(const rt::Value& table) {
         int* const fields[] = {&vo->layer,     &vo->lv,       &vo->maxHp,     &vo->normalAtt, &vo->magicAtt,
                                &vo->normalDef, &vo->magicDef, &vo->needLearn, &vo->needLv};
         for (size_t f = 0; f < std::size(fields); ++f) *fields[f] = row[static_cast<int>(f)].toInt();
-        (*data)[vo->layer][vo->lv] = std::move(vo);
+        TableRows::slot(TableRows::slot(*data, vo->layer), vo->lv) = std::move(vo);
         return true;
     });
     TableManager::completeNumAdd("RealmTable");

@@ -20,7 +20,7 @@ void RechargPrizeTable::onComplete(const rt::Value& table) {
         vo->rechargeNum = r[0].toInt();
         vo->prizeNum = r[1].toInt();
         vo->recommend = r[2].toInt();
-        data[vo->rechargeNum] = std::move(vo);
+        TableRows::slot(data, vo->rechargeNum) = std::move(vo);
         return true;
     });
     dataArrSort();

@@ -1,7 +1,6 @@
 #include "game/data/table/TableRows.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "runtime/io/Log.h"
 #include "runtime/value/ValueArray.h"
@@ -116,7 +115,7 @@ std::vector<int> TableRows::intList(const rt::Value& v) {
         const size_t comma = all.find(',');
         const std::string_view piece = all.substr(0, comma);
         int n = 0;
-        std::from_chars(piece.data(), piece.data() + piece.size(), n);
+        readInt(piece.data(), piece.data() + piece.size(), n);
         out.push_back(n);
         if (comma == std::string_view::npos) return out;
         all.remove_prefix(comma + 1);

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "game/data/table/RowPool.h"
@@ -27,6 +31,21 @@ public:
     template <typename T, typename... Args>
     static std::shared_ptr<T> make(Args&&... args) {
         return std::allocate_shared<T>(RowAllocator<T>(), std::forward<Args>(args)...);
+    }
+    // The entry for key in one of a table's ordered maps, made empty if the
+    // map has none, as operator[] does. Tables arrive sorted by their keys,
+    // so a key past the map's last (a new row) or equal to it (the next row
+    // of the same group) is found at the end without a search.
+    template <typename Map>
+    static typename Map::mapped_type& slot(Map& map, const typename Map::key_type& key) {
+        if (!map.empty()) {
+            const auto last = std::prev(map.end());
+            if (map.key_comp()(key, last->first)) return map[key];
+            if (!map.key_comp()(last->first, key)) return last->second;
+        }
+        const auto made =
+            map.emplace_hint(map.end(), std::piecewise_construct, std::forward_as_tuple(key), std::tuple<>());
+        return made->second;
     }
     // Calls read for each row in order; rows it refuses are logged as one
     // count under the table's name.
@@ -54,4 +73,22 @@ public:
     static std::vector<std::string> split(const rt::Value& v);
     // split with every piece read as a whole number (not a number: 0).
     static std::vector<int> intList(const rt::Value& v);
+    // The whole number at p, before end, as std::from_chars reads a decimal
+    // int (an optional '-', then digits) into out; where its digits end, or
+    // null, out unchanged, when p starts no number or it does not fit an
+    // int. Inline and without the general reader's checks: a login's tables
+    // read tens of thousands of them from their list and prize columns.
+    static const char* readInt(const char* p, const char* end, int& out) {
+        const bool negative = p != end && *p == '-';
+        const char* digit = negative ? p + 1 : p;
+        const char* const first = digit;
+        uint64_t value = 0;
+        for (; digit != end && static_cast<unsigned char>(*digit - '0') < 10; ++digit) {
+            // Past the int range it stays past it, whatever digits follow.
+            if (value <= UINT32_MAX) value = value * 10 + static_cast<unsigned>(*digit - '0');
+        }
+        if (digit == first || value > (negative ? uint64_t(1) << 31 : INT32_MAX)) return nullptr;
+        out = negative ? static_cast<int>(-static_cast<int64_t>(value)) : static_cast<int>(value);
+        return digit;
+    }
 };

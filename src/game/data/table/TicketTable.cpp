@@ -34,7 +34,7 @@ void TicketTable::onComplete(const rt::Value& table) {
         vo->type = r[0].toInt();
         vo->drop = TableRows::split(r[1]);
         vo->getTicket = splitAt(TableRows::text(r[2]), ';');
-        data[vo->type] = std::move(vo);
+        TableRows::slot(data, vo->type) = std::move(vo);
         return true;
     });
 }

@@ -38,7 +38,7 @@ void TraitTable::onTable(const rt::Value& table) {
         auto vo = readRow(row);
         if (!vo) return false;
         data.push_back(vo);
-        dataByTypeAndLv[{vo->type, vo->lv}] = std::move(vo);
+        TableRows::slot(dataByTypeAndLv, {vo->type, vo->lv}) = std::move(vo);
         return true;
     });
     TableManager::completeNumAdd("MateTraitTable");

@@ -32,7 +32,7 @@ void VipLvPrizeTable::onTable(const rt::Value& table) {
         vo->dropFree = prizeOf(r[1]);
         vo->dropCollect = prizeOf(r[2]);
         vo->cost = r[3].toInt();
-        data[vo->lv] = std::move(vo);
+        TableRows::slot(data, vo->lv) = std::move(vo);
         return true;
     });
     TableManager::completeNumAdd("VipLvPrizeTable");

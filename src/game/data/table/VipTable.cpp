@@ -61,7 +61,7 @@ void VipTable::onTable(const rt::Value& table) {
         vo->treatAnimalNum = next().toInt();
         vo->equQuenching = next().toInt();
         vo->mateCulture = next().toInt();
-        data[vo->lv] = std::move(vo);
+        TableRows::slot(data, vo->lv) = std::move(vo);
         return true;
     });
     TableManager::completeNumAdd("VipTable");

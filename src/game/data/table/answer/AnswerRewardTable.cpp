@@ -20,7 +20,7 @@ void AnswerRewardTable::onComplete(const rt::Value& table) {
         vo->errorNum = r[2].toInt();
         vo->totalExp = r[3].toInt();
         vo->time = r[4].toInt();
-        data[vo->lv] = std::move(vo);
+        TableRows::slot(data, vo->lv) = std::move(vo);
         return true;
     });
     TableManager::completeNumAdd("answerRewardTable");

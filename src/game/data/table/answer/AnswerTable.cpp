@@ -20,7 +20,7 @@ void AnswerTable::onComplete(const rt::Value& table) {
         std::string* const texts[] = {&vo->quest,   &vo->answerA, &vo->answerB,
                                       &vo->answerC, &vo->answerD, &vo->trueAnswer};
         for (int i = 0; i < 6; ++i) *texts[i] = TableRows::text(r[1 + i]);
-        data[vo->id] = vo;
+        TableRows::slot(data, vo->id) = vo;
         arr.push_back(std::move(vo));
         return true;
     });

@@ -17,7 +17,7 @@ void EnergeRewTable::onComplete(const rt::Value& table) {
         int* const fields[] = {&vo->id,      &vo->type,  &vo->tarId, &vo->num,
                                &vo->rewType, &vo->rewId, &vo->rewNum};
         for (int i = 0; i < 7; ++i) *fields[i] = r[i].toInt();
-        data[vo->id] = std::move(vo);
+        TableRows::slot(data, vo->id) = std::move(vo);
         return true;
     });
     TableManager::completeNumAdd("energeRewTable");

@@ -23,7 +23,7 @@ void EnergeTaskTable::onComplete(const rt::Value& table) {
         vo->get = r[6].toInt();
         vo->txt = TableRows::text(r[7]);
         vo->link = r[8].toInt();
-        data[vo->id] = std::move(vo);
+        TableRows::slot(data, vo->id) = std::move(vo);
         return true;
     });
     TableManager::completeNumAdd("energeTaskTable");

@@ -25,7 +25,7 @@ void EscortLandmineEventTable::onComplete(const rt::Value& table) {
         vo->fightId = r[8];
         int* const triples[] = {&vo->typeId_1, &vo->id_1, &vo->num_1, &vo->typeId_2, &vo->id_2, &vo->num_2};
         for (int i = 0; i < 6; ++i) *triples[i] = r[9 + i].toInt();
-        data[vo->eventId] = std::move(vo);
+        TableRows::slot(data, vo->eventId) = std::move(vo);
         return true;
     });
     TableManager::completeNumAdd("escortLandmineEventTable");

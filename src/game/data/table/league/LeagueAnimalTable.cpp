@@ -18,7 +18,7 @@ void LeagueAnimalTable::onComplete(const rt::Value& table) {
         auto vo = TableRows::make<LeagueAnimalTableVO>();
         int* const fields[] = {&vo->type, &vo->lv, &vo->exp, &vo->fee, &vo->npcId, &vo->fightId};
         for (int i = 0; i < 6; ++i) *fields[i] = r[i].toInt();
-        data[vo->type][vo->lv] = std::move(vo);
+        TableRows::slot(TableRows::slot(data, vo->type), vo->lv) = std::move(vo);
         return true;
     });
     TableManager::completeNumAdd("leagueAnimalTable");

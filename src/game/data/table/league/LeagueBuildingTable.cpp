@@ -18,7 +18,7 @@ void LeagueBuildingTable::onComplete(const rt::Value& table) {
         auto vo = TableRows::make<LeagueBuildingTableVO>();
         int* const fields[] = {&vo->type, &vo->lv, &vo->price, &vo->time, &vo->fee};
         for (int i = 0; i < 5; ++i) *fields[i] = r[i].toInt();
-        data[vo->type][vo->lv] = std::move(vo);
+        TableRows::slot(TableRows::slot(data, vo->type), vo->lv) = std::move(vo);
         return true;
     });
     TableManager::completeNumAdd("leagueBuildingTable");

@@ -23,7 +23,7 @@ void LeagueJobTable::onComplete(const rt::Value& table) {
         vo->power = TableRows::intList(r[3]);
         // An empty power text is one piece that reads as 0.
         if (vo->power.empty()) vo->power.push_back(0);
-        data[vo->lv] = std::move(vo);
+        TableRows::slot(data, vo->lv) = std::move(vo);
         return true;
     });
     TableManager::completeNumAdd("leagueJobTable");

@@ -19,7 +19,7 @@ void LeagueMemberTable::onComplete(const rt::Value& table) {
         vo->name = TableRows::text(r[1]);
         vo->point = r[2].toInt();
         vo->rate = r[3].toInt();
-        data[vo->lv] = std::move(vo);
+        TableRows::slot(data, vo->lv) = std::move(vo);
         return true;
     });
     TableManager::completeNumAdd("leagueMemberTable");

@@ -44,7 +44,7 @@ std::vector<LeagueTableVO::Triple> LeagueTable::parseTriples(const rt::Value& te
         for (size_t i = 0; i < triple.size() && !entry.empty(); ++i) {
             const size_t comma = entry.find(',');
             const std::string_view piece = entry.substr(0, comma);
-            std::from_chars(piece.data(), piece.data() + piece.size(), triple[i]);
+            TableRows::readInt(piece.data(), piece.data() + piece.size(), triple[i]);
             entry = comma == std::string_view::npos ? std::string_view() : entry.substr(comma + 1);
         }
         out.push_back(triple);
@@ -65,7 +65,7 @@ void LeagueTable::onComplete(const rt::Value& table) {
         vo->guardOpen = parseTriples(r[4]);
         vo->avoidCost = intColumn(r[5]);
         vo->avoidTime = r[6].toNumber();
-        data[vo->lv] = std::move(vo);
+        TableRows::slot(data, vo->lv) = std::move(vo);
         return true;
     });
     TableManager::completeNumAdd("leagueTable");

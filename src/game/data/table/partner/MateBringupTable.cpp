@@ -34,7 +34,7 @@ void MateBringupTable::onTable(const rt::Value& table) {
     TableRows::forEach(table, SHARED_OBJ_KEY, [](const rt::Value& row) {
         auto vo = readRow(row);
         if (!vo) return false;
-        data[{vo->quality, vo->lv}] = std::move(vo);
+        TableRows::slot(data, {vo->quality, vo->lv}) = std::move(vo);
         return true;
     });
     TableManager::completeNumAdd("mateBringupTable");

@@ -38,7 +38,7 @@ void MateLayerTable::onTable(const rt::Value& table) {
     TableRows::forEach(table, SHARED_OBJ_KEY, [](const rt::Value& row) {
         auto vo = readRow(row);
         if (!vo) return false;
-        dataByLayerAndLvAndQuality[{vo->layer, vo->lv, vo->quality}] = std::move(vo);
+        TableRows::slot(dataByLayerAndLvAndQuality, {vo->layer, vo->lv, vo->quality}) = std::move(vo);
         return true;
     });
     TableManager::completeNumAdd("MateLayerTable");

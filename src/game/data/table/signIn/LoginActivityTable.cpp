@@ -57,7 +57,7 @@ void LoginActivityTable::onComplete(const rt::Value& table) {
             start = bar + 1;
         }
         if (!any) return false;
-        data[last[0]][last[1]][last[2]] = std::move(vo);
+        TableRows::slot(TableRows::slot(TableRows::slot(data, last[0]), last[1]), last[2]) = std::move(vo);
         return true;
     });
 }

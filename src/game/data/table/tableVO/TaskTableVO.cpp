@@ -1,8 +1,11 @@
 #include "game/data/table/tableVO/TaskTableVO.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <memory>
 
 #include "game/data/table/TableRows.h"
+#include "runtime/value/ValueArray.h"
 
 const std::array<std::string_view, TaskTableVO::COLUMN_COUNT> TaskTableVO::COLUMNS = {
     "id",
@@ -58,8 +61,12 @@ const std::array<std::string_view, TaskTableVO::COLUMN_COUNT> TaskTableVO::COLUM
 std::shared_ptr<TaskTableVO> TaskTableVO::read(const rt::Value& row) {
     if (!row.isArray() || !row[0].isInt()) return nullptr;
     auto vo = TableRows::make<TaskTableVO>();
+    // Every column is kept, the ones past a short row's end as undefined.
+    const rt::ValueArray::Items& cells = row.asArray()->items;
+    const size_t given = std::min(cells.size(), COLUMN_COUNT);
     vo->columns.reserve(COLUMN_COUNT);
-    for (size_t i = 0; i < COLUMN_COUNT; ++i) vo->columns.push_back(row[i]);
+    vo->columns.assign(cells.begin(), cells.begin() + static_cast<std::ptrdiff_t>(given));
+    vo->columns.resize(COLUMN_COUNT);
     auto num = [&row](size_t column) { return row[column - 1].toInt(); };
     auto text = [&row](size_t column) { return TableRows::text(row[column - 1]); };
     vo->id = num(1);
