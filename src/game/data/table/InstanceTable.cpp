@@ -24,8 +24,10 @@ std::shared_ptr<InstanceTableVO> rowOf(const rt::Value& r) {
     int* const middle[] = {&vo->prev, &vo->next, &vo->unlockCondition, &vo->dropId, &vo->section};
     for (int i = 0; i < 5; ++i) *middle[i] = r[10 + i].toInt();
     // The first 0 ends the run.
-    for (int i = FIRST_FIGHT; i <= LAST_FIGHT && r[i].toInt() != 0; ++i)
-        vo->fightList.push_back(r[i].toInt());
+    int last = FIRST_FIGHT;
+    while (last <= LAST_FIGHT && r[last].toInt() != 0) ++last;
+    vo->fightList.reserve(static_cast<size_t>(last - FIRST_FIGHT));
+    for (int i = FIRST_FIGHT; i < last; ++i) vo->fightList.push_back(r[i].toInt());
     int* const after[] = {&vo->vit,   &vo->lv,       &vo->nameIcon, &vo->nameX,
                           &vo->nameY, &vo->strength, &vo->taskId};
     for (int i = 0; i < 7; ++i) *after[i] = r[24 + i].toInt();

@@ -1,6 +1,8 @@
 #include "game/data/table/PrizeText.h"
 
 #include <algorithm>
+#include <array>
+#include <vector>
 
 #include "game/data/table/TableRows.h"
 
@@ -29,15 +31,21 @@ size_t readEntry(const char*& p, const char* end, int (&v)[5]) {
 }  // namespace
 
 PrizeText::Prizes PrizeText::parse(std::string_view text) {
-    Prizes out;
-    if (text.empty()) return out;
-    out.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), ';')) + 1);
+    // The entries' numbers are read first, into a list kept between calls,
+    // so the prizes are made into a list of their exact size without a
+    // count of the text's entries beforehand.
+    using Entry = std::array<int, 5>;
+    static thread_local std::vector<Entry> entries;
+    entries.clear();
     const char* p = text.data();
     const char* const end = p + text.size();
     while (p != end) {
         int v[5] = {0, 0, 0, 10000, 0};
         const size_t n = readEntry(p, end, v);
-        if (n == 3 || n == 5) out.push_back(TableRows::make<PrizeVO>(v[0], v[1], v[2], v[3], v[4]));
+        if (n == 3 || n == 5) entries.push_back({v[0], v[1], v[2], v[3], v[4]});
     }
+    Prizes out;
+    out.reserve(entries.size());
+    for (const Entry& e : entries) out.push_back(TableRows::make<PrizeVO>(e[0], e[1], e[2], e[3], e[4]));
     return out;
 }

@@ -7,22 +7,6 @@
 #include "game/manager/TableManager.h"
 #include "game/server/pack/SellerPack.h"
 
-namespace {
-
-std::vector<std::string> splitCommas(const std::string& text) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    while (true) {
-        const size_t comma = text.find(',', start);
-        parts.push_back(text.substr(start, comma - start));
-        if (comma == std::string::npos) break;
-        start = comma + 1;
-    }
-    return parts;
-}
-
-}  // namespace
-
 void SellerTable::init() {
     ServerTableLoader::load(SHARED_OBJ_KEY, &SellerTable::onTable, &SellerPack::getTable,
                             SellerPack::eventOf(SellerPack::GET_TABLE), false);
@@ -48,7 +32,9 @@ void SellerTable::onTable(const rt::Value& table) {
         vo->type = row[3].toInt();
         vo->mountRate = row[4].toInt();
         vo->num = row[5].toInt();
-        vo->numRate = splitCommas(TableRows::text(row[6]));
+        vo->numRate = TableRows::split(row[6]);
+        // An empty column still gives one (empty) rate.
+        if (vo->numRate.empty()) vo->numRate.emplace_back();
         vo->discount = row[7].toInt();
         vo->discountName = row[8].toInt();
         vo->lv = row[9].toInt();

@@ -91,17 +91,17 @@ std::string TableRows::text(const rt::Value& v) {
 
 // Every table of a login splits its list columns, so the pieces are read in
 // place rather than copied into a text first.
-std::vector<std::string> TableRows::split(const rt::Value& v) {
+std::vector<std::string> TableRows::split(const rt::Value& v, char by) {
     std::string spare;
     std::string_view all = textView(v, spare);
     std::vector<std::string> parts;
     if (all.empty()) return parts;
-    parts.reserve(static_cast<size_t>(std::count(all.begin(), all.end(), ',')) + 1);
+    parts.reserve(static_cast<size_t>(std::count(all.begin(), all.end(), by)) + 1);
     while (true) {
-        const size_t comma = all.find(',');
-        parts.emplace_back(all.substr(0, comma));
-        if (comma == std::string_view::npos) return parts;
-        all.remove_prefix(comma + 1);
+        const size_t at = all.find(by);
+        parts.emplace_back(all.substr(0, at));
+        if (at == std::string_view::npos) return parts;
+        all.remove_prefix(at + 1);
     }
 }
 

@@ -68,9 +68,9 @@ public:
     // A text column; a number the server sent in its place reads as its
     // decimal form, anything else as the empty text.
     static std::string text(const rt::Value& v);
-    // A comma-separated text column split at its commas; the empty text gives
-    // an empty list.
-    static std::vector<std::string> split(const rt::Value& v);
+    // A comma-separated text column split at its commas (or at by); the
+    // empty text gives an empty list.
+    static std::vector<std::string> split(const rt::Value& v, char by = ',');
     // split with every piece read as a whole number (not a number: 0).
     static std::vector<int> intList(const rt::Value& v);
     // The whole number at p, before end, as std::from_chars reads a decimal

@@ -63,6 +63,7 @@ TEST_F(TableRowsTest, TextColumnsReadNumbersAsTheirDecimalFormAndSplitAtCommas) 
     EXPECT_EQ(TableRows::text(row[2]), "");
     EXPECT_EQ(TableRows::split(row[3]), (std::vector<std::string>{"a", "", "b"}));
     EXPECT_TRUE(TableRows::split(row[4]).empty());
+    EXPECT_EQ(TableRows::split(rows(R"(["1,2;;3"])")[0], ';'), (std::vector<std::string>{"1,2", "", "3"}));
     EXPECT_EQ(TableRows::intList(rows(R"(["3,x,-2"])")[0]), (std::vector<int>{3, 0, -2}));
     EXPECT_EQ(TableRows::intList(rows("[41]")[0]), (std::vector<int>{41}));
     EXPECT_TRUE(TableRows::numbers(row, 2, {0}));
