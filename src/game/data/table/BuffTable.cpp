@@ -25,8 +25,10 @@ void BuffTable::setRows(const rt::Value& table) {
     data.clear();
     TableRows::forEach(table, SHARED_OBJ_KEY, [](const rt::Value& row) {
         auto vo = readRow(row);
-        if (vo) data[vo->id] = vo;
-        return vo != nullptr;
+        if (!vo) return false;
+        const int id = vo->id;
+        data[id] = std::move(vo);
+        return true;
     });
 }
 

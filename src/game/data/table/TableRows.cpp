@@ -28,10 +28,12 @@ void TableRows::forEach(const rt::Value& table, std::string_view name,
 bool TableRows::numbers(const rt::Value& row, size_t size, std::initializer_list<size_t> texts) {
     const rt::ValueArray* columns = row.asArray();
     if (!columns || columns->size() < size) return false;
-    const rt::Value* cell = columns->items.data();
-    for (size_t i = 0; i < size; ++i) {
-        if (cell[i].isNumber()) continue;
-        if (!cell[i].isString() || std::find(texts.begin(), texts.end(), i) == texts.end()) return false;
+    const rt::Value* const first = columns->items.data();
+    const rt::Value* const last = first + size;
+    for (const rt::Value* cell = first; cell != last; ++cell) {
+        if (cell->isNumber()) continue;
+        const auto column = static_cast<size_t>(cell - first);
+        if (!cell->isString() || std::find(texts.begin(), texts.end(), column) == texts.end()) return false;
     }
     return true;
 }
@@ -66,9 +68,12 @@ bool TableRows::numbersAt(const rt::Value& row, std::initializer_list<int> colum
 
 bool TableRows::numbersFrom(const rt::Value& row, int first, int last) {
     const rt::ValueArray* cells = row.asArray();
-    if (!cells) return first > last;
-    for (int c = first; c <= last; ++c) {
-        if (c < 0 || !numberOrFlag(cells->at(static_cast<size_t>(c)))) return false;
+    if (first > last) return true;
+    // A column before the first or past the row's end is no number.
+    if (!cells || first < 0 || static_cast<size_t>(last) >= cells->size()) return false;
+    const rt::Value* const end = cells->items.data() + last + 1;
+    for (const rt::Value* cell = cells->items.data() + first; cell != end; ++cell) {
+        if (!numberOrFlag(*cell)) return false;
     }
     return true;
 }
