@@ -38,11 +38,6 @@ bool TableRows::numbers(const rt::Value& row, size_t size, std::initializer_list
     return true;
 }
 
-bool TableRows::isRow(const rt::Value& row, size_t minSize) {
-    const rt::ValueArray* columns = row.asArray();
-    return columns && columns->size() >= minSize && columns->at(0).isInt();
-}
-
 namespace {
 
 bool numberOrFlag(const rt::Value& v) {

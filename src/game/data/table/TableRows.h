@@ -13,6 +13,7 @@
 
 #include "game/data/table/RowPool.h"
 #include "runtime/value/Value.h"
+#include "runtime/value/ValueArray.h"
 
 // The row walk the static tables share. A table arrives as a collection of
 // positional rows, a list or an object whose values are the rows; each table
@@ -56,7 +57,11 @@ public:
     static bool numbers(const rt::Value& row, size_t size, std::initializer_list<size_t> texts = {});
     // Whether row is an array of at least minSize values whose first value is
     // an int id: the first check of a row whose columns are read one by one.
-    static bool isRow(const rt::Value& row, size_t minSize);
+    // Inline: most rows of a login pass it.
+    static bool isRow(const rt::Value& row, size_t minSize) {
+        const rt::ValueArray* columns = row.asArray();
+        return columns && columns->size() >= minSize && columns->at(0).isInt();
+    }
     // Whether every column listed holds a number. Booleans count here: some
     // columns are flags the server writes as 0 and 1 or as true and false.
     static bool numbersAt(const rt::Value& row, std::initializer_list<int> columns);
