@@ -44,17 +44,18 @@ void LearnTable::init() {
 void LearnTable::onTable(const rt::Value& table) {
     data.clear();
     TableRows::forEach(table, "learn_table", [&](const rt::Value& row) {
+        const TableRows::Row cells(row);
         auto vo = TableRows::make<LearnTableVO>();
         bool ok = TableRows::isRow(row, 5);
         for (int grade = 1; ok && grade <= 4; ++grade) {
-            auto prize = prizeOf(row[grade]);
+            auto prize = prizeOf(cells[grade]);
             ok = prize != nullptr;
             vo->learnObj[grade] = std::move(prize);
         }
         if (!ok) {
             return false;
         }
-        vo->buildLv = row[0].toInt();
+        vo->buildLv = cells[0].toInt();
         TableRows::slot(data, vo->buildLv) = std::move(vo);
         return true;
     });

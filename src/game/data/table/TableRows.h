@@ -48,6 +48,29 @@ public:
             map.emplace_hint(map.end(), std::piecewise_construct, std::forward_as_tuple(key), std::tuple<>());
         return made->second;
     }
+    // A row's columns, read as a Value's elements are (undefined past the
+    // end, and for a row that is no array) but with the array looked up
+    // once for the row rather than on every column: the readers read some
+    // half a million columns a login. Valid while the row is.
+    class Row {
+    public:
+        explicit Row(const rt::Value& row) {
+            if (const rt::ValueArray* array = row.asArray()) {
+                cells_ = array->items.data();
+                size_ = array->items.size();
+            }
+        }
+        const rt::Value& operator[](size_t index) const {
+            return index < size_ ? cells_[index] : rt::Value::undefined();
+        }
+        const rt::Value& operator[](int index) const {
+            return index >= 0 ? (*this)[static_cast<size_t>(index)] : rt::Value::undefined();
+        }
+
+    private:
+        const rt::Value* cells_ = nullptr;
+        size_t size_ = 0;
+    };
     // Calls read for each row in order; rows it refuses are logged as one
     // count under the table's name.
     static void forEach(const rt::Value& table, std::string_view name,

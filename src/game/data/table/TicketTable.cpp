@@ -14,11 +14,12 @@ void TicketTable::init() {
 void TicketTable::onComplete(const rt::Value& table) {
     data.clear();
     TableRows::forEach(table, SHARED_OBJ_KEY, [](const rt::Value& r) {
+        const TableRows::Row cells(r);
         if (!TableRows::isRow(r, 3)) return false;
         auto vo = TableRows::make<TicketVO>();
-        vo->type = r[0].toInt();
-        vo->drop = TableRows::split(r[1]);
-        vo->getTicket = TableRows::split(r[2], ';');
+        vo->type = cells[0].toInt();
+        vo->drop = TableRows::split(cells[1]);
+        vo->getTicket = TableRows::split(cells[2], ';');
         TableRows::slot(data, vo->type) = std::move(vo);
         return true;
     });

@@ -21,10 +21,11 @@ void VipTable::init() {
 void VipTable::onTable(const rt::Value& table) {
     data.clear();
     TableRows::forEach(table, SHARED_OBJ_KEY, [](const rt::Value& r) {
+        const TableRows::Row cells(r);
         if (!TableRows::numbers(r, COLUMNS)) return false;
         auto vo = TableRows::make<VipTableVO>();
         int c = 0;
-        auto next = [&]() -> const rt::Value& { return r[c++]; };
+        auto next = [&]() -> const rt::Value& { return cells[c++]; };
         vo->lv = next().toInt();
         vo->expMax = next().toInt();
         vo->bulidListNum = next().toInt();

@@ -57,15 +57,16 @@ void LeagueTable::onComplete(const rt::Value& table) {
     data.clear();
     buildingOpenLv.clear();
     TableRows::forEach(table, SHARED_OBJ_KEY, [](const rt::Value& r) {
+        const TableRows::Row cells(r);
         if (!TableRows::isRow(r, 7) || !TableRows::numbersAt(r, {2, 3, 6})) return false;
         auto vo = TableRows::make<LeagueTableVO>();
-        vo->lv = r[0].toInt();
-        vo->buildOpen = parseTriples(r[1]);
-        vo->exp = r[2].toInt();
-        vo->member = r[3].toInt();
-        vo->guardOpen = parseTriples(r[4]);
-        vo->avoidCost = intColumn(r[5]);
-        vo->avoidTime = r[6].toNumber();
+        vo->lv = cells[0].toInt();
+        vo->buildOpen = parseTriples(cells[1]);
+        vo->exp = cells[2].toInt();
+        vo->member = cells[3].toInt();
+        vo->guardOpen = parseTriples(cells[4]);
+        vo->avoidCost = intColumn(cells[5]);
+        vo->avoidTime = cells[6].toNumber();
         TableRows::slot(data, vo->lv) = std::move(vo);
         return true;
     });

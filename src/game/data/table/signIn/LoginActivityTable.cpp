@@ -35,15 +35,16 @@ void LoginActivityTable::init() {
 void LoginActivityTable::onComplete(const rt::Value& table) {
     data.clear();
     TableRows::forEach(table, SHARED_OBJ_KEY, [](const rt::Value& r) {
+        const TableRows::Row cells(r);
         if (!TableRows::numbers(r, 5, {3})) return false;
         auto vo = TableRows::make<LoginActivityTableVO>();
-        vo->year = r[0].toInt();
-        vo->month = r[1].toInt();
-        vo->day = r[2].toInt();
-        vo->itemId = r[4].toInt();
+        vo->year = cells[0].toInt();
+        vo->month = cells[1].toInt();
+        vo->day = cells[2].toInt();
+        vo->itemId = cells[4].toInt();
         std::string spare;
         const std::string_view days =
-            r[3].isString() ? r[3].stringView() : std::string_view(spare = TableRows::text(r[3]));
+            cells[3].isString() ? cells[3].stringView() : std::string_view(spare = TableRows::text(cells[3]));
         std::array<int, 3> last{};
         bool any = false;
         for (size_t start = 0; start <= days.size();) {
