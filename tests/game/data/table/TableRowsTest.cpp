@@ -119,4 +119,17 @@ TEST_F(TableRowsTest, SlotFilesRowsAsIndexingDoesWhateverTheirOrder) {
     EXPECT_EQ(nested[1], (std::map<int, int>{{1, 11}, {3, 31}, {5, 51}}));
 }
 
+TEST_F(TableRowsTest, ARowViewReadsTheElementsIndexingReads) {
+    for (const char* text : {R"([1,"two",[3],null])", "[]", R"({"0":1,"1":2})", "7", R"("ab")"}) {
+        const rt::Value row = rows(text);
+        const TableRows::Row cells(row);
+        for (int i : {-1, 0, 1, 2, 3, 4, 100}) {
+            EXPECT_EQ(&cells[i], &row[i]) << text << " " << i;
+            if (i >= 0) {
+                EXPECT_EQ(&cells[static_cast<size_t>(i)], &row[static_cast<size_t>(i)]) << text << " " << i;
+            }
+        }
+    }
+}
+
 }  // namespace
