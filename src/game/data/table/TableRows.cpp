@@ -55,10 +55,9 @@ std::string_view textView(const rt::Value& v, std::string& spare) {
 }  // namespace
 
 bool TableRows::numbersAt(const rt::Value& row, std::initializer_list<int> columns) {
-    const rt::ValueArray* cells = row.asArray();
-    if (!cells) return columns.size() == 0;
-    return std::all_of(columns.begin(), columns.end(),
-                       [&](int c) { return c >= 0 && numberOrFlag(cells->at(static_cast<size_t>(c))); });
+    if (!row.isArray()) return columns.size() == 0;
+    const Row cells(row);
+    return std::all_of(columns.begin(), columns.end(), [&](int c) { return numberOrFlag(cells[c]); });
 }
 
 bool TableRows::numbersFrom(const rt::Value& row, int first, int last) {
@@ -74,11 +73,12 @@ bool TableRows::numbersFrom(const rt::Value& row, int first, int last) {
 }
 
 bool TableRows::ids(const rt::Value& row, std::initializer_list<size_t> columns) {
-    const rt::ValueArray* cells = row.asArray();
-    if (!cells) return columns.size() == 0;
+    if (!row.isArray()) return columns.size() == 0;
+    const Row cells(row);
     for (size_t i : columns) {
-        const rt::Value& cell = cells->at(i);
-        if (!cell.isInt() || cell.toInt() < 0) return false;
+        // An int's number is whole, so its sign is the number's.
+        const rt::Value& cell = cells[i];
+        if (!cell.isInt() || cell.toNumber() < 0) return false;
     }
     return true;
 }
