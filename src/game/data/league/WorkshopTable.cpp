@@ -13,13 +13,14 @@ void WorkshopTable::init() {
 void WorkshopTable::onComplete(const rt::Value& table) {
     data.clear();
     TableRows::forEach(table, SHARED_OBJ_KEY, [](const rt::Value& r) {
+        const TableRows::Row cells(r);
         if (!TableRows::numbers(r, 4)) return false;
         auto vo = TableRows::make<MineralTableVO>();
-        vo->lv = r[0].toInt();
-        vo->value = r[1].toInt();
-        vo->rate = r[2].toInt();
-        vo->time = r[3].toInt();
-        data[vo->lv] = std::move(vo);
+        vo->lv = cells[0].toInt();
+        vo->value = cells[1].toInt();
+        vo->rate = cells[2].toInt();
+        vo->time = cells[3].toInt();
+        TableRows::slot(data, vo->lv) = std::move(vo);
         return true;
     });
 }

@@ -14,22 +14,23 @@ void AchieveTable::init() {
 void AchieveTable::onTable(const rt::Value& table) {
     data.clear();
     TableRows::forEach(table, SHARED_OBJ_KEY, [](const rt::Value& r) {
+        const TableRows::Row cells(r);
         if (!TableRows::numbers(r, 11, {1, 3, 8}) || !TableRows::ids(r, {9})) return false;
-        const auto prizes = PrizeText::parse(TableRows::text(r[8]));
+        const auto prizes = PrizeText::parse(TableRows::text(cells[8]));
         if (prizes.size() != 1) return false;
         auto vo = TableRows::make<AchieveTableVO>();
-        vo->id = r[0].toInt();
-        vo->lv = TableRows::text(r[1]);
-        vo->preTask = r[2].toInt();
-        vo->txt = TableRows::text(r[3]);
-        vo->classId = r[4].toInt();
-        vo->type = r[5].toInt();
-        vo->targetId = r[6].toInt();
-        vo->num = r[7].toInt();
+        vo->id = cells[0].toInt();
+        vo->lv = TableRows::text(cells[1]);
+        vo->preTask = cells[2].toInt();
+        vo->txt = TableRows::text(cells[3]);
+        vo->classId = cells[4].toInt();
+        vo->type = cells[5].toInt();
+        vo->targetId = cells[6].toInt();
+        vo->num = cells[7].toInt();
         vo->drop = prizes[0];
-        vo->needItem = r[9].toInt();
-        vo->link = r[10].toInt();
-        data[vo->id] = std::move(vo);
+        vo->needItem = cells[9].toInt();
+        vo->link = cells[10].toInt();
+        TableRows::slot(data, vo->id) = std::move(vo);
         return true;
     });
     TableManager::completeNumAdd("achieveTable");

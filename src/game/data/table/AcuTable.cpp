@@ -15,20 +15,21 @@ void AcuTable::init() {
 void AcuTable::onTable(const rt::Value& table) {
     data.emplace();
     TableRows::forEach(table, "acu_table", [&](const rt::Value& row) {
+        const TableRows::Row cells(row);
         if (!TableRows::isRow(row, AcuTableVO::ROW_SIZE) || !TableRows::numbersFrom(row, 1, 15)) {
             return false;
         }
         auto vo = TableRows::make<AcuTableVO>();
-        vo->lv = row[0].toInt();
-        vo->type = row[1].toInt();
-        vo->needLv = row[2].toInt();
-        for (int point = 1; point <= 9; ++point) vo->acuObj[point] = row[2 + point].toInt();
-        vo->chain_1 = row[12].toInt();
-        vo->chain_2 = row[13].toInt();
-        vo->magicAdd = row[14].toInt();
-        vo->needLearn = row[15].toInt();
+        vo->lv = cells[0].toInt();
+        vo->type = cells[1].toInt();
+        vo->needLv = cells[2].toInt();
+        for (int point = 1; point <= 9; ++point) vo->acuObj[point] = cells[2 + point].toInt();
+        vo->chain_1 = cells[12].toInt();
+        vo->chain_2 = cells[13].toInt();
+        vo->magicAdd = cells[14].toInt();
+        vo->needLearn = cells[15].toInt();
         vo->allChain = vo->chain_1 + vo->chain_2 + vo->magicAdd;
-        (*data)[vo->type][vo->lv] = std::move(vo);
+        TableRows::slot(TableRows::slot(*data, vo->type), vo->lv) = std::move(vo);
         return true;
     });
     TableManager::completeNumAdd("AcuTable");

@@ -13,12 +13,13 @@ void BossFunctionTable::init() {
 void BossFunctionTable::onComplete(const rt::Value& table) {
     data.clear();
     TableRows::forEach(table, SHARED_OBJ_KEY, [](const rt::Value& r) {
+        const TableRows::Row cells(r);
         if (!TableRows::numbers(r, 3)) return false;
         auto vo = TableRows::make<BossFunctionTableVO>();
-        vo->lv = r[0].toInt();
-        vo->manaRmb = r[1].toInt();
-        vo->chainRmb = r[2].toInt();
-        data[vo->lv] = std::move(vo);
+        vo->lv = cells[0].toInt();
+        vo->manaRmb = cells[1].toInt();
+        vo->chainRmb = cells[2].toInt();
+        TableRows::slot(data, vo->lv) = std::move(vo);
         return true;
     });
     TableManager::completeNumAdd("BossFunctionTable");

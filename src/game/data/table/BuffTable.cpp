@@ -25,23 +25,26 @@ void BuffTable::setRows(const rt::Value& table) {
     data.clear();
     TableRows::forEach(table, SHARED_OBJ_KEY, [](const rt::Value& row) {
         auto vo = readRow(row);
-        if (vo) data[vo->id] = vo;
-        return vo != nullptr;
+        if (!vo) return false;
+        const int id = vo->id;
+        data[id] = std::move(vo);
+        return true;
     });
 }
 
 std::shared_ptr<BuffTableVO> BuffTable::readRow(const rt::Value& row) {
+    const TableRows::Row cells(row);
     if (!TableRows::numbers(row, ROW_SIZE, {3, 4}) || !TableRows::ids(row, {2, 20})) return nullptr;
     auto vo = TableRows::make<BuffTableVO>();
-    vo->id = row[0].toInt();
-    vo->lv = row[1].toInt();
-    vo->icon = row[2].toInt();
-    vo->name = TableRows::text(row[3]);
-    vo->txt = TableRows::text(row[4]);
+    vo->id = cells[0].toInt();
+    vo->lv = cells[1].toInt();
+    vo->icon = cells[2].toInt();
+    vo->name = TableRows::text(cells[3]);
+    vo->txt = TableRows::text(cells[4]);
     int* ints[] = {&vo->target, &vo->affair, &vo->type,       &vo->time,  &vo->layer, &vo->attr_m,
                    &vo->num_m,  &vo->attr_b, &vo->num_b,      &vo->num,   &vo->attr,  &vo->mid,
                    &vo->reset,  &vo->eff,    &vo->mainBuffId, &vo->effect};
-    for (size_t i = 0; i < std::size(ints); ++i) *ints[i] = row[5 + i].toInt();
-    vo->isDeBuff = row[21].toBool();
+    for (size_t i = 0; i < std::size(ints); ++i) *ints[i] = cells[5 + i].toInt();
+    vo->isDeBuff = cells[21].toBool();
     return vo;
 }

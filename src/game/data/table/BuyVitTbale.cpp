@@ -15,10 +15,11 @@ void BuyVitTbale::init() {
 void BuyVitTbale::onTable(const rt::Value& table) {
     data.clear();
     TableRows::forEach(table, SHARED_OBJ_KEY, [](const rt::Value& row) {
-        if (!TableRows::numbers(row, 2) || !row[0].isInt() || !row[1].isInt()) return false;
+        const TableRows::Row cells(row);
+        if (!TableRows::numbers(row, 2) || !cells[0].isInt() || !cells[1].isInt()) return false;
         auto vo = TableRows::make<BuyVitTableVO>();
-        vo->rmb = row[1].toInt();
-        data[row[0].toInt()] = vo;
+        vo->rmb = cells[1].toInt();
+        data[cells[0].toInt()] = vo;
         return true;
     });
     TableManager::completeNumAdd("buy_vit_table");

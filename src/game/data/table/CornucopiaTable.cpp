@@ -13,12 +13,13 @@ void CornucopiaTable::init() {
 void CornucopiaTable::onComplete(const rt::Value& table) {
     data.clear();
     TableRows::forEach(table, SHARED_OBJ_KEY, [](const rt::Value& r) {
+        const TableRows::Row cells(r);
         if (!TableRows::numbers(r, 3)) return false;
         auto vo = TableRows::make<CornucopiaTableVO>();
-        vo->id = r[0].toInt();
-        vo->cardCost = r[1].toInt();
-        vo->dayGet = r[2].toInt();
-        data[vo->id] = std::move(vo);
+        vo->id = cells[0].toInt();
+        vo->cardCost = cells[1].toInt();
+        vo->dayGet = cells[2].toInt();
+        TableRows::slot(data, vo->id) = std::move(vo);
         return true;
     });
     TableManager::completeNumAdd("CornucopiaTable");

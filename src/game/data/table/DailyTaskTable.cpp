@@ -36,22 +36,23 @@ std::shared_ptr<DailyTaskRewardTableVO> DailyTaskTable::getRewardTableVO(int lv,
 }
 
 std::shared_ptr<DailyTaskTableVO> DailyTaskTable::readRow(const rt::Value& row) {
-    if (!row.isArray() || !row[0].isInt()) return nullptr;
+    const TableRows::Row cells(row);
+    if (!row.isArray() || !cells[0].isInt()) return nullptr;
     auto vo = TableRows::make<DailyTaskTableVO>();
-    vo->id = row[0].toInt();
-    vo->name = TableRows::text(row[1]);
-    vo->type = row[2].toInt();
-    vo->quality = row[3];
-    vo->txt = TableRows::text(row[4]);
-    vo->limitTime = row[5].toInt();
-    vo->srcItemId = row[6].toInt();
-    vo->srcItemNum = row[7].toInt();
-    vo->type_1 = row[8].toInt();
-    vo->id_1 = TableRows::split(row[9]);
-    vo->num_1 = row[10].toInt();
-    vo->txt_1 = TableRows::text(row[11]);
-    vo->fight_table_1 = row[12].toInt();
-    vo->icon = row[13].toInt();
+    vo->id = cells[0].toInt();
+    vo->name = TableRows::text(cells[1]);
+    vo->type = cells[2].toInt();
+    vo->quality = cells[3];
+    vo->txt = TableRows::text(cells[4]);
+    vo->limitTime = cells[5].toInt();
+    vo->srcItemId = cells[6].toInt();
+    vo->srcItemNum = cells[7].toInt();
+    vo->type_1 = cells[8].toInt();
+    vo->id_1 = TableRows::split(cells[9]);
+    vo->num_1 = cells[10].toInt();
+    vo->txt_1 = TableRows::text(cells[11]);
+    vo->fight_table_1 = cells[12].toInt();
+    vo->icon = cells[13].toInt();
     return vo;
 }
 

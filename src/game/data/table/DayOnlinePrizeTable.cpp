@@ -15,12 +15,13 @@ void DayOnlinePrizeTable::init() {
 void DayOnlinePrizeTable::onTable(const rt::Value& table) {
     data.clear();
     TableRows::forEach(table, SHARED_OBJ_KEY, [](const rt::Value& r) {
+        const TableRows::Row cells(r);
         if (!TableRows::numbers(r, 4, {2, 3})) return false;
         auto vo = TableRows::make<DayOnlinePrizeTableVO>();
-        vo->id = r[0].toInt();
-        vo->totalTime = r[1].toInt();
-        vo->data = PrizeText::parse(TableRows::text(r[2]));
-        vo->name = TableRows::text(r[3]);
+        vo->id = cells[0].toInt();
+        vo->totalTime = cells[1].toInt();
+        vo->data = PrizeText::parse(TableRows::text(cells[2]));
+        vo->name = TableRows::text(cells[3]);
         data.push_back(std::move(vo));
         return true;
     });

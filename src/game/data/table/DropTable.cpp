@@ -38,6 +38,7 @@ void DropTable::addRows(const rt::Value& rows) {
         }
         Prizes prizes;
         const rt::Value& list = row[1];
+        prizes.reserve(list.size());
         bool wellFormed = true;
         for (size_t k = 0; k < list.size() && wellFormed; ++k) {
             const rt::Value& p = list[k];

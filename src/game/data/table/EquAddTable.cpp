@@ -15,18 +15,19 @@ void EquAddTable::init() {
 }
 
 std::shared_ptr<EquAddTableVO> EquAddTable::readRow(const rt::Value& row) {
+    const TableRows::Row cells(row);
     if (!TableRows::numbers(row, 10)) return nullptr;
     auto vo = TableRows::make<EquAddTableVO>();
-    vo->lv = row[0].toInt();
-    vo->quality = row[1].toInt();
-    vo->mainType = row[2].toInt();
-    vo->minorType = row[3].toInt();
-    vo->maxHp = row[4].toInt();
-    vo->normalAtt = row[5].toInt();
-    vo->magicAtt = row[6].toInt();
-    vo->normalDef = row[7].toInt();
-    vo->magicDef = row[8].toInt();
-    vo->needMoney = row[9].toInt();
+    vo->lv = cells[0].toInt();
+    vo->quality = cells[1].toInt();
+    vo->mainType = cells[2].toInt();
+    vo->minorType = cells[3].toInt();
+    vo->maxHp = cells[4].toInt();
+    vo->normalAtt = cells[5].toInt();
+    vo->magicAtt = cells[6].toInt();
+    vo->normalDef = cells[7].toInt();
+    vo->magicDef = cells[8].toInt();
+    vo->needMoney = cells[9].toInt();
     return vo;
 }
 
@@ -35,7 +36,7 @@ void EquAddTable::onTable(const rt::Value& table) {
     TableRows::forEach(table, SHARED_OBJ_KEY, [](const rt::Value& row) {
         auto vo = readRow(row);
         if (!vo) return false;
-        data[{vo->lv, vo->quality, vo->mainType, vo->minorType}] = std::move(vo);
+        TableRows::slot(data, {vo->lv, vo->quality, vo->mainType, vo->minorType}) = std::move(vo);
         return true;
     });
     TableManager::completeNumAdd("EquAddTable");

@@ -15,13 +15,14 @@ void EquMakeTable::init() {
 }
 
 std::shared_ptr<EquMakeTableVO> EquMakeTable::readRow(const rt::Value& row) {
+    const TableRows::Row cells(row);
     if (!TableRows::numbers(row, 5)) return nullptr;
     auto vo = TableRows::make<EquMakeTableVO>();
-    vo->itemId = row[0].toInt();
-    vo->equipId_1 = row[1].toInt();
-    vo->id = row[2].toInt();
-    vo->num = row[3].toInt();
-    vo->equipId_2 = row[4].toInt();
+    vo->itemId = cells[0].toInt();
+    vo->equipId_1 = cells[1].toInt();
+    vo->id = cells[2].toInt();
+    vo->num = cells[3].toInt();
+    vo->equipId_2 = cells[4].toInt();
     return vo;
 }
 

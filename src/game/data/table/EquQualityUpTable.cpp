@@ -16,12 +16,13 @@ void EquQualityUpTable::init() {
 }
 
 std::shared_ptr<EquQualityUpTableVO> EquQualityUpTable::readRow(const rt::Value& row) {
+    const TableRows::Row cells(row);
     if (!TableRows::numbers(row, 4)) return nullptr;
     auto vo = TableRows::make<EquQualityUpTableVO>();
-    vo->quality = row[0].toInt();
-    vo->star = row[1].toInt();
-    vo->num = row[2].toInt();
-    vo->rate = row[3].toInt() / 100;
+    vo->quality = cells[0].toInt();
+    vo->star = cells[1].toInt();
+    vo->num = cells[2].toInt();
+    vo->rate = cells[3].toInt() / 100;
     return vo;
 }
 
@@ -30,7 +31,7 @@ void EquQualityUpTable::onTable(const rt::Value& table) {
     TableRows::forEach(table, SHARED_OBJ_KEY, [](const rt::Value& row) {
         auto vo = readRow(row);
         if (!vo) return false;
-        data[{vo->quality, vo->star}] = std::move(vo);
+        TableRows::slot(data, {vo->quality, vo->star}) = std::move(vo);
         return true;
     });
     TableManager::completeNumAdd("EquQualityUpTable");

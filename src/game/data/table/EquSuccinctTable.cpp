@@ -24,7 +24,7 @@ void EquSuccinctTable::onTable(const rt::Value& table) {
     TableRows::forEach(table, "equ_succinct_table", [](const rt::Value& row) {
         auto vo = readRow(row);
         if (!vo) return false;
-        data[{vo->lv, vo->quality, vo->mainType, vo->minorType}] = std::move(vo);
+        TableRows::slot(data, {vo->lv, vo->quality, vo->mainType, vo->minorType}) = std::move(vo);
         return true;
     });
 }
@@ -35,17 +35,18 @@ const EquSuccinctTableVO* EquSuccinctTable::getTableVO(int lv, int quality, int 
 }
 
 std::shared_ptr<EquSuccinctTableVO> EquSuccinctTable::readRow(const rt::Value& row) {
+    const TableRows::Row cells(row);
     if (!TableRows::numbers(row, 10)) return nullptr;
     auto vo = TableRows::make<EquSuccinctTableVO>();
-    vo->lv = row[0].toInt();
-    vo->quality = row[1].toInt();
-    vo->mainType = row[2].toInt();
-    vo->minorType = row[3].toInt();
-    vo->maxHp = row[4].toInt();
-    vo->normalAtt = row[5].toInt();
-    vo->magicAtt = row[6].toInt();
-    vo->normalDef = row[7].toInt();
-    vo->magicDef = row[8].toInt();
-    vo->pay = row[9].toInt();
+    vo->lv = cells[0].toInt();
+    vo->quality = cells[1].toInt();
+    vo->mainType = cells[2].toInt();
+    vo->minorType = cells[3].toInt();
+    vo->maxHp = cells[4].toInt();
+    vo->normalAtt = cells[5].toInt();
+    vo->magicAtt = cells[6].toInt();
+    vo->normalDef = cells[7].toInt();
+    vo->magicDef = cells[8].toInt();
+    vo->pay = cells[9].toInt();
     return vo;
 }

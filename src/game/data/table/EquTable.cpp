@@ -15,24 +15,25 @@ void EquTable::init() {
 }
 
 std::shared_ptr<EquTableVO> EquTable::readRow(const rt::Value& row) {
+    const TableRows::Row cells(row);
     if (!TableRows::numbers(row, 16, {1, 8}) || !TableRows::ids(row, {2, 14})) return nullptr;
     auto vo = TableRows::make<EquTableVO>();
-    vo->id = row[0].toInt();
-    vo->name = TableRows::text(row[1]);
-    vo->icon = row[2].toInt();
-    vo->lv = row[3].toInt();
-    vo->quality = row[4].toInt();
-    vo->mainType = row[5].toInt();
-    vo->minorType = row[6].toInt();
-    vo->price = row[7].toInt();
-    vo->txt = TableRows::text(row[8]);
-    vo->maxHp = row[9].toInt();
-    vo->normalAtt = row[10].toInt();
-    vo->magicAtt = row[11].toInt();
-    vo->normalDef = row[12].toInt();
-    vo->magicDef = row[13].toInt();
-    vo->avatarId = row[14].toInt();
-    vo->holeNum = row[15].toInt();
+    vo->id = cells[0].toInt();
+    vo->name = TableRows::text(cells[1]);
+    vo->icon = cells[2].toInt();
+    vo->lv = cells[3].toInt();
+    vo->quality = cells[4].toInt();
+    vo->mainType = cells[5].toInt();
+    vo->minorType = cells[6].toInt();
+    vo->price = cells[7].toInt();
+    vo->txt = TableRows::text(cells[8]);
+    vo->maxHp = cells[9].toInt();
+    vo->normalAtt = cells[10].toInt();
+    vo->magicAtt = cells[11].toInt();
+    vo->normalDef = cells[12].toInt();
+    vo->magicDef = cells[13].toInt();
+    vo->avatarId = cells[14].toInt();
+    vo->holeNum = cells[15].toInt();
     return vo;
 }
 

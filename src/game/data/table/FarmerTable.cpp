@@ -15,22 +15,23 @@ void FarmerTable::init() {
 void FarmerTable::onTable(const rt::Value& table) {
     data.clear();
     TableRows::forEach(table, "farmer_table", [&](const rt::Value& row) {
+        const TableRows::Row cells(row);
         if (!TableRows::isRow(row, FarmerTableVO::ROW_SIZE) || !TableRows::numbersFrom(row, 2, 10)) {
             return false;
         }
         auto vo = TableRows::make<FarmerTableVO>();
-        vo->quality = row[0].toInt();
-        vo->name = TableRows::text(row[1]);
-        vo->lv = row[2].toInt();
-        vo->up_time = row[3].toInt();
-        vo->up_money = row[4].toInt();
-        vo->time = row[5].toInt();
-        vo->rate = row[6].toNumber() / 10000;
-        vo->pay_1 = row[7].toInt();
-        vo->pay_2 = row[8].toInt();
-        vo->pay_3 = row[9].toInt();
-        vo->icon = row[10].toInt();
-        data[vo->quality][vo->lv] = std::move(vo);
+        vo->quality = cells[0].toInt();
+        vo->name = TableRows::text(cells[1]);
+        vo->lv = cells[2].toInt();
+        vo->up_time = cells[3].toInt();
+        vo->up_money = cells[4].toInt();
+        vo->time = cells[5].toInt();
+        vo->rate = cells[6].toNumber() / 10000;
+        vo->pay_1 = cells[7].toInt();
+        vo->pay_2 = cells[8].toInt();
+        vo->pay_3 = cells[9].toInt();
+        vo->icon = cells[10].toInt();
+        TableRows::slot(TableRows::slot(data, vo->quality), vo->lv) = std::move(vo);
         return true;
     });
     TableManager::completeNumAdd("FarmerTable");

@@ -15,13 +15,14 @@ void FriendPointTable::init() {
 void FriendPointTable::onTable(const rt::Value& table) {
     data.clear();
     TableRows::forEach(table, "friend_point_table", [&](const rt::Value& row) {
-        if (!TableRows::isRow(row, 2) || !row[1].isNumber()) {
+        const TableRows::Row cells(row);
+        if (!TableRows::isRow(row, 2) || !cells[1].isNumber()) {
             return false;
         }
         auto vo = TableRows::make<FriendPointTableVO>();
-        vo->lv = row[0].toInt();
-        vo->point = row[1].toInt();
-        data[vo->lv] = std::move(vo);
+        vo->lv = cells[0].toInt();
+        vo->point = cells[1].toInt();
+        TableRows::slot(data, vo->lv) = std::move(vo);
         return true;
     });
     TableManager::completeNumAdd("friendPointTable");

@@ -33,8 +33,9 @@ const GemLvUpTableVO* GemLvUpTable::getTableVO(int itemId) {
 }
 
 std::shared_ptr<GemLvUpTableVO> GemLvUpTable::readRow(const rt::Value& row) {
+    const TableRows::Row cells(row);
     if (!TableRows::numbers(row, 8, {1}) || !TableRows::ids(row, {7})) return nullptr;
-    const std::vector<std::string> parts = TableRows::split(row[1]);
+    const std::vector<std::string> parts = TableRows::split(cells[1]);
     if (parts.size() != 3) return nullptr;
     auto vo = TableRows::make<GemLvUpTableVO>();
     for (size_t i = 0; i < 3; ++i) {
@@ -42,12 +43,12 @@ std::shared_ptr<GemLvUpTableVO> GemLvUpTable::readRow(const rt::Value& row) {
         auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), vo->needGemTableId[i]);
         if (ec != std::errc() || end != part.data() + part.size()) return nullptr;
     }
-    vo->itemId = row[0].toInt();
-    vo->needGemNum = row[2].toInt();
-    vo->gemLv = row[3].toInt();
-    vo->needLvUpMoney = row[4].toInt();
-    vo->needChangeMoney = row[5].toInt();
-    vo->needUnMoney = row[6].toInt();
-    vo->needGemIcon = row[7].toInt();
+    vo->itemId = cells[0].toInt();
+    vo->needGemNum = cells[2].toInt();
+    vo->gemLv = cells[3].toInt();
+    vo->needLvUpMoney = cells[4].toInt();
+    vo->needChangeMoney = cells[5].toInt();
+    vo->needUnMoney = cells[6].toInt();
+    vo->needGemIcon = cells[7].toInt();
     return vo;
 }

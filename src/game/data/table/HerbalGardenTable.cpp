@@ -15,20 +15,21 @@ void HerbalGardenTable::init() {
 void HerbalGardenTable::onTable(const rt::Value& table) {
     data.clear();
     TableRows::forEach(table, "herbal_garden_table", [&](const rt::Value& row) {
+        const TableRows::Row cells(row);
         if (!TableRows::isRow(row, HerbalGardenTableVO::ROW_SIZE) || !TableRows::numbersFrom(row, 1, 15)) {
             return false;
         }
         auto vo = TableRows::make<HerbalGardenTableVO>();
         int* const ints[] = {&vo->lv,     &vo->a_time, &vo->a_num,  &vo->b_time, &vo->b_num,
                              &vo->c_time, &vo->c_num,  &vo->d_time, &vo->d_num,  &vo->help};
-        for (size_t f = 0; f < std::size(ints); ++f) *ints[f] = row[static_cast<int>(f)].toInt();
-        vo->help_rate = row[10].toNumber() / 10000;
-        vo->steal_time = row[11].toInt();
-        vo->steal_num = row[12].toNumber() / 10000;
-        vo->money_tree = row[13].toInt();
-        vo->watering = row[14].toInt();
-        vo->tree_time = row[15].toInt();
-        data[vo->lv] = std::move(vo);
+        for (size_t f = 0; f < std::size(ints); ++f) *ints[f] = cells[static_cast<int>(f)].toInt();
+        vo->help_rate = cells[10].toNumber() / 10000;
+        vo->steal_time = cells[11].toInt();
+        vo->steal_num = cells[12].toNumber() / 10000;
+        vo->money_tree = cells[13].toInt();
+        vo->watering = cells[14].toInt();
+        vo->tree_time = cells[15].toInt();
+        TableRows::slot(data, vo->lv) = std::move(vo);
         return true;
     });
     TableManager::completeNumAdd("HerbalGardenTable");

@@ -15,17 +15,18 @@ void HotelFoodTable::init() {
 void HotelFoodTable::onTable(const rt::Value& table) {
     data.clear();
     TableRows::forEach(table, "hotel_food_table", [&](const rt::Value& row) {
+        const TableRows::Row cells(row);
         if (!TableRows::isRow(row, HotelFoodTableVO::ROW_SIZE) || !TableRows::numbersFrom(row, 2, 5)) {
             return false;
         }
         auto vo = TableRows::make<HotelFoodTableVO>();
-        vo->id = row[0].toInt();
-        vo->name = TableRows::text(row[1]);
-        vo->icon = row[2].toInt();
-        vo->quality = row[3].toInt();
-        vo->pay = row[4].toInt();
-        vo->time = row[5].toInt();
-        vo->txt = TableRows::text(row[6]);
+        vo->id = cells[0].toInt();
+        vo->name = TableRows::text(cells[1]);
+        vo->icon = cells[2].toInt();
+        vo->quality = cells[3].toInt();
+        vo->pay = cells[4].toInt();
+        vo->time = cells[5].toInt();
+        vo->txt = TableRows::text(cells[6]);
         data[vo->id] = std::move(vo);
         return true;
     });

@@ -15,20 +15,21 @@ void HotelRoleTable::init() {
 void HotelRoleTable::onTable(const rt::Value& table) {
     data.clear();
     TableRows::forEach(table, "hotel_role_table", [&](const rt::Value& row) {
+        const TableRows::Row cells(row);
         if (!TableRows::isRow(row, HotelRoleTableVO::ROW_SIZE) || !TableRows::numbersAt(row, {2, 3, 5})) {
             return false;
         }
         auto vo = TableRows::make<HotelRoleTableVO>();
-        vo->id = row[0].toInt();
-        vo->name = TableRows::text(row[1]);
-        vo->icon = row[2].toInt();
-        vo->styleId = row[3].toInt();
-        vo->personality = TableRows::text(row[4]);
-        vo->payRate = row[5].toInt();
-        vo->txtPer = TableRows::text(row[6]);
-        vo->txtOrder = TableRows::text(row[7]);
-        vo->txtWait = TableRows::text(row[8]);
-        vo->txtChange = TableRows::text(row[9]);
+        vo->id = cells[0].toInt();
+        vo->name = TableRows::text(cells[1]);
+        vo->icon = cells[2].toInt();
+        vo->styleId = cells[3].toInt();
+        vo->personality = TableRows::text(cells[4]);
+        vo->payRate = cells[5].toInt();
+        vo->txtPer = TableRows::text(cells[6]);
+        vo->txtOrder = TableRows::text(cells[7]);
+        vo->txtWait = TableRows::text(cells[8]);
+        vo->txtChange = TableRows::text(cells[9]);
         data[vo->id] = std::move(vo);
         return true;
     });

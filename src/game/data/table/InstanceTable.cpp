@@ -10,25 +10,28 @@ namespace {
 constexpr int FIRST_FIGHT = 15, LAST_FIGHT = 23;
 
 std::shared_ptr<InstanceTableVO> rowOf(const rt::Value& r) {
+    const TableRows::Row cells(r);
     if (!TableRows::numbers(r, InstanceTable::COLUMNS, {6, 8, 9}) || !TableRows::ids(r, {1, 2, 7, 26}))
         return nullptr;
-    const int mode = r[5].toInt();
+    const int mode = cells[5].toInt();
     if (mode < 0 || mode >= InstanceTable::MODES) return nullptr;
     auto vo = TableRows::make<InstanceTableVO>();
     int* const before[] = {&vo->id, &vo->chapter, &vo->icon, &vo->iconX, &vo->iconY, &vo->mode};
-    for (int i = 0; i < 6; ++i) *before[i] = r[i].toInt();
-    vo->name = TableRows::text(r[6]);
-    vo->bossIcon = r[7].toInt();
-    vo->bossName = TableRows::text(r[8]);
-    vo->txt = TableRows::text(r[9]);
+    for (int i = 0; i < 6; ++i) *before[i] = cells[i].toInt();
+    vo->name = TableRows::text(cells[6]);
+    vo->bossIcon = cells[7].toInt();
+    vo->bossName = TableRows::text(cells[8]);
+    vo->txt = TableRows::text(cells[9]);
     int* const middle[] = {&vo->prev, &vo->next, &vo->unlockCondition, &vo->dropId, &vo->section};
-    for (int i = 0; i < 5; ++i) *middle[i] = r[10 + i].toInt();
+    for (int i = 0; i < 5; ++i) *middle[i] = cells[10 + i].toInt();
     // The first 0 ends the run.
-    for (int i = FIRST_FIGHT; i <= LAST_FIGHT && r[i].toInt() != 0; ++i)
-        vo->fightList.push_back(r[i].toInt());
+    int last = FIRST_FIGHT;
+    while (last <= LAST_FIGHT && cells[last].toInt() != 0) ++last;
+    vo->fightList.reserve(static_cast<size_t>(last - FIRST_FIGHT));
+    for (int i = FIRST_FIGHT; i < last; ++i) vo->fightList.push_back(cells[i].toInt());
     int* const after[] = {&vo->vit,   &vo->lv,       &vo->nameIcon, &vo->nameX,
                           &vo->nameY, &vo->strength, &vo->taskId};
-    for (int i = 0; i < 7; ++i) *after[i] = r[24 + i].toInt();
+    for (int i = 0; i < 7; ++i) *after[i] = cells[24 + i].toInt();
     return vo;
 }
 
@@ -45,8 +48,8 @@ void InstanceTable::onComplete(const rt::Value& table) {
     TableRows::forEach(table, SHARED_OBJ_KEY, [](const rt::Value& r) {
         auto vo = rowOf(r);
         if (!vo) return false;
-        data[vo->chapter][vo->id][vo->mode] = vo;
-        dataIdKey[vo->id][vo->mode] = vo;
+        TableRows::slot(TableRows::slot(data, vo->chapter), vo->id)[vo->mode] = vo;
+        TableRows::slot(dataIdKey, vo->id)[vo->mode] = vo;
         return true;
     });
     TableManager::completeNumAdd("InstanceTable");

@@ -47,29 +47,30 @@ const ItemTableVO* ItemTable::getTableVO(int id) {
 }
 
 std::shared_ptr<ItemTableVO> ItemTable::readRow(const rt::Value& row) {
+    const TableRows::Row cells(row);
     if (!TableRows::numbers(row, COLUMNS, {1, 14, 15, 20}) || !TableRows::ids(row, {0, 2})) return nullptr;
     auto vo = TableRows::make<ItemTableVO>();
-    vo->id = row[0].toInt();
-    vo->name = TableRows::text(row[1]);
-    vo->icon = row[2].toInt();
-    vo->lv = row[3].toInt();
-    vo->quality = row[4].toInt();
-    vo->mainType = row[5].toInt();
-    vo->minorType = row[6].toInt();
-    vo->maxNum = row[7].toInt();
-    vo->price = row[8].toInt();
-    vo->price_1 = row[9].toInt();
-    vo->price_2 = row[10].toInt();
-    vo->type_1 = row[11].toInt();
-    vo->id_1 = row[12].toInt();
-    vo->num_1 = row[13].toInt();
-    vo->txt = TableRows::text(row[14]);
-    vo->txt1 = TableRows::text(row[15]);
-    vo->isBuy = row[16].toBool();
-    vo->isSell = row[17].toBool();
-    vo->sellType = row[18].toInt();
-    vo->sellGold = row[19].toInt();
-    vo->source = readSource(TableRows::text(row[20]));
+    vo->id = cells[0].toInt();
+    vo->name = TableRows::text(cells[1]);
+    vo->icon = cells[2].toInt();
+    vo->lv = cells[3].toInt();
+    vo->quality = cells[4].toInt();
+    vo->mainType = cells[5].toInt();
+    vo->minorType = cells[6].toInt();
+    vo->maxNum = cells[7].toInt();
+    vo->price = cells[8].toInt();
+    vo->price_1 = cells[9].toInt();
+    vo->price_2 = cells[10].toInt();
+    vo->type_1 = cells[11].toInt();
+    vo->id_1 = cells[12].toInt();
+    vo->num_1 = cells[13].toInt();
+    vo->txt = TableRows::text(cells[14]);
+    vo->txt1 = TableRows::text(cells[15]);
+    vo->isBuy = cells[16].toBool();
+    vo->isSell = cells[17].toBool();
+    vo->sellType = cells[18].toInt();
+    vo->sellGold = cells[19].toInt();
+    vo->source = readSource(TableRows::text(cells[20]));
     return vo;
 }
 

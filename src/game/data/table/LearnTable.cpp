@@ -1,6 +1,5 @@
 #include "game/data/table/LearnTable.h"
 
-#include <charconv>
 #include <string>
 #include <vector>
 
@@ -23,8 +22,8 @@ std::shared_ptr<PrizeVO> prizeOf(const rt::Value& cell) {
     const char* p = text.data();
     const char* end = p + text.size();
     while (p <= end && count < 5) {
-        auto [next, ec] = std::from_chars(p, end, parts[count]);
-        if (ec != std::errc()) return nullptr;
+        const char* next = TableRows::readInt(p, end, parts[count]);
+        if (!next) return nullptr;
         ++count;
         p = next;
         if (p == end) break;
@@ -45,18 +44,19 @@ void LearnTable::init() {
 void LearnTable::onTable(const rt::Value& table) {
     data.clear();
     TableRows::forEach(table, "learn_table", [&](const rt::Value& row) {
+        const TableRows::Row cells(row);
         auto vo = TableRows::make<LearnTableVO>();
         bool ok = TableRows::isRow(row, 5);
         for (int grade = 1; ok && grade <= 4; ++grade) {
-            auto prize = prizeOf(row[grade]);
+            auto prize = prizeOf(cells[grade]);
             ok = prize != nullptr;
             vo->learnObj[grade] = std::move(prize);
         }
         if (!ok) {
             return false;
         }
-        vo->buildLv = row[0].toInt();
-        data[vo->buildLv] = std::move(vo);
+        vo->buildLv = cells[0].toInt();
+        TableRows::slot(data, vo->buildLv) = std::move(vo);
         return true;
     });
     TableManager::completeNumAdd("LearnTable");

@@ -16,12 +16,13 @@ void LineupTable::init() {
 void LineupTable::onTable(const rt::Value& table) {
     data.clear();
     TableRows::forEach(table, SHARED_OBJ_KEY, [](const rt::Value& row) {
+        const TableRows::Row cells(row);
         if (!TableRows::numbers(row, 4, {1}) || !TableRows::ids(row, {2})) return false;
         auto vo = TableRows::make<LineupTableVo>();
-        vo->id = row[0].toInt();
-        vo->name = TableRows::text(row[1]);
-        vo->iconId = row[2].toInt();
-        vo->lv = row[3].toInt();
+        vo->id = cells[0].toInt();
+        vo->name = TableRows::text(cells[1]);
+        vo->iconId = cells[2].toInt();
+        vo->lv = cells[3].toInt();
         data[vo->id] = std::move(vo);
         return true;
     });

@@ -15,15 +15,16 @@ void LinkTable::init() {
 void LinkTable::onComplete(const rt::Value& table) {
     data.clear();
     TableRows::forEach(table, SHARED_OBJ_KEY, [](const rt::Value& r) {
+        const TableRows::Row cells(r);
         if (!TableRows::isRow(r, 3)) return false;
         auto vo = TableRows::make<LinkTableVO>();
-        vo->id = r[0].toInt();
-        vo->linkInfo = TableRows::text(r[1]);
+        vo->id = cells[0].toInt();
+        vo->linkInfo = TableRows::text(cells[1]);
         // A missing or non-numeric part reads as 0.
-        const std::vector<int> types = TableRows::intList(r[2]);
+        const std::vector<int> types = TableRows::intList(cells[2]);
         vo->mainnType = types.empty() ? 0 : types[0];
         vo->subType = types.size() > 1 ? types[1] : 0;
-        data[vo->id] = std::move(vo);
+        TableRows::slot(data, vo->id) = std::move(vo);
         return true;
     });
     TableManager::completeNumAdd("LinkTable");

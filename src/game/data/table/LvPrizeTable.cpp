@@ -14,12 +14,13 @@ void LvPrizeTable::init() {
 void LvPrizeTable::onTable(const rt::Value& table) {
     data.clear();
     TableRows::forEach(table, SHARED_OBJ_KEY, [](const rt::Value& r) {
+        const TableRows::Row cells(r);
         if (!TableRows::numbers(r, 4, {2, 3})) return false;
         auto vo = TableRows::make<LvPrizeTableVO>();
-        vo->lv = r[0].toInt();
-        vo->startTime = r[1].toInt();
-        vo->data = PrizeText::parse(TableRows::text(r[2]));
-        vo->name = TableRows::text(r[3]);
+        vo->lv = cells[0].toInt();
+        vo->startTime = cells[1].toInt();
+        vo->data = PrizeText::parse(TableRows::text(cells[2]));
+        vo->name = TableRows::text(cells[3]);
         data.push_back(std::move(vo));
         return true;
     });

@@ -15,12 +15,13 @@ void MainBuildingTable::init() {
 void MainBuildingTable::onTable(const rt::Value& table) {
     data.clear();
     TableRows::forEach(table, "main_building_table", [&](const rt::Value& row) {
-        if (!TableRows::isRow(row, 2) || !row[1].isNumber()) {
+        const TableRows::Row cells(row);
+        if (!TableRows::isRow(row, 2) || !cells[1].isNumber()) {
             return false;
         }
         auto vo = TableRows::make<MainBuildingTableVO>();
-        vo->lv = row[0].toInt();
-        vo->store = row[1].toInt();
+        vo->lv = cells[0].toInt();
+        vo->store = cells[1].toInt();
         data[vo->lv] = std::move(vo);
         return true;
     });

@@ -16,14 +16,15 @@ void MakeDrugTable::onTable(const rt::Value& table) {
     data.clear();
     drugData.clear();
     TableRows::forEach(table, "make_drug_table", [&](const rt::Value& row) {
+        const TableRows::Row cells(row);
         if (!TableRows::isRow(row, 4) || !TableRows::numbersFrom(row, 1, 3)) {
             return false;
         }
         auto vo = TableRows::make<MakeDrugTableVO>();
-        vo->itemId = row[0].toInt();
-        vo->needDrug = row[1].toInt();
-        vo->lv = row[2].toInt();
-        vo->open = row[3].toInt();
+        vo->itemId = cells[0].toInt();
+        vo->needDrug = cells[1].toInt();
+        vo->lv = cells[2].toInt();
+        vo->open = cells[3].toInt();
         data[vo->itemId] = vo;
         drugData[vo->open].push_back(std::move(vo));
         return true;

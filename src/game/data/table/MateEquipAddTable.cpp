@@ -16,19 +16,20 @@ void MateEquipAddTable::init() {
 }
 
 std::shared_ptr<MateEquipAddTableVO> MateEquipAddTable::readRow(const rt::Value& row) {
+    const TableRows::Row cells(row);
     if (!TableRows::numbers(row, 11)) return nullptr;
     auto vo = TableRows::make<MateEquipAddTableVO>();
-    vo->lv = row[0].toInt();
-    vo->quality = row[1].toInt();
-    vo->mainType = row[2].toInt();
-    vo->minorType = row[3].toInt();
-    vo->maxHp = row[4].toInt();
-    vo->normalAtt = row[5].toInt();
-    vo->magicAtt = row[6].toInt();
-    vo->normalDef = row[7].toInt();
-    vo->magicDef = row[8].toInt();
-    vo->needMoney = row[9].toInt();
-    vo->cd = row[10].toInt();
+    vo->lv = cells[0].toInt();
+    vo->quality = cells[1].toInt();
+    vo->mainType = cells[2].toInt();
+    vo->minorType = cells[3].toInt();
+    vo->maxHp = cells[4].toInt();
+    vo->normalAtt = cells[5].toInt();
+    vo->magicAtt = cells[6].toInt();
+    vo->normalDef = cells[7].toInt();
+    vo->magicDef = cells[8].toInt();
+    vo->needMoney = cells[9].toInt();
+    vo->cd = cells[10].toInt();
     return vo;
 }
 
@@ -37,7 +38,7 @@ void MateEquipAddTable::onTable(const rt::Value& table) {
     TableRows::forEach(table, SHARED_OBJ_KEY, [](const rt::Value& row) {
         auto vo = readRow(row);
         if (!vo) return false;
-        data[{vo->lv, vo->quality, vo->mainType, vo->minorType}] = std::move(vo);
+        TableRows::slot(data, {vo->lv, vo->quality, vo->mainType, vo->minorType}) = std::move(vo);
         return true;
     });
     TableManager::completeNumAdd("MateEquipAddTable");

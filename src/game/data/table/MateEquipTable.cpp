@@ -16,25 +16,26 @@ void MateEquipTable::init() {
 }
 
 std::shared_ptr<MateEquipTableVO> MateEquipTable::readRow(const rt::Value& row) {
+    const TableRows::Row cells(row);
     if (!TableRows::numbers(row, 17, {1, 3, 4}) || !TableRows::ids(row, {2})) return nullptr;
     auto vo = TableRows::make<MateEquipTableVO>();
-    vo->id = row[0].toInt();
-    vo->name = TableRows::text(row[1]);
-    vo->icon = row[2].toInt();
-    vo->txt_1 = TableRows::text(row[3]);
-    vo->txt_2 = TableRows::text(row[4]);
-    vo->quality = row[5].toInt();
-    vo->mainType = row[6].toInt();
-    vo->minorType = row[7].toInt();
-    vo->basicExp = row[8].toInt();
-    vo->needExp = row[9].toInt();
-    vo->price = row[10].toInt();
-    vo->buyPrice = row[11].toInt();
-    vo->maxHP = row[12].toInt();
-    vo->normalAtt = row[13].toInt();
-    vo->magicAtt = row[14].toInt();
-    vo->normalDef = row[15].toInt();
-    vo->magicDef = row[16].toInt();
+    vo->id = cells[0].toInt();
+    vo->name = TableRows::text(cells[1]);
+    vo->icon = cells[2].toInt();
+    vo->txt_1 = TableRows::text(cells[3]);
+    vo->txt_2 = TableRows::text(cells[4]);
+    vo->quality = cells[5].toInt();
+    vo->mainType = cells[6].toInt();
+    vo->minorType = cells[7].toInt();
+    vo->basicExp = cells[8].toInt();
+    vo->needExp = cells[9].toInt();
+    vo->price = cells[10].toInt();
+    vo->buyPrice = cells[11].toInt();
+    vo->maxHP = cells[12].toInt();
+    vo->normalAtt = cells[13].toInt();
+    vo->magicAtt = cells[14].toInt();
+    vo->normalDef = cells[15].toInt();
+    vo->magicDef = cells[16].toInt();
     return vo;
 }
 

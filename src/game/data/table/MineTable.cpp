@@ -15,13 +15,14 @@ void MineTable::init() {
 void MineTable::onTable(const rt::Value& table) {
     data.clear();
     TableRows::forEach(table, "mine_table", [&](const rt::Value& row) {
+        const TableRows::Row cells(row);
         if (!TableRows::isRow(row, MineTableVO::ROW_SIZE) || !TableRows::numbersFrom(row, 1, 6)) {
             return false;
         }
         auto vo = TableRows::make<MineTableVO>();
         int* const fields[] = {&vo->lv,       &vo->minLv,   &vo->maxLv, &vo->minuteYield,
                                &vo->loseTime, &vo->plunder, &vo->vit};
-        for (size_t f = 0; f < std::size(fields); ++f) *fields[f] = row[static_cast<int>(f)].toInt();
+        for (size_t f = 0; f < std::size(fields); ++f) *fields[f] = cells[static_cast<int>(f)].toInt();
         if (vo->minLv > vo->maxLv || vo->maxLv - vo->minLv > MAX_RANGE) {
             return false;
         }

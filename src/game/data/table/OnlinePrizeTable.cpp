@@ -14,13 +14,14 @@ void OnlinePrizeTable::init() {
 void OnlinePrizeTable::onTable(const rt::Value& table) {
     data.clear();
     TableRows::forEach(table, SHARED_OBJ_KEY, [](const rt::Value& r) {
+        const TableRows::Row cells(r);
         if (!TableRows::numbers(r, 4, {1, 2, 3})) return false;
         auto vo = TableRows::make<OnlinePrizeTableVO>();
-        vo->lv = r[0].toInt();
-        vo->prize_1 = PrizeText::parse(TableRows::text(r[1]));
-        vo->prize_2 = PrizeText::parse(TableRows::text(r[2]));
-        vo->prize_3 = PrizeText::parse(TableRows::text(r[3]));
-        data[vo->lv] = std::move(vo);
+        vo->lv = cells[0].toInt();
+        vo->prize_1 = PrizeText::parse(TableRows::text(cells[1]));
+        vo->prize_2 = PrizeText::parse(TableRows::text(cells[2]));
+        vo->prize_3 = PrizeText::parse(TableRows::text(cells[3]));
+        TableRows::slot(data, vo->lv) = std::move(vo);
         return true;
     });
     TableManager::completeNumAdd("OnlinePrizeTable");

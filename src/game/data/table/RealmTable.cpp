@@ -15,14 +15,15 @@ void RealmTable::init() {
 void RealmTable::onTable(const rt::Value& table) {
     data.emplace();
     TableRows::forEach(table, "realm_table", [&](const rt::Value& row) {
+        const TableRows::Row cells(row);
         if (!TableRows::isRow(row, RealmTableVO::ROW_SIZE) || !TableRows::numbersFrom(row, 1, 8)) {
             return false;
         }
         auto vo = TableRows::make<RealmTableVO>();
         int* const fields[] = {&vo->layer,     &vo->lv,       &vo->maxHp,     &vo->normalAtt, &vo->magicAtt,
                                &vo->normalDef, &vo->magicDef, &vo->needLearn, &vo->needLv};
-        for (size_t f = 0; f < std::size(fields); ++f) *fields[f] = row[static_cast<int>(f)].toInt();
-        (*data)[vo->layer][vo->lv] = std::move(vo);
+        for (size_t f = 0; f < std::size(fields); ++f) *fields[f] = cells[static_cast<int>(f)].toInt();
+        TableRows::slot(TableRows::slot(*data, vo->layer), vo->lv) = std::move(vo);
         return true;
     });
     TableManager::completeNumAdd("RealmTable");

@@ -15,12 +15,13 @@ void RechargPrizeTable::init() {
 void RechargPrizeTable::onComplete(const rt::Value& table) {
     data.clear();
     TableRows::forEach(table, SHARED_OBJ_KEY, [](const rt::Value& r) {
+        const TableRows::Row cells(r);
         if (!TableRows::numbers(r, 3)) return false;
         auto vo = TableRows::make<RechargPrizeTableVO>();
-        vo->rechargeNum = r[0].toInt();
-        vo->prizeNum = r[1].toInt();
-        vo->recommend = r[2].toInt();
-        data[vo->rechargeNum] = std::move(vo);
+        vo->rechargeNum = cells[0].toInt();
+        vo->prizeNum = cells[1].toInt();
+        vo->recommend = cells[2].toInt();
+        TableRows::slot(data, vo->rechargeNum) = std::move(vo);
         return true;
     });
     dataArrSort();

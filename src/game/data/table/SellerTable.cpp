@@ -7,22 +7,6 @@
 #include "game/manager/TableManager.h"
 #include "game/server/pack/SellerPack.h"
 
-namespace {
-
-std::vector<std::string> splitCommas(const std::string& text) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    while (true) {
-        const size_t comma = text.find(',', start);
-        parts.push_back(text.substr(start, comma - start));
-        if (comma == std::string::npos) break;
-        start = comma + 1;
-    }
-    return parts;
-}
-
-}  // namespace
-
 void SellerTable::init() {
     ServerTableLoader::load(SHARED_OBJ_KEY, &SellerTable::onTable, &SellerPack::getTable,
                             SellerPack::eventOf(SellerPack::GET_TABLE), false);
@@ -37,24 +21,27 @@ void SellerTable::onTable(const rt::Value& table) {
     dataAll.clear();
     for (int sheet = 0; sheet < 5; ++sheet) sheetRows(sheet)->clear();
     TableRows::forEach(table, "seller_table", [&](const rt::Value& row) {
+        const TableRows::Row cells(row);
         if (!TableRows::isRow(row, SellerTableVO::ROW_SIZE) || !TableRows::numbersFrom(row, 1, 5) ||
             !TableRows::numbersFrom(row, 7, 12)) {
             return false;
         }
         auto vo = TableRows::make<SellerTableVO>();
-        vo->id = row[0].toInt();
-        vo->itemId = row[1].toInt();
-        vo->goodsType = row[2].toInt();
-        vo->type = row[3].toInt();
-        vo->mountRate = row[4].toInt();
-        vo->num = row[5].toInt();
-        vo->numRate = splitCommas(TableRows::text(row[6]));
-        vo->discount = row[7].toInt();
-        vo->discountName = row[8].toInt();
-        vo->lv = row[9].toInt();
-        vo->classType = row[10].toInt();
-        vo->sheet = row[11].toInt();
-        vo->pay = row[12].toInt();
+        vo->id = cells[0].toInt();
+        vo->itemId = cells[1].toInt();
+        vo->goodsType = cells[2].toInt();
+        vo->type = cells[3].toInt();
+        vo->mountRate = cells[4].toInt();
+        vo->num = cells[5].toInt();
+        vo->numRate = TableRows::split(cells[6]);
+        // An empty column still gives one (empty) rate.
+        if (vo->numRate.empty()) vo->numRate.emplace_back();
+        vo->discount = cells[7].toInt();
+        vo->discountName = cells[8].toInt();
+        vo->lv = cells[9].toInt();
+        vo->classType = cells[10].toInt();
+        vo->sheet = cells[11].toInt();
+        vo->pay = cells[12].toInt();
         if (Rows* rows = sheetRows(vo->sheet)) (*rows)[vo->id] = vo;
         dataAll[vo->id] = std::move(vo);
         return true;

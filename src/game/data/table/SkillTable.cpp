@@ -32,35 +32,36 @@ void SkillTable::onRows(const rt::Value& rows) {
 }
 
 std::shared_ptr<SkillTableVO> SkillTable::readRow(const rt::Value& row) {
+    const TableRows::Row cells(row);
     if (!TableRows::isRow(row, ROW_SIZE) || !TableRows::numbersAt(row, {2, 3}) ||
         !TableRows::numbersFrom(row, 5, 30)) {
         return nullptr;
     }
     auto vo = TableRows::make<SkillTableVO>();
-    vo->id = row[0].toInt();
-    vo->name = TableRows::text(row[1]);
-    vo->icon = row[2].toInt();
-    vo->nameIcon = row[3].toInt();
-    vo->txt = TableRows::text(row[4]);
-    vo->needLearn = row[5].toInt();
-    vo->quality = row[6].toInt();
-    vo->needRoomLv = row[7].toInt();
-    vo->needPractice = row[8].toInt();
-    vo->needTime = row[9].toInt();
-    vo->getPractice = row[10].toInt();
-    vo->mp = row[11].toInt();
+    vo->id = cells[0].toInt();
+    vo->name = TableRows::text(cells[1]);
+    vo->icon = cells[2].toInt();
+    vo->nameIcon = cells[3].toInt();
+    vo->txt = TableRows::text(cells[4]);
+    vo->needLearn = cells[5].toInt();
+    vo->quality = cells[6].toInt();
+    vo->needRoomLv = cells[7].toInt();
+    vo->needPractice = cells[8].toInt();
+    vo->needTime = cells[9].toInt();
+    vo->getPractice = cells[10].toInt();
+    vo->mp = cells[11].toInt();
     // The six style pairs are interleaved: style id, then its opening level.
     for (size_t i = 0; i < vo->styleList.size(); ++i) {
-        vo->styleList[i] = row[static_cast<int>(12 + 2 * i)].toInt();
-        vo->styleOpenList[i] = row[static_cast<int>(13 + 2 * i)].toInt();
+        vo->styleList[i] = cells[static_cast<int>(12 + 2 * i)].toInt();
+        vo->styleOpenList[i] = cells[static_cast<int>(13 + 2 * i)].toInt();
     }
-    vo->getLearn = row[24].toInt();
-    vo->getTimes = row[25].toInt();
+    vo->getLearn = cells[24].toInt();
+    vo->getTimes = cells[25].toInt();
     // The row carries ten-thousandths.
-    vo->getRate = row[26].toNumber() / 10000;
-    vo->maxLv = row[27].toInt();
-    vo->skillClass = row[28].toInt();
-    vo->strenth = row[29].toInt();
-    vo->isHandle = row[30].toInt();
+    vo->getRate = cells[26].toNumber() / 10000;
+    vo->maxLv = cells[27].toInt();
+    vo->skillClass = cells[28].toInt();
+    vo->strenth = cells[29].toInt();
+    vo->isHandle = cells[30].toInt();
     return vo;
 }

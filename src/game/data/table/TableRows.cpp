@@ -1,7 +1,6 @@
 #include "game/data/table/TableRows.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "runtime/io/Log.h"
 #include "runtime/value/ValueArray.h"
@@ -29,17 +28,14 @@ void TableRows::forEach(const rt::Value& table, std::string_view name,
 bool TableRows::numbers(const rt::Value& row, size_t size, std::initializer_list<size_t> texts) {
     const rt::ValueArray* columns = row.asArray();
     if (!columns || columns->size() < size) return false;
-    const rt::Value* cell = columns->items.data();
-    for (size_t i = 0; i < size; ++i) {
-        if (cell[i].isNumber()) continue;
-        if (!cell[i].isString() || std::find(texts.begin(), texts.end(), i) == texts.end()) return false;
+    const rt::Value* const first = columns->items.data();
+    const rt::Value* const last = first + size;
+    for (const rt::Value* cell = first; cell != last; ++cell) {
+        if (cell->isNumber()) continue;
+        const auto column = static_cast<size_t>(cell - first);
+        if (!cell->isString() || std::find(texts.begin(), texts.end(), column) == texts.end()) return false;
     }
     return true;
-}
-
-bool TableRows::isRow(const rt::Value& row, size_t minSize) {
-    const rt::ValueArray* columns = row.asArray();
-    return columns && columns->size() >= minSize && columns->at(0).isInt();
 }
 
 namespace {
@@ -59,27 +55,30 @@ std::string_view textView(const rt::Value& v, std::string& spare) {
 }  // namespace
 
 bool TableRows::numbersAt(const rt::Value& row, std::initializer_list<int> columns) {
-    const rt::ValueArray* cells = row.asArray();
-    if (!cells) return columns.size() == 0;
-    return std::all_of(columns.begin(), columns.end(),
-                       [&](int c) { return c >= 0 && numberOrFlag(cells->at(static_cast<size_t>(c))); });
+    if (!row.isArray()) return columns.size() == 0;
+    const Row cells(row);
+    return std::all_of(columns.begin(), columns.end(), [&](int c) { return numberOrFlag(cells[c]); });
 }
 
 bool TableRows::numbersFrom(const rt::Value& row, int first, int last) {
     const rt::ValueArray* cells = row.asArray();
-    if (!cells) return first > last;
-    for (int c = first; c <= last; ++c) {
-        if (c < 0 || !numberOrFlag(cells->at(static_cast<size_t>(c)))) return false;
+    if (first > last) return true;
+    // A column before the first or past the row's end is no number.
+    if (!cells || first < 0 || static_cast<size_t>(last) >= cells->size()) return false;
+    const rt::Value* const end = cells->items.data() + last + 1;
+    for (const rt::Value* cell = cells->items.data() + first; cell != end; ++cell) {
+        if (!numberOrFlag(*cell)) return false;
     }
     return true;
 }
 
 bool TableRows::ids(const rt::Value& row, std::initializer_list<size_t> columns) {
-    const rt::ValueArray* cells = row.asArray();
-    if (!cells) return columns.size() == 0;
+    if (!row.isArray()) return columns.size() == 0;
+    const Row cells(row);
     for (size_t i : columns) {
-        const rt::Value& cell = cells->at(i);
-        if (!cell.isInt() || cell.toInt() < 0) return false;
+        // An int's number is whole, so its sign is the number's.
+        const rt::Value& cell = cells[i];
+        if (!cell.isInt() || cell.toNumber() < 0) return false;
     }
     return true;
 }
@@ -92,17 +91,17 @@ std::string TableRows::text(const rt::Value& v) {
 
 // Every table of a login splits its list columns, so the pieces are read in
 // place rather than copied into a text first.
-std::vector<std::string> TableRows::split(const rt::Value& v) {
+std::vector<std::string> TableRows::split(const rt::Value& v, char by) {
     std::string spare;
     std::string_view all = textView(v, spare);
     std::vector<std::string> parts;
     if (all.empty()) return parts;
-    parts.reserve(static_cast<size_t>(std::count(all.begin(), all.end(), ',')) + 1);
+    parts.reserve(static_cast<size_t>(std::count(all.begin(), all.end(), by)) + 1);
     while (true) {
-        const size_t comma = all.find(',');
-        parts.emplace_back(all.substr(0, comma));
-        if (comma == std::string_view::npos) return parts;
-        all.remove_prefix(comma + 1);
+        const size_t at = all.find(by);
+        parts.emplace_back(all.substr(0, at));
+        if (at == std::string_view::npos) return parts;
+        all.remove_prefix(at + 1);
     }
 }
 
@@ -116,7 +115,7 @@ std::vector<int> TableRows::intList(const rt::Value& v) {
         const size_t comma = all.find(',');
         const std::string_view piece = all.substr(0, comma);
         int n = 0;
-        std::from_chars(piece.data(), piece.data() + piece.size(), n);
+        readInt(piece.data(), piece.data() + piece.size(), n);
         out.push_back(n);
         if (comma == std::string_view::npos) return out;
         all.remove_prefix(comma + 1);

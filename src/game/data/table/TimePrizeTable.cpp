@@ -14,13 +14,14 @@ void TimePrizeTable::init() {
 void TimePrizeTable::onTable(const rt::Value& table) {
     data.clear();
     TableRows::forEach(table, SHARED_OBJ_KEY, [](const rt::Value& r) {
+        const TableRows::Row cells(r);
         if (!TableRows::numbers(r, 5, {3, 4})) return false;
         auto vo = TableRows::make<TimePrizeTableVO>();
-        vo->id = r[0].toInt();
-        vo->startTime = r[1].toInt();
-        vo->endTime = r[2].toInt();
-        vo->data = PrizeText::parse(TableRows::text(r[3]));
-        vo->name = TableRows::text(r[4]);
+        vo->id = cells[0].toInt();
+        vo->startTime = cells[1].toInt();
+        vo->endTime = cells[2].toInt();
+        vo->data = PrizeText::parse(TableRows::text(cells[3]));
+        vo->name = TableRows::text(cells[4]);
         data.push_back(std::move(vo));
         return true;
     });

@@ -16,10 +16,11 @@ void TraitGrooveTable::init() {
 }
 
 std::shared_ptr<TraitGrooveTableVO> TraitGrooveTable::readRow(const rt::Value& row) {
+    const TableRows::Row cells(row);
     if (!TableRows::numbers(row, 2)) return nullptr;
     auto vo = TableRows::make<TraitGrooveTableVO>();
-    vo->grooveId = row[0].toInt();
-    vo->needLv = row[1].toInt();
+    vo->grooveId = cells[0].toInt();
+    vo->needLv = cells[1].toInt();
     return vo;
 }
 

@@ -15,19 +15,20 @@ void TraitTable::init() {
 }
 
 std::shared_ptr<TraitTableVO> TraitTable::readRow(const rt::Value& row) {
+    const TableRows::Row cells(row);
     if (!TableRows::numbers(row, 11, {1, 2}) || !TableRows::ids(row, {5})) return nullptr;
     auto vo = TableRows::make<TraitTableVO>();
-    vo->type = row[0].toInt();
-    vo->titleName = TableRows::text(row[1]);
-    vo->txt = TableRows::text(row[2]);
-    vo->lv = row[3].toInt();
-    vo->quality = row[4].toInt();
-    vo->titleIcon = row[5].toInt();
-    vo->attrId = row[6].toInt();
-    vo->num = row[7].toInt();
-    vo->needExp = row[8].toInt();
-    vo->expRate = row[9].toInt();
-    vo->price = row[10].toInt();
+    vo->type = cells[0].toInt();
+    vo->titleName = TableRows::text(cells[1]);
+    vo->txt = TableRows::text(cells[2]);
+    vo->lv = cells[3].toInt();
+    vo->quality = cells[4].toInt();
+    vo->titleIcon = cells[5].toInt();
+    vo->attrId = cells[6].toInt();
+    vo->num = cells[7].toInt();
+    vo->needExp = cells[8].toInt();
+    vo->expRate = cells[9].toInt();
+    vo->price = cells[10].toInt();
     return vo;
 }
 
@@ -38,7 +39,7 @@ void TraitTable::onTable(const rt::Value& table) {
         auto vo = readRow(row);
         if (!vo) return false;
         data.push_back(vo);
-        dataByTypeAndLv[{vo->type, vo->lv}] = std::move(vo);
+        TableRows::slot(dataByTypeAndLv, {vo->type, vo->lv}) = std::move(vo);
         return true;
     });
     TableManager::completeNumAdd("MateTraitTable");

@@ -16,15 +16,16 @@ void TraitTypeTable::init() {
 }
 
 std::shared_ptr<TraitTypeTableVO> TraitTypeTable::readRow(const rt::Value& row) {
+    const TableRows::Row cells(row);
     if (!TableRows::numbers(row, 7, {1, 4, 5})) return nullptr;
     auto vo = TableRows::make<TraitTypeTableVO>();
-    vo->type = row[0].toInt();
-    vo->name = TableRows::text(row[1]);
-    vo->icon = row[2].toInt();
-    vo->price = row[3].toInt();
-    vo->typeWeight = TableRows::text(row[4]);
-    vo->weight = TableRows::text(row[5]);
-    vo->activation = row[6].toInt();
+    vo->type = cells[0].toInt();
+    vo->name = TableRows::text(cells[1]);
+    vo->icon = cells[2].toInt();
+    vo->price = cells[3].toInt();
+    vo->typeWeight = TableRows::text(cells[4]);
+    vo->weight = TableRows::text(cells[5]);
+    vo->activation = cells[6].toInt();
     return vo;
 }
 

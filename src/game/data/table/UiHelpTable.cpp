@@ -43,12 +43,13 @@ void UiHelpTable::onTable(const rt::Value& table) {
 }
 
 std::shared_ptr<UiHelpTableVO> UiHelpTable::readRow(const rt::Value& row) {
-    if (!row.isArray() || !row[0].isInt() || !row[1].isNumber()) return nullptr;
+    const TableRows::Row cells(row);
+    if (!row.isArray() || !cells[0].isInt() || !cells[1].isNumber()) return nullptr;
     auto vo = TableRows::make<UiHelpTableVO>();
-    vo->id = row[0].toInt();
-    vo->type = row[1].toInt();
-    vo->system = textOf(row[2]);
-    vo->txt = textOf(row[3]);
+    vo->id = cells[0].toInt();
+    vo->type = cells[1].toInt();
+    vo->system = textOf(cells[2]);
+    vo->txt = textOf(cells[3]);
     return vo;
 }
 

@@ -25,14 +25,15 @@ void VipLvPrizeTable::init() {
 void VipLvPrizeTable::onTable(const rt::Value& table) {
     data.clear();
     TableRows::forEach(table, SHARED_OBJ_KEY, [](const rt::Value& r) {
-        if (!r.isArray() || r.size() < 4 || !r[0].isNumber() || !r[3].isNumber()) return false;
-        if (!isPrize(r[1]) || !isPrize(r[2])) return false;
+        const TableRows::Row cells(r);
+        if (!r.isArray() || r.size() < 4 || !cells[0].isNumber() || !cells[3].isNumber()) return false;
+        if (!isPrize(cells[1]) || !isPrize(cells[2])) return false;
         auto vo = TableRows::make<VipLvPrizeTableVO>();
-        vo->lv = r[0].toInt();
-        vo->dropFree = prizeOf(r[1]);
-        vo->dropCollect = prizeOf(r[2]);
-        vo->cost = r[3].toInt();
-        data[vo->lv] = std::move(vo);
+        vo->lv = cells[0].toInt();
+        vo->dropFree = prizeOf(cells[1]);
+        vo->dropCollect = prizeOf(cells[2]);
+        vo->cost = cells[3].toInt();
+        TableRows::slot(data, vo->lv) = std::move(vo);
         return true;
     });
     TableManager::completeNumAdd("VipLvPrizeTable");

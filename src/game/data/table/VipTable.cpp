@@ -21,10 +21,11 @@ void VipTable::init() {
 void VipTable::onTable(const rt::Value& table) {
     data.clear();
     TableRows::forEach(table, SHARED_OBJ_KEY, [](const rt::Value& r) {
+        const TableRows::Row cells(r);
         if (!TableRows::numbers(r, COLUMNS)) return false;
         auto vo = TableRows::make<VipTableVO>();
         int c = 0;
-        auto next = [&]() -> const rt::Value& { return r[c++]; };
+        auto next = [&]() -> const rt::Value& { return cells[c++]; };
         vo->lv = next().toInt();
         vo->expMax = next().toInt();
         vo->bulidListNum = next().toInt();
@@ -61,7 +62,7 @@ void VipTable::onTable(const rt::Value& table) {
         vo->treatAnimalNum = next().toInt();
         vo->equQuenching = next().toInt();
         vo->mateCulture = next().toInt();
-        data[vo->lv] = std::move(vo);
+        TableRows::slot(data, vo->lv) = std::move(vo);
         return true;
     });
     TableManager::completeNumAdd("VipTable");

@@ -1,5 +1,10 @@
 #include "game/data/vo/PrizeVO.h"
 
+#include <array>
+#include <optional>
+#include <utility>
+
+#include "engine/system/QvConfig.h"
 #include "game/LanguageConfig.h"
 #include "game/data/DataIdTo.h"
 #include "game/data/player/ItemData.h"
@@ -13,30 +18,31 @@ namespace {
 
 enum Module { ATTR = 1, EQU = 2, ITEM = 3, PARTNER = 4, MATE_EQU = 5 };
 
+// The row's own pointer in its table, not a copy: a prize shares it only
+// where it keeps the row.
 template <typename Map>
-auto rowOf(const Map& data, int id) -> typename Map::mapped_type {
+const typename Map::mapped_type* rowOf(const Map& data, int id) {
     auto it = data.find(id);
-    return it == data.end() ? nullptr : it->second;
+    return it == data.end() || !it->second ? nullptr : &it->second;
 }
 
-// The descriptions of the currencies and points that have one.
-std::string attrDesc(int id) {
-    switch (id) {
-        case 2:
-            return LanguageConfig::getMsg(1270);
-        case 3:
-            return LanguageConfig::getMsg(1271);
-        case 4:
-            return LanguageConfig::getMsg(1272);
-        case 5:
-            return LanguageConfig::getMsg(1273);
-        case 59:
-            return LanguageConfig::getMsg(1274);
-        case 60:
-            return LanguageConfig::getMsg(1275);
-        default:
-            return {};
+// The descriptions of the currencies and points that have one, each looked
+// up once per script: thousands of prizes of the static tables carry them.
+const std::string& attrDesc(int id) {
+    static constexpr std::pair<int, int> MESSAGE_OF[] = {{2, 1270}, {3, 1271},  {4, 1272},
+                                                         {5, 1273}, {59, 1274}, {60, 1275}};
+    static std::array<std::optional<std::array<std::string, std::size(MESSAGE_OF)>>, 2> byScript;
+    static const std::string none;
+    auto& texts = byScript[QvConfig::fonts == QvConfig::TRADITIONAL ? 1 : 0];
+    if (!texts) {
+        texts.emplace();
+        for (size_t i = 0; i < std::size(MESSAGE_OF); ++i)
+            (*texts)[i] = LanguageConfig::getMsg(MESSAGE_OF[i].second);
     }
+    for (size_t i = 0; i < std::size(MESSAGE_OF); ++i) {
+        if (MESSAGE_OF[i].first == id) return (*texts)[i];
+    }
+    return none;
 }
 
 }  // namespace
@@ -72,8 +78,9 @@ void PrizeVO::resolveAttr() {
 }
 
 void PrizeVO::resolveEqu() {
-    auto row = rowOf(EquTable::data, id);
-    if (!row) return;
+    const auto* found = rowOf(EquTable::data, id);
+    if (!found) return;
+    const auto& row = *found;
     icon = row->icon;
     name = row->name;
     desc = row->txt;
@@ -82,8 +89,9 @@ void PrizeVO::resolveEqu() {
 }
 
 void PrizeVO::resolveItem() {
-    auto row = rowOf(ItemTable::data, id);
-    if (!row) return;
+    const auto* found = rowOf(ItemTable::data, id);
+    if (!found) return;
+    const auto& row = *found;
     icon = row->icon;
     name = ItemData::getItemName(row.get());
     desc = row->txt;
@@ -92,8 +100,9 @@ void PrizeVO::resolveItem() {
 }
 
 void PrizeVO::resolvePartner() {
-    auto row = rowOf(MateRecruitTable::data, id);
-    if (!row) return;
+    const auto* found = rowOf(MateRecruitTable::data, id);
+    if (!found) return;
+    const auto& row = *found;
     icon = row->icon;
     name = row->name;
     desc = row->txt;
@@ -103,8 +112,9 @@ void PrizeVO::resolvePartner() {
 
 void PrizeVO::resolveMateEqu() {
     // A partner-equipment prize carries no row.
-    auto row = rowOf(MateEquipTable::dataById, id);
-    if (!row) return;
+    const auto* found = rowOf(MateEquipTable::dataById, id);
+    if (!found) return;
+    const auto& row = *found;
     icon = row->icon;
     name = row->name;
     desc = row->txt_1;

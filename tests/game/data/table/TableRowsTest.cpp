@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/data/table/TableReading.h"
@@ -60,10 +63,73 @@ TEST_F(TableRowsTest, TextColumnsReadNumbersAsTheirDecimalFormAndSplitAtCommas) 
     EXPECT_EQ(TableRows::text(row[2]), "");
     EXPECT_EQ(TableRows::split(row[3]), (std::vector<std::string>{"a", "", "b"}));
     EXPECT_TRUE(TableRows::split(row[4]).empty());
+    EXPECT_EQ(TableRows::split(rows(R"(["1,2;;3"])")[0], ';'), (std::vector<std::string>{"1,2", "", "3"}));
     EXPECT_EQ(TableRows::intList(rows(R"(["3,x,-2"])")[0]), (std::vector<int>{3, 0, -2}));
     EXPECT_EQ(TableRows::intList(rows("[41]")[0]), (std::vector<int>{41}));
     EXPECT_TRUE(TableRows::numbers(row, 2, {0}));
     EXPECT_FALSE(TableRows::numbers(row, 3, {0}));
+}
+
+TEST_F(TableRowsTest, ReadIntReadsWhatFromCharsReads) {
+    for (std::string_view text : {"0",
+                                  "7",
+                                  "-7",
+                                  "007",
+                                  "-0",
+                                  "12,3",
+                                  "12abc",
+                                  "2147483647",
+                                  "-2147483648",
+                                  "2147483648",
+                                  "-2147483649",
+                                  "99999999999999999999",
+                                  "",
+                                  "-",
+                                  "+1",
+                                  " 1",
+                                  "x1",
+                                  "-x",
+                                  "4294967296",
+                                  "18446744073709551626"}) {
+        const char* end = text.data() + text.size();
+        int expected = -99;
+        auto [stop, ec] = std::from_chars(text.data(), end, expected);
+        int got = -99;
+        const char* read = TableRows::readInt(text.data(), end, got);
+        EXPECT_EQ(read != nullptr, ec == std::errc()) << text;
+        EXPECT_EQ(got, expected) << text;
+        if (read) {
+            EXPECT_EQ(read, stop) << text;
+        }
+    }
+}
+
+TEST_F(TableRowsTest, SlotFilesRowsAsIndexingDoesWhateverTheirOrder) {
+    const std::vector<std::pair<int, int>> rowsIn = {{1, 10}, {3, 30}, {3, 31}, {2, 20}, {5, 50},
+                                                     {1, 11}, {4, 40}, {5, 51}, {0, 1}};
+    std::map<int, int> indexed, slotted;
+    std::map<int, std::map<int, int>> nested;
+    for (auto [key, value] : rowsIn) {
+        indexed[key] = value;
+        TableRows::slot(slotted, key) = value;
+        TableRows::slot(TableRows::slot(nested, key % 2), key) = value;
+    }
+    EXPECT_EQ(slotted, indexed);
+    EXPECT_EQ(nested[0], (std::map<int, int>{{0, 1}, {2, 20}, {4, 40}}));
+    EXPECT_EQ(nested[1], (std::map<int, int>{{1, 11}, {3, 31}, {5, 51}}));
+}
+
+TEST_F(TableRowsTest, ARowViewReadsTheElementsIndexingReads) {
+    for (const char* text : {R"([1,"two",[3],null])", "[]", R"({"0":1,"1":2})", "7", R"("ab")"}) {
+        const rt::Value row = rows(text);
+        const TableRows::Row cells(row);
+        for (int i : {-1, 0, 1, 2, 3, 4, 100}) {
+            EXPECT_EQ(&cells[i], &row[i]) << text << " " << i;
+            if (i >= 0) {
+                EXPECT_EQ(&cells[static_cast<size_t>(i)], &row[static_cast<size_t>(i)]) << text << " " << i;
+            }
+        }
+    }
 }
 
 }  // namespace

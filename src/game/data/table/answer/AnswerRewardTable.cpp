@@ -13,14 +13,15 @@ void AnswerRewardTable::init() {
 void AnswerRewardTable::onComplete(const rt::Value& table) {
     data.clear();
     TableRows::forEach(table, SHARED_OBJ_KEY, [](const rt::Value& r) {
+        const TableRows::Row cells(r);
         if (!TableRows::numbers(r, 5)) return false;
         auto vo = TableRows::make<AnswerRewardTableVO>();
-        vo->lv = r[0].toInt();
-        vo->totalNum = r[1].toInt();
-        vo->errorNum = r[2].toInt();
-        vo->totalExp = r[3].toInt();
-        vo->time = r[4].toInt();
-        data[vo->lv] = std::move(vo);
+        vo->lv = cells[0].toInt();
+        vo->totalNum = cells[1].toInt();
+        vo->errorNum = cells[2].toInt();
+        vo->totalExp = cells[3].toInt();
+        vo->time = cells[4].toInt();
+        TableRows::slot(data, vo->lv) = std::move(vo);
         return true;
     });
     TableManager::completeNumAdd("answerRewardTable");

@@ -14,13 +14,14 @@ void AnswerTable::onComplete(const rt::Value& table) {
     data.clear();
     arr.clear();
     TableRows::forEach(table, SHARED_OBJ_KEY, [](const rt::Value& r) {
+        const TableRows::Row cells(r);
         if (!TableRows::isRow(r, 7)) return false;
         auto vo = TableRows::make<AnswerTableVO>();
-        vo->id = r[0].toInt();
+        vo->id = cells[0].toInt();
         std::string* const texts[] = {&vo->quest,   &vo->answerA, &vo->answerB,
                                       &vo->answerC, &vo->answerD, &vo->trueAnswer};
-        for (int i = 0; i < 6; ++i) *texts[i] = TableRows::text(r[1 + i]);
-        data[vo->id] = vo;
+        for (int i = 0; i < 6; ++i) *texts[i] = TableRows::text(cells[1 + i]);
+        TableRows::slot(data, vo->id) = vo;
         arr.push_back(std::move(vo));
         return true;
     });

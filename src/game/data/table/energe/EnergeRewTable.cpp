@@ -12,12 +12,13 @@ void EnergeRewTable::init() {
 
 void EnergeRewTable::onComplete(const rt::Value& table) {
     TableRows::forEach(table, SHARED_OBJ_KEY, [](const rt::Value& r) {
+        const TableRows::Row cells(r);
         if (!TableRows::numbers(r, 7) || !TableRows::ids(r, {5})) return false;
         auto vo = TableRows::make<EnergeRewTableVO>();
         int* const fields[] = {&vo->id,      &vo->type,  &vo->tarId, &vo->num,
                                &vo->rewType, &vo->rewId, &vo->rewNum};
-        for (int i = 0; i < 7; ++i) *fields[i] = r[i].toInt();
-        data[vo->id] = std::move(vo);
+        for (int i = 0; i < 7; ++i) *fields[i] = cells[i].toInt();
+        TableRows::slot(data, vo->id) = std::move(vo);
         return true;
     });
     TableManager::completeNumAdd("energeRewTable");

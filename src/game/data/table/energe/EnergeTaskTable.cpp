@@ -12,18 +12,19 @@ void EnergeTaskTable::init() {
 
 void EnergeTaskTable::onComplete(const rt::Value& table) {
     TableRows::forEach(table, SHARED_OBJ_KEY, [](const rt::Value& r) {
+        const TableRows::Row cells(r);
         if (!TableRows::numbers(r, 9, {1, 7})) return false;
         auto vo = TableRows::make<EnergeTaskTableVO>();
-        vo->id = r[0].toInt();
-        vo->name = TableRows::text(r[1]);
-        vo->lv = r[2].toInt();
-        vo->type = r[3].toInt();
-        vo->tarId = r[4].toInt();
-        vo->num = r[5].toInt();
-        vo->get = r[6].toInt();
-        vo->txt = TableRows::text(r[7]);
-        vo->link = r[8].toInt();
-        data[vo->id] = std::move(vo);
+        vo->id = cells[0].toInt();
+        vo->name = TableRows::text(cells[1]);
+        vo->lv = cells[2].toInt();
+        vo->type = cells[3].toInt();
+        vo->tarId = cells[4].toInt();
+        vo->num = cells[5].toInt();
+        vo->get = cells[6].toInt();
+        vo->txt = TableRows::text(cells[7]);
+        vo->link = cells[8].toInt();
+        TableRows::slot(data, vo->id) = std::move(vo);
         return true;
     });
     TableManager::completeNumAdd("energeTaskTable");

@@ -24,7 +24,7 @@ void EscortCaseItemTable::onComplete(const rt::Value& table) {
         vo->length = r[6].toInt();
         vo->widthType = r[7].toInt();
         vo->rmb = r[8].toInt();
-        data[vo->id] = std::move(vo);
+        TableRows::slot(data, vo->id) = std::move(vo);
         return true;
     });
     TableManager::completeNumAdd("escortCaseItemTable");

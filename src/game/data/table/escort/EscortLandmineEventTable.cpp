@@ -14,18 +14,19 @@ void EscortLandmineEventTable::init() {
 void EscortLandmineEventTable::onComplete(const rt::Value& table) {
     data.clear();
     TableRows::forEach(table, SHARED_OBJ_KEY, [](const rt::Value& r) {
+        const TableRows::Row cells(r);
         if (!TableRows::isRow(r, 15) || !TableRows::numbersFrom(r, 3, 7) || !TableRows::numbersFrom(r, 9, 14))
             return false;
         auto vo = TableRows::make<EscortLandmineEventTableVO>();
-        vo->eventId = r[0].toInt();
-        vo->name = TableRows::text(r[1]);
-        vo->txt = TableRows::text(r[2]);
+        vo->eventId = cells[0].toInt();
+        vo->name = TableRows::text(cells[1]);
+        vo->txt = TableRows::text(cells[2]);
         int* const ints[] = {&vo->icon, &vo->lv, &vo->must, &vo->appearNum, &vo->weight};
-        for (int i = 0; i < 5; ++i) *ints[i] = r[3 + i].toInt();
-        vo->fightId = r[8];
+        for (int i = 0; i < 5; ++i) *ints[i] = cells[3 + i].toInt();
+        vo->fightId = cells[8];
         int* const triples[] = {&vo->typeId_1, &vo->id_1, &vo->num_1, &vo->typeId_2, &vo->id_2, &vo->num_2};
-        for (int i = 0; i < 6; ++i) *triples[i] = r[9 + i].toInt();
-        data[vo->eventId] = std::move(vo);
+        for (int i = 0; i < 6; ++i) *triples[i] = cells[9 + i].toInt();
+        TableRows::slot(data, vo->eventId) = std::move(vo);
         return true;
     });
     TableManager::completeNumAdd("escortLandmineEventTable");

@@ -13,12 +13,13 @@ void EscortRewardTable::init() {
 void EscortRewardTable::onComplete(const rt::Value& table) {
     data.clear();
     TableRows::forEach(table, SHARED_OBJ_KEY, [](const rt::Value& r) {
+        const TableRows::Row cells(r);
         if (!TableRows::numbers(r, 4)) return false;
         auto vo = TableRows::make<EscortRewardTableVO>();
-        vo->lv = r[0].toInt();
-        vo->id = r[1].toInt();
-        vo->wealth = r[2].toInt();
-        vo->contribution = r[3].toInt();
+        vo->lv = cells[0].toInt();
+        vo->id = cells[1].toInt();
+        vo->wealth = cells[2].toInt();
+        vo->contribution = cells[3].toInt();
         data.push_back(std::move(vo));
         return true;
     });

@@ -14,11 +14,12 @@ void LeagueAnimalTable::init() {
 void LeagueAnimalTable::onComplete(const rt::Value& table) {
     data.clear();
     TableRows::forEach(table, SHARED_OBJ_KEY, [](const rt::Value& r) {
+        const TableRows::Row cells(r);
         if (!TableRows::numbers(r, 6)) return false;
         auto vo = TableRows::make<LeagueAnimalTableVO>();
         int* const fields[] = {&vo->type, &vo->lv, &vo->exp, &vo->fee, &vo->npcId, &vo->fightId};
-        for (int i = 0; i < 6; ++i) *fields[i] = r[i].toInt();
-        data[vo->type][vo->lv] = std::move(vo);
+        for (int i = 0; i < 6; ++i) *fields[i] = cells[i].toInt();
+        TableRows::slot(TableRows::slot(data, vo->type), vo->lv) = std::move(vo);
         return true;
     });
     TableManager::completeNumAdd("leagueAnimalTable");

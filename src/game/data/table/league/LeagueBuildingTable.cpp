@@ -14,11 +14,12 @@ void LeagueBuildingTable::init() {
 void LeagueBuildingTable::onComplete(const rt::Value& table) {
     data.clear();
     TableRows::forEach(table, SHARED_OBJ_KEY, [](const rt::Value& r) {
+        const TableRows::Row cells(r);
         if (!TableRows::numbers(r, 5)) return false;
         auto vo = TableRows::make<LeagueBuildingTableVO>();
         int* const fields[] = {&vo->type, &vo->lv, &vo->price, &vo->time, &vo->fee};
-        for (int i = 0; i < 5; ++i) *fields[i] = r[i].toInt();
-        data[vo->type][vo->lv] = std::move(vo);
+        for (int i = 0; i < 5; ++i) *fields[i] = cells[i].toInt();
+        TableRows::slot(TableRows::slot(data, vo->type), vo->lv) = std::move(vo);
         return true;
     });
     TableManager::completeNumAdd("leagueBuildingTable");

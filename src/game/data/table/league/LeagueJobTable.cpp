@@ -15,15 +15,16 @@ void LeagueJobTable::init() {
 void LeagueJobTable::onComplete(const rt::Value& table) {
     data.clear();
     TableRows::forEach(table, SHARED_OBJ_KEY, [](const rt::Value& r) {
+        const TableRows::Row cells(r);
         if (!TableRows::isRow(r, 4) || !TableRows::numbersAt(r, {2})) return false;
         auto vo = TableRows::make<LeagueJobTableVO>();
-        vo->lv = r[0].toInt();
-        vo->name = TableRows::text(r[1]);
-        vo->rate = r[2].toInt();
-        vo->power = TableRows::intList(r[3]);
+        vo->lv = cells[0].toInt();
+        vo->name = TableRows::text(cells[1]);
+        vo->rate = cells[2].toInt();
+        vo->power = TableRows::intList(cells[3]);
         // An empty power text is one piece that reads as 0.
         if (vo->power.empty()) vo->power.push_back(0);
-        data[vo->lv] = std::move(vo);
+        TableRows::slot(data, vo->lv) = std::move(vo);
         return true;
     });
     TableManager::completeNumAdd("leagueJobTable");

@@ -13,13 +13,14 @@ void LeagueMemberTable::init() {
 void LeagueMemberTable::onComplete(const rt::Value& table) {
     data.clear();
     TableRows::forEach(table, SHARED_OBJ_KEY, [](const rt::Value& r) {
+        const TableRows::Row cells(r);
         if (!TableRows::isRow(r, 4) || !TableRows::numbersAt(r, {2, 3})) return false;
         auto vo = TableRows::make<LeagueMemberTableVO>();
-        vo->lv = r[0].toInt();
-        vo->name = TableRows::text(r[1]);
-        vo->point = r[2].toInt();
-        vo->rate = r[3].toInt();
-        data[vo->lv] = std::move(vo);
+        vo->lv = cells[0].toInt();
+        vo->name = TableRows::text(cells[1]);
+        vo->point = cells[2].toInt();
+        vo->rate = cells[3].toInt();
+        TableRows::slot(data, vo->lv) = std::move(vo);
         return true;
     });
     TableManager::completeNumAdd("leagueMemberTable");

@@ -31,41 +31,43 @@ void LeagueTable::init() {
 
 std::vector<LeagueTableVO::Triple> LeagueTable::parseTriples(const rt::Value& text) {
     const std::string copy = text.isString() ? std::string() : TableRows::text(text);
-    std::string_view all = text.isString() ? text.stringView() : std::string_view(copy);
-    std::vector<LeagueTableVO::Triple> out;
-    out.reserve(static_cast<size_t>(std::count(all.begin(), all.end(), ';')));
-    // Each entry up to its ';' (text after the last one is not an entry),
-    // read in place: its first three comma-separated numbers, 0 where one is
+    const std::string_view all = text.isString() ? text.stringView() : std::string_view(copy);
+    // Read in one pass into a list kept between calls, then copied out at
+    // its size. Each entry up to its ';' (text after the last one is not an
+    // entry): its first three comma-separated numbers, 0 where one is
     // missing or not a number.
-    for (size_t end = all.find(';'); end != std::string_view::npos; end = all.find(';')) {
-        std::string_view entry = all.substr(0, end);
-        all.remove_prefix(end + 1);
+    static thread_local std::vector<LeagueTableVO::Triple> triples;
+    triples.clear();
+    const char* p = all.data();
+    const char* const end = p + all.size();
+    for (const char* semi = std::find(p, end, ';'); semi != end; semi = std::find(p, end, ';')) {
         LeagueTableVO::Triple triple{0, 0, 0};
-        for (size_t i = 0; i < triple.size() && !entry.empty(); ++i) {
-            const size_t comma = entry.find(',');
-            const std::string_view piece = entry.substr(0, comma);
-            std::from_chars(piece.data(), piece.data() + piece.size(), triple[i]);
-            entry = comma == std::string_view::npos ? std::string_view() : entry.substr(comma + 1);
+        for (size_t i = 0; i < triple.size() && p != semi; ++i) {
+            const char* comma = std::find(p, semi, ',');
+            TableRows::readInt(p, comma, triple[i]);
+            p = comma == semi ? semi : comma + 1;
         }
-        out.push_back(triple);
+        triples.push_back(triple);
+        p = semi + 1;
     }
-    return out;
+    return {triples.begin(), triples.end()};
 }
 
 void LeagueTable::onComplete(const rt::Value& table) {
     data.clear();
     buildingOpenLv.clear();
     TableRows::forEach(table, SHARED_OBJ_KEY, [](const rt::Value& r) {
+        const TableRows::Row cells(r);
         if (!TableRows::isRow(r, 7) || !TableRows::numbersAt(r, {2, 3, 6})) return false;
         auto vo = TableRows::make<LeagueTableVO>();
-        vo->lv = r[0].toInt();
-        vo->buildOpen = parseTriples(r[1]);
-        vo->exp = r[2].toInt();
-        vo->member = r[3].toInt();
-        vo->guardOpen = parseTriples(r[4]);
-        vo->avoidCost = intColumn(r[5]);
-        vo->avoidTime = r[6].toNumber();
-        data[vo->lv] = std::move(vo);
+        vo->lv = cells[0].toInt();
+        vo->buildOpen = parseTriples(cells[1]);
+        vo->exp = cells[2].toInt();
+        vo->member = cells[3].toInt();
+        vo->guardOpen = parseTriples(cells[4]);
+        vo->avoidCost = intColumn(cells[5]);
+        vo->avoidTime = cells[6].toNumber();
+        TableRows::slot(data, vo->lv) = std::move(vo);
         return true;
     });
     TableManager::completeNumAdd("leagueTable");

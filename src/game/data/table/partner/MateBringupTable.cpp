@@ -16,16 +16,17 @@ void MateBringupTable::init() {
 }
 
 std::shared_ptr<MateBringupTableVO> MateBringupTable::readRow(const rt::Value& row) {
+    const TableRows::Row cells(row);
     if (!TableRows::numbers(row, 8)) return nullptr;
     auto vo = TableRows::make<MateBringupTableVO>();
-    vo->lv = row[0].toInt();
-    vo->quality = row[1].toInt();
-    vo->maxHp = row[2].toInt();
-    vo->normalAtt = row[3].toInt();
-    vo->magicAtt = row[4].toInt();
-    vo->normalDef = row[5].toInt();
-    vo->magicDef = row[6].toInt();
-    vo->pay = row[7].toInt();
+    vo->lv = cells[0].toInt();
+    vo->quality = cells[1].toInt();
+    vo->maxHp = cells[2].toInt();
+    vo->normalAtt = cells[3].toInt();
+    vo->magicAtt = cells[4].toInt();
+    vo->normalDef = cells[5].toInt();
+    vo->magicDef = cells[6].toInt();
+    vo->pay = cells[7].toInt();
     return vo;
 }
 
@@ -34,7 +35,7 @@ void MateBringupTable::onTable(const rt::Value& table) {
     TableRows::forEach(table, SHARED_OBJ_KEY, [](const rt::Value& row) {
         auto vo = readRow(row);
         if (!vo) return false;
-        data[{vo->quality, vo->lv}] = std::move(vo);
+        TableRows::slot(data, {vo->quality, vo->lv}) = std::move(vo);
         return true;
     });
     TableManager::completeNumAdd("mateBringupTable");

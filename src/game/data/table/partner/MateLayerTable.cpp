@@ -17,19 +17,20 @@ void MateLayerTable::init() {
 }
 
 std::shared_ptr<MateLayerTableVO> MateLayerTable::readRow(const rt::Value& row) {
+    const TableRows::Row cells(row);
     if (!TableRows::numbers(row, 11, {8})) return nullptr;
     auto vo = TableRows::make<MateLayerTableVO>();
-    vo->layer = row[0].toInt();
-    vo->lv = row[1].toInt();
-    vo->quality = row[2].toInt();
-    vo->maxHp = row[3].toInt();
-    vo->normalAtt = row[4].toInt();
-    vo->magicAtt = row[5].toInt();
-    vo->normalDef = row[6].toInt();
-    vo->magicDef = row[7].toInt();
-    vo->needWill = TableRows::text(row[8]);
-    vo->needLv = row[9].toInt();
-    vo->rate = row[10].toInt();
+    vo->layer = cells[0].toInt();
+    vo->lv = cells[1].toInt();
+    vo->quality = cells[2].toInt();
+    vo->maxHp = cells[3].toInt();
+    vo->normalAtt = cells[4].toInt();
+    vo->magicAtt = cells[5].toInt();
+    vo->normalDef = cells[6].toInt();
+    vo->magicDef = cells[7].toInt();
+    vo->needWill = TableRows::text(cells[8]);
+    vo->needLv = cells[9].toInt();
+    vo->rate = cells[10].toInt();
     return vo;
 }
 
@@ -38,7 +39,7 @@ void MateLayerTable::onTable(const rt::Value& table) {
     TableRows::forEach(table, SHARED_OBJ_KEY, [](const rt::Value& row) {
         auto vo = readRow(row);
         if (!vo) return false;
-        dataByLayerAndLvAndQuality[{vo->layer, vo->lv, vo->quality}] = std::move(vo);
+        TableRows::slot(dataByLayerAndLvAndQuality, {vo->layer, vo->lv, vo->quality}) = std::move(vo);
         return true;
     });
     TableManager::completeNumAdd("MateLayerTable");

@@ -16,10 +16,11 @@ void MateRecruitNumTable::init() {
 }
 
 std::shared_ptr<MateRecruitNumTableVO> MateRecruitNumTable::readRow(const rt::Value& row) {
+    const TableRows::Row cells(row);
     if (!TableRows::numbers(row, 2)) return nullptr;
     auto vo = TableRows::make<MateRecruitNumTableVO>();
-    vo->lv = row[0].toInt();
-    vo->num = row[1].toInt();
+    vo->lv = cells[0].toInt();
+    vo->num = cells[1].toInt();
     return vo;
 }
 

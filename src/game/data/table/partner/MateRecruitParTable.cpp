@@ -16,12 +16,13 @@ void MateRecruitParTable::init() {
 }
 
 std::shared_ptr<MateRecruitParTableVO> MateRecruitParTable::readRow(const rt::Value& row) {
+    const TableRows::Row cells(row);
     if (!TableRows::numbers(row, 4)) return nullptr;
     auto vo = TableRows::make<MateRecruitParTableVO>();
-    vo->type = row[0].toInt();
-    vo->cd = row[1].toInt();
-    vo->cost = row[2].toInt();
-    vo->mateQuality = row[3].toInt();
+    vo->type = cells[0].toInt();
+    vo->cd = cells[1].toInt();
+    vo->cost = cells[2].toInt();
+    vo->mateQuality = cells[3].toInt();
     return vo;
 }
 

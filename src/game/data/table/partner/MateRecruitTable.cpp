@@ -16,20 +16,21 @@ void MateRecruitTable::init() {
 }
 
 std::shared_ptr<MateRecruitTableVO> MateRecruitTable::readRow(const rt::Value& row) {
+    const TableRows::Row cells(row);
     if (!TableRows::numbers(row, 12, {1, 2, 7, 9}) || !TableRows::ids(row, {3, 4, 10})) return nullptr;
     auto vo = TableRows::make<MateRecruitTableVO>();
-    vo->id = row[0].toInt();
-    vo->name = TableRows::text(row[1]);
-    vo->txt = TableRows::text(row[2]);
-    vo->icon = row[3].toInt();
-    vo->styleId = row[4].toInt();
-    vo->type = row[5].toInt();
-    vo->skill = row[6].toInt();
-    vo->attr = TableRows::split(row[7]);
-    vo->quality = row[8].toInt();
-    vo->relationId = TableRows::split(row[9]);
-    vo->weaponStyle = row[10].toInt();
-    vo->point = row[11].toInt();
+    vo->id = cells[0].toInt();
+    vo->name = TableRows::text(cells[1]);
+    vo->txt = TableRows::text(cells[2]);
+    vo->icon = cells[3].toInt();
+    vo->styleId = cells[4].toInt();
+    vo->type = cells[5].toInt();
+    vo->skill = cells[6].toInt();
+    vo->attr = TableRows::split(cells[7]);
+    vo->quality = cells[8].toInt();
+    vo->relationId = TableRows::split(cells[9]);
+    vo->weaponStyle = cells[10].toInt();
+    vo->point = cells[11].toInt();
     return vo;
 }
 

@@ -17,14 +17,15 @@ void MateRelationTable::init() {
 }
 
 std::shared_ptr<MateRelationTableVO> MateRelationTable::readRow(const rt::Value& row) {
+    const TableRows::Row cells(row);
     if (!TableRows::numbers(row, 6, {1, 5}) || !TableRows::ids(row, {4})) return nullptr;
     auto vo = TableRows::make<MateRelationTableVO>();
-    vo->relationId = row[0].toInt();
-    vo->relationName = TableRows::text(row[1]);
-    vo->attrId = row[2].toInt();
-    vo->mateId = row[3].toInt();
-    vo->attr = row[4].toInt();
-    vo->txt = TableRows::text(row[5]);
+    vo->relationId = cells[0].toInt();
+    vo->relationName = TableRows::text(cells[1]);
+    vo->attrId = cells[2].toInt();
+    vo->mateId = cells[3].toInt();
+    vo->attr = cells[4].toInt();
+    vo->txt = TableRows::text(cells[5]);
     return vo;
 }
 

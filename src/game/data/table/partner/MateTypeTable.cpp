@@ -17,23 +17,24 @@ void MateTypeTable::init() {
 }
 
 std::shared_ptr<MateTypeTableVO> MateTypeTable::readRow(const rt::Value& row) {
+    const TableRows::Row cells(row);
     if (!TableRows::numbers(row, 15)) return nullptr;
     auto vo = TableRows::make<MateTypeTableVO>();
-    vo->type = row[0].toInt();
-    vo->maxHp = row[1].toInt();
-    vo->normalAtt = row[2].toInt();
-    vo->magicAtt = row[3].toInt();
-    vo->normalDef = row[4].toInt();
-    vo->magicDef = row[5].toInt();
-    vo->rage = row[6].toInt();
-    vo->rageAdd = row[7].toInt();
-    vo->agile = row[8].toInt();
-    vo->crit = row[9].toInt();
-    vo->block = row[10].toInt();
-    vo->blockDmg = row[11].toInt();
-    vo->hit = row[12].toInt();
-    vo->critDmg = row[13].toInt();
-    vo->dmg = row[14].toInt();
+    vo->type = cells[0].toInt();
+    vo->maxHp = cells[1].toInt();
+    vo->normalAtt = cells[2].toInt();
+    vo->magicAtt = cells[3].toInt();
+    vo->normalDef = cells[4].toInt();
+    vo->magicDef = cells[5].toInt();
+    vo->rage = cells[6].toInt();
+    vo->rageAdd = cells[7].toInt();
+    vo->agile = cells[8].toInt();
+    vo->crit = cells[9].toInt();
+    vo->block = cells[10].toInt();
+    vo->blockDmg = cells[11].toInt();
+    vo->hit = cells[12].toInt();
+    vo->critDmg = cells[13].toInt();
+    vo->dmg = cells[14].toInt();
     return vo;
 }
 

@@ -15,11 +15,12 @@ void LoginContinuousTable::onComplete(const rt::Value& table) {
     data.clear();
     dayArr.clear();
     TableRows::forEach(table, SHARED_OBJ_KEY, [](const rt::Value& r) {
-        if (!TableRows::isRow(r, 2) || !r[1].isArray()) return false;
+        const TableRows::Row cells(r);
+        if (!TableRows::isRow(r, 2) || !cells[1].isArray()) return false;
         auto vo = TableRows::make<LoginContinuousTableVO>();
-        vo->day = r[0].toInt();
-        for (size_t i = 0; i < r[1].size(); ++i) {
-            const rt::Value& p = r[1][i];
+        vo->day = cells[0].toInt();
+        for (size_t i = 0; i < cells[1].size(); ++i) {
+            const rt::Value& p = cells[1][i];
             if (!TableRows::numbers(p, 3)) return false;
             vo->prizes.push_back(TableRows::make<PrizeVO>(p[0].toInt(), p[1].toInt(), p[2].toInt()));
         }

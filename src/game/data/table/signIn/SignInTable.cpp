@@ -30,7 +30,7 @@ void SignInTable::onPush(const rt::Value& rows) {
                                                             p[3].toInt(), p[4].toInt()));
         }
         vo->cumulative = r[2].toInt();
-        data[vo->year][vo->month].push_back(std::move(vo));
+        TableRows::slot(TableRows::slot(data, vo->year), vo->month).push_back(std::move(vo));
         return true;
     });
     for (auto& [year, months] : data)

@@ -27,19 +27,20 @@ void ByTable::onRows(const rt::Value& rows) {
 }
 
 std::shared_ptr<ByTableVO> ByTable::readRow(const rt::Value& row) {
-    if (!TableRows::isRow(row, ByTableVO::ROW_SIZE) || !row[2].isNumber() ||
+    const TableRows::Row cells(row);
+    if (!TableRows::isRow(row, ByTableVO::ROW_SIZE) || !cells[2].isNumber() ||
         !TableRows::numbersFrom(row, 4, 16)) {
         return nullptr;
     }
     auto vo = TableRows::make<ByTableVO>();
-    vo->id = row[0].toInt();
-    vo->name = TableRows::text(row[1]);
-    vo->icon = row[2].toInt();
-    vo->txt = TableRows::text(row[3]);
+    vo->id = cells[0].toInt();
+    vo->name = TableRows::text(cells[1]);
+    vo->icon = cells[2].toInt();
+    vo->txt = TableRows::text(cells[3]);
     int* const columns[] = {&vo->needLearn,   &vo->quality,     &vo->needRoomLv,  &vo->needPractice,
                             &vo->getPractice, &vo->needTime,    &vo->condition_1, &vo->symbol_1,
                             &vo->num_1,       &vo->condition_2, &vo->symbol_2,    &vo->num_2,
                             &vo->random};
-    for (size_t i = 0; i < std::size(columns); ++i) *columns[i] = row[static_cast<int>(4 + i)].toInt();
+    for (size_t i = 0; i < std::size(columns); ++i) *columns[i] = cells[static_cast<int>(4 + i)].toInt();
     return vo;
 }

@@ -28,12 +28,13 @@ void MagicTable::onRows(const rt::Value& rows) {
 }
 
 std::shared_ptr<MagicTableVO> MagicTable::readRow(const rt::Value& row) {
+    const TableRows::Row cells(row);
     if (!TableRows::isRow(row, MagicTableVO::ROW_SIZE) || !TableRows::numbersAt(row, {2, 4})) return nullptr;
     auto vo = TableRows::make<MagicTableVO>();
-    vo->id = row[0].toInt();
-    vo->name = TableRows::text(row[1]);
-    vo->icon = row[2].toInt();
-    vo->txt = row[3].toInt();
-    vo->quality = row[4].toInt();
+    vo->id = cells[0].toInt();
+    vo->name = TableRows::text(cells[1]);
+    vo->icon = cells[2].toInt();
+    vo->txt = cells[3].toInt();
+    vo->quality = cells[4].toInt();
     return vo;
 }

@@ -1,8 +1,11 @@
 #include "game/data/table/tableVO/TaskTableVO.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <memory>
 
 #include "game/data/table/TableRows.h"
+#include "runtime/value/ValueArray.h"
 
 const std::array<std::string_view, TaskTableVO::COLUMN_COUNT> TaskTableVO::COLUMNS = {
     "id",
@@ -58,10 +61,15 @@ const std::array<std::string_view, TaskTableVO::COLUMN_COUNT> TaskTableVO::COLUM
 std::shared_ptr<TaskTableVO> TaskTableVO::read(const rt::Value& row) {
     if (!row.isArray() || !row[0].isInt()) return nullptr;
     auto vo = TableRows::make<TaskTableVO>();
+    // Every column is kept, the ones past a short row's end as undefined.
+    const rt::ValueArray::Items& cells = row.asArray()->items;
+    const size_t given = std::min(cells.size(), COLUMN_COUNT);
     vo->columns.reserve(COLUMN_COUNT);
-    for (size_t i = 0; i < COLUMN_COUNT; ++i) vo->columns.push_back(row[i]);
-    auto num = [&row](size_t column) { return row[column - 1].toInt(); };
-    auto text = [&row](size_t column) { return TableRows::text(row[column - 1]); };
+    vo->columns.assign(cells.begin(), cells.begin() + static_cast<std::ptrdiff_t>(given));
+    vo->columns.resize(COLUMN_COUNT);
+    const TableRows::Row cell(row);
+    auto num = [&cell](size_t column) { return cell[column - 1].toInt(); };
+    auto text = [&cell](size_t column) { return TableRows::text(cell[column - 1]); };
     vo->id = num(1);
     vo->name = text(2);
     vo->type = num(3);
@@ -76,12 +84,12 @@ std::shared_ptr<TaskTableVO> TaskTableVO::read(const rt::Value& row) {
     vo->fight_table_2 = num(33);
     vo->type_3 = num(34), vo->id_3 = num(35), vo->num_3 = num(36), vo->txt_3 = text(37),
     vo->fight_table_3 = num(38);
-    vo->dropIdList = TableRows::intList(row[40]);
+    vo->dropIdList = TableRows::intList(cell[40]);
     vo->isAuto = num(43);
     vo->txt1 = text(44);
     vo->txt2 = text(45);
     vo->txt3 = text(46);
-    vo->openFun = TableRows::intList(row[46]);
+    vo->openFun = TableRows::intList(cell[46]);
     vo->openBuilding = num(48);
     return vo;
 }
