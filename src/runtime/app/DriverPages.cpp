@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "runtime/io/LibraryPages.h"
-#include "runtime/io/Log.h"
 
 namespace rt {
 namespace {
@@ -62,9 +61,6 @@ size_t DriverPages::releaseAfterFirstContext() {
                                          : LibraryPages::releaseLoadOnly(handle);
         dlclose(handle);
     }
-    if (advised)
-        log("window", "handed back the GL driver's start-up pages (" + std::to_string(advised >> 20) +
-                          " MB of its mappings)");
     return advised;
 }
 
