@@ -8,6 +8,7 @@
 #include <cstring>
 #include <optional>
 
+#include "runtime/app/DriverPages.h"
 #include "runtime/display/AreaSet.h"
 #include "runtime/gpu/DriverRasterizer.h"
 #include "runtime/gpu/DriverThreads.h"
@@ -108,6 +109,8 @@ gpu::Status Window::makeContext() {
     if (!context) return gpu::Status::failure(std::string("no GL ES 3 context: ") + SDL_GetError());
     context_ = context;
     SDL_GL_MakeCurrent(window_, context);
+    // The driver has loaded and started, and no shader is compiled yet.
+    DriverPages::releaseAfterFirstContext();
     if (SDL_GL_SetSwapInterval(vsync_ ? 1 : 0) != 0 && vsync_) {
         log("window", std::string("no vsync: ") + SDL_GetError());
     }

@@ -137,6 +137,26 @@ int releaseLoadOnlyOf(dl_phdr_info* info, size_t, void* data) {
     return 1;
 }
 
+struct ReadOnly {
+    uintptr_t base;
+    size_t advised = 0;
+};
+
+int releaseReadOnlyOf(dl_phdr_info* info, size_t, void* data) {
+    auto& r = *static_cast<ReadOnly*>(data);
+    if (info->dlpi_addr != r.base || hasTextRelocations(*info)) return 0;
+    r.advised += adviseReadOnly(*info, 0, std::numeric_limits<uintptr_t>::max());
+    return 1;
+}
+
+// The load address of the object opened as `handle`; false when there is none.
+bool baseOf(void* handle, uintptr_t& base) {
+    link_map* map = nullptr;
+    if (!handle || dlinfo(handle, RTLD_DI_LINKMAP, &map) != 0 || !map) return false;
+    base = static_cast<uintptr_t>(map->l_addr);
+    return true;
+}
+
 }  // namespace
 
 std::vector<uintptr_t> LibraryPages::loaded() {
@@ -158,10 +178,16 @@ size_t LibraryPages::releaseLeftSince(const std::vector<uintptr_t>& before) {
 }
 
 size_t LibraryPages::releaseLoadOnly(void* handle) {
-    link_map* map = nullptr;
-    if (!handle || dlinfo(handle, RTLD_DI_LINKMAP, &map) != 0 || !map) return 0;
-    LoadOnly r{static_cast<uintptr_t>(map->l_addr)};
+    LoadOnly r{0};
+    if (!baseOf(handle, r.base)) return 0;
     dl_iterate_phdr(releaseLoadOnlyOf, &r);
+    return r.advised;
+}
+
+size_t LibraryPages::releaseReadOnly(void* handle) {
+    ReadOnly r{0};
+    if (!baseOf(handle, r.base)) return 0;
+    dl_iterate_phdr(releaseReadOnlyOf, &r);
     return r.advised;
 }
 

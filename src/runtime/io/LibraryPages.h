@@ -31,6 +31,9 @@ public:
     // run of code its init array names, which the linker keeps apart), read
     // and run once by the dynamic loader. Answers the bytes advised.
     static size_t releaseLoadOnly(void* handle);
+    // Hands back every read-only page of the object opened as `handle`: its
+    // code and constants. Answers the bytes advised.
+    static size_t releaseReadOnly(void* handle);
 };
 
 }  // namespace rt

@@ -73,4 +73,22 @@ TEST(LibraryPagesTest, AnObjectsRelocationsAndInitialisersGoOnceItIsLoaded) {
     EXPECT_EQ(LibraryPages::releaseLoadOnly(nullptr), 0u);
 }
 
+TEST(LibraryPagesTest, AnObjectGivesBackAllItsCodeAndRunsFromWhatFaultsBack) {
+    constexpr const char* LIB = "libcrypto.so.3";
+    void* handle = dlopen(LIB, RTLD_NOW | RTLD_LOCAL);
+    ASSERT_TRUE(handle) << dlerror();
+    using Version = const char* (*)(int);
+    auto version = reinterpret_cast<Version>(dlsym(handle, "OpenSSL_version"));
+    ASSERT_TRUE(version);
+    const std::string text = version(0);
+    ASSERT_GT(residentKb(LIB, "r-xp"), 0);
+
+    EXPECT_GT(LibraryPages::releaseReadOnly(handle), 0u);
+    EXPECT_EQ(residentKb(LIB, "r-xp"), 0);
+    EXPECT_EQ(version(0), text);
+    dlclose(handle);
+
+    EXPECT_EQ(LibraryPages::releaseReadOnly(nullptr), 0u);
+}
+
 }  // namespace
