@@ -10,8 +10,6 @@
 #include <map>
 #include <system_error>
 
-#include "runtime/text/SharedFontFile.h"
-
 namespace rt {
 
 namespace {
@@ -80,7 +78,6 @@ void start() {
     pango_cairo_context_set_font_options(f.context, options);
     cairo_font_options_destroy(options);
     pango_context_set_language(f.context, pango_language_from_string("zh-cn"));
-    if (config) SharedFontFile::share(f.map, f.context);
 }
 
 }  // namespace

@@ -3,11 +3,9 @@
 #include <gtest/gtest.h>
 #include <pango/pangocairo.h>
 
-#include <fstream>
 #include <string>
 
 #include "BundledFonts.h"
-#include "runtime/text/TextLayout.h"
 
 namespace rt {
 namespace {
@@ -45,40 +43,6 @@ TEST(FontSetupTest, EveryInterfaceFontIsTheBundledOne) {
 TEST(FontSetupTest, SyntheticBoldAddsAnAdvance) {
     EXPECT_DOUBLE_EQ(FontSetup::syntheticBoldAdvance("STHeitiSC-Medium", 24), 1);
     EXPECT_DOUBLE_EQ(FontSetup::syntheticBoldAdvance("STHeitiSC-Medium", 12), 0.5);
-}
-
-// How many mappings of the bundled font file this process holds.
-int fontFileMappings() {
-    std::ifstream maps("/proc/self/maps");
-    std::string line;
-    int count = 0;
-    while (std::getline(maps, line))
-        if (line.find("wqy-microhei.ttc") != std::string::npos) ++count;
-    return count;
-}
-
-TEST(FontSetupTest, TextIsShapedAndDrawnFromOneMappingOfTheFontFile) {
-    TextFormat format = TextFormat::defaults();
-    format.font = "STHeitiSC-Medium";
-    format.size = 16;
-    TextLayout::Options options;
-    options.emptyFormat = format;
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 200, 40);
-    cairo_t* cr = cairo_create(surface);
-    for (bool bold : {false, true}) {
-        format.bold = bold;
-        TextLayout layout(FormattedText(U"少侠请登录 Login 12", format), options);
-        layout.draw(cr);
-    }
-    cairo_surface_flush(surface);
-    // Something was drawn, from the file mapped once.
-    const unsigned char* pixels = cairo_image_surface_get_data(surface);
-    bool inked = false;
-    for (int i = 0; i < 200 * 40 * 4 && !inked; ++i) inked = pixels[i] != 0;
-    EXPECT_TRUE(inked);
-    EXPECT_EQ(fontFileMappings(), 1);
-    cairo_destroy(cr);
-    cairo_surface_destroy(surface);
 }
 
 }  // namespace
