@@ -115,27 +115,17 @@ endfunction()
 # (cmake/LocalWeak.py), and lld keeps the start-up code (the static
 # initialisers), the cold paths and the rest of the code in separate runs
 # (GNU ld's own layout does so already), so the code of one screen lies on
-# fewer pages. BESIDE names the linked files of the stub and the modules
-# loaded before this one: the module then exports only the names they
-# define or need, and links after them and again whenever one of them
-# changes. The sanitizer and fuzz builds keep the plain link: their
+# fewer pages. The sanitizer and fuzz builds keep the plain link: their
 # runtimes are not linked for size.
 #
-#   tovan_client_link(TARGET [BESIDE file...])
+#   tovan_client_link(TARGET)
 function(tovan_client_link target)
-  cmake_parse_arguments(L "" "" "BESIDE" ${ARGN})
   if(TOVAN_SANITIZE OR FUZZ)
     return()
   endif()
   find_package(Python3 REQUIRED COMPONENTS Interpreter)
-  set(launcher "${Python3_EXECUTABLE};${PROJECT_SOURCE_DIR}/cmake/LocalWeak.py;${CMAKE_NM}")
-  foreach(file IN LISTS L_BESIDE)
-    list(APPEND launcher --beside ${file})
-  endforeach()
-  set_target_properties(${target} PROPERTIES CXX_LINKER_LAUNCHER "${launcher}")
-  if(L_BESIDE)
-    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${L_BESIDE})
-  endif()
+  set_target_properties(${target} PROPERTIES CXX_LINKER_LAUNCHER
+    "${Python3_EXECUTABLE};${PROJECT_SOURCE_DIR}/cmake/LocalWeak.py;${CMAKE_NM}")
   if(TOVAN_HAVE_LLD)
     target_link_options(${target} PRIVATE -Wl,-z,keep-text-section-prefix -Wl,-O2)
   endif()
