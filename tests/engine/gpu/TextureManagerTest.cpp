@@ -325,9 +325,9 @@ TEST_F(TextureManagerTest, KeptFilesBringAForgottenTextureBackInsideTheRequest) 
     const size_t live = context->liveNames();
     TextureManager::gc();
     ASSERT_EQ(context->liveNames(), live - 2) << "the textures go; only their files stay";
-    EXPECT_EQ(TextureManager::keptEncodedBytes(),
-              Files::all()["a/role.xml"].size() + Files::all()["a/role.png"].size() +
-                  Files::all()["k/bg.atf"].size());
+    EXPECT_EQ(TextureManager::keptEncodedBytes(), Files::all()["a/role.xml"].size() +
+                                                      Files::all()["a/role.png"].size() +
+                                                      Files::all()["k/bg.atf"].size());
 
     // A fetch of another image is under way: the kept decodes run beside it,
     // in the request, and the fetch's step goes on.
