@@ -315,6 +315,72 @@ TEST_F(TextureManagerTest, GcForgetsUnusedTexturesAndFreesTheirMemory) {
     EXPECT_EQ(context->liveNames(), live - 1) << "the forgotten texture's GPU memory is freed";
 }
 
+TEST_F(TextureManagerTest, KeptFilesBringAForgottenTextureBackInsideTheRequest) {
+    Files::put("k/bg.atf", container(TextureFormat::Compressed, 64, 64));
+    Files::put("k/other.png", png(16, 16));
+    TextureManager::keepEncoded("a/role.xml");
+    TextureManager::keepEncoded("k/bg.atf");
+    ASSERT_TRUE(load("a/role.xml"));
+    ASSERT_TRUE(load("k/bg.atf"));
+    const size_t live = context->liveNames();
+    TextureManager::gc();
+    ASSERT_EQ(context->liveNames(), live - 2) << "the textures go; only their files stay";
+    EXPECT_EQ(TextureManager::keptEncodedBytes(), Files::all()["a/role.xml"].size() +
+                                                      Files::all()["a/role.png"].size() +
+                                                      Files::all()["k/bg.atf"].size());
+
+    // A fetch of another image is under way: the kept decodes run beside it,
+    // in the request, and the fetch's step goes on.
+    TextureManager::loadTextureData("k/other.png");
+    EventManager::dispatchEvent(rt::Event::ENTER_FRAME);  // its fetch answers on a later turn
+    ASSERT_TRUE(TextureManager::isRuning());
+    auto& role = listen("a/role.xml");
+    auto& bg = listen("k/bg.atf");
+    TextureManager::loadTextureData("a/role.xml");
+    TextureManager::loadTextureData("k/bg.atf");  // a container, though uploads are in the background
+    EXPECT_THAT(role, ElementsAre("ready"));
+    EXPECT_THAT(bg, ElementsAre("ready"));
+    EXPECT_TRUE(held["a/role.xml"]->canUse());
+    EXPECT_EQ(held["a/role.xml"]->frames().size(), 2u);
+    EXPECT_TRUE(held["k/bg.atf"]->canUse());
+    EXPECT_TRUE(TextureManager::isRuning());
+    EXPECT_EQ(Files::loads()["a/role.xml"], 1);
+    EXPECT_EQ(Files::loads()["a/role.png"], 1);
+    EXPECT_EQ(Files::loads()["k/bg.atf"], 1);
+    auto& other = listen("k/other.png");
+    frame(3);
+    EXPECT_THAT(other, ElementsAre("ready"));
+}
+
+TEST_F(TextureManagerTest, KeptFilesWaitInThePipelineForAWorkingContextInTheForeground) {
+    TextureManager::keepEncoded("a/role.xml");
+    ASSERT_TRUE(load("a/role.xml"));
+    struct Case {
+        const char* name;
+        void (*stop)(rt::gpu::RecordingContext3D&);
+        void (*start)(rt::gpu::RecordingContext3D&);
+    };
+    for (Case c : {Case{"in the background", [](auto&) { Qv3D::isActivate = false; },
+                        [](auto&) { Qv3D::isActivate = true; }},
+                   Case{"without a context", [](auto& gl) { gl.loseContext(); },
+                        [](auto& gl) { gl.createContext(); }}}) {
+        SCOPED_TRACE(c.name);
+        TextureManager::gc();
+        c.stop(*context);
+        std::shared_ptr<TextureData> answer;
+        auto callback = rt::listener([&](const rt::Value& v) { answer = v.native<TextureData>(); });
+        EventManager::addEventListener("a/role.xml", callback);
+        TextureManager::loadTextureData("a/role.xml");
+        frame(3);
+        EXPECT_FALSE(answer);
+        c.start(*context);
+        frame(3);
+        EXPECT_TRUE(answer && answer->canUse());
+        EventManager::removeEventListener("a/role.xml", callback);
+    }
+    EXPECT_EQ(Files::loads()["a/role.xml"], 1) << "the kept description is read, not fetched";
+}
+
 TEST_F(TextureManagerTest, ReloadAfterANewContextRefillsTheSameRecords) {
     Files::put("art/shared.png", png(64, 64));
     Files::put("art/a.xml", atlas("shared.png", {{0, 0, 32, 32}}));

@@ -6,6 +6,7 @@
 #include <map>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 #include "engine/event/EventManager.h"
 #include "engine/gpu/DisplayObject3D.h"
@@ -52,10 +53,16 @@ struct State {
     std::string loadingAssetUrl;
     bool isRuning = false;
     bool isAddDecodeEvent = false;
+    // A kept image is decoding inside a request: that is no pipeline step,
+    // and the step under way (a fetch, say) goes on.
+    bool decodingKept = false;
     // What cannot be had: URLs answered null, images that failed.
     Names failedList;
     Names failedAssets;
     std::array<Pool, 3> pools;  // by TextureFormat
+    // Descriptions and images whose files are kept, and the files kept.
+    Names keepEncoded;
+    std::unordered_map<std::string, std::shared_ptr<rt::ByteArray>, Hash, std::equal_to<>> encoded;
 };
 
 // Never destroyed: sprites held by other statics (the scene's view pools,
@@ -129,6 +136,21 @@ std::shared_ptr<TextureData> TextureManager::readyTextureData(std::string_view u
     return it == ready.end() ? nullptr : it->second;
 }
 
+void TextureManager::keepEncoded(std::string_view url) {
+    state().keepEncoded.emplace(url);
+}
+
+std::shared_ptr<rt::ByteArray> TextureManager::keptFile(const std::string& path) {
+    const auto& files = state().encoded;
+    auto it = files.find(path);
+    return it == files.end() ? nullptr : it->second;
+}
+
+void TextureManager::keepFile(const std::string& path, const std::shared_ptr<rt::ByteArray>& bytes) {
+    State& s = state();
+    if (bytes && s.keepEncoded.contains(path)) s.encoded[path] = bytes;
+}
+
 void TextureManager::answerReady(std::string_view url, const std::shared_ptr<TextureData>& data) {
     TextureData& owner = data->parentData_ ? *data->parentData_ : *data;
     const bool wasUnused = owner.useNum_ == 0;
@@ -151,6 +173,7 @@ void TextureManager::failAsset(TextureData& data, std::string_view why) {
     std::shared_ptr<TextureData> keep = data.shared();
     s.failedAssets.insert(data.assetUrl_);
     s.textureLoadingList.erase(data.assetUrl_);
+    s.encoded.erase(data.assetUrl_);
     eraseIfSame(s.textureList, data.assetUrl_, &data);
     endStep();
     fail(data, why);
@@ -194,6 +217,7 @@ const rt::Task& TextureManager::uploadedCallbackOf(TextureData& data) {
 // --- A record's description ---
 
 void TextureManager::loadXml(TextureData& data) {
+    if (auto kept = keptFile(data.fullUrl_)) return onXml(data, rt::Value(kept));
     EventManager::addEventListener(LoadManager::eventOf(data.fullUrl_),
                                    callbackOf(data, data.onXml_, &TextureManager::onXml));
     LoadManager::load(data.fullUrl_);
@@ -202,13 +226,17 @@ void TextureManager::loadXml(TextureData& data) {
 void TextureManager::onXml(TextureData& data, const rt::Value& answer) {
     EventManager::removeEventListener(LoadManager::eventOf(data.fullUrl_),
                                       callbackOf(data, data.onXml_, &TextureManager::onXml));
-    const rt::ByteArray* bytes = answer.asBytes();
+    const std::shared_ptr<rt::ByteArray> bytes = answer.sharedBytes();
     if (!bytes) return fail(data, "description cannot be fetched");
     auto atlas = AtlasXml::read(bytes->view());
     if (!atlas) return fail(data, atlas.error());
     data.atlas_ = std::make_shared<const AtlasXml>(std::move(atlas).value());
     data.assetUrl_ = LoadManager::urlHandle(data.url_ + data.atlas_->imagePath);
     if (!isSafeUrl(data.assetUrl_)) return fail(data, "image outside the assets");
+    if (state().keepEncoded.contains(data.fullUrl_)) {
+        keepFile(data.fullUrl_, bytes);
+        state().keepEncoded.insert(data.assetUrl_);
+    }
     // Kept: the answer to the image may come inside loadData and hand this
     // record to callers that release it again.
     std::shared_ptr<TextureData> keep = data.shared();
@@ -229,20 +257,41 @@ void TextureManager::loadData(TextureData& data) {
                                        callbackOf(data, data.onCopyAsset_, &TextureManager::onCopyAsset));
         return;
     }
+    if (auto kept = keptFile(data.assetUrl_); kept && canDecode()) return decodeKept(data, kept);
     EventManager::addEventListener(eventName(TEXTURE_DECODE_EVENT, data.assetUrl_),
                                    callbackOf(data, data.onDecode_, &TextureManager::onDecode));
     toNeedLoadAsset(data.assetUrl_);
 }
 
+// Decoding makes GPU textures: it needs a working context in the foreground.
+bool TextureManager::canDecode() {
+    return Qv3D::isContextReady && Qv3D::isActivate;
+}
+
+void TextureManager::decodeKept(TextureData& data, const std::shared_ptr<rt::ByteArray>& bytes) {
+    State& s = state();
+    // Registered as the pipeline's decode would find it, so that success
+    // and failure leave the same bookkeeping.
+    s.textureLoadingList.insert(data.assetUrl_);
+    const bool outer = std::exchange(s.decodingKept, true);
+    decode(data, bytes->view());
+    s.decodingKept = outer;
+}
+
 void TextureManager::onDecode(TextureData& data, const rt::Value& answer) {
     EventManager::removeEventListener(eventName(TEXTURE_DECODE_EVENT, data.assetUrl_),
                                       callbackOf(data, data.onDecode_, &TextureManager::onDecode));
-    const rt::ByteArray* bytes = answer.asBytes();
+    const std::shared_ptr<rt::ByteArray> bytes = answer.sharedBytes();
     if (!bytes) return failAsset(data, "image cannot be fetched");
-    if (TextureContainer::hasSignature(bytes->view())) {
-        decodeContainer(data, bytes->view());
+    keepFile(data.assetUrl_, bytes);
+    decode(data, bytes->view());
+}
+
+void TextureManager::decode(TextureData& data, std::span<const uint8_t> bytes) {
+    if (TextureContainer::hasSignature(bytes)) {
+        decodeContainer(data, bytes);
     } else {
-        decodeImage(data, bytes->view());
+        decodeImage(data, bytes);
     }
 }
 
@@ -274,7 +323,8 @@ void TextureManager::decodeContainer(TextureData& data, std::span<const uint8_t>
     data.format_ = format;
     data.textureWidth_ = width;
     data.textureHeight_ = height;
-    if (!isAsync) {
+    // A kept file decodes for a caller that waits inside its request.
+    if (!isAsync || state().decodingKept) {
         if (auto status = texture->uploadCompressed(bytes); !status) {
             return failAsset(data, status.error());
         }
@@ -479,9 +529,7 @@ void TextureManager::onEnterFrame(const rt::Value&) {
     State& s = state();
     if (s.isRuning) return;
     if (s.needDecode) {
-        // Decoding makes GPU textures: it waits for a working context in the
-        // foreground.
-        if (!Qv3D::isContextReady || !Qv3D::isActivate) return;
+        if (!canDecode()) return;
         s.isRuning = true;
         std::shared_ptr<rt::ByteArray> bytes = std::move(s.needDecode);
         s.needDecode.reset();
@@ -524,7 +572,8 @@ void TextureManager::onAssetLoaded(const rt::Value& answer) {
 }
 
 void TextureManager::endStep() {
-    state().isRuning = false;
+    State& s = state();
+    if (!s.decodingKept) s.isRuning = false;
 }
 
 // --- Registries ---
@@ -734,6 +783,12 @@ size_t TextureManager::cachedMasks() {
 
 size_t TextureManager::queuedImages() {
     return state().needLoad.size();
+}
+
+size_t TextureManager::keptEncodedBytes() {
+    size_t n = 0;
+    for (const auto& [path, bytes] : state().encoded) n += bytes->length();
+    return n;
 }
 
 bool TextureManager::isRuning() {

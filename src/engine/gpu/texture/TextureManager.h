@@ -12,9 +12,12 @@
 #include "runtime/loop/Listener.h"
 #include "runtime/value/Value.h"
 
-namespace rt::gpu {
+namespace rt {
+class ByteArray;
+namespace gpu {
 class Texture;
 }
+}  // namespace rt
 class TextureData;
 
 // The cache of every texture on the GPU tree. A caller names a texture by
@@ -45,6 +48,11 @@ class TextureData;
 //
 // After the GPU context is re-created, reLoadAll reloads every texture still
 // in use into the same TextureData objects, so sprites keep what they hold.
+//
+// A texture named with keepEncoded keeps its fetched files (the description
+// and the encoded image) after its GPU memory goes: asked for again, it is
+// decoded and uploaded inside loadTextureData and answers there, as a ready
+// texture does, instead of over the following frames.
 class TextureManager {
 public:
     static constexpr EventName RE_LOAD_EVENT = "TextureManager_RE_LOAD_EVENT";
@@ -62,6 +70,10 @@ public:
     // sprite binds a hit at once, with no hub round and nothing copied, so
     // re-pointing a sprite at a cached picture costs no allocation.
     static std::shared_ptr<TextureData> readyTextureData(std::string_view url);
+    // For a screen that is hidden for long and must be whole on the frame it
+    // comes back: what it keeps costs the encoded files' size, not the
+    // texture's. The files are kept from their next fetch on.
+    static void keepEncoded(std::string_view url);
     static void reLoadAll();
     // Forgets unused textures and frees their GPU memory; masks stay cached.
     static void gc();
@@ -79,6 +91,8 @@ public:
     static size_t cachedTextures();
     static size_t cachedMasks();
     static size_t queuedImages();
+    // The size of the files keepEncoded holds.
+    static size_t keptEncodedBytes();
     static bool isRuning();
     // Forgets everything and stops listening; for tests.
     static void reset();
@@ -121,6 +135,12 @@ private:
     static void onXml(TextureData& data, const rt::Value& answer);
     static void loadData(TextureData& data);
     static void onDecode(TextureData& data, const rt::Value& answer);
+    static void decode(TextureData& data, std::span<const uint8_t> bytes);
+    static std::shared_ptr<rt::ByteArray> keptFile(const std::string& path);
+    static void keepFile(const std::string& path, const std::shared_ptr<rt::ByteArray>& bytes);
+    static bool canDecode();
+    // The image's file is kept: decoded and uploaded now, inside the request.
+    static void decodeKept(TextureData& data, const std::shared_ptr<rt::ByteArray>& bytes);
     static void decodeContainer(TextureData& data, std::span<const uint8_t> bytes);
     static void decodeImage(TextureData& data, std::span<const uint8_t> bytes);
     static void onUploaded(TextureData& data);

@@ -135,6 +135,12 @@ void BigProgress::hide(int gcLevel) {
     onBgReady_ = {};
     removeFromTop(bg_);
     removeFromTop(small_);
+    // Hidden, the background (a whole 1024 x 1024 page) and the logo are
+    // drawn nowhere until the next show: their textures go with the
+    // collection, and the files the cache keeps bring them back inside that
+    // show.
+    if (bg_) bg_->removeTextureData();
+    if (small_) small_->removeTextureData();
     ViewManager::close(ViewManager::BIG_PROGRESS);
     GcManager::gc(gcLevel);
     if (PopupLayer::instance) PopupLayer::instance->start();
@@ -202,6 +208,7 @@ void BigProgress::setBg(std::string_view url) {
         return;
     }
     bg_->addEventListener(Sprite3D::SETUP_END, listener);
+    TextureManager::keepEncoded(bgUrl);
     bg_->scaleX = double(DisplayObject3D::width) / Config::BG_3D_WIDHT;
     bg_->scaleY = double(DisplayObject3D::height) / Config::BG_3D_HEIGHT;
     bg_->setupUrl(bgUrl);
@@ -223,6 +230,7 @@ void BigProgress::setSmall(std::string_view url) {
         return;
     }
     small_->addEventListener(Sprite3D::SETUP_END, listener);
+    TextureManager::keepEncoded(url);
     small_->setupUrl(std::string(url));
     auto top = topLayer_.lock();
     if (top && small_->parent() != top.get()) top->addChild(small_);

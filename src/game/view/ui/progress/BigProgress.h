@@ -32,7 +32,10 @@ class Sprite3D;
 // Start-up calls init with ALL_LAYER and waits for initOver (or
 // INIT_OVER_EVENT) before it shows the screen; the tips layer calls init
 // again to become the panel's parent. The class owns its skin and both GPU
-// sprites for the whole process; hide only takes them off screen.
+// sprites for the whole process; hide takes them off screen and lets their
+// textures go. The texture cache keeps the files of every background and
+// logo shown (keepEncoded), so a later show has them up inside its call, on
+// the frame it is asked for, as if they had never gone.
 class BigProgress {
 public:
     static constexpr EventName INIT_OVER_EVENT = "BigProgress_INIT_OVER_EVENT";

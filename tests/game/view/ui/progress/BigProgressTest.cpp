@@ -197,6 +197,35 @@ TEST_F(BigProgressTest, ShowCoversTheGameAndHideGivesItBack) {
     EXPECT_EQ(events, (std::vector<std::string>{"show", "hide"}));
 }
 
+TEST_F(BigProgressTest, HiddenTheImagesLeaveTheGpuAndTheNextShowHasThemUpInsideItsCall) {
+    initReady();
+    const size_t before = context->liveNames();
+    int ready = 0;
+    BigProgress::show(0, BigProgress::standardBgUrl(), LOGO, rt::listener([&] { ++ready; }));
+    frames(12);
+    ASSERT_TRUE(BigProgress::small()->getTextureData());
+    ASSERT_GT(context->liveNames(), before);
+
+    BigProgress::hide();
+    EXPECT_FALSE(BigProgress::bg()->getTextureData());
+    EXPECT_FALSE(BigProgress::small()->getTextureData());
+    EXPECT_EQ(TextureManager::poolSize(), 0u);
+    EXPECT_EQ(context->liveNames(), before);
+
+    gpu_test::Files::loads().clear();
+    BigProgress::show(0, BigProgress::standardBgUrl(), LOGO, rt::listener([&] { ++ready; }));
+    EXPECT_EQ(ready, 2);
+    for (const auto& sprite : {BigProgress::bg(), BigProgress::small()}) {
+        EXPECT_TRUE(onTop(sprite));
+        ASSERT_TRUE(sprite->getTextureData());
+        EXPECT_TRUE(sprite->getTextureData()->canUse());
+    }
+    EXPECT_EQ(BigProgress::bg()->getTextureData()->fullUrl(), BigProgress::standardBgUrl());
+    EXPECT_EQ(BigProgress::small()->x, 480);
+    EXPECT_EQ(BigProgress::small()->y, 80);
+    EXPECT_TRUE(gpu_test::Files::loads().empty()) << "nothing is fetched again";
+}
+
 TEST_F(BigProgressTest, ShowingAgainKeepsOneLayerOneTipTimerAndTheNewestCallback) {
     initReady();
     setTips(R"([[1,3,"","a tip"]])");
