@@ -116,13 +116,14 @@ std::pair<uintptr_t, uintptr_t> initialisers(const dl_phdr_info& info) {
     return best;
 }
 
-struct LoadOnly {
+// The one object a release is for, by its load address, and what it gave back.
+struct OneObject {
     uintptr_t base;
     size_t advised = 0;
 };
 
 int releaseLoadOnlyOf(dl_phdr_info* info, size_t, void* data) {
-    auto& r = *static_cast<LoadOnly*>(data);
+    auto& r = *static_cast<OneObject*>(data);
     if (info->dlpi_addr != r.base || hasTextRelocations(*info)) return 0;
     uintptr_t rela = 0;
     size_t relaBytes = 0;
@@ -137,13 +138,8 @@ int releaseLoadOnlyOf(dl_phdr_info* info, size_t, void* data) {
     return 1;
 }
 
-struct ReadOnly {
-    uintptr_t base;
-    size_t advised = 0;
-};
-
 int releaseReadOnlyOf(dl_phdr_info* info, size_t, void* data) {
-    auto& r = *static_cast<ReadOnly*>(data);
+    auto& r = *static_cast<OneObject*>(data);
     if (info->dlpi_addr != r.base || hasTextRelocations(*info)) return 0;
     r.advised += adviseReadOnly(*info, 0, std::numeric_limits<uintptr_t>::max());
     return 1;
@@ -178,14 +174,14 @@ size_t LibraryPages::releaseLeftSince(const std::vector<uintptr_t>& before) {
 }
 
 size_t LibraryPages::releaseLoadOnly(void* handle) {
-    LoadOnly r{0};
+    OneObject r{0};
     if (!baseOf(handle, r.base)) return 0;
     dl_iterate_phdr(releaseLoadOnlyOf, &r);
     return r.advised;
 }
 
 size_t LibraryPages::releaseReadOnly(void* handle) {
-    ReadOnly r{0};
+    OneObject r{0};
     if (!baseOf(handle, r.base)) return 0;
     dl_iterate_phdr(releaseReadOnlyOf, &r);
     return r.advised;
