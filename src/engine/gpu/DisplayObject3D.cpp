@@ -235,26 +235,20 @@ void DisplayObject3D::drawRecorded(std::span<const float> uv) {
     const std::optional<rt::gpu::ScissorRect> area = context3D->drawArea();
     for (const PassRecord::Quad& quad : passRecord.quads()) {
         if (area && !passRecord.meets(quad, *area)) continue;
-        drawRecordedQuad(quad, uv);
+        drawRecordedQuad(quad);
     }
     setLaying(rt::gpu::SamplerFilter::Linear, false);
 }
 
-bool DisplayObject3D::opaqueUnder(const rt::gpu::ScissorRect& area, std::span<const float> uv) {
+bool DisplayObject3D::opaqueUnder(const rt::gpu::ScissorRect& area) {
     for (const PassRecord::Quad& quad : passRecord.quads()) {
         if (!passRecord.meets(quad, area)) continue;
-        const auto laid = passRecord.texelForPixel(quad, uv);
-        if (!laid || !laidOpaque(quad, *laid)) return false;
-        const rt::gpu::ScissorRect& p = laid->pixels;
+        if (!quad.opaque) return false;
+        const rt::gpu::ScissorRect& p = quad.laid->pixels;
         return p.x <= area.x && p.y <= area.y && p.x + p.width >= area.x + area.width &&
                p.y + p.height >= area.y + area.height;
     }
     return false;
-}
-
-bool DisplayObject3D::laidOpaque(const PassRecord::Quad& quad, const PassRecord::Laid& laid) {
-    return !quad.tinted &&
-           quad.texture->opaqueIn(laid.texelX, laid.texelY, laid.pixels.width, laid.pixels.height);
 }
 
 void DisplayObject3D::setLaying(rt::gpu::SamplerFilter filter, bool opaque) {
@@ -338,16 +332,17 @@ void DisplayObject3D::drawQuad(const TextureData& texture, const Frame& f, const
     const auto& k = s.rgba;
     const bool plain = k[0] == 1 && k[1] == 1 && k[2] == 1 && k[3] == 1;
     const std::array<float, 4> factors = {float(k[0]), float(k[1]), float(k[2]), float(k[3])};
+    const size_t at = size_t(currentPresent) * 8;
+    const std::span<const float> uv =
+        at + 8 <= uvList.size() ? std::span<const float>(uvList).subspan(at, 8) : std::span<const float>();
     passRecord.add(texture.texture(), programFor(texture.format(), !plain), matrix3D, factors, !plain,
-                   currentPresent);
+                   currentPresent, uv);
 }
 
-void DisplayObject3D::drawRecordedQuad(const PassRecord::Quad& q, std::span<const float> uv) {
+void DisplayObject3D::drawRecordedQuad(const PassRecord::Quad& q) {
     Context3D* c = context3D.get();
     if (!c || !indexBuffer) return;
-    const auto laid = passRecord.texelForPixel(q, uv);
-    setLaying(laid ? rt::gpu::SamplerFilter::Nearest : rt::gpu::SamplerFilter::Linear,
-              laid && laidOpaque(q, *laid));
+    setLaying(q.laid ? rt::gpu::SamplerFilter::Nearest : rt::gpu::SamplerFilter::Linear, q.opaque);
     c->setProgramConstantsFromMatrix(ProgramType::Vertex, 0, q.matrix, true);
     setTextureAt(q.texture);
     if (q.tinted) c->setProgramConstantsFromVector(ProgramType::Fragment, 0, q.factors);

@@ -109,7 +109,7 @@ public:
     static void drawRecorded(std::span<const float> uv);
     // Whether the bottom-most recorded quad that reaches into the area is
     // opaque there and covers all of it: a clear under it would not show.
-    static bool opaqueUnder(const rt::gpu::ScissorRect& area, std::span<const float> uv);
+    static bool opaqueUnder(const rt::gpu::ScissorRect& area);
 
     // Forgets the context, the sizes and every GPU object; for tests.
     static void resetRenderer();
@@ -150,10 +150,7 @@ protected:
     static rt::gpu::Program3D* programFor(rt::gpu::TextureFormat format, bool tinted);
     // Records frame f of the texture for state s in slot currentPresent.
     static void drawQuad(const TextureData& texture, const Frame& f, const StageValue& s);
-    static void drawRecordedQuad(const PassRecord::Quad& quad, std::span<const float> uv);
-    // Whether the quad lays texels that are all opaque, texel for pixel,
-    // untinted: drawn without blending, it gives the picture blending gives.
-    static bool laidOpaque(const PassRecord::Quad& quad, const PassRecord::Laid& laid);
+    static void drawRecordedQuad(const PassRecord::Quad& quad);
     // The sampling and blending of the quads drawn: nearest for a quad laid
     // texel for pixel, no blending for one laid opaque; back to linear and
     // blending when the pass is drawn.

@@ -5,9 +5,13 @@
 #include <cstring>
 
 void PassRecord::setPixels(int width, int height) {
-    width_ = std::max(0, width);
-    height_ = std::max(0, height);
+    width = std::max(0, width), height = std::max(0, height);
     onScreen_ = false;
+    if (width == width_ && height == height_) return;
+    width_ = width;
+    height_ = height;
+    // Whole pixels are another matter on another buffer.
+    for (Quad& q : quads_) decide(q);
 }
 
 void PassRecord::begin() {
@@ -22,13 +26,17 @@ void PassRecord::begin() {
 
 void PassRecord::add(const std::shared_ptr<rt::gpu::Texture>& texture, rt::gpu::Program3D* program,
                      const std::array<float, 16>& matrix, const std::array<float, 4>& factors, bool tinted,
-                     int slot) {
+                     int slot, std::span<const float> uv) {
     if (count_ == quads_.size()) quads_.emplace_back();
     Quad& q = quads_[count_];
+    std::array<float, 8> corners{};
+    if (uv.size() == corners.size()) std::copy(uv.begin(), uv.end(), corners.begin());
+    const uint64_t texels = texture ? texture->texelUploads() : 0;
     // An entry past the last pass's end is no part of the picture on screen.
     const bool fresh = count_++ >= lastCount_;
     if (fresh) {
         write(q, texture, program, matrix, factors, tinted, slot);
+        look(q, corners, texels);
         touch(q);
         changed_ = true;
         return;
@@ -36,7 +44,13 @@ void PassRecord::add(const std::shared_ptr<rt::gpu::Texture>& texture, rt::gpu::
     // Factors only count for a tinted quad: a plain one never sets them.
     const bool same = q.texture == texture && q.program == program && q.tinted == tinted && q.slot == slot &&
                       (!tinted || std::memcmp(q.factors.data(), factors.data(), sizeof factors) == 0);
-    if (same && std::memcmp(q.matrix.data(), matrix.data(), sizeof matrix) == 0) return;
+    // Other coordinates or texels change how the quad is drawn; what they
+    // change in the picture, finish() finds in the pass's coordinates and
+    // the upload count.
+    if (same && std::memcmp(q.matrix.data(), matrix.data(), sizeof matrix) == 0) {
+        if (q.uv != corners || q.texels != texels) look(q, corners, texels);
+        return;
+    }
     if (same && nearlyAt(q.matrix, matrix)) {
         if (heldCount_ == held_.size()) {
             held_.emplace_back();
@@ -44,10 +58,12 @@ void PassRecord::add(const std::shared_ptr<rt::gpu::Texture>& texture, rt::gpu::
         }
         held_[heldCount_] = count_ - 1;
         heldAt_[heldCount_++] = matrix;
+        if (q.uv != corners || q.texels != texels) look(q, corners, texels);
         return;
     }
     touch(q);
     write(q, texture, program, matrix, factors, tinted, slot);
+    look(q, corners, texels);
     touch(q);
     changed_ = true;
 }
@@ -63,6 +79,19 @@ void PassRecord::write(Quad& q, const std::shared_ptr<rt::gpu::Texture>& texture
     q.factors = factors;
     q.tinted = tinted;
     q.slot = slot;
+}
+
+void PassRecord::look(Quad& q, const std::array<float, 8>& uv, uint64_t texels) const {
+    q.uv = uv;
+    q.texels = texels;
+    decide(q);
+}
+
+void PassRecord::decide(Quad& q) const {
+    q.laid = texelForPixel(q);
+    q.opaque =
+        q.laid && !q.tinted &&
+        q.texture->opaqueIn(q.laid->texelX, q.laid->texelY, q.laid->pixels.width, q.laid->pixels.height);
 }
 
 bool PassRecord::finish(std::span<const float> uv, int used, const std::array<float, 3>& bg,
@@ -100,6 +129,7 @@ bool PassRecord::finish(std::span<const float> uv, int used, const std::array<fl
             Quad& q = quads_[held_[i]];
             touch(q);
             q.matrix = heldAt_[i];
+            decide(q);
             touch(q);
         }
     }
@@ -136,29 +166,52 @@ bool PassRecord::meets(const Quad& quad, const rt::gpu::ScissorRect& area) const
            b.bottom + 1 > float(area.y) && b.top - 1 < float(area.y + area.height);
 }
 
-std::optional<PassRecord::Laid> PassRecord::texelForPixel(const Quad& q, std::span<const float> uv) const {
+namespace {
+
+// Whether v lies within a thousandth of a whole number, which goes to out.
+// Rounds by adding and taking away 1.5 x 2^23, which leaves only whole
+// numbers in a float's mantissa: no call to libm, sixteen of which a quad
+// paid for. Ties round to even, not away from zero; a tie is half a unit
+// off, so no answer differs.
+bool whole(float v, int& out) {
+    constexpr float SHIFT = 12582912.0f;
+    if (!(std::abs(v) < 4194304.0f)) return false;
+    const float r = (v + SHIFT) - SHIFT;
+    out = int(r);
+    return std::abs(v - r) < 1e-3f;
+}
+
+}  // namespace
+
+std::optional<PassRecord::Laid> PassRecord::texelForPixel(const Quad& q) const {
     const auto& m = q.matrix;
-    if (width_ == 0 || height_ == 0 || !q.texture || size_t(q.slot) * 8 + 8 > uv.size()) return std::nullopt;
-    // The unit quad's corners in the order the corner buffer holds them.
+    const auto& uv = q.uv;
+    // A turned quad is never laid texel for pixel.
+    if (width_ == 0 || height_ == 0 || !q.texture || m[1] != 0 || m[4] != 0) return std::nullopt;
+    // The unit quad's corners in the order the corner buffer holds them:
+    // bottom left, top left, top right, bottom right.
     static constexpr float CORNER_X[4] = {-1, -1, 1, 1}, CORNER_Y[4] = {-1, 1, 1, -1};
     const float halfW = float(width_) * 0.5f, halfH = float(height_) * 0.5f;
     const float texW = float(q.texture->width()), texH = float(q.texture->height());
-    auto whole = [](float v, int& out) {
-        const float r = std::round(v);
-        out = int(r);
-        return std::abs(v - r) < 1e-3f;
-    };
+    // Unturned, the left corners share their pixel column and the right
+    // ones theirs, the bottom corners their row and the top ones theirs; a
+    // frame of an atlas shares its texel columns and rows the same way. Then
+    // two columns and two rows decide what four corners would.
+    const bool framed = uv[0] == uv[2] && uv[4] == uv[6] && uv[1] == uv[7] && uv[3] == uv[5];
+    const int corners[2] = {0, 2};
+    const int count = framed ? 2 : 4;
     int left = 0, top = 0, right = 0, bottom = 0, offsetX = 0, offsetY = 0;
-    for (int k = 0; k < 4; ++k) {
-        const float px = (m[0] * CORNER_X[k] + m[4] * CORNER_Y[k] + m[12] + 1) * halfW;
-        const float py = (1 - (m[1] * CORNER_X[k] + m[5] * CORNER_Y[k] + m[13])) * halfH;
-        const float tx = uv[size_t(q.slot) * 8 + size_t(k) * 2] * texW;
-        const float ty = uv[size_t(q.slot) * 8 + size_t(k) * 2 + 1] * texH;
+    for (int i = 0; i < count; ++i) {
+        const int k = framed ? corners[i] : i;
+        const float px = (m[0] * CORNER_X[k] + m[12] + 1) * halfW;
+        const float py = (1 - (m[5] * CORNER_Y[k] + m[13])) * halfH;
+        const float tx = uv[size_t(k) * 2] * texW;
+        const float ty = uv[size_t(k) * 2 + 1] * texH;
         int x = 0, y = 0, dx = 0, dy = 0;
         // Every corner's texel lies the same whole number of texels from
         // its pixel: so the quad is neither turned nor mirrored nor stretched.
         if (!whole(px, x) || !whole(py, y) || !whole(tx - px, dx) || !whole(ty - py, dy)) return std::nullopt;
-        if (k == 0) {
+        if (i == 0) {
             left = right = x, top = bottom = y, offsetX = dx, offsetY = dy;
         } else if (dx != offsetX || dy != offsetY) {
             return std::nullopt;
@@ -166,7 +219,7 @@ std::optional<PassRecord::Laid> PassRecord::texelForPixel(const Quad& q, std::sp
         left = std::min(left, x), right = std::max(right, x);
         top = std::min(top, y), bottom = std::max(bottom, y);
     }
-    if (right <= left || bottom <= top || m[1] != 0 || m[4] != 0) return std::nullopt;
+    if (right <= left || bottom <= top) return std::nullopt;
     return Laid{{left, top, right - left, bottom - top}, left + offsetX, top + offsetY};
 }
 

@@ -33,8 +33,20 @@
 // with the one it replaces as it is written, so an unchanged pass copies
 // nothing and allocates nothing. Entries hold their textures, so a texture
 // freed and another made in its place is never mistaken for the same one.
+//
+// How a quad is drawn is decided when it changes and kept with it: whether
+// it lays its texture texel for pixel (whole pixels, whole texels, neither
+// turned, mirrored nor stretched), when sampling the nearest texel gives the
+// picture linear filtering gives at far less cost to a software driver; and
+// whether the texels it lays are then all opaque, when drawing it without
+// blending gives the picture blending gives. A standing frame pays nothing
+// for either.
 class PassRecord {
 public:
+    struct Laid {
+        rt::gpu::ScissorRect pixels;  // back-buffer pixels from the top left
+        int texelX = 0, texelY = 0;   // the texel at the top left pixel
+    };
     struct Quad {
         std::shared_ptr<rt::gpu::Texture> texture;
         rt::gpu::Program3D* program = nullptr;
@@ -42,14 +54,25 @@ public:
         std::array<float, 4> factors{};
         bool tinted = false;
         int slot = 0;
+        // Its corners' texture coordinates, in the corner buffer's order.
+        std::array<float, 8> uv{};
+        // Where it lays its texture texel for pixel, if it does; whether
+        // the texels it lays so are all opaque and it is untinted.
+        std::optional<Laid> laid;
+        bool opaque = false;
+        // The texture's texel uploads when that was decided.
+        uint64_t texels = 0;
     };
 
     // The back buffer the quads' clip-space matrices land on, in pixels;
     // 0 by 0 (the default): every move counts and the whole picture changes.
     void setPixels(int width, int height);
     void begin();
+    // uv: the quad's eight texture coordinates; any other count is taken
+    // as eight zeros, which lay nothing texel for pixel.
     void add(const std::shared_ptr<rt::gpu::Texture>& texture, rt::gpu::Program3D* program,
-             const std::array<float, 16>& matrix, const std::array<float, 4>& factors, bool tinted, int slot);
+             const std::array<float, 16>& matrix, const std::array<float, 4>& factors, bool tinted, int slot,
+             std::span<const float> uv);
     // Closes the pass with its coordinates (the first `used` of uv), clear
     // colour and the context's upload count. True when the pass differs from
     // the picture on screen; it is on screen from now on, so the caller
@@ -67,15 +90,6 @@ public:
     std::optional<rt::gpu::ScissorRect> changedArea() const;
     // Whether the quad's picture reaches into the area.
     bool meets(const Quad& quad, const rt::gpu::ScissorRect& area) const;
-    // Where the quad lays its texture texel for pixel: whole pixels, whole
-    // texels, neither turned, mirrored nor stretched, with uv the pass's
-    // coordinates (eight a quad). Then sampling the nearest texel gives the
-    // picture linear filtering gives, at far less cost to a software driver.
-    struct Laid {
-        rt::gpu::ScissorRect pixels;  // back-buffer pixels from the top left
-        int texelX = 0, texelY = 0;   // the texel at the top left pixel
-    };
-    std::optional<Laid> texelForPixel(const Quad& quad, std::span<const float> uv) const;
     // Nothing on screen is this record's (hidden, blank, a new context).
     void forget();
 
@@ -92,6 +106,13 @@ private:
     void write(Quad& quad, const std::shared_ptr<rt::gpu::Texture>& texture, rt::gpu::Program3D* program,
                const std::array<float, 16>& matrix, const std::array<float, 4>& factors, bool tinted,
                int slot);
+    // The quad's coordinates and texture's uploads, and how it is drawn
+    // with them.
+    void look(Quad& quad, const std::array<float, 8>& uv, uint64_t texels) const;
+    // Decides how the quad is drawn from where it is, its texture and its
+    // coordinates.
+    void decide(Quad& quad) const;
+    std::optional<Laid> texelForPixel(const Quad& quad) const;
 
     std::vector<Quad> quads_;
     size_t count_ = 0;

@@ -79,7 +79,7 @@ void Qv3D::presentAll() {
                 for (const rt::gpu::ScissorRect& area : *areas) {
                     (void)context3D->setDrawArea(area);
                     // A backdrop laid opaque over the area hides a clear.
-                    if (!opaqueUnder(area, uvList)) (void)context3D->clear(bg[0], bg[1], bg[2], 1);
+                    if (!opaqueUnder(area)) (void)context3D->clear(bg[0], bg[1], bg[2], 1);
                     drawRecorded(uvList);
                 }
             } else {

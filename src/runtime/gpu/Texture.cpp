@@ -39,6 +39,7 @@ Status Texture::uploadCompressedAsync(std::span<const uint8_t> container, Task o
 }
 
 void Texture::noteTexels(std::span<const uint8_t> bgra) {
+    ++texelUploads_;
     opaqueBlocks_.clear();
     if (bgra.size() != size_t(width_) * size_t(height_) * 4) return;
     const int columns = (width_ + OPAQUE_BLOCK - 1) / OPAQUE_BLOCK;

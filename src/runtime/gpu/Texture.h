@@ -52,6 +52,9 @@ public:
     // upload counts as not opaque.
     bool opaqueIn(int x, int y, int width, int height) const;
     static constexpr int OPAQUE_BLOCK = 32;
+    // Uploads of its texels so far: what was decided from them stands
+    // while this does.
+    uint64_t texelUploads() const { return texelUploads_; }
 
 private:
     friend class Context3D;
@@ -69,6 +72,7 @@ private:
     // One flag a square of OPAQUE_BLOCK texels, rows from the top; empty
     // when nothing opaque is known.
     std::vector<uint8_t> opaqueBlocks_;
+    uint64_t texelUploads_ = 0;
 };
 
 }  // namespace rt::gpu

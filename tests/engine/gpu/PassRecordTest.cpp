@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "runtime/gpu/RecordingContext3D.h"
@@ -60,7 +62,10 @@ struct PassRecordTest : ::testing::Test {
         record.begin();
         for (size_t i = 0; i < quads.size(); ++i) {
             const Placed& q = quads[i];
-            record.add(nullptr, nullptr, placed(q.x, q.y, q.w, q.h), {1, 1, 1, 1}, false, int(i));
+            const std::span<const float> corners = i * 8 + 8 <= uv.size()
+                                                       ? std::span<const float>(uv).subspan(i * 8, 8)
+                                                       : std::span<const float>();
+            record.add(nullptr, nullptr, placed(q.x, q.y, q.w, q.h), {1, 1, 1, 1}, false, int(i), corners);
         }
         return record.finish(uv, int(quads.size() * 8), bg, uploads);
     }
@@ -98,10 +103,10 @@ TEST_F(PassRecordTest, WhatNoRectangleHoldsRedrawsThePictureWhole) {
 
     PassRecord unsized;
     unsized.begin();
-    unsized.add(nullptr, nullptr, placed(0, 0, 5, 5), {1, 1, 1, 1}, false, 0);
+    unsized.add(nullptr, nullptr, placed(0, 0, 5, 5), {1, 1, 1, 1}, false, 0, {});
     ASSERT_TRUE(unsized.finish(uv, 8, BG, 0));
     unsized.begin();
-    unsized.add(nullptr, nullptr, placed(0.25, 0, 5, 5), {1, 1, 1, 1}, false, 0);
+    unsized.add(nullptr, nullptr, placed(0.25, 0, 5, 5), {1, 1, 1, 1}, false, 0, {});
     EXPECT_TRUE(unsized.finish(uv, 8, BG, 0)) << "without a size every move counts";
     EXPECT_EQ(unsized.changedArea(), std::nullopt);
 }
@@ -155,23 +160,50 @@ TEST_F(PassRecordTest, QuadsThatMovedNearEachOtherAreDrawnEachPixelOnce) {
     EXPECT_LT(pixels, (long long)around->width * around->height * 3 / 4) << "not the box around all three";
 }
 
+// The frame at texels (tx, ty), w x h, of a 128 x 64 texture, corners in the
+// corner buffer's order: bottom left, top left, top right, bottom right.
+std::vector<float> frame(double tx, double ty, double w, double h) {
+    const float l = float(tx / 128), r = float((tx + w) / 128), t = float(ty / 64), b = float((ty + h) / 64);
+    return {l, b, l, t, r, t, r, b};
+}
+
+struct LaidTest : ::testing::Test {
+    std::shared_ptr<rt::gpu::RecordingContext3D> context = rt::gpu::RecordingContext3D::create();
+    std::shared_ptr<rt::gpu::Texture> texture;
+    PassRecord record;
+
+    void SetUp() override {
+        rt::RunLoop::instance().reset(rt::RunLoop::Driver::Virtual);
+        context->createContext();
+        auto made = context->createTexture(128, 64, rt::gpu::TextureFormat::Bgra);
+        ASSERT_TRUE(made) << made.error();
+        texture = made.value();
+        record.setPixels(W, H);
+    }
+    void upload(uint8_t alpha) {
+        std::vector<uint8_t> bgra(128 * 64 * 4, 255);
+        for (size_t i = 3; i < bgra.size(); i += 4) bgra[i] = alpha;
+        ASSERT_TRUE(texture->uploadFromBgra(bgra, 128, 64));
+    }
+    // One pass of a quad at `at` laying the texels of `uv`, and one at
+    // `other` that stands for the rest of the picture; how the first is drawn.
+    const PassRecord::Quad& pass(Placed at, const std::vector<float>& uv, Placed other = {150, 50, 10, 10}) {
+        record.begin();
+        record.add(texture, nullptr, placed(at.x, at.y, at.w, at.h), {1, 1, 1, 1}, false, 0, uv);
+        record.add(texture, nullptr, placed(other.x, other.y, other.w, other.h), {1, 1, 1, 1}, false, 1,
+                   frame(0, 0, 10, 10));
+        std::vector<float> all = uv;
+        all.resize(16);
+        record.finish(all, 16, BG, texture->texelUploads());
+        return record.quads()[0];
+    }
+};
+
 // A quad laid texel for pixel is sampled nearest, and one whose texels are
 // all opaque drawn without blending; anything that moves a texel off a
 // pixel's centre keeps linear filtering.
-TEST_F(PassRecordTest, AQuadIsLaidTexelForPixelOnlyOnWholePixelsAndTexels) {
-    rt::RunLoop::instance().reset(rt::RunLoop::Driver::Virtual);
-    auto context = rt::gpu::RecordingContext3D::create();
-    context->createContext();
-    auto made = context->createTexture(128, 64, rt::gpu::TextureFormat::Bgra);
-    ASSERT_TRUE(made) << made.error();
-    const std::shared_ptr<rt::gpu::Texture> texture = made.value();
-    // The frame at texels (tx, ty), w x h, corners in the corner buffer's
-    // order: bottom left, top left, top right, bottom right.
-    auto frame = [](double tx, double ty, double w, double h) {
-        const float l = float(tx / 128), r = float((tx + w) / 128), t = float(ty / 64),
-                    b = float((ty + h) / 64);
-        return std::vector<float>{l, b, l, t, r, t, r, b};
-    };
+TEST_F(LaidTest, AQuadIsLaidTexelForPixelOnlyOnWholePixelsAndTexels) {
+    upload(255);
     struct Case {
         const char* what;
         Placed at;
@@ -188,23 +220,60 @@ TEST_F(PassRecordTest, AQuadIsLaidTexelForPixelOnlyOnWholePixelsAndTexels) {
          {float(48.0 / 128), float(34.0 / 64), float(48.0 / 128), float(4.0 / 64), float(8.0 / 128),
           float(4.0 / 64), float(8.0 / 128), float(34.0 / 64)},
          false},
+        {"no coordinates", {10, 20, 40, 30}, {}, false},
     };
     for (const Case& c : cases) {
         // A record of its own each, so no quad is held where another case drew it.
-        PassRecord record;
-        record.setPixels(W, H);
-        record.begin();
-        record.add(texture, nullptr, placed(c.at.x, c.at.y, c.at.w, c.at.h), {1, 1, 1, 1}, false, 0);
-        const auto laid = record.texelForPixel(record.quads()[0], c.uv);
-        ASSERT_EQ(laid.has_value(), c.laid) << c.what;
-        if (!laid) continue;
-        EXPECT_EQ(laid->pixels.x, 10) << c.what;
-        EXPECT_EQ(laid->pixels.y, 20) << c.what;
-        EXPECT_EQ(laid->pixels.width, 40) << c.what;
-        EXPECT_EQ(laid->pixels.height, 30) << c.what;
-        EXPECT_EQ(laid->texelX, 8) << c.what;
-        EXPECT_EQ(laid->texelY, 4) << c.what;
+        PassRecord fresh;
+        fresh.setPixels(W, H);
+        fresh.begin();
+        fresh.add(texture, nullptr, placed(c.at.x, c.at.y, c.at.w, c.at.h), {1, 1, 1, 1}, false, 0, c.uv);
+        const PassRecord::Quad& q = fresh.quads()[0];
+        ASSERT_EQ(q.laid.has_value(), c.laid) << c.what;
+        EXPECT_EQ(q.opaque, c.laid) << c.what;
+        if (!q.laid) continue;
+        EXPECT_EQ(q.laid->pixels.x, 10) << c.what;
+        EXPECT_EQ(q.laid->pixels.y, 20) << c.what;
+        EXPECT_EQ(q.laid->pixels.width, 40) << c.what;
+        EXPECT_EQ(q.laid->pixels.height, 30) << c.what;
+        EXPECT_EQ(q.laid->texelX, 8) << c.what;
+        EXPECT_EQ(q.laid->texelY, 4) << c.what;
     }
+    PassRecord tinted;
+    tinted.setPixels(W, H);
+    tinted.begin();
+    tinted.add(texture, nullptr, placed(10, 20, 40, 30), {1, 1, 1, 0.5f}, true, 0, frame(8, 4, 40, 30));
+    EXPECT_TRUE(tinted.quads()[0].laid);
+    EXPECT_FALSE(tinted.quads()[0].opaque) << "a tinted quad blends";
+}
+
+// How a quad is drawn is decided when it changes, and only then: each
+// change below must be seen by a quad whose other properties stand.
+TEST_F(LaidTest, HowAQuadIsDrawnFollowsWhatItDependsOn) {
+    const Placed at{10, 20, 40, 30};
+    upload(255);
+    EXPECT_TRUE(pass(at, frame(8, 4, 40, 30)).opaque);
+    EXPECT_TRUE(pass(at, frame(8, 4, 40, 30)).opaque) << "a standing quad keeps it";
+
+    upload(128);
+    EXPECT_TRUE(pass(at, frame(8, 4, 40, 30)).laid);
+    EXPECT_FALSE(pass(at, frame(8, 4, 40, 30)).opaque) << "its texels uploaded again, not all opaque";
+    upload(255);
+    EXPECT_TRUE(pass(at, frame(8, 4, 40, 30)).opaque);
+
+    EXPECT_FALSE(pass(at, frame(8.5, 4, 40, 30)).laid) << "other coordinates";
+    EXPECT_TRUE(pass(at, frame(8, 4, 40, 30)).laid);
+
+    // A slow mover is drawn where it was until the picture changes.
+    EXPECT_TRUE(pass({10.4, 20, 40, 30}, frame(8, 4, 40, 30)).laid) << "held on whole pixels";
+    EXPECT_FALSE(pass({10.4, 20, 40, 30}, frame(8, 4, 40, 30), {150, 60, 10, 10}).laid)
+        << "drawn where it is now";
+    EXPECT_TRUE(pass(at, frame(8, 4, 40, 30)).laid);
+
+    record.setPixels(2 * W, 2 * H);
+    EXPECT_FALSE(record.quads()[0].laid) << "on a buffer twice the size it is stretched";
+    record.setPixels(W, H);
+    EXPECT_TRUE(record.quads()[0].laid);
 }
 
 }  // namespace
