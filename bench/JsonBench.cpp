@@ -1,7 +1,8 @@
 // JSON parse into Value and stringify, on payloads shaped like the game's:
-// positional request/reply arrays and a static table of about 1 MB. simdjson's
-// own DOM parse of the same bytes runs beside the Value parse, and the speed
-// ratio of the two is printed after the table of results. The Value parse
+// positional request/reply arrays of 10 to 2,000 elements and static tables
+// of 500, 5,000 (about 1 MB) and 50,000 rows. simdjson's own DOM parse of the
+// same bytes runs beside the Value parse, and its writer beside the
+// stringify; the speed ratios are printed after the table of results. The Value parse
 // reads padded buffers, as the client's frame bodies and tables are.
 #include <benchmark/benchmark.h>
 #include <simdjson.h>
@@ -53,13 +54,13 @@ Value message(size_t elements) {
     return items;
 }
 
-// About 1 MB: 5,000 rows of 12 fields, as positional arrays or as objects.
-Value table(bool objects) {
+// Rows of 12 fields, as positional arrays or as objects: 5,000 are about 1 MB.
+Value table(bool objects, int count) {
     static const char* const keys[] = {"id",    "name", "lv",   "exp",  "quality", "price",
                                        "prize", "pos",  "desc", "open", "rate",    "type"};
     Lcg rng(42);
     Value rows = Value::array();
-    for (int r = 0; r < 5000; ++r) {
+    for (int r = 0; r < count; ++r) {
         Value fields[] = {
             100000 + r,
             chineseName(rng, 2, 4),
@@ -89,7 +90,7 @@ Value table(bool objects) {
 }
 
 struct Payload {
-    const char* name;
+    std::string name;
     Value value;
     std::string text;
     // The text as the client parses it: a padded buffer, as frame bodies
@@ -101,7 +102,7 @@ struct Payload {
 const std::vector<Payload>& payloads() {
     static const std::vector<Payload> all = [] {
         std::vector<Payload> list;
-        auto add = [&](const char* name, Value value, bool kept) {
+        auto add = [&](const std::string& name, Value value, bool kept) {
             std::string text = Json::stringify(value);
             rt::ByteArray bytes(text);
             bytes.pad();
@@ -110,8 +111,10 @@ const std::vector<Payload>& payloads() {
         add("message10", message(10), false);
         add("message100", message(100), false);
         add("message2000", message(2000), false);
-        add("tableOfArrays", table(false), true);
-        add("tableOfObjects", table(true), true);
+        for (int rows : {500, 5000, 50000}) {
+            add(("tableOfArrays" + std::to_string(rows)).c_str(), table(false, rows), true);
+            add(("tableOfObjects" + std::to_string(rows)).c_str(), table(true, rows), true);
+        }
         return list;
     }();
     return all;
@@ -183,7 +186,12 @@ public:
         for (const Payload& p : payloads()) {
             double ratio =
                 speedRatio(std::string("ParseValue/") + p.name, std::string("SimdjsonDom/") + p.name);
-            if (ratio > 0) std::printf("  %-16s %5.2f  (%zu bytes)\n", p.name, ratio, p.text.size());
+            if (ratio > 0) std::printf("  %-20s %5.2f  (%zu bytes)\n", p.name.c_str(), ratio, p.text.size());
+        }
+        std::printf("\nStringify speed as a fraction of simdjson's writer:\n");
+        for (const Payload& p : payloads()) {
+            double ratio = speedRatio("Stringify/" + p.name, "SimdjsonWrite/" + p.name);
+            if (ratio > 0) std::printf("  %-20s %5.2f  (%zu bytes)\n", p.name.c_str(), ratio, p.text.size());
         }
     }
 };

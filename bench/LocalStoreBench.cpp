@@ -2,19 +2,29 @@
 // encodes only the values that may have changed (set since the last flush, or
 // still reachable by a caller), and opening, which walks the keys and checks
 // the file's integrity. The start-up barrier writes some 80 tables at each
-// login, each write flushed before it returns; all of them should cost well
-// under 50 ms.
+// login, each write flushed before it returns.
+//
+// The anchor is plain SQLite writing the very bytes the store writes (the
+// tables' AMF3, encoded before the clock starts), with the store's settings:
+// 16 KiB pages, WAL, synchronous FULL, one transaction a table. The store's
+// processor time over the anchor's, at 8, 80 and 800 writes, is its own cost
+// (the encode, the bookkeeping); the disk's is the same for both.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <system_error>
 #include <vector>
 
+#include <sqlite3.h>
+
+#include "runtime/codec/Amf3Writer.h"
 #include "runtime/io/Folders.h"
 #include "runtime/store/LocalStore.h"
+#include "support/MedianReporter.h"
 
 namespace {
 
@@ -38,6 +48,7 @@ public:
         std::error_code ec;
         std::filesystem::remove_all(path_, ec);
     }
+    const std::filesystem::path& path() const { return path_; }
 
 private:
     std::filesystem::path path_;
@@ -63,7 +74,8 @@ BENCHMARK(BM_FlushOneChangeBesideCachedTables)->Arg(0)->Arg(20)->Arg(80)->Unit(b
 // The writes alone: the store of the round before is closed (which folds
 // its journal into the file and frees its values) while the clock stands,
 // since a login writes into a store that stays open; closing is timed below.
-void BM_EightyTableWritesEachFlushed(benchmark::State& state) {
+void BM_TableWritesEachFlushed(benchmark::State& state) {
+    const int tables = int(state.range(0));
     StoreFolder folder;
     std::unique_ptr<rt::LocalStore> store;
     for (auto _ : state) {
@@ -73,15 +85,80 @@ void BM_EightyTableWritesEachFlushed(benchmark::State& state) {
         store->clear();
         // The loader hands each table over and keeps no hold of it.
         std::vector<rt::Value> handed;
-        for (int t = 0; t < 80; ++t) handed.push_back(makeTable(1000));
+        for (int t = 0; t < tables; ++t) handed.push_back(makeTable(1000));
         state.ResumeTiming();
-        for (int t = 0; t < 80; ++t) {
+        for (int t = 0; t < tables; ++t) {
             store->set("table_" + std::to_string(t), std::move(handed[static_cast<size_t>(t)]));
             benchmark::DoNotOptimize(store->flush());
         }
     }
 }
-BENCHMARK(BM_EightyTableWritesEachFlushed)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_TableWritesEachFlushed)->Arg(8)->Arg(80)->Arg(800)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// A file with the store's table and settings, through SQLite alone.
+class PlainFile {
+public:
+    explicit PlainFile(const std::filesystem::path& file) {
+        if (sqlite3_open_v2(file.c_str(), &db_,
+                            SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                            nullptr) != SQLITE_OK)
+            return;
+        for (const char* setup :
+             {"PRAGMA page_size=16384", "PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL",
+              "CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY NOT NULL, value BLOB NOT NULL)",
+              "DELETE FROM store"})
+            sqlite3_exec(db_, setup, nullptr, nullptr, nullptr);
+        sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO store (key, value) VALUES (?1, ?2)", -1, &upsert_,
+                           nullptr);
+    }
+    ~PlainFile() {
+        sqlite3_finalize(upsert_);
+        sqlite3_close(db_);
+    }
+    bool ok() const { return upsert_ != nullptr; }
+    // One transaction of one row, as a flush of one table makes.
+    bool write(const std::string& key, const std::vector<uint8_t>& bytes) {
+        if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+        sqlite3_bind_text(upsert_, 1, key.data(), int(key.size()), SQLITE_STATIC);
+        sqlite3_bind_blob64(upsert_, 2, bytes.data(), bytes.size(), SQLITE_STATIC);
+        const bool done = sqlite3_step(upsert_) == SQLITE_DONE;
+        sqlite3_reset(upsert_);
+        return sqlite3_exec(db_, done ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr) == SQLITE_OK &&
+               done;
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* upsert_ = nullptr;
+};
+
+// The anchor of the writes above: the same bytes, the file closed and made
+// again between rounds while the clock stands.
+void BM_PlainSqliteTableWrites(benchmark::State& state) {
+    const int tables = int(state.range(0));
+    StoreFolder folder;
+    std::vector<std::string> keys;
+    std::vector<std::vector<uint8_t>> encoded;
+    for (int t = 0; t < tables; ++t) {
+        keys.push_back("table_" + std::to_string(t));
+        encoded.emplace_back();
+        rt::Amf3Writer(encoded.back()).write(makeTable(1000));
+    }
+    std::unique_ptr<PlainFile> file;
+    for (auto _ : state) {
+        state.PauseTiming();
+        file.reset();
+        file = std::make_unique<PlainFile>(folder.path() / "plain.db");
+        if (!file->ok()) {
+            state.SkipWithError("no SQLite file");
+            return;
+        }
+        state.ResumeTiming();
+        for (size_t t = 0; t < encoded.size(); ++t)
+            benchmark::DoNotOptimize(file->write(keys[t], encoded[t]));
+    }
+}
+BENCHMARK(BM_PlainSqliteTableWrites)->Arg(8)->Arg(80)->Arg(800)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // Closing the store after those writes, as the process does once at its end.
 void BM_CloseAfterEightyTableWrites(benchmark::State& state) {
@@ -113,6 +190,29 @@ void BM_OpenStoreOfTables(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenStoreOfTables)->Arg(80)->Unit(benchmark::kMillisecond);
 
+// Prints, after the usual table, the store's writes against the anchor's on
+// processor time (1.0 would be as fast as plain SQLite).
+class RatioReporter : public MedianReporter {
+public:
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        std::printf(
+            "\nTable writes' speed as a fraction of plain SQLite on the same bytes, on processor time:\n");
+        for (const char* writes : {"8", "80", "800"}) {
+            const double ratio = cpuSpeedRatio(std::string("BM_TableWritesEachFlushed/") + writes,
+                                               std::string("BM_PlainSqliteTableWrites/") + writes);
+            if (ratio > 0) std::printf("  %4s writes  %5.2f\n", writes, ratio);
+        }
+    }
+};
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,5 +1,5 @@
-// One per-frame pass of the GPU scene: 300 sprites from two atlases (30
-// parents of 9 children each, every fourth child tinted, all playing) walked
+// One per-frame pass of the GPU scene: 30 to 3,000 sprites from two atlases
+// (parents of 9 children each, every fourth child tinted, all playing) walked
 // and drawn through the sprite renderer. On a context that does nothing the
 // figure is the renderer's own cost, walk and draw loop together, per quad;
 // on the recording context it includes writing every call as text; on the
@@ -37,6 +37,7 @@ namespace {
 
 using namespace rt::gpu;
 
+// The sprites of the bench on the other contexts.
 constexpr int SPRITES = 300;
 
 using benchsupport::NullContext3D;
@@ -74,7 +75,8 @@ struct Scene {
     std::shared_ptr<Qv3D> root;
     std::vector<std::shared_ptr<Sprite3D>> sprites;
 
-    explicit Scene(std::shared_ptr<Context3D> context) {
+    // sprites: a multiple of ten, in parents of nine children each.
+    explicit Scene(std::shared_ptr<Context3D> context, int sprites = SPRITES) {
         rt::RunLoop::instance().reset(rt::RunLoop::Driver::Virtual);
         EventManager::reset();
         LoadManager::reset();
@@ -82,14 +84,17 @@ struct Scene {
         DisplayObject3D::resetRenderer();
         Qv3D::isActivate = true;
         LoadManager::setLoadClass([] { return std::make_shared<MemoryLoad>(); }, [] { return nullptr; });
-        DisplayObject3D::create3d(std::move(context), 960, 640, 960, 640, SPRITES);
+        DisplayObject3D::create3d(std::move(context), 960, 640, 960, 640, sprites);
         rt::RunLoop::instance().turn();
         root = std::make_shared<Qv3D>();
-        for (int p = 0; p < 30; ++p) {
-            auto parent = add(root.get(), p < 15 ? "art/a.xml" : "art/b.xml", p);
-            parent->x = p % 10 * 96, parent->y = p / 10 * 200 + 80;
+        const int parents = sprites / 10;
+        for (int p = 0; p < parents; ++p) {
+            const char* atlas = p < parents / 2 ? "art/a.xml" : "art/b.xml";
+            auto parent = add(root.get(), atlas, p);
+            // Thirty places in view, taken again by every thirty parents.
+            parent->x = p % 10 * 96 + p / 30 % 8 * 4, parent->y = p / 10 % 3 * 200 + 80;
             for (int c = 0; c < 9; ++c) {
-                auto child = add(parent.get(), p < 15 ? "art/a.xml" : "art/b.xml", c);
+                auto child = add(parent.get(), atlas, c);
                 child->x = c % 3 * 24 - 24, child->y = c / 3 * 24;
                 if (c % 4 == 3) child->alpha = 0.8;
             }
@@ -127,23 +132,24 @@ struct Scene {
     }
 };
 
-void report(benchmark::State& state, long before) {
+void report(benchmark::State& state, long before, int sprites = SPRITES) {
     state.counters["allocs/pass"] = double(allocations - before) / double(state.iterations());
     state.counters["quads"] = DisplayObject3D::presentNum;
     // Seconds per quad: the pass's time over the sprites it walked and drew.
     state.counters["time/quad"] = benchmark::Counter(
-        SPRITES, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+        sprites, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void BM_SpritePassNullContext(benchmark::State& state) {
-    Scene scene(NullContext3D::create());
+    const int sprites = int(state.range(0));
+    Scene scene(NullContext3D::create(), sprites);
     scene.pass();  // first growth of the play-end queue and such
-    if (DisplayObject3D::presentNum != SPRITES) state.SkipWithError("not every sprite was drawn");
+    if (DisplayObject3D::presentNum != sprites) state.SkipWithError("not every sprite was drawn");
     const long before = allocations;
     for (auto _ : state) scene.pass();
-    report(state, before);
+    report(state, before, sprites);
 }
-BENCHMARK(BM_SpritePassNullContext)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SpritePassNullContext)->Arg(30)->Arg(300)->Arg(3000)->Unit(benchmark::kMicrosecond);
 
 void BM_SpritePassRecordingContext(benchmark::State& state) {
     auto context = RecordingContext3D::create();

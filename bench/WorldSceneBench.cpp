@@ -1,11 +1,14 @@
 // One frame of the world scene: the ground ring of tiles, 40 buildings and
-// 20 players (each a shadow, a figure and a name plate) under the scene root,
+// 5 to 320 players (each a shadow, a figure and a name plate, spread over the
+// view) under the scene root,
 // the player's role re-inserted by depth as it is every walking frame, then
 // the walk and the draw loop, on a context that does nothing. The figure is
 // the scene's own cost per quad drawn. A second bench moves the view centre
 // across the world so the ring hands tiles over, and counts allocations.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,7 +45,6 @@ namespace {
 
 using namespace rt::gpu;
 
-constexpr int PLAYERS = 20;
 constexpr int BUILDINGS = 40;
 constexpr int LAP_TILES = 8;
 constexpr double LAP_START = 3072 + 256;  // region 1's second column
@@ -95,12 +97,13 @@ struct World {
     std::shared_ptr<ActiveLayer3d> scene;
     std::vector<std::shared_ptr<DisplayObject3D>> views;
 
-    World() {
+    explicit World(int players = 20) {
         // The engine, the hub, the loop and every model at their start.
         ModelWorld::reset();
         Qv3D::isActivate = true;
         LoadManager::setLoadClass([] { return std::make_shared<MemoryLoad>(); }, [] { return nullptr; });
-        DisplayObject3D::create3d(NullContext3D::create(), 960, 640, 960, 640, 500);
+        // Room for every player's three quads beside the ground and the buildings.
+        DisplayObject3D::create3d(NullContext3D::create(), 960, 640, 960, 640, 500 + players * 3);
         rt::RunLoop::instance().turn();
         worldtest::startWorldModels();
         MoveData::init();
@@ -124,10 +127,13 @@ struct World {
             scene->addAndSort(b);
             views.push_back(b);
         }
-        for (int i = 0; i < PLAYERS; ++i) {
+        // As many columns as rows in the view's proportion, all in view.
+        const int columns = std::max(5, int(std::ceil(std::sqrt(players * 1.5))));
+        const int rows = (players + columns - 1) / columns;
+        for (int i = 0; i < players; ++i) {
             auto p = std::make_shared<Player>();
-            p->x = 1500 - 400 + i % 5 * 160;
-            p->y = 1000 - 250 + i / 5 * 130;
+            p->x = 1500 - 400 + i % columns * (800.0 / columns);
+            p->y = 1000 - 250 + i / columns * (500.0 / std::max(rows, 4));
             p->setInfo(1001 + i % 2, 0);
             p->gotoAction(2, BaseRole::STAND, true);
             p->setName("player" + std::to_string(i));
@@ -161,10 +167,11 @@ struct World {
 };
 
 void BM_WorldSceneFrame(benchmark::State& state) {
-    World world;
+    const int players = int(state.range(0));
+    World world(players);
     world.frame();
     const int quads = DisplayObject3D::presentNum;
-    if (quads < BUILDINGS + PLAYERS * 2) state.SkipWithError("the scene's textures did not all arrive");
+    if (quads < BUILDINGS + players * 2) state.SkipWithError("the scene's textures did not all arrive");
     const long before = allocations;
     for (auto _ : state) world.frame();
     state.counters["allocs/frame"] = double(allocations - before) / double(state.iterations());
@@ -172,7 +179,7 @@ void BM_WorldSceneFrame(benchmark::State& state) {
     state.counters["time/quad"] = benchmark::Counter(
         quads, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_WorldSceneFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WorldSceneFrame)->Arg(5)->Arg(20)->Arg(80)->Arg(320)->Unit(benchmark::kMicrosecond);
 
 // The centre walks back and forth over 8 tiles inside one region, within the
 // reach of the pictures the map layer keeps: after the warm-up every picture

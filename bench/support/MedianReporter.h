@@ -16,9 +16,13 @@ public:
             if (run.error_occurred) continue;
             bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
             bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
-            if (single || median) {
-                times_[run.run_name.function_name] = run.GetAdjustedRealTime();
-                cpuTimes_[run.run_name.function_name] = run.GetAdjustedCPUTime();
+            if (!single && !median) continue;
+            // Under its name, and with its arguments ("Writes/80") for a
+            // bench run at several sizes.
+            for (const std::string& name :
+                 {run.run_name.function_name, run.run_name.function_name + "/" + run.run_name.args}) {
+                times_[name] = run.GetAdjustedRealTime();
+                cpuTimes_[name] = run.GetAdjustedCPUTime();
             }
         }
     }
