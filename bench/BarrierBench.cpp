@@ -466,10 +466,5 @@ int main(int argc, char** argv) {
     // (a big table's text, its compressed copy) are then mapped on their own.
     rt::HeapPolicy::apply();
     rt::setLogSink([](std::string_view, std::string_view) {});
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks<RatioReporter>(argc, argv);
 }

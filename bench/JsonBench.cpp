@@ -206,10 +206,5 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark(("Stringify/" + name).c_str(), Stringify, i);
         benchmark::RegisterBenchmark(("SimdjsonWrite/" + name).c_str(), SimdjsonWrite, i);
     }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks<RatioReporter>(argc, argv);
 }

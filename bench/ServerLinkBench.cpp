@@ -228,10 +228,5 @@ public:
 int main(int argc, char** argv) {
     // Nothing in the stream is dropped, so the link has nothing to say.
     rt::setLogSink([](std::string_view, std::string_view) {});
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks<RatioReporter>(argc, argv);
 }

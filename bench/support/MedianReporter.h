@@ -51,3 +51,15 @@ private:
     std::map<std::string, double> times_;
     std::map<std::string, double> cpuTimes_;
 };
+
+// A benchmark program's run with Reporter (a MedianReporter that prints its
+// ratios) in place of the console's own.
+template <typename Reporter>
+int runBenchmarks(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    Reporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
