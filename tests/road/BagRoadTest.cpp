@@ -316,3 +316,36 @@ TEST_F(BagRoadTest, TheRolePanelTakesOffAndWearsByDoubleTapAndDrag) {
 }
 
 }  // namespace
+
+// A use the server never answers still ends: the busy indicator comes down
+// after its time-out with a message, and the bag answers taps again.
+TEST_F(BagRoadTest, AUseTheServerNeverAnswersEndsWithAMessageAndTheBagAnswersAgain) {
+    road.allowUnanswered("1007/3");
+    road.scenario().rules.erase(std::remove_if(road.scenario().rules.begin(), road.scenario().rules.end(),
+                                               [](const devserver::Scenario::Rule& rule) {
+                                                   return rule.id == 1007 && rule.type == 3;
+                                               }),
+                                road.scenario().rules.end());
+    ASSERT_NO_FATAL_FAILURE(openBag());
+    const int drug = cellOfItem(11001);
+    ASSERT_GE(drug, 0);
+    tapAt(cellCentre(drug));
+    road.runFor(500);
+    ASSERT_TRUE(BaseTips::useBtn && BaseTips::useBtn->stage()) << logged();
+    const auto btn = BaseTips::useBtn->getBounds(&road.stage());
+    tapAt({btn.x + btn.width / 2, btn.y + btn.height / 2});
+    road.runFor(500);
+    ASSERT_TRUE(road.find("numTxt")) << logged();
+    retype("numTxt", "2");
+    ASSERT_TRUE(road.tap("okBtn"));
+    road.runFor(500);
+    EXPECT_EQ(heardPayloads(1007, 3), std::vector<std::string>{"[11001,2]"}) << logged();
+    EXPECT_TRUE(SmallLoading::isShow());
+    road.runFor(SmallLoading::TIME_OUT - 1000);
+    EXPECT_TRUE(SmallLoading::isShow());
+    ASSERT_TRUE(road.runUntil([] { return !SmallLoading::isShow(); }, 2000)) << logged();
+    EXPECT_TRUE(toasted(SmallLoading::NO_ANSWER));
+    road.runFor(500);
+    ASSERT_TRUE(road.tap("closeBtn")) << logged();
+    ASSERT_TRUE(road.runUntil([] { return !bag(); }, 3000)) << logged();
+}

@@ -145,6 +145,22 @@ TEST_F(HudRoadTest, TheDisplayStandsOverTheWorldWithTheMapsOfTheRegion) {
     EXPECT_FALSE(big->isShow);
 }
 
+// The head frame takes every tap in its box: one on the portrait, which
+// opens nothing, stays on the frame instead of walking the role there.
+TEST_F(HudRoadTest, ATapOnTheHeadFramesPortraitDoesNotWalkTheRole) {
+    enterWorld();
+    ASSERT_TRUE(layer->headFrame && layer->headFrame->skin() && MainRole::instance);
+    const rt::Point portrait = layer->headFrame->skin()->localToGlobal({52, 52});
+    const double x = MainRole::instance->x, y = MainRole::instance->y;
+    road.stage().injectPointer(rt::PointerPhase::Down, portrait.x, portrait.y);
+    road.runFor(100);
+    road.stage().injectPointer(rt::PointerPhase::Up, portrait.x, portrait.y);
+    road.runFor(1500);
+    EXPECT_FALSE(MainRole::instance->isPathWalking());
+    EXPECT_EQ(MainRole::instance->x, x);
+    EXPECT_EQ(MainRole::instance->y, y);
+}
+
 // A guide step's "openFun" opens the function on the client, which flies
 // its button in from the middle of the screen; the step's event
 // "main_bar_fun_open_over" lands it in the opened fan.

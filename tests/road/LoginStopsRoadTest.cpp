@@ -8,6 +8,7 @@
 
 #include "game/LanguageConfig.h"
 #include "game/data/login/LoginData.h"
+#include "game/data/login/LoginReplyWait.h"
 #include "game/view/ui/login/MainLogin.h"
 #include "game/view/ui/progress/BigProgress.h"
 #include "game/view/ui/progress/SmallLoading.h"
@@ -86,6 +87,42 @@ TEST_F(LoginStopsRoadTest, AClockThatNeverComesEndsInTheWayBackToTheStartBlock) 
     EXPECT_TRUE(road.matches("login-back-to-start"));
     ASSERT_TRUE(road.tap("fastBtn"));
     EXPECT_TRUE(road.runUntil([&] { return heardTimes("1/1") == 2; }, 10000)) << logged();
+}
+
+// A role whose login the server never answers: the world's loading ends
+// with the time-out message and the way back to the login screens.
+TEST_F(LoginStopsRoadTest, ARoleLoginTheServerNeverAnswersGoesBackToTheLoginScreens) {
+    road.allowUnanswered("3/6");
+    road.useAccountForm();
+    road.start();
+    ASSERT_TRUE(road.runUntil([] { return MainLogin::isShow && !BigProgress::isShow(); }, 30000));
+    ASSERT_TRUE(road.runUntil([&] { return road.find("okBtn") != nullptr; }, 5000)) << logged();
+    road.runFor(500);
+    ASSERT_TRUE(road.tap("okBtn"));
+    ASSERT_TRUE(road.runUntil([&] { return road.find("nameTxt") && road.find("trueBtn"); }, 5000))
+        << logged();
+    road.runFor(600);
+    ASSERT_TRUE(road.type("nameTxt", "roles"));
+    ASSERT_TRUE(road.type("passTxt", "demo123"));
+    ASSERT_TRUE(road.tap("trueBtn"));
+    ASSERT_TRUE(road.runUntil([&] { return road.find("fastBtn") && !road.find("trueBtn"); }, 8000))
+        << logged();
+    road.runFor(800);
+    startAndFetchTables();
+    ASSERT_TRUE(road.runUntil([&] { return road.find("enterBtn") != nullptr; }, 60000)) << logged();
+    road.runFor(500);
+    ASSERT_TRUE(road.tap("tile_2"));
+    road.runFor(300);
+    ASSERT_TRUE(road.tap("enterBtn"));
+    ASSERT_TRUE(toWorldLoading()) << logged();
+    EXPECT_EQ(LoginData::uid, 900023u);
+    ASSERT_TRUE(road.runUntil([] { return MainLogin::isShow && !BigProgress::isShow(); }, 30000)) << logged();
+    EXPECT_TRUE(toasted(LoginReplyWait::TIME_OUT_MSG));
+    EXPECT_FALSE(SmallLoading::isShow());
+    road.runFor(1000);
+    EXPECT_TRUE(road.matches("login-role-unanswered"));
+    // The way on: the login screens begin again with their notice.
+    EXPECT_TRUE(road.find("okBtn"));
 }
 
 }  // namespace

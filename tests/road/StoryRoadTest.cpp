@@ -12,21 +12,26 @@
 
 #include "devserver/Scenario.h"
 #include "engine/touch/Touch.h"
+#include "game/LanguageConfig.h"
 #include "game/data/table/TaskEventTable.h"
 #include "game/data/task/TaskData.h"
 #include "game/view/ViewManager.h"
 #include "game/view/fight/FightMain.h"
 #include "game/view/game/active/BuildingView.h"
 #include "game/view/game/manager/BuildingManager.h"
+#include "game/view/system/SystemError.h"
 #include "game/view/ui/UiLayer.h"
 #include "game/view/ui/fixed/FixedLayer.h"
 #include "game/view/ui/fixed/mainBar/MainBar.h"
+#include "game/view/ui/login/MainLogin.h"
 #include "game/view/ui/progress/BigProgress.h"
 #include "game/view/ui/taskEvent/Guide.h"
 #include "game/view/ui/taskEvent/TaskEventMain.h"
+#include "game/view/ui/tips/NormalWarn.h"
 #include "game/view/ui/tips/TipsManager.h"
 #include "road/LoginRoad.h"
 #include "runtime/display/Stage.h"
+#include "runtime/text/TextField.h"
 
 namespace {
 
@@ -90,46 +95,52 @@ protected:
         EXPECT_EQ(task->state, 2);
     }
 
+    // The first task's story up to its guide's figure: the caption, the
+    // drama chat and the choice of the second prize; with snapshots when asked.
+    void toTheGuide(bool look, const std::string& tasks = "[[[100101,1,0,0,0]],[]]") {
+        enterWorldHolding(tasks);
+
+        // The caption over the whole screen, two lines a tap each.
+        ASSERT_TRUE(road.runUntil([&] { return playing(main->dialogue); }, 5000)) << logged();
+        road.runFor(500);
+        if (look) EXPECT_TRUE(road.matches("story-caption"));
+        tapThrough();
+        road.runFor(300);
+        EXPECT_EQ(main->dialogue->step, 1);
+        tapThrough();
+
+        // The drama chat on its background, letterboxed; every tap a line.
+        ASSERT_TRUE(road.runUntil([&] { return playing(main->chat) && TaskEventMain::isChat; }, 5000))
+            << logged();
+        road.runFor(1500);
+        if (look) EXPECT_TRUE(road.matches("story-chat"));
+        for (int line = 0; line < 3; ++line) {
+            tapThrough();
+            road.runFor(400);
+        }
+        // The last tap fades the chat out; the choice follows.
+        ASSERT_TRUE(road.runUntil([&] { return playing(main->choose); }, 5000)) << logged();
+        EXPECT_FALSE(TaskEventMain::isChat);
+        road.runFor(1000);
+        if (look) EXPECT_TRUE(road.matches("story-choice"));
+
+        // The second answer asks the server for the second prize.
+        ASSERT_TRUE(road.tap("choose_1"));
+        ASSERT_TRUE(road.runUntil([&] { return heard("1005/1007"); }, 3000)) << logged();
+        EXPECT_EQ(heardText("1005/1007"), "2");
+
+        // The guide: its figure's OK button is the only thing that reacts.
+        ASSERT_TRUE(road.runUntil([&] { return playing(main->guide); }, 5000)) << logged();
+        road.runFor(1500);
+        if (look) EXPECT_TRUE(road.matches("story-guide-figure"));
+        EXPECT_EQ(Touch::onlyClick, "btn");
+    }
+
     std::shared_ptr<TaskEventMain> main;
 };
 
 TEST_F(StoryRoadTest, TheFirstTaskTellsItsStoryAndItsGuideLeadsOverTheMainBarAndTheBag) {
-    enterWorldHolding("[[[100101,1,0,0,0]],[]]");
-
-    // The caption over the whole screen, two lines a tap each.
-    ASSERT_TRUE(road.runUntil([&] { return playing(main->dialogue); }, 5000)) << logged();
-    road.runFor(500);
-    EXPECT_TRUE(road.matches("story-caption"));
-    tapThrough();
-    road.runFor(300);
-    EXPECT_EQ(main->dialogue->step, 1);
-    tapThrough();
-
-    // The drama chat on its background, letterboxed; every tap a line.
-    ASSERT_TRUE(road.runUntil([&] { return playing(main->chat) && TaskEventMain::isChat; }, 5000))
-        << logged();
-    road.runFor(1500);
-    EXPECT_TRUE(road.matches("story-chat"));
-    for (int line = 0; line < 3; ++line) {
-        tapThrough();
-        road.runFor(400);
-    }
-    // The last tap fades the chat out; the choice follows.
-    ASSERT_TRUE(road.runUntil([&] { return playing(main->choose); }, 5000)) << logged();
-    EXPECT_FALSE(TaskEventMain::isChat);
-    road.runFor(1000);
-    EXPECT_TRUE(road.matches("story-choice"));
-
-    // The second answer asks the server for the second prize.
-    ASSERT_TRUE(road.tap("choose_1"));
-    ASSERT_TRUE(road.runUntil([&] { return heard("1005/1007"); }, 3000)) << logged();
-    EXPECT_EQ(heardText("1005/1007"), "2");
-
-    // The guide: its figure's OK button is the only thing that reacts.
-    ASSERT_TRUE(road.runUntil([&] { return playing(main->guide); }, 5000)) << logged();
-    road.runFor(1500);
-    EXPECT_TRUE(road.matches("story-guide-figure"));
-    EXPECT_EQ(Touch::onlyClick, "btn");
+    ASSERT_NO_FATAL_FAILURE(toTheGuide(true));
     ASSERT_TRUE(road.tap("btn"));
     road.runFor(500);
     ASSERT_EQ(main->guide->step, 1);
@@ -205,6 +216,28 @@ TEST_F(StoryRoadTest, TheGuideTasksScriptedFightPlaysByItselfAndTheCartoonFollow
     ASSERT_TRUE(road.runUntil([] { return !TaskEventMain::isBusy; }, 5000)) << logged();
     ASSERT_TRUE(road.runUntil(worldIsUp, 10000)) << logged();
     EXPECT_FALSE(FightMain::isFightIng);
+}
+
+// The server gone in the middle of the guide: its warning takes the input
+// over the guide's tap filter, and its OK leads back to the login screens.
+TEST_F(StoryRoadTest, TheLostConnectionsWarningAnswersThroughTheGuide) {
+    ASSERT_NO_FATAL_FAILURE(toTheGuide(false));
+    auto guide = std::dynamic_pointer_cast<Guide>(main->guide);
+    ASSERT_TRUE(guide && guide->role);
+    auto bubble = guide->role->getChild<rt::TextField>("txt");
+    ASSERT_TRUE(bubble);
+    const std::string said = bubble->text();
+    EXPECT_FALSE(said.empty());
+    road.server().closeConnections();
+    ASSERT_TRUE(road.runUntil([] { return SystemError::systemWarn() != nullptr; }, 5000)) << logged();
+    road.runFor(500);
+    EXPECT_EQ(SystemError::systemWarn()->questionText(), LanguageConfig::getMsg(SystemError::DISCONNECT_MSG));
+    EXPECT_EQ(bubble->text(), said) << "the guide's bubble stays as it was behind the warning";
+    EXPECT_TRUE(road.matches("story-guide-disconnected"));
+    ASSERT_TRUE(road.tap("trueBtn")) << logged();
+    ASSERT_TRUE(road.runUntil([] { return MainLogin::isShow; }, 5000)) << logged();
+    EXPECT_FALSE(SystemError::systemWarn());
+    EXPECT_FALSE(Touch::onlyClick);
 }
 
 // The master's visit plays from the tracker as from the mark over him

@@ -307,7 +307,10 @@ TEST_F(WalkthroughRoadTest, TheDemoAccountLogsInPlaysItsFirstTaskAndWinsAWildFig
     for (const std::string& line : road.log()) EXPECT_FALSE(line.starts_with("[stand-in]")) << line;
 }
 
+// The new role enters the world on its first data, which comes with the
+// answer to its creation as it comes with a role's login.
 TEST_F(WalkthroughRoadTest, ANewAccountCreatesItsRole) {
+    ASSERT_TRUE(road.sendPushesAfter(1018, 1, R"(["江南少侠",2,1])"));
     ASSERT_NO_FATAL_FAILURE(logInWithTheForm("newbie", "2"));
     startAndFetchTables();
     ASSERT_TRUE(
@@ -327,9 +330,13 @@ TEST_F(WalkthroughRoadTest, ANewAccountCreatesItsRole) {
     EXPECT_EQ(LoginData::uid, 900031u);
     road.runFor(300);
     step("2-05-world-loading");
+    ASSERT_TRUE(road.runUntil(worldIsUp, 60000)) << logged();
+    road.runFor(1000);
+    step("2-06-world");
 }
 
 TEST_F(WalkthroughRoadTest, AnAccountWithSeveralRolesChoosesOne) {
+    ASSERT_TRUE(road.sendPushesAfter(3, 6, R"([900022,"roles","demo123",0])"));
     ASSERT_NO_FATAL_FAILURE(logInWithTheForm("roles", "3"));
     startAndFetchTables();
     ASSERT_TRUE(road.runUntil([&] { return road.find("enterBtn") != nullptr; }, 60000)) << logged();
@@ -342,6 +349,9 @@ TEST_F(WalkthroughRoadTest, AnAccountWithSeveralRolesChoosesOne) {
     EXPECT_EQ(LoginData::uid, 900022u);
     road.runFor(300);
     step("3-04-world-loading");
+    ASSERT_TRUE(road.runUntil(worldIsUp, 60000)) << logged();
+    road.runFor(1000);
+    step("3-05-world");
 }
 
 }  // namespace

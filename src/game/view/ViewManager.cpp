@@ -5,9 +5,11 @@
 
 #include "engine/event/EventManager.h"
 #include "engine/platform/PlatformManager.h"
+#include "engine/ui/message/Message.h"
 #include "game/Config.h"
 #include "game/LanguageConfig.h"
 #include "game/data/login/LoginData.h"
+#include "game/data/login/LoginReplyWait.h"
 #include "game/data/map/MapRoleData.h"
 #include "game/manager/DataManager.h"
 #include "game/server/ServerManager.h"
@@ -35,6 +37,7 @@
 #include "game/view/ui/taskEvent/BaseTaskEventPool.h"
 #include "game/view/ui/taskEvent/TaskEventMain.h"
 #include "game/view/ui/tips/NormalWarn.h"
+#include "runtime/io/Log.h"
 #include "runtime/loop/RunLoop.h"
 
 namespace {
@@ -79,6 +82,42 @@ void hideNetworkWarn() {
 // A return to the login screens abandons it, so a timed progress still
 // running then does not open the world over the login screens.
 bool entering = false;
+
+// The world entry waits this long for the next of the role's first data
+// before it gives up and goes back to the login screens.
+constexpr double DATA_TIME_OUT = 20000;
+rt::RunLoop::Id dataTimer = 0;
+int dataSeen = 0;
+
+void stopWatchingData() {
+    rt::RunLoop::instance().cancel(dataTimer);
+    dataTimer = 0;
+}
+
+void onDataTimeOut();
+
+// The role's first data is the answer to its login (or its creation); a
+// server that never sends it would hold the player at 0 % with no way back.
+// Every report the barrier counts is progress and starts the time again.
+void watchData() {
+    rt::RunLoop::instance().cancel(dataTimer);
+    dataTimer = rt::RunLoop::instance().schedule(DATA_TIME_OUT, rt::listener(&onDataTimeOut));
+}
+
+void onDataTimeOut() {
+    dataTimer = 0;
+    if (!entering || DataManager::isInitDataComplete()) return;
+    if (DataManager::currentInitDataNum() != dataSeen) {
+        dataSeen = DataManager::currentInitDataNum();
+        watchData();
+        return;
+    }
+    rt::log("view", "the world entry waited in vain for the role's first data (" + std::to_string(dataSeen) +
+                        " of " + std::to_string(DataManager::initDataNum()) +
+                        " reports); back to the login screens");
+    ViewManager::showMainLogin();
+    Message::show(LanguageConfig::getMsg(LoginReplyWait::TIME_OUT_MSG));
+}
 
 void onShowServerList(const rt::Value&);
 void onChannelLoginBack(const rt::Value& answer);
@@ -187,11 +226,14 @@ void ViewManager::onBgReady() {
     }
     EventManager::addEventListener(DataManager::INIT_DATA_COMPLETE,
                                    rt::listener(&ViewManager::onInitDataComplete));
+    dataSeen = DataManager::currentInitDataNum();
+    watchData();
 }
 
 void ViewManager::onInitDataComplete(const rt::Value&) {
     EventManager::removeEventListener(DataManager::INIT_DATA_COMPLETE,
                                       rt::listener(&ViewManager::onInitDataComplete));
+    stopWatchingData();
     time = std::min<double>(rt::RunLoop::instance().now() - time, Config::BUILDING_LOAD_TIME);
     BigProgress::virtualProgress(Config::LOAD_TIME - time, rt::listener(&ViewManager::onVirtualOver));
     if (UiLayer::instance) UiLayer::instance->startLoad();
@@ -228,6 +270,7 @@ void ViewManager::showMainLogin() {
     entering = false;
     EventManager::removeEventListener(DataManager::INIT_DATA_COMPLETE,
                                       rt::listener(&ViewManager::onInitDataComplete));
+    stopWatchingData();
     EventManager::removeEventListener(BaseTaskEventPool::LOAD_OVER,
                                       rt::listener(&ViewManager::onTaskEventLoadOver));
     if (MainRole::instance) MainRole::instance->stop();
@@ -309,6 +352,7 @@ void ViewManager::reset() {
     reconnects().clear();
     hideNetworkWarn();
     networkWarn().reset();
+    stopWatchingData();
     entering = false;
     isLoging = false;
     time = 0;

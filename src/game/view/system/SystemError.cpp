@@ -38,11 +38,11 @@ void SystemError::init() {
 }
 
 void SystemError::onOtherLogin(const rt::Value&) {
-    showSystem(OTHER_LOGIN_MSG, true);
+    showSystem(OTHER_LOGIN_MSG);
 }
 
 void SystemError::onMaintain(const rt::Value&) {
-    showSystem(MAINTAIN_MSG, true);
+    showSystem(MAINTAIN_MSG);
 }
 
 void SystemError::onSocketClose(const rt::Value&) {
@@ -55,35 +55,46 @@ void SystemError::onSocketClose(const rt::Value&) {
         LoginData::init();
         return;
     }
-    showSystem(DISCONNECT_MSG, false);
+    showSystem(DISCONNECT_MSG);
 }
 
 // A dialog already up (the disconnection one) is reused: its text and
 // callback are replaced, and OK still leads back to the login screens.
-void SystemError::showSystem(int msg, bool onPress) {
+void SystemError::showSystem(int msg) {
     if (!systemWarn_) systemWarn_ = std::make_shared<NormalWarn>();
     systemWarn_->showFrame(
         LanguageConfig::getMsg(msg), [](bool, std::optional<bool>) { backToLogin(); }, true, false, false);
     ViewManager::ALL_LAYER->addChild(systemWarn_);
-    // OK works on the press as well, so it answers even while the tutorial
-    // guide lets taps through to one named object only.
-    if (onPress) listenStage(true);
+    listenStage(true);
 }
 
+// The dialogs' OK works on the press as well, so it answers even while the
+// tutorial guide lets taps through to one named object only: what the
+// server says takes the input over whatever a guide holds.
 void SystemError::onStagePress(rt::Event& event) {
     auto* target = dynamic_cast<rt::DisplayObject*>(event.target());
-    if (target && target->name() == "trueBtn") backToLogin();
+    auto pressed = [target](const std::shared_ptr<NormalWarn>& warn) {
+        if (!warn || !warn->trueBtn) return false;
+        for (const rt::DisplayObject* at = target; at; at = at->parent())
+            if (at == warn->trueBtn.get()) return true;
+        return false;
+    };
+    if (pressed(systemWarn_)) {
+        backToLogin();
+    } else if (pressed(payBackWarn_)) {
+        closePayBack();
+    }
 }
 
 // Runs once per gesture: the tap that follows the press finds the dialog's
 // callback already forgotten.
 void SystemError::backToLogin() {
-    listenStage(false);
     ViewManager::showMainLogin();
     if (!systemWarn_) return;
     std::shared_ptr<NormalWarn> warn = std::move(systemWarn_);
     systemWarn_.reset();
     takeOff(*warn);
+    listenStage(payBackWarn_ != nullptr);
 }
 
 void SystemError::onPayBack(const rt::Value& payload) {
@@ -94,6 +105,7 @@ void SystemError::onPayBack(const rt::Value& payload) {
     payBackWarn_->showFrame(
         text.toString(), [](bool, std::optional<bool>) { closePayBack(); }, true, false, false);
     ViewManager::ALL_LAYER->addChild(payBackWarn_);
+    listenStage(true);
 }
 
 void SystemError::closePayBack() {
@@ -101,6 +113,7 @@ void SystemError::closePayBack() {
     std::shared_ptr<NormalWarn> warn = std::move(payBackWarn_);
     payBackWarn_.reset();
     takeOff(*warn);
+    listenStage(systemWarn_ != nullptr);
 }
 
 void SystemError::listenStage(bool on) {

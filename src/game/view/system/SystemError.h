@@ -19,6 +19,7 @@ class Event;
 // after login. Each becomes a dialog of its own on top of ALL_LAYER, above
 // the UI root and its shared dialog, whose OK leads back to the login
 // screens. The server's pay-back notices get a second, independent dialog.
+// Both answer their OK on the press, above any tap filter of a guide.
 //
 // Each dialog lives in a slot that is filled exactly while it is on screen;
 // SystemError owns both dialogs. init runs once, from ViewManager::init.
@@ -43,7 +44,7 @@ private:
     static void onMaintain(const rt::Value& payload);
     static void onSocketClose(const rt::Value& payload);
     static void onPayBack(const rt::Value& payload);
-    static void showSystem(int msg, bool onPress);
+    static void showSystem(int msg);
     static void onStagePress(rt::Event& event);
     static void backToLogin();
     static void closePayBack();

@@ -94,12 +94,13 @@ TEST_F(SystemErrorTest, AClosedConnectionOnTheLoginScreensRestartsTheLoginRoad) 
     EventManager::dispatchEvent(ServerManager::SOCKET_CLOSE, true);
     EXPECT_EQ(shownText(), LanguageConfig::getMsg(562));
     EXPECT_TRUE(onTop(SystemError::systemWarn()));
-    // This one answers a tap, not a bare press.
+    // It answers on the press too, through a guide's tap filter.
+    Touch::onlyClick = "guideTarget";
     press(OK_AT);
-    EXPECT_FALSE(MainLogin::isShow);
-    release(OK_AT);
     EXPECT_TRUE(MainLogin::isShow);
     EXPECT_FALSE(SystemError::systemWarn());
+    release(OK_AT);
+    Touch::onlyClick.reset();
 }
 
 TEST_F(SystemErrorTest, ANoticeReplacesTheDisconnectionDialog) {
@@ -133,9 +134,11 @@ TEST_F(SystemErrorTest, OnePayBackNoticeAtATimeBesideTheSystemDialog) {
     EXPECT_TRUE(onTop(payBack));
     EXPECT_FALSE(SystemError::systemWarn());
 
+    Touch::onlyClick = "guideTarget";
     press(OK_AT);
-    release(OK_AT);
     EXPECT_FALSE(SystemError::payBackWarn());
+    release(OK_AT);
+    Touch::onlyClick.reset();
     EXPECT_FALSE(payBack->parent());
     EXPECT_FALSE(MainLogin::isShow);
 

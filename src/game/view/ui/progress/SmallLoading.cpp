@@ -4,11 +4,15 @@
 
 #include "engine/event/EventManager.h"
 #include "engine/system/StageManager.h"
+#include "engine/ui/message/Message.h"
+#include "game/LanguageConfig.h"
 #include "game/view/ViewManager.h"
 #include "game/view/ui/UiConfig.h"
 #include "runtime/display/Event.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Sprite.h"
+#include "runtime/io/Log.h"
+#include "runtime/loop/Timer.h"
 #include "runtime/skin/ClassRegistry.h"
 #include "runtime/text/TextField.h"
 
@@ -57,7 +61,9 @@ void SmallLoading::hide() {
         count_ = 0;
         return;
     }
-    if (--count_ > 0) return;
+    --count_;
+    watch();
+    if (count_ > 0) return;
     pendingRemoval_ = true;
     EventManager::addEventListener(rt::Event::ENTER_FRAME, rt::listener(&SmallLoading::onEnterFrame));
 }
@@ -72,13 +78,31 @@ void SmallLoading::onEnterFrame(const rt::Value&) {
 void SmallLoading::hideAll() {
     count_ = 0;
     pendingRemoval_ = false;
+    watch();
     takeOff();
 }
 
 void SmallLoading::setTxt(std::string_view text) {
+    // A new text is progress (the tables counting in): the wait starts again.
+    watch();
     if (!txt_) return;
     txt_->setText(text);
     UiConfig::setTextFont(*txt_);
+}
+
+void SmallLoading::watch() {
+    rt::cancelDelay(timeOut_);
+    timeOut_ = count_ > 0 ? rt::delay(TIME_OUT, rt::listener(&SmallLoading::onTimeOut)) : 0;
+}
+
+// What the indicator waited on will not come: its owner's late end, if it
+// ever comes, finds the count at 0 and changes nothing.
+void SmallLoading::onTimeOut() {
+    timeOut_ = 0;
+    rt::log("ui", "the busy indicator waited " + std::to_string(static_cast<int>(TIME_OUT / 1000)) +
+                      " s with nothing moving (" + std::to_string(count_) + " open); it comes down");
+    hideAll();
+    Message::show(LanguageConfig::getMsg(NO_ANSWER));
 }
 
 void SmallLoading::align() {
@@ -120,6 +144,8 @@ void SmallLoading::playSpinner(bool play) {
 }
 
 void SmallLoading::reset() {
+    rt::cancelDelay(timeOut_);
+    timeOut_ = 0;
     takeOff();
     spinner_.reset();
     txt_.reset();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -23,9 +24,18 @@ class TextField;
 // The backdrop keeps the alpha of the show that began the busy period. The
 // last hide takes it off one display frame later, so a request that ends
 // and another that starts in the same frame show no gap.
+//
+// A busy period always ends: one in which nothing moves (no show, hide or
+// new text) for TIME_OUT ends by itself and tells the player NO_ANSWER. It
+// is the guard of every wait, whoever began it, and lies beyond the time-outs
+// of the waits that have their own (BusyReply, the login road), so those
+// speak first.
 class SmallLoading {
 public:
     static constexpr std::string_view SKIN = "asset.ui.SmallLoading";
+    static constexpr double TIME_OUT = 20000;
+    // "Connecting to the server failed".
+    static constexpr int NO_ANSWER = 1111;
 
     // Makes the spinner and the backdrop from the public skins; the tips
     // manager runs it once they are in. A show before that makes them
@@ -50,6 +60,9 @@ public:
 
 private:
     static void onEnterFrame(const rt::Value& payload);
+    static void onTimeOut();
+    // (Re)starts the wait of the busy period; stops it when the period is over.
+    static void watch();
     static void takeOff();
     static void playSpinner(bool play);
 
@@ -59,4 +72,5 @@ private:
     static inline int count_ = 0;
     static inline double alpha_ = 0.5;
     static inline bool pendingRemoval_ = false;
+    static inline uint64_t timeOut_ = 0;
 };

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "../tips/DialogFixture.h"
+#include "engine/ui/message/Message.h"
+#include "game/LanguageConfig.h"
 #include "runtime/display/MouseEvent.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/text/TextField.h"
@@ -119,6 +121,42 @@ TEST_F(SmallLoadingTest, ItCentresOnTheStageAndAResizeWhileIdleKeepsItOff) {
     auto bounds = SmallLoading::backdrop()->getBounds(SmallLoading::backdrop().get());
     EXPECT_EQ(bounds.x, -1);
     EXPECT_EQ(bounds.width, 1138);
+}
+
+// Whatever began it, a wait on an answer that never comes ends: after
+// TIME_OUT with nothing moving the indicator comes down and says why. Every
+// show, hide or new text is progress and starts the time again.
+TEST_F(SmallLoadingTest, ABusyPeriodInWhichNothingMovesEndsWithAMessage) {
+    auto told = [] {
+        const std::string text = LanguageConfig::getMsg(SmallLoading::NO_ANSWER);
+        for (const auto& toast : Message::stageList())
+            if (toast && toast->textField() && toast->textField()->text() == text) return true;
+        return false;
+    };
+    auto& loop = rt::RunLoop::instance();
+    SmallLoading::show(0);
+    SmallLoading::show(0);
+    loop.advance(SmallLoading::TIME_OUT - 1000);
+    SmallLoading::hide();
+    loop.advance(SmallLoading::TIME_OUT - 1000);
+    SmallLoading::setTxt("12/72");
+    loop.advance(SmallLoading::TIME_OUT - 1000);
+    EXPECT_TRUE(SmallLoading::isShow());
+    EXPECT_FALSE(told());
+    loop.advance(1001);
+    EXPECT_FALSE(SmallLoading::isShow());
+    EXPECT_FALSE(backdropUp());
+    EXPECT_TRUE(told());
+    // The owner's late end changes nothing, and a period ended in time
+    // leaves nothing behind.
+    SmallLoading::hide();
+    EXPECT_EQ(SmallLoading::count(), 0);
+    SmallLoading::show();
+    SmallLoading::hide();
+    const size_t toasts = Message::stageList().size();
+    loop.advance(SmallLoading::TIME_OUT * 2);
+    EXPECT_LE(Message::stageList().size(), toasts);
+    EXPECT_FALSE(backdropUp());
 }
 
 TEST_F(SmallLoadingTest, WithoutItsSkinItStillBlocksAndShowsItsText) {
