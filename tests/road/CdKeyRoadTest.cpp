@@ -1,6 +1,6 @@
 // The gift-code road: the activity NPC's dialog leads to the gift-code
-// window; a code with a character no code has is refused before anything
-// is sent, a used code is refused by the server, and a good code typed with
+// window; blanks only and a text no code has go to the server and are
+// refused there, a used code is refused too, and a good code typed with
 // blanks around it closes the window with its prizes.
 #include <gtest/gtest.h>
 
@@ -41,11 +41,20 @@ TEST_F(CdKeyRoadTest, TheNpcDialogLeadsToGiftCodesThatTheServerJudges) {
     EXPECT_TRUE(toasted(LanguageConfig::getMsg(CdKeyFrame::MSG_PLACEHOLDER)));
     road.runFor(2500);
 
+    // Blanks only, and a text no code has: both go to the server, which
+    // refuses them.
+    retype("cdKeyMc.txt", " 　 ");
+    ASSERT_TRUE(road.tap("cdKeyMc.getBtn"));
+    ASSERT_TRUE(road.runUntil([&] { return toasted(CdKeyFrame::refusalOf(1)); }, 3000)) << logged();
+    EXPECT_TRUE(heardWith("1042/1", "\"\""));
+    EXPECT_FALSE(toasted(LanguageConfig::getMsg(CdKeyFrame::MSG_PLACEHOLDER)));
+    road.runFor(2500);
     retype("cdKeyMc.txt", "<b>x</b>");
     ASSERT_TRUE(road.tap("cdKeyMc.getBtn"));
+    ASSERT_TRUE(road.runUntil([&] { return sent("1042/1") == 2; }, 3000)) << logged();
+    EXPECT_TRUE(heardWith("1042/1", "\"<b>x</b>\""));
     road.runFor(300);
     EXPECT_TRUE(toasted(CdKeyFrame::refusalOf(1)));
-    EXPECT_EQ(sent("1042/1"), 0);
     road.runFor(2500);
 
     retype("cdKeyMc.txt", "USED2025");
@@ -59,7 +68,7 @@ TEST_F(CdKeyRoadTest, TheNpcDialogLeadsToGiftCodesThatTheServerJudges) {
     retype("cdKeyMc.txt", " TOVAN　2026 ");
     ASSERT_TRUE(road.tap("cdKeyMc.getBtn"));
     ASSERT_TRUE(road.runUntil([] { return !ActiveLayer::childFrame; }, 3000)) << logged();
-    EXPECT_EQ(sent("1042/1"), 2);
+    EXPECT_EQ(sent("1042/1"), 4);
     ASSERT_TRUE(road.runUntil([] { return Reward::waiting() > 0; }, 3000)) << logged();
 }
 

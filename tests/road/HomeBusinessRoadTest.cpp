@@ -1,6 +1,6 @@
 // The travelling businessman's road: his stall in the home region opens his
 // dialog, whose goods button opens the shop; the one normal offer has gone
-// to another buyer (the grid is asked for again), and one of the rare goods
+// to another buyer (the refusal is told, the panel stays), and one of the rare goods
 // is bought for silver, its stock falling on the icon; the shop closes.
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include "engine/ui/message/Message.h"
 #include "engine/ui/message/SkinMessage.h"
 #include "game/LanguageConfig.h"
+#include "game/data/player/BagData.h"
 #include "game/data/player/MyRegData.h"
 #include "game/data/player/PlayerData.h"
 #include "game/view/game/active/BuildingView.h"
@@ -54,16 +55,20 @@ TEST_F(HomeBusinessRoadTest, TheStallsDialogOpensTheShopWhereAGoneOfferRefusesAn
     EXPECT_EQ(shop()->list()->goodsCount(), 1u);
     EXPECT_TRUE(road.matches("shop-normal"));
 
-    // The one offer of the normal page: another buyer was faster.
+    // The one offer of the normal page: another buyer was faster. The refusal
+    // is told and the goods are not asked for again: the server's stock
+    // answers correct the grid.
     ASSERT_TRUE(road.tap("shopMc.shopInfoMc.shopItemListMc.tile_0.icon_1"));
     road.runFor(300);
     ASSERT_TRUE(shop()->attr()->isShow);
+    const size_t goodsAsked = heardCount("1043/1");
     ASSERT_TRUE(road.tap("shopMc.shopInfoMc.attrMc.fusionBtn"));
     ASSERT_TRUE(road.runUntil([&] { return heard("1043/5"); }, 3000)) << logged();
     ASSERT_TRUE(road.runUntil([] { return !SmallLoading::isShow(); }, 3000));
     road.runFor(500);
     EXPECT_TRUE(toasted(701)) << logged();
-    EXPECT_FALSE(shop()->attr()->isShow);  // the goods came again and the tab was drawn anew
+    EXPECT_TRUE(shop()->attr()->isShow);
+    EXPECT_EQ(heardCount("1043/1"), goodsAsked);
     road.runFor(2500);
 
     // The rare page: the quantity wraps at the stock, then one piece is bought.
@@ -79,6 +84,7 @@ TEST_F(HomeBusinessRoadTest, TheStallsDialogOpensTheShopWhereAGoneOfferRefusesAn
     EXPECT_EQ(shop()->attr()->getNum(), 1);  // 5 stock: 2, 3, 4, 5, then 1 again
     EXPECT_TRUE(road.matches("shop-rare"));
     const int silver = PlayerData::gold();
+    BagData::nullNum = 0;  // a full bag is the server's to refuse
     ASSERT_TRUE(road.tap("shopMc.shopInfoMc.attrMc.fusionBtn"));
     ASSERT_TRUE(road.runUntil([&] { return toasted(BusinessManFrame::OBTAINED_MSG); }, 3000)) << logged();
     EXPECT_FALSE(SmallLoading::isShow());

@@ -1,8 +1,10 @@
 // The herb garden's roads: the garden page's grow button opens the own
 // garden, where the tree is watered, the ripe plot reaped with its herbs
 // shower, a kind too long for the farmer's hire time leads to hiring, and
-// a shorter kind is planted and counts down; the farmer's panel shows it.
-// The ripe-plot notice opens the same window; there the friends strip
+// a shorter kind is planted and counts down; the farmer's panel shows it
+// and stops it, the herbs shown growing by the estimate.
+// The ripe-plot notice opens the same window, a stock above a million
+// shown whole; there the friends strip
 // visits a friend whose plot was stolen bare already, and another whose soil
 // is loosened and whose tree was watered today; the hut is not theirs, and
 // the way home and the close button end the visit.
@@ -16,6 +18,7 @@
 #include "game/LanguageConfig.h"
 #include "game/data/player/HerbalGardenData.h"
 #include "game/data/player/MyRegData.h"
+#include "game/data/player/PlayerData.h"
 #include "game/view/game/active/BuildingView.h"
 #include "game/view/ui/active/ActiveLayer.h"
 #include "game/view/ui/active/FrameClass.h"
@@ -158,6 +161,24 @@ TEST_F(HomeGardenRoadTest, TheOwnGardenWatersReapsHiresAndPlants) {
     ASSERT_TRUE(road.tap("hireMc.closeBtn"));
     road.runFor(200);
 
+    // Stopping the growth adds the estimate to the herbs shown, with no
+    // roll running; the herb stock itself waits for the server.
+    ASSERT_TRUE(road.tap("herbalGardenMc.farmerMc"));
+    road.runFor(500);
+    ASSERT_TRUE(garden()->tips()->isShow());
+    const int64_t herbsShown = std::stoll(drugsText());
+    const int stock = PlayerData::drug();
+    ASSERT_TRUE(road.tap("herbalGardenMc.farmerTips.stopBtn"));
+    road.runFor(300);
+    ASSERT_TRUE(NormalWarn::isShowing());
+    ASSERT_TRUE(road.tap("trueBtn"));
+    ASSERT_TRUE(road.runUntil([&] { return heardCount("1025/3") == 2; }, 3000)) << logged();
+    ASSERT_NO_FATAL_FAILURE(settle());
+    const int64_t estimate = std::stoll(drugsText()) - herbsShown;
+    EXPECT_GE(estimate, 1);
+    EXPECT_LE(estimate, 100);
+    EXPECT_EQ(PlayerData::drug(), stock);
+
     ASSERT_TRUE(road.tap("herbalGardenMc.closeBtn"));
     ASSERT_TRUE(road.runUntil([] { return !ActiveLayer::childFrame; }, 2000));
 }
@@ -170,6 +191,8 @@ TEST_F(HomeGardenRoadTest, TheNoticeOpensTheGardenAndTheStripVisitsFriends) {
                    HerbalGarden::medicineBtn->btn;
         },
         5000));
+    // A stock above a million is shown whole: the top bar counts on from it.
+    PlayerData::setDrug(1234567);
     PopupLayer::show(FrameClass::of<RightFrame>());
     road.runFor(1000);
     const auto& list = RightFrameManager::dataList;
@@ -177,6 +200,7 @@ TEST_F(HomeGardenRoadTest, TheNoticeOpensTheGardenAndTheStripVisitsFriends) {
     ASSERT_NE(at, list.end());
     ASSERT_TRUE(road.tap("tile_" + std::to_string(at - list.begin())));
     ASSERT_NO_FATAL_FAILURE(waitForGarden());
+    EXPECT_EQ(drugsText(), "1234567");
 
     // 6001's plot was stolen bare by others already.
     ASSERT_TRUE(road.tap("herbalGardenMc.friendListMc.roleListMc.tile_0"));

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/event/EventManager.h"
+#include "engine/ui/list/TouchList.h"
 #include "engine/ui/message/Message.h"
 #include "engine/ui/message/SkinMessage.h"
 #include "game/LanguageConfig.h"
@@ -25,6 +26,7 @@
 #include "game/view/ui/active/instance/InstanceTile.h"
 #include "game/view/ui/active/instance/popup/DungeonsInfoFrame.h"
 #include "game/view/ui/active/instance/popup/ModeScroll.h"
+#include "game/view/ui/active/mailFrame/PrizeFrame.h"
 #include "game/view/ui/fixed/FixedLayer.h"
 #include "game/view/ui/fixed/mainBar/MainBar.h"
 #include "game/view/ui/popup/PopupLayer.h"
@@ -40,6 +42,7 @@
 #include "game/view/ui/tips/TipsManager.h"
 #include "road/LoginRoad.h"
 #include "road/RoadToasts.h"
+#include "runtime/display/Stage.h"
 #include "runtime/text/TextField.h"
 
 namespace {
@@ -67,6 +70,14 @@ protected:
             road.runUntil([] { return window() && window()->isShown() && !SmallLoading::isShow(); }, 10000))
             << logged();
         road.runFor(3000);
+    }
+    // From the world into the window and instance 1's detail popup.
+    void openTheDetailOfInstanceOne() {
+        ASSERT_NO_FATAL_FAILURE(enterTheWorld());
+        ASSERT_NO_FATAL_FAILURE(openFromTheMainBar());
+        ASSERT_TRUE(road.tap(iconPath(1)));
+        road.runFor(500);
+        ASSERT_TRUE(window()->infoFrame()->isShow());
     }
     static std::shared_ptr<SelectBossFrame> bossCards() {
         if (!PopupLayer::isShowing(FrameClass::of<SelectBossFrame>())) return nullptr;
@@ -156,13 +167,59 @@ TEST_F(InstanceRoadTest, TheChapterWindowOpensOnTheLastPassedChapterAndAnUnpasse
     ASSERT_TRUE(road.runUntil([] { return !ActiveLayer::childFrame; }, 3000));
 }
 
-TEST_F(InstanceRoadTest, ARunFightsItsBossesCardByCardAndEndsWithItsDrops) {
-    ASSERT_NO_FATAL_FAILURE(enterTheWorld());
-    ASSERT_NO_FATAL_FAILURE(openFromTheMainBar());
-    ASSERT_TRUE(road.tap(iconPath(1)));
-    road.runFor(500);
+// Instance 1 drops eight prizes: the detail lists them all, and a drag
+// along the list brings the last ones into view and the list glides on.
+// A vitality purchase the server refuses is told, and the detail stays.
+TEST_F(InstanceRoadTest, TheDetailListsEveryPrizeAndADragScrollsThemAndARefusedVitalityPurchaseIsTold) {
+    answerFirst(R"([{"id":1005,"type":1004,"reply":[{"id":1005,"type":1004,"json":[0]}]}])");
+    ASSERT_NO_FATAL_FAILURE(openTheDetailOfInstanceOne());
     const auto& info = window()->infoFrame();
-    ASSERT_TRUE(info->isShow());
+    EXPECT_EQ(info->prizeCount(), 8u);
+    const auto list = info->prizes()->list();
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->pointer, 0);
+
+    auto prizes = road.find("dungeonsInfoMc.prizeMc");
+    ASSERT_TRUE(prizes);
+    const rt::Point from = prizes->localToGlobal({400, 44});
+    const rt::Point to = prizes->localToGlobal({40, 44});
+    rt::Stage& stage = road.stage();
+    stage.injectPointer(rt::PointerPhase::Down, from.x, from.y);
+    road.runFor(tovan::test::Road::FRAME_MS);
+    for (int step = 1; step <= 4; ++step) {
+        const double x = from.x + (to.x - from.x) * step / 4;
+        stage.injectPointer(rt::PointerPhase::Move, x, from.y);
+        road.runFor(tovan::test::Road::FRAME_MS);
+    }
+    stage.injectPointer(rt::PointerPhase::Up, to.x, to.y);
+    road.runFor(tovan::test::Road::FRAME_MS);
+    EXPECT_TRUE(list->isInertiaing || list->pointer > 0);
+    road.runFor(1500);
+    EXPECT_FALSE(list->isInertiaing);
+    EXPECT_GT(list->pointer, 0);
+    EXPECT_TRUE(road.matches("instance-detail-prizes-dragged"));
+
+    // Out of vitality: the purchase is asked for and refused by the server.
+    PlayerData::setVit(0);
+    road.runFor(300);
+    ASSERT_TRUE(road.tap("dungeonsInfoMc.beginBtn"));
+    road.runFor(300);
+    ASSERT_TRUE(NormalWarn::isShowing());
+    ASSERT_TRUE(road.tap("trueBtn"));
+    ASSERT_TRUE(road.runUntil([&] { return heard("1005/1004"); }, 3000)) << logged();
+    ASSERT_TRUE(road.runUntil([] { return !SmallLoading::isShow(); }, 3000));
+    road.runFor(300);
+    EXPECT_TRUE(toasted(1094)) << logged();
+    EXPECT_FALSE(heard("1019/1"));
+    EXPECT_TRUE(info->isShow());
+    ASSERT_TRUE(road.tap("dungeonsInfoMc.closeBtn"));
+    road.runFor(300);
+    EXPECT_FALSE(info->isShow());
+}
+
+TEST_F(InstanceRoadTest, ARunFightsItsBossesCardByCardAndEndsWithItsDrops) {
+    ASSERT_NO_FATAL_FAILURE(openTheDetailOfInstanceOne());
+    const auto& info = window()->infoFrame();
     EXPECT_TRUE(info->modeScroll()->isShown());
     EXPECT_GT(info->prizeCount(), 0u);
     EXPECT_TRUE(road.matches("instance-detail-passed"));
@@ -231,6 +288,7 @@ TEST_F(InstanceRoadTest, ASweepOfAPassedInstancePlaysItsOutcomeOnTheCards) {
         << logged();
     EXPECT_TRUE(InstanceFrame::getIsSweep());
     EXPECT_EQ(bossCards()->result()->outcomeFrame(), selectBoss::SweepFrame::SWEPT);
+    EXPECT_EQ(bossCards()->result()->prizeCount(), 7u);  // all the drops, more than the panel's tiles
     EXPECT_TRUE(bossCards()->card(1)->darkened());
     EXPECT_TRUE(bossCards()->card(2)->darkened());
     EXPECT_FALSE(bossCards()->closeShown());

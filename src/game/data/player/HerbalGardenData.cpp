@@ -40,6 +40,13 @@ double factor(const FarmerTableVO& farmer, const HerbalGardenTableVO& row, int h
     return farmer.rate * (1 + row.help_rate * helps) * std::pow(1 - row.steal_num, steals);
 }
 
+// The yield multiplies from the base on, left to right: grouping the factors
+// first rounds differently and moves the ceiling (100 × 0.8 × 0.9 is 72,
+// 100 × (0.8 × 0.9) a little above it).
+double yieldOf(int base, const FarmerTableVO& farmer, const HerbalGardenTableVO& row, int helps, int steals) {
+    return base * farmer.rate * (1 + row.help_rate * helps) * std::pow(1 - row.steal_num, steals);
+}
+
 }  // namespace
 
 void HerbalGardenData::init() {
@@ -181,7 +188,7 @@ int HerbalGardenData::getPlanOnOutput() {
     auto farmer = FarmerTable::getVO(farmerQuality, farmerLv);
     if (!row || !farmer) return 0;
     return static_cast<int>(
-        std::ceil(getBaseOutput(row.get(), farm) * factor(*farmer, *row, farmHelp, farmSteal)));
+        std::ceil(yieldOf(getBaseOutput(row.get(), farm), *farmer, *row, farmHelp, farmSteal)));
 }
 
 int HerbalGardenData::getCurrentOutput() {
@@ -196,6 +203,6 @@ int HerbalGardenData::getStealNum(const FriendHerbalGardenVO& gardenVO) {
     auto farmer = FarmerTable::getVO(gardenVO.farmerQuality, gardenVO.farmerLv);
     if (!row || !farmer) return 0;
     const double y =
-        getBaseOutput(row.get(), gardenVO.farm) * factor(*farmer, *row, gardenVO.farmHelp, gardenVO.stealNum);
+        yieldOf(getBaseOutput(row.get(), gardenVO.farm), *farmer, *row, gardenVO.farmHelp, gardenVO.stealNum);
     return static_cast<int>(std::ceil(y * row->steal_num));
 }

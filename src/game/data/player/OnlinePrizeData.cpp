@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ctime>
 #include <utility>
 
 #include "engine/event/EventManager.h"
@@ -17,6 +16,7 @@
 #include "game/server/ReplyWait.h"
 #include "game/server/pack/OnlinePrizePack.h"
 #include "runtime/io/Log.h"
+#include "runtime/loop/Clock.h"
 
 namespace {
 
@@ -48,10 +48,8 @@ bool contains(const std::vector<int>& list, int v) {
 }
 
 std::string monthDay(double seconds) {
-    const std::time_t t = static_cast<std::time_t>(seconds);
-    std::tm local{};
-    localtime_r(&t, &local);
-    return std::to_string(local.tm_mon + 1) + LanguageConfig::getMsg(99994) + std::to_string(local.tm_mday) +
+    const rt::Calendar local = rt::Clock::local(seconds * 1000);
+    return std::to_string(local.month) + LanguageConfig::getMsg(99994) + std::to_string(local.day) +
            LanguageConfig::getMsg(99993);
 }
 

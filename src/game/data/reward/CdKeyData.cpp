@@ -27,16 +27,6 @@ std::string CdKeyData::removeBlanks(std::string_view typed) {
     return out;
 }
 
-bool CdKeyData::isWellFormed(std::string_view code) {
-    if (code.empty() || code.size() > static_cast<size_t>(MAX_CHARS)) return false;
-    for (char c : code) {
-        const bool ok = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-                        c == '-' || c == '_';
-        if (!ok) return false;
-    }
-    return true;
-}
-
 void CdKeyData::getGiftBag(std::string_view key, std::function<void(const rt::Value& reply)> callBack) {
     ReplyWait::once(CdKeyPack::eventOf(CdKeyPack::GET),
                     [callBack = std::move(callBack)](const rt::Value& reply) {

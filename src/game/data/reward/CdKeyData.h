@@ -22,9 +22,6 @@ public:
     // The code as typed, without its ordinary and ideographic (U+3000) blanks
     // wherever they stand.
     static std::string removeBlanks(std::string_view typed);
-    // A code worth sending: 1 to MAX_CHARS letters, digits, "-" or "_". No
-    // code has anything else, so nothing else need reach the server.
-    static bool isWellFormed(std::string_view code);
     // Sends the code; callBack gets the reply array.
     static void getGiftBag(std::string_view key, std::function<void(const rt::Value& reply)> callBack);
     // One prize per [module, id, number], in order; other entries are left

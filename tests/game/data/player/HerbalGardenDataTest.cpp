@@ -114,6 +114,40 @@ TEST_F(HerbalGardenDataTest, GrowTimePricesYieldsAndEfficiency) {
     EXPECT_EQ(H::getStealNum(friendGarden), 12);
 }
 
+// base × rate × (1 + help_rate × helps) × (1 − steal_num) ^ steals, multiplied
+// in that order: the first two rows and the last one come out one herb apart
+// when the factors are multiplied before the base.
+TEST_F(HerbalGardenDataTest, YieldsMultiplyFromTheBaseLeftToRight) {
+    struct Case {
+        int base, rate, helpRate, helps, stealNum, steals, planned, share;
+    };
+    const Case cases[] = {
+        {100, 8000, 0, 0, 1000, 1, 72, 8},      {3, 8000, 500, 5, 0, 0, 4, 0},
+        {100, 12000, 500, 2, 1000, 1, 119, 12}, {100, 12000, 0, 0, 0, 0, 120, 0},
+        {3, 8000, 500, 5, 1000, 2, 3, 1},       {125, 8000, 0, 0, 1000, 1, 90, 9},
+    };
+    for (const Case& c : cases) {
+        const std::string n = std::to_string(c.base);
+        HerbalGardenTable::onTable(rt::Json::parse("[[3,1000," + n + ",0,0,0,0,0,0,5," +
+                                                   std::to_string(c.helpRate) + ",0," +
+                                                   std::to_string(c.stealNum) + ",30,0,3]]")
+                                       .value());
+        FarmerTable::onTable(
+            rt::Json::parse("[[2,\"甲\",3,10,0,3600," + std::to_string(c.rate) + ",1,2,3,9]]").value());
+        push(1, state(NOW, c.helps, c.steals));
+        FriendHerbalGardenVO friendGarden;
+        friendGarden.farm = 1;
+        friendGarden.gardenLv = 3;
+        friendGarden.farmerQuality = 2;
+        friendGarden.farmerLv = 3;
+        friendGarden.farmHelp = c.helps;
+        friendGarden.stealNum = c.steals;
+        EXPECT_EQ(H::getPlanOnOutput(), c.planned) << n << " " << c.rate << " " << c.helps << " " << c.steals;
+        EXPECT_EQ(H::getStealNum(friendGarden), c.share)
+            << n << " " << c.rate << " " << c.helps << " " << c.steals;
+    }
+}
+
 TEST_F(HerbalGardenDataTest, MissingRowsGiveZeroNotACrash) {
     push(1, state(NOW - 10, 1, 1));
     MyRegData::regVO->buildingLvList[5] = 0;  // no garden built

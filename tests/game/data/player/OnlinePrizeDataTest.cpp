@@ -12,6 +12,7 @@
 #include "game/data/table/TimePrizeTable.h"
 #include "game/server/PackConfig.h"
 #include "runtime/codec/Json.h"
+#include "runtime/loop/Clock.h"
 
 namespace {
 
@@ -114,6 +115,24 @@ TEST_F(OnlinePrizeDataTest, ClaimabilityAndTheYearGiftPrices) {
         EXPECT_EQ(OnlinePrizeData::getNeedMoney(), c.price) << c.taken;
         EXPECT_EQ(OnlinePrizeData::checkOverYearPrize(), c.free) << c.taken;
     }
+}
+
+// The year gift's window is told in the runtime clock's zone: at UTC+8 the
+// window of 2026-01-31 16:00 to 2026-02-07 16:00 UTC is 1 to 8 February.
+TEST_F(OnlinePrizeDataTest, TheYearGiftsWindowIsToldInTheRuntimeClocksZone) {
+    const int savedOffset = rt::Clock::localOffsetMinutes();
+    const auto day = [](int month, int d) {
+        return std::to_string(month) + LanguageConfig::getMsg(99994) + std::to_string(d) +
+               LanguageConfig::getMsg(99993);
+    };
+    const std::string to = " " + LanguageConfig::getMsg(99992) + " ";
+    OnlinePrizeData::overYearPrizeTimeData = rt::Json::parse("[1769875200,1770480000]").value();
+    rt::Clock::setLocalOffsetMinutes(480);
+    EXPECT_EQ(OnlinePrizeData::getOverYearTime(), day(2, 1) + to + day(2, 8));
+    rt::Clock::setLocalOffsetMinutes(0);
+    EXPECT_EQ(OnlinePrizeData::getOverYearTime(), day(1, 31) + to + day(2, 7));
+    rt::Clock::setLocalOffsetMinutes(savedOffset);
+    OnlinePrizeData::overYearPrizeTimeData = rt::Value::array();
 }
 
 TEST_F(OnlinePrizeDataTest, PrizeCellsAndTableRowsDropWhatIsNotOfTheirForm) {

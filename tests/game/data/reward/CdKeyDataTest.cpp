@@ -26,24 +26,6 @@ TEST_F(CdKeyDataTest, BlanksOfBothKindsGoWhereverTheyStand) {
     for (const Case& c : cases) EXPECT_EQ(CdKeyData::removeBlanks(c.typed), c.sent) << c.typed;
 }
 
-// Only what a code can hold goes to the server.
-TEST_F(CdKeyDataTest, OnlyLettersDigitsDashesAndUnderscoresUpToTwentyMakeACode) {
-    struct Case {
-        std::string code;
-        bool good;
-    };
-    const Case cases[] = {{"TOVAN2026", true},
-                          {"a-b_C9", true},
-                          {std::string(20, 'x'), true},
-                          {std::string(21, 'x'), false},
-                          {"", false},
-                          {"<b>x</b>", false},
-                          {"礼包码", false},
-                          {"A\tB", false},
-                          {"A\"B", false}};
-    for (const Case& c : cases) EXPECT_EQ(CdKeyData::isWellFormed(c.code), c.good) << c.code;
-}
-
 TEST_F(CdKeyDataTest, TheCodeGoesAsAJsonStringAndTheReplyReachesTheCallerWithItsPrizes) {
     std::vector<int> codes;
     CdKeyData::Prizes prizes;

@@ -1,6 +1,5 @@
 #include "game/view/ui/base/GoldRoll.h"
 
-#include <cmath>
 #include <string>
 
 #include "engine/event/EventManager.h"
@@ -8,8 +7,6 @@
 #include "game/view/ui/UiConfig.h"
 #include "runtime/display/Event.h"
 #include "runtime/text/TextField.h"
-
-namespace {}
 
 GoldRoll::GoldRoll(std::shared_ptr<rt::TextField> field, rt::Task callback)
     : txt(std::move(field)), fun(std::move(callback)) {
@@ -29,7 +26,7 @@ void GoldRoll::startRoll(int64_t gain) {
     if (!isOver()) rightNowOver();
     prevAddMoney = gain;
     frameAddMoney = gain <= ROLL_FRAME ? 1 : gain / ROLL_FRAME;
-    prevFinalMoney = shown() + gain;
+    prevFinalMoney = value_ + gain;
     currFrame = 0;
     if (!listening_)
         listening_ =
@@ -45,9 +42,26 @@ void GoldRoll::clear() {
     stop();
 }
 
+void GoldRoll::setValue(int64_t amount) {
+    setValue(amount, std::to_string(amount));
+}
+
+void GoldRoll::setValue(int64_t amount, const std::string& text) {
+    stop();
+    value_ = amount;
+    if (!txt) return;
+    txt->setText(text);
+    UiConfig::setTextFont(*txt);
+}
+
+void GoldRoll::addAtOnce(int64_t gain) {
+    if (!isOver()) rightNowOver();
+    setValue(value_ + gain);
+}
+
 void GoldRoll::onFrame(const rt::Value& /*payload*/) {
     ++currFrame;
-    show(shown() + frameAddMoney);
+    show(value_ + frameAddMoney);
     const bool last = prevAddMoney <= ROLL_FRAME ? currFrame >= prevAddMoney : currFrame >= ROLL_FRAME;
     if (!last) return;
     show(prevFinalMoney);
@@ -56,16 +70,10 @@ void GoldRoll::onFrame(const rt::Value& /*payload*/) {
 }
 
 void GoldRoll::show(int64_t amount) {
+    value_ = amount;
     if (!txt) return;
     txt->setText(std::to_string(amount));
     UiConfig::setTextFont(*txt);
-}
-
-int64_t GoldRoll::shown() const {
-    // The field holds what this roll or the screen wrote: a whole number, or
-    // text that counts as 0.
-    const double n = rt::Value(txt->text()).toNumber();
-    return std::isfinite(n) && std::fabs(n) < 9.0e18 ? static_cast<int64_t>(n) : 0;
 }
 
 void GoldRoll::stop() {

@@ -133,7 +133,7 @@ TEST_F(GoldRollTest, SmallGainsCountByOneAndLargeOnesReachTheEndInTwentyFrames) 
     int done = 0;
     auto roll = std::make_shared<GoldRoll>(txt, rt::listener([&done] { ++done; }));
     EXPECT_FALSE(txt->mouseEnabled());
-    txt->setText("100");
+    roll->setValue(100);
     roll->startRoll(7);
     std::vector<std::string> texts;
     EXPECT_EQ(framesToEnd(*roll, &texts), 7);
@@ -142,7 +142,7 @@ TEST_F(GoldRollTest, SmallGainsCountByOneAndLargeOnesReachTheEndInTwentyFrames) 
     EXPECT_EQ(done, 1);
     EXPECT_EQ(txt->getTextFormat().font, std::string(UiConfig::FONT));
 
-    txt->setText("0");
+    roll->setValue(0);
     roll->startRoll(1005);
     texts.clear();
     EXPECT_EQ(framesToEnd(*roll, &texts), 20);
@@ -156,7 +156,7 @@ TEST_F(GoldRollTest, SmallGainsCountByOneAndLargeOnesReachTheEndInTwentyFrames) 
 
 TEST_F(GoldRollTest, ANewRollStartsFromTheRunningRollsEnd) {
     auto roll = std::make_shared<GoldRoll>(txt);
-    txt->setText("10");
+    roll->setValue(10);
     roll->startRoll(100);
     EventManager::dispatchEvent(rt::Event::ENTER_FRAME, true);
     EXPECT_EQ(txt->text(), "15");
@@ -170,12 +170,12 @@ TEST_F(GoldRollTest, ANewRollStartsFromTheRunningRollsEnd) {
 TEST_F(GoldRollTest, ShortenedAmountsAndZeroGainsNeverRoll) {
     auto roll = std::make_shared<GoldRoll>(txt);
     for (const char* text : {"123万", "2亿"}) {
-        txt->setText(text);
+        roll->setValue(1230000, text);
         roll->startRoll(50);
         EXPECT_TRUE(roll->isOver()) << text;
         EXPECT_EQ(txt->text(), text);
     }
-    txt->setText("5");
+    roll->setValue(5);
     roll->startRoll(0);
     EXPECT_TRUE(roll->isOver());
     EXPECT_EQ(EventManager::dispatchEvent(rt::Event::ENTER_FRAME, true), 0);
@@ -184,7 +184,7 @@ TEST_F(GoldRollTest, ShortenedAmountsAndZeroGainsNeverRoll) {
 TEST_F(GoldRollTest, RightNowOverJumpsAndClearLeavesTheText) {
     int done = 0;
     auto roll = std::make_shared<GoldRoll>(txt, rt::listener([&done] { ++done; }));
-    txt->setText("1");
+    roll->setValue(1);
     roll->startRoll(300);
     EventManager::dispatchEvent(rt::Event::ENTER_FRAME, true);
     roll->rightNowOver();
@@ -196,6 +196,24 @@ TEST_F(GoldRollTest, RightNowOverJumpsAndClearLeavesTheText) {
     roll->clear();
     EXPECT_EQ(txt->text(), "316");
     EXPECT_TRUE(roll->isOver());
+    EXPECT_EQ(EventManager::dispatchEvent(rt::Event::ENTER_FRAME, true), 0);
+}
+
+// A field that something else overwrote still rolls from the number the
+// roll was given: the count never comes back from the text.
+TEST_F(GoldRollTest, TheCountIsKeptNotReadBackFromTheText) {
+    auto roll = std::make_shared<GoldRoll>(txt);
+    roll->setValue(1234567);
+    EXPECT_EQ(txt->text(), "1234567");
+    txt->setText("-");
+    roll->startRoll(12);
+    EXPECT_EQ(framesToEnd(*roll), 12);
+    EXPECT_EQ(txt->text(), "1234579");
+    EXPECT_EQ(roll->value(), 1234579);
+    roll->startRoll(30);
+    roll->setValue(7);  // a write stops the roll where it is
+    EXPECT_TRUE(roll->isOver());
+    EXPECT_EQ(roll->value(), 7);
     EXPECT_EQ(EventManager::dispatchEvent(rt::Event::ENTER_FRAME, true), 0);
 }
 

@@ -13,7 +13,6 @@
 #include "game/data/table/tableVO/AchieveTableVO.h"
 #include "game/data/vo/PrizeVO.h"
 #include "game/manager/DataManager.h"
-#include "game/server/ReplyWait.h"
 #include "game/view/ViewManager.h"
 #include "game/view/ui/active/ActiveLayer.h"
 #include "game/view/ui/active/FrameClass.h"
@@ -23,6 +22,7 @@
 #include "game/view/ui/popup/PopupLayer.h"
 #include "game/view/ui/popup/PopupSkinLoad.h"
 #include "game/view/ui/popup/helpFrame/UiHelpFrame.h"
+#include "game/view/ui/progress/BusyReply.h"
 #include "game/view/ui/progress/SmallLoading.h"
 #include "game/view/ui/tips/ItemTips.h"
 #include "runtime/display/MovieClip.h"
@@ -153,7 +153,8 @@ void AchieveFrame::setTabs(bool openChosen) {
 void AchieveFrame::onOverList(const rt::Value&) {
     listType = OVER_LIST;
     if (list_) list_->update(rowsOf(AchieveData::targetOverList), 0);
-    if (SmallLoading::isShow()) SmallLoading::hide();
+    if (overListWait_) overListWait_();
+    overListWait_ = nullptr;
 }
 
 void AchieveFrame::onNewTargets(const rt::Value&) {
@@ -176,7 +177,6 @@ void AchieveFrame::onMoveEnd(const rt::Value&) {
 }
 
 void AchieveFrame::onClick(const rt::Value& target) {
-    if (blocked_) return;
     for (auto* at = target.native<rt::DisplayObject>().get(); at && at != skin_.get(); at = at->parent()) {
         const std::string& name = at->name();
         if (name == "closeBtn") {
@@ -195,7 +195,10 @@ void AchieveFrame::onClick(const rt::Value& target) {
         if (name == "overListBtn") {
             enable(skin_, "overListBtn", false);
             enable(skin_, "listBtn", true);
-            SmallLoading::show(0);
+            // A list that never comes ends the wait with its message; a late
+            // one is still drawn.
+            if (overListWait_) overListWait_();
+            overListWait_ = BusyReply::begin(0);
             AchieveData::getTargetOverList();
             setTabs(false);
             return;
@@ -246,27 +249,26 @@ void AchieveFrame::onRow(const std::string& part, const rt::DisplayObject* at) {
     claim(row->id);
 }
 
-// Taps wait for the claim's answer; the answer ends the wait, whatever it is.
+// The busy indicator holds the window's taps until the claim's answer or
+// the wait's time-out; a late answer after the time-out changes nothing.
 void AchieveFrame::claim(int id) {
-    blocked_ = true;
-    std::weak_ptr<AchieveFrame> self = std::static_pointer_cast<AchieveFrame>(shared_from_this());
     const auto row = AchieveData::targetListByKey.count(id) ? AchieveData::targetListByKey[id] : nullptr;
-    ReplyWait::once(AchieveData::DATA_ACHIEVE_RETURN_TARGET_GET_REWARD_EVENT,
-                    [self, id, row](const rt::Value& reply) {
-                        auto frame = self.lock();
-                        if (frame) frame->blocked_ = false;
-                        const int result = reply[0].toInt();
-                        if (result == 0) {
-                            if (row && row->drop)
-                                Message::show(LanguageConfig::getMsg(MSG_GOT) + " " +
-                                              std::to_string(row->drop->num) + " " + row->drop->name);
-                        } else if (result == -1) {
-                            Message::show(LanguageConfig::getMsg(MSG_CLAIMED));
-                        } else {
-                            return;
-                        }
-                        EventManager::dispatchEvent(ADD_UPDATE_TARGET_lIST_EVENT, id);
-                    });
+    BusyReply::wait(
+        AchieveData::DATA_ACHIEVE_RETURN_TARGET_GET_REWARD_EVENT,
+        [id, row](const rt::Value& reply) {
+            const int result = reply[0].toInt();
+            if (result == 0) {
+                if (row && row->drop)
+                    Message::show(LanguageConfig::getMsg(MSG_GOT) + " " + std::to_string(row->drop->num) +
+                                  " " + row->drop->name);
+            } else if (result == -1) {
+                Message::show(LanguageConfig::getMsg(MSG_CLAIMED));
+            } else {
+                return;
+            }
+            EventManager::dispatchEvent(ADD_UPDATE_TARGET_lIST_EVENT, id);
+        },
+        0);
     AchieveData::getTargetGetReward(id);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -44,7 +45,6 @@ public:
 
     const std::shared_ptr<rt::DisplayObjectContainer>& skin() const { return skin_; }
     const std::shared_ptr<TouchList>& list() const { return list_; }
-    bool blocked() const { return blocked_; }
 
 private:
     void onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded);
@@ -68,6 +68,6 @@ private:
     std::shared_ptr<TouchList> list_;
     std::unique_ptr<PopupSkinLoad> skinLoad_;
     std::shared_ptr<Touch> touch_;
-    bool blocked_ = false;
+    std::function<bool()> overListWait_;
     bool showing_ = false;
 };

@@ -11,7 +11,6 @@
 #include "engine/util/TimeUtils.h"
 #include "game/Config.h"
 #include "game/LanguageConfig.h"
-#include "game/data/player/BagData.h"
 #include "game/data/player/ItemData.h"
 #include "game/data/player/PlayerData.h"
 #include "game/data/player/SellerData.h"
@@ -291,21 +290,17 @@ void BusinessManFrame::stopRepeat() {
                                       rt::listener(this, &BusinessManFrame::onEnterFrame));
 }
 
-// The price and the room in the bag are tested before anything is sent; a
-// sold-out offer asks for the goods again, so the grid shows what is left.
+// Only the price is tested before sending: the stock and the room in the
+// bag are the server's to judge, and its answers correct the grid.
 void BusinessManFrame::buy() {
     auto goods = attr_->sellerVO;
     if (!goods) return;
     int num = attr_->getNum();
     if (num <= 0) {
         Message::show(msg(SOLD_OUT_MSG));
-        return refresh();
+        return;
     }
     if (num > goods->num) num = goods->num;
-    if (num <= 0) {
-        Message::show(msg(SOLD_OUT_MSG));
-        return refresh();
-    }
     const int64_t total = int64_t{num} * goods->prize;
     payType_ = goods->payType;
     if (payType_ == BusinessAttrFrame::PAY_RMB && total > PlayerData::rmb()) {
@@ -320,19 +315,11 @@ void BusinessManFrame::buy() {
         Message::show(msg(NO_SILVER_MSG));
         return;
     }
-    if (goods->goodsType != BusinessIcon::MATE_EQUIP && BagData::nullNum <= 0) {
-        Message::show(msg(BAG_FULL_MSG));
-        return;
-    }
     const auto row = SellerTable::dataAll.find(goods->id);
     if (row == SellerTable::dataAll.end() || !row->second) return;
     num_ = num;
     busy_ = BusyReply::begin(0);
     SellerData::sellerBuy(row->second->type, goods->id, num);
-}
-
-void BusinessManFrame::refresh() {
-    SellerData::sellerGetData();
 }
 
 void BusinessManFrame::onGoods(const rt::Value& open) {
@@ -346,8 +333,6 @@ void BusinessManFrame::onAnswer(const rt::Value& answer) {
         busy_ = nullptr;
         const int code = answer[0].toInt();
         if (const int id = refusalMsg(code)) Message::show(msg(id));
-        // Gone or short: the grid shows what the businessman still has.
-        if (code == 2 || code == 5) refresh();
         return;
     }
     list_->updataItemNum(answer);

@@ -36,7 +36,6 @@ public:
     static constexpr int NO_SILVER_MSG = 99997;
     static constexpr int NO_RMB_MSG = 99995;
     static constexpr int RECHARGE_MSG = 430;
-    static constexpr int BAG_FULL_MSG = 992;
     static constexpr double HOLD_MS = 300;
     static constexpr double FIRST_GAP = 4;
 
@@ -79,7 +78,6 @@ private:
     void onGoods(const rt::Value& open);
     void onMoney(const rt::Value&);
     void onTime(const rt::Value&);
-    void refresh();
 
     std::weak_ptr<rt::DisplayObjectContainer> parent_;
     std::shared_ptr<rt::DisplayObjectContainer> skin_;

@@ -136,17 +136,14 @@ void CdKeyFrame::onClick(const rt::Value& target) {
     }
 }
 
-// A code that could never be good is refused here, so nothing the entry
-// holds goes to the server unless it is plain letters and digits.
+// Only the untouched placeholder is refused here: every typed text, an
+// empty one included, goes to the server, which judges it and answers with a
+// result code.
 void CdKeyFrame::send() {
     if (!txt_) return;
     const std::string code = CdKeyData::removeBlanks(txt_->text());
-    if (code.empty() || code == CdKeyData::removeBlanks(LanguageConfig::getMsg(MSG_PLACEHOLDER))) {
+    if (code == CdKeyData::removeBlanks(LanguageConfig::getMsg(MSG_PLACEHOLDER))) {
         Message::show(LanguageConfig::getMsg(MSG_PLACEHOLDER));
-        return;
-    }
-    if (!CdKeyData::isWellFormed(code)) {
-        Message::show(refusalOf(1));
         return;
     }
     auto finish = BusyReply::begin(0);

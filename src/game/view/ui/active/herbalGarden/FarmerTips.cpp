@@ -109,12 +109,8 @@ void FarmerTips::rechargePrompt() {
 }
 
 void FarmerTips::pay(int price, const std::shared_ptr<GoldRoll>& rmbRoll) {
-    if (rmbRoll) rmbRoll->rightNowOver();
     PlayerData::setRmb(PlayerData::rmb() - price);
-    if (rmbRoll && rmbRoll->txt) {
-        rmbRoll->txt->setText(UiConfig::setMoney(PlayerData::rmb()));
-        UiConfig::setTextFont(*rmbRoll->txt);
-    }
+    if (rmbRoll) rmbRoll->setValue(PlayerData::rmb());
 }
 
 void FarmerTips::promote(bool& flag, std::shared_ptr<GoldRoll> rmbRoll, std::function<void()> beforeSend,
@@ -328,13 +324,7 @@ void FarmerTips::stopGrowing() {
                 ? static_cast<int>(std::ceil(static_cast<double>(HerbalGardenData::getPlanOnOutput()) /
                                              growTime * (elapsed / 2.0)))
                 : 0;
-        if (me->drugsRoll_) {
-            me->drugsRoll_->rightNowOver();
-            if (auto txt = me->drugsRoll_->txt) {
-                txt->setText(UiConfig::setMoney(std::atoi(txt->text().c_str()) + estimate));
-                UiConfig::setTextFont(*txt);
-            }
-        }
+        if (me->drugsRoll_) me->drugsRoll_->addAtOnce(estimate);
         auto done = BusyReply::begin(0);
         HerbalGardenData::pickFarm([done] { done(); });
     });

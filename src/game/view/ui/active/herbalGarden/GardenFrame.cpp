@@ -40,8 +40,8 @@ void tappable(const std::shared_ptr<rt::DisplayObjectContainer>& bubble, std::st
 }  // namespace
 
 GardenFrame::GardenFrame(std::shared_ptr<rt::DisplayObjectContainer> skin,
-                         std::shared_ptr<rt::TextField> drugsTxt, std::shared_ptr<GoldRoll> rmbRoll)
-    : skin_(std::move(skin)), drugsTxt_(std::move(drugsTxt)), rmbRoll_(std::move(rmbRoll)) {
+                         std::shared_ptr<GoldRoll> drugsRoll, std::shared_ptr<GoldRoll> rmbRoll)
+    : skin_(std::move(skin)), drugsRoll_(std::move(drugsRoll)), rmbRoll_(std::move(rmbRoll)) {
     if (!skin_) return;
     ripeBar_ = skin_->getChild<rt::DisplayObjectContainer>("ripeBar");
     if (ripeBar_) {
@@ -249,9 +249,9 @@ void GardenFrame::clickBtn() {
 void GardenFrame::steal() {
     if (!friendHerbalGardenVO) return;
     const auto before = friendHerbalGardenVO;
-    auto drugsTxt = drugsTxt_;
+    auto drugsRoll = drugsRoll_;
     auto done = BusyReply::begin(0);
-    HerbalGardenData::steal(before->uid, [before, drugsTxt, done](int code) {
+    HerbalGardenData::steal(before->uid, [before, drugsRoll, done](int code) {
         if (!done()) return;
         static constexpr int REFUSED[] = {0, 774, 775, 776};
         if (code != 0) {
@@ -260,11 +260,7 @@ void GardenFrame::steal() {
         }
         const int share = HerbalGardenData::getStealNum(*before);
         Message::show(msg(STEAL_GAIN_MSG) + std::to_string(share) + msg(HERBS_MSG));
-        if (drugsTxt) {
-            const int shown = std::atoi(drugsTxt->text().c_str());
-            drugsTxt->setText(UiConfig::setMoney(shown + share));
-            UiConfig::setTextFont(*drugsTxt);
-        }
+        if (drugsRoll) drugsRoll->addAtOnce(share);
         refetchFriend(before->uid);
     });
 }

@@ -36,7 +36,7 @@ public:
     // Stops the promotion prompt of the bubble; the tooltip keeps its own.
     static inline bool isNotPromptUp = false;
 
-    GardenFrame(std::shared_ptr<rt::DisplayObjectContainer> skin, std::shared_ptr<rt::TextField> drugsTxt,
+    GardenFrame(std::shared_ptr<rt::DisplayObjectContainer> skin, std::shared_ptr<GoldRoll> drugsRoll,
                 std::shared_ptr<GoldRoll> rmbRoll);
     ~GardenFrame() override;
 
@@ -78,7 +78,7 @@ private:
     void reap();
 
     std::shared_ptr<rt::DisplayObjectContainer> skin_;
-    std::shared_ptr<rt::TextField> drugsTxt_;
+    std::shared_ptr<GoldRoll> drugsRoll_;
     std::shared_ptr<GoldRoll> rmbRoll_;
     std::shared_ptr<rt::DisplayObjectContainer> ripeBar_;
     std::unique_ptr<BaseProgressBar> bar_;

@@ -106,7 +106,7 @@ void HerbalGardenFrame::onSkin(std::shared_ptr<rt::DisplayObjectContainer> loade
     for (const char* name :
          {"topMc", "intimacyMc", "ripeBar", "drugsMc", "cashCowMc", "irrigateBar", "plotBg"})
         if (auto part = skin_->getChild<rt::InteractiveObject>(name)) part->setMouseEnabled(false);
-    garden_ = std::make_shared<GardenFrame>(skin_, drugsTxt, rmbRoll_);
+    garden_ = std::make_shared<GardenFrame>(skin_, drugsRoll_, rmbRoll_);
     cashCow_ = std::make_shared<CashCowFrame>(skin_);
     tips_ = std::make_shared<FarmerTips>(skin_, rmbRoll_, drugsRoll_);
     auto friends = skin_->getChild<rt::DisplayObjectContainer>("friendListMc");
@@ -156,16 +156,12 @@ void HerbalGardenFrame::show() {
     if (!music_) music_ = SoundManager::play(MUSIC, 0, SoundManager::BG_CHANNEL, false, true);
 }
 
+// Only the silver is shortened: the ingots and herbs are counted on by the
+// rolls, the steal share and the stop estimate, so they stay whole numbers.
 void HerbalGardenFrame::writeTopBar() {
-    auto top = skin_->getChild<rt::DisplayObjectContainer>("topMc");
-    if (!top) return;
-    const std::pair<const char*, int64_t> values[] = {
-        {"rmbTxt", PlayerData::rmb()}, {"goldTxt", PlayerData::gold()}, {"drugsTxt", PlayerData::drug()}};
-    for (const auto& [name, value] : values)
-        if (auto txt = top->getChild<rt::TextField>(name)) {
-            txt->setText(UiConfig::setMoney(value));
-            UiConfig::setTextFont(*txt);
-        }
+    rmbRoll_->setValue(PlayerData::rmb());
+    drugsRoll_->setValue(PlayerData::drug());
+    onGold(rt::Value());
 }
 
 void HerbalGardenFrame::hide() {
@@ -393,10 +389,7 @@ void HerbalGardenFrame::finishShowers() {
             shower->parent()->removeChild(shower.get());
             roll->clear();
             const int amount = shower == rmbShower_ ? moneyTree() : drugsAmount_;
-            if (roll->txt) {
-                roll->txt->setText(UiConfig::setMoney(std::atoll(roll->txt->text().c_str()) + amount));
-                UiConfig::setTextFont(*roll->txt);
-            }
+            roll->setValue(roll->value() + amount);
         } else if (!roll->isOver()) {
             roll->rightNowOver();
         }

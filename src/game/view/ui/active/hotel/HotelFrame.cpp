@@ -123,10 +123,7 @@ void HotelFrame::show() {
     redrawStoves();
     for (const auto& seat : seats_) seat->update();
     updateBottom();
-    if (auto gold = skin_->getChild<rt::TextField>("goldTxt")) {
-        gold->setText(UiConfig::setMoney(PlayerData::gold()));
-        UiConfig::setTextFont(*gold);
-    }
+    goldRoll_->setValue(PlayerData::gold(), UiConfig::setMoney(PlayerData::gold()));
     if (!music_) music_ = SoundManager::play(MUSIC, 0, SoundManager::BG_CHANNEL, false, true);
 }
 

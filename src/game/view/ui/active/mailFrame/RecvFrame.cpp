@@ -1,7 +1,5 @@
 #include "game/view/ui/active/mailFrame/RecvFrame.h"
 
-#include <ctime>
-
 #include "engine/event/EventManager.h"
 #include "engine/touch/Touch.h"
 #include "engine/ui/message/Message.h"
@@ -17,6 +15,7 @@
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/InteractiveObject.h"
 #include "runtime/display/MovieClip.h"
+#include "runtime/loop/Clock.h"
 #include "runtime/skin/ClassRegistry.h"
 #include "runtime/text/TextField.h"
 
@@ -67,11 +66,8 @@ void RecvFrame::hide() {
 }
 
 std::string RecvFrame::dateText(double timeMs) {
-    const std::time_t t = static_cast<std::time_t>(timeMs / 1000);
-    std::tm local{};
-    if (!localtime_r(&t, &local)) return {};
-    return std::to_string(local.tm_year + 1900) + "/" + std::to_string(local.tm_mon + 1) + "/" +
-           std::to_string(local.tm_mday);
+    const rt::Calendar local = rt::Clock::local(timeMs);
+    return std::to_string(local.year) + "/" + std::to_string(local.month) + "/" + std::to_string(local.day);
 }
 
 void RecvFrame::setText(std::string_view name, const std::string& text, bool html) {

@@ -4,8 +4,9 @@
 
 #include "engine/event/EventManager.h"
 #include "engine/touch/Touch.h"
+#include "engine/ui/list/TouchList.h"
 #include "game/data/instance/InstanceData.h"
-#include "game/view/ui/active/task/PrizeIcon.h"
+#include "game/view/ui/active/mailFrame/PrizeFrame.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/skin/ClassRegistry.h"
@@ -16,11 +17,7 @@ SweepFrame::SweepFrame(std::shared_ptr<rt::DisplayObjectContainer> parent) : par
     skin_ = rt::ClassRegistry::instance().create<rt::DisplayObjectContainer>(SKIN_CLASS);
     if (!skin_) return;
     skin_->setName("sweepMc");
-    if (auto list = skin_->getChild<rt::DisplayObjectContainer>("listMc")) {
-        for (int i = 0; i < SLOTS; ++i)
-            if (auto tile = list->getChild<rt::DisplayObjectContainer>("tile_" + std::to_string(i)))
-                prizes_.push_back(std::make_shared<PrizeIcon>(tile, list));
-    }
+    prizes_ = std::make_shared<mail::PrizeFrame>(skin_->getChild<rt::DisplayObjectContainer>("listMc"));
     touch_ = std::make_shared<Touch>(skin_);
     touch_->addEventListener(Touch::CLICK, rt::listener(this, &SweepFrame::onClick));
 }
@@ -37,14 +34,7 @@ int SweepFrame::outcomeFrame() const {
 void SweepFrame::show() {
     auto parent = parent_.lock();
     if (!skin_ || !parent) return;
-    const auto& drops = InstanceData::passDropList;
-    count_ = std::min(drops.size(), prizes_.size());
-    for (size_t i = 0; i < prizes_.size(); ++i) {
-        if (i < count_)
-            prizes_[i]->update(drops[i]);
-        else
-            prizes_[i]->hide();
-    }
+    prizes_->show(InstanceData::passDropList);
     if (auto outcome = skin_->getChild<rt::MovieClip>("sucessMc")) outcome->gotoAndStop(outcomeFrame());
     touch_->start();
     parent->addChild(skin_);
@@ -53,7 +43,13 @@ void SweepFrame::show() {
 void SweepFrame::hide() {
     if (!skin_) return;
     touch_->stop();
+    prizes_->hide();
     if (skin_->parent()) skin_->parent()->removeChild(skin_.get());
+}
+
+size_t SweepFrame::prizeCount() const {
+    const auto& list = prizes_ ? prizes_->list() : nullptr;
+    return list ? list->touchListData.size() : 0;
 }
 
 bool SweepFrame::isShown() const {
@@ -66,11 +62,6 @@ void SweepFrame::onClick(const rt::Value& target) {
             hide();
             InstanceData::getDrop();
             EventManager::dispatchEvent(CLOSE, true);
-            return;
-        }
-        if (at->name().starts_with("tile_")) {
-            for (size_t i = 0; i < count_; ++i)
-                if (prizes_[i]->skin().get() == at) return prizes_[i]->showTips();
             return;
         }
     }

@@ -7,7 +7,9 @@
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
-class PrizeIcon;
+namespace mail {
+class PrizeFrame;
+}
 class Touch;
 
 namespace rt {
@@ -22,7 +24,6 @@ class SweepFrame : public rt::Object {
 public:
     static constexpr const char* SKIN_CLASS = "asset.ui.active.selectBossMc.SweepMc";
     static constexpr EventName CLOSE = "select_boss_frame_close";
-    static constexpr int SLOTS = 5;
     static constexpr int PASSED = 1, SWEPT = 2, STOPPED = 3;
 
     explicit SweepFrame(std::shared_ptr<rt::DisplayObjectContainer> parent);
@@ -32,16 +33,16 @@ public:
     void hide();
     bool isShown() const;
     int outcomeFrame() const;
-    size_t prizeCount() const { return count_; }
+    size_t prizeCount() const;
+    const std::shared_ptr<mail::PrizeFrame>& prizes() const { return prizes_; }
 
 private:
     void onClick(const rt::Value& target);
 
     std::weak_ptr<rt::DisplayObjectContainer> parent_;
     std::shared_ptr<rt::DisplayObjectContainer> skin_;
-    std::vector<std::shared_ptr<PrizeIcon>> prizes_;
+    std::shared_ptr<mail::PrizeFrame> prizes_;
     std::shared_ptr<Touch> touch_;
-    size_t count_ = 0;
 };
 
 }  // namespace selectBoss

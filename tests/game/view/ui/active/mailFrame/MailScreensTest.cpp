@@ -20,6 +20,7 @@
 #include "game/view/ui/active/mailFrame/SendFrame.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Sprite.h"
+#include "runtime/loop/Clock.h"
 #include "runtime/skin/ClassRegistry.h"
 
 namespace {
@@ -84,21 +85,26 @@ TEST_F(MailScreensTest, ARowShowsUnreadOpenOrReadAndEscapesTheSender) {
         std::string::npos);
 }
 
-TEST_F(MailScreensTest, TheDateIsTheDaysOfTheDevicesTimeZone) {
+// The date follows the runtime clock's zone, whatever zone the C library
+// would use.
+TEST_F(MailScreensTest, TheDateIsTheDayOfTheRuntimeClocksZone) {
     const char* old = std::getenv("TZ");
     const std::string saved = old ? old : "";
+    const int savedOffset = rt::Clock::localOffsetMinutes();
     struct Case {
         const char* tz;
-        double ms;
+        int offset;
         const char* want;
     };
     // 2014-07-04 20:00 UTC is already the 5th east of Greenwich.
-    const Case cases[] = {{"UTC0", 1404504000000, "2014/7/4"}, {"CST-8", 1404504000000, "2014/7/5"}};
+    const Case cases[] = {{"CST-8", 0, "2014/7/4"}, {"UTC0", 480, "2014/7/5"}, {"UTC0", -300, "2014/7/4"}};
     for (const Case& c : cases) {
         setenv("TZ", c.tz, 1);
         tzset();
-        EXPECT_EQ(RecvFrame::dateText(c.ms), c.want) << c.tz;
+        rt::Clock::setLocalOffsetMinutes(c.offset);
+        EXPECT_EQ(RecvFrame::dateText(1404504000000), c.want) << c.tz << " " << c.offset;
     }
+    rt::Clock::setLocalOffsetMinutes(savedOffset);
     if (old) {
         setenv("TZ", saved.c_str(), 1);
     } else {

@@ -6,6 +6,7 @@
 #include "engine/event/EventManager.h"
 #include "engine/system/StageManager.h"
 #include "engine/touch/Touch.h"
+#include "engine/ui/list/TouchList.h"
 #include "engine/ui/message/Message.h"
 #include "engine/util/StringUtil.h"
 #include "game/Config.h"
@@ -22,8 +23,8 @@
 #include "game/view/ui/UiConfig.h"
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/active/instance/popup/ModeScroll.h"
+#include "game/view/ui/active/mailFrame/PrizeFrame.h"
 #include "game/view/ui/active/skill/RechargePrompt.h"
-#include "game/view/ui/active/task/PrizeIcon.h"
 #include "game/view/ui/base/IconLoad.h"
 #include "game/view/ui/popup/PopupLayer.h"
 #include "game/view/ui/popup/selectBoss/SelectBossFrame.h"
@@ -44,6 +45,8 @@ constexpr int FORCE_MSG = 818;
 constexpr int NOT_PASSED_MSG = 825, NO_VIT_MSG = 826, BUY_VIT_MSG = 827, NO_SWEEP_POINT_MSG = 828,
               NO_SCROLL_MSG = 829, WIN_OR_MSG = 830, WIN_SCROLL_MSG = 831, VIT_BOUGHT_MSG = 832,
               SPEND_MSG = 428;
+// The head frame's refusal of a purchase: the vitality is full already.
+constexpr int VIT_FULL_MSG = 1094;
 
 std::string msg(int id) {
     return LanguageConfig::getMsg(id);
@@ -102,11 +105,7 @@ DungeonsInfoFrame::DungeonsInfoFrame(const std::shared_ptr<rt::DisplayObjectCont
     }
     boss_ = skin_->getChild<rt::DisplayObjectContainer>("styleMc");
     mode_ = std::make_shared<ModeScroll>(skin_->getChild<rt::DisplayObjectContainer>("modeMc"), skin_);
-    if (auto list = skin_->getChild<rt::DisplayObjectContainer>("prizeMc")) {
-        for (int i = 0; i < PRIZE_SLOTS; ++i)
-            if (auto tile = list->getChild<rt::DisplayObjectContainer>("tile_" + std::to_string(i)))
-                prizes_.push_back(std::make_shared<PrizeIcon>(tile, list));
-    }
+    prizes_ = std::make_shared<mail::PrizeFrame>(skin_->getChild<rt::DisplayObjectContainer>("prizeMc"));
     touch_ = std::make_shared<Touch>(skin_);
     touch_->addEventListener(Touch::CLICK, rt::listener(this, &DungeonsInfoFrame::onClick));
     align();
@@ -158,6 +157,7 @@ void DungeonsInfoFrame::unShowDungeonsInfo() {
                                       rt::listener(this, &DungeonsInfoFrame::onModeChange));
     EventManager::removeEventListener(PlayerData::VIT_UPDATE, rt::listener(this, &DungeonsInfoFrame::onVit));
     if (touch_) touch_->stop();
+    if (prizes_) prizes_->hide();
     if (mode_) mode_->hide();
     if (skin_ && skin_->parent()) skin_->parent()->removeChild(skin_.get());
     if (under_->parent()) under_->parent()->removeChild(under_.get());
@@ -212,13 +212,7 @@ void DungeonsInfoFrame::fill() {
     const auto drop = DropTable::data.find(row->dropId);
     const DropTable::Prizes list =
         drop == DropTable::data.end() ? DropTable::Prizes{} : DropTable::getDropPrize(drop->second);
-    prizeCount_ = std::min(list.size(), prizes_.size());
-    for (size_t i = 0; i < prizes_.size(); ++i) {
-        if (i < prizeCount_)
-            prizes_[i]->update(list[i]);
-        else
-            prizes_[i]->hide();
-    }
+    prizes_->show(list);
     const bool passed = passedIn(mode);
     dim(skin_->getChild<rt::DisplayObject>("autoBtn"), !passed);
     dim(skin_->getChild<rt::DisplayObject>("winBtn"), !passed);
@@ -248,6 +242,11 @@ void DungeonsInfoFrame::onBossIcon(const rt::Value& bitmap) {
     boss_->addChild(picture);
 }
 
+size_t DungeonsInfoFrame::prizeCount() const {
+    const auto& list = prizes_ ? prizes_->list() : nullptr;
+    return list ? list->touchListData.size() : 0;
+}
+
 void DungeonsInfoFrame::updataVit(bool) {
     if (skin_) dim(skin_->getChild<rt::DisplayObject>("beginBtn"), vitShort());
 }
@@ -270,11 +269,6 @@ void DungeonsInfoFrame::onClick(const rt::Value& target) {
         const std::string& name = at->name();
         if (name == "closeBtn" || name == "beginBtn" || name == "autoBtn" || name == "winBtn")
             return tap(name);
-        if (name.starts_with("tile_")) {
-            for (size_t i = 0; i < prizeCount_; ++i)
-                if (prizes_[i]->skin().get() == at) return prizes_[i]->showTips();
-            return;
-        }
     }
 }
 
@@ -352,7 +346,11 @@ void DungeonsInfoFrame::buyVit(std::function<void()> then, int kind) {
         std::weak_ptr<rt::Object> self = shared_from_this();
         AttrData::buyVit([this, then, kind, finish, self](const rt::Value& reply) {
             if (!finish() || !self.lock()) return;
-            if (reply[0].toInt() != 1) return;
+            // A refusal is told and the start does not follow; the popup
+            // stays as it was, ready for another tap.
+            const int result = reply[0].toInt();
+            if (result == 0) Message::show(msg(VIT_FULL_MSG));
+            if (result != 1) return;
             Message::show(msg(VIT_BOUGHT_MSG));
             const int mode =
                 instanceTableVO && instanceTableVO->mode == ELITE_MODE ? ELITE_MODE : NORMAL_MODE;

@@ -13,7 +13,9 @@
 
 class InstanceTableVO;
 class ModeScroll;
-class PrizeIcon;
+namespace mail {
+class PrizeFrame;
+}
 class Touch;
 
 namespace rt {
@@ -38,7 +40,6 @@ public:
     static constexpr std::array<int, 2> SWEEP_POINT_SPEND = {1, 2};
     static constexpr std::array<int, 2> WIN_ITEM_NUM = {1, 2};
     static constexpr int WINI_TEMID = 131000;
-    static constexpr int PRIZE_SLOTS = 5;
     static constexpr int FIGHT = 0, SWEEP = 1, WIN = 2;
 
     // Ingots an instant win costs without scrolls, normal and elite: price
@@ -75,7 +76,8 @@ public:
     int autoOrWin() const { return autoOrWin_; }
     const std::shared_ptr<rt::DisplayObjectContainer>& skin() const { return skin_; }
     const std::shared_ptr<ModeScroll>& modeScroll() const { return mode_; }
-    size_t prizeCount() const { return prizeCount_; }
+    const std::shared_ptr<mail::PrizeFrame>& prizes() const { return prizes_; }
+    size_t prizeCount() const;
 
     void tap(std::string_view name);
 
@@ -102,10 +104,9 @@ private:
     std::shared_ptr<rt::Sprite> under_;
     std::shared_ptr<rt::DisplayObjectContainer> boss_;
     std::shared_ptr<ModeScroll> mode_;
-    std::vector<std::shared_ptr<PrizeIcon>> prizes_;
+    std::shared_ptr<mail::PrizeFrame> prizes_;
     std::shared_ptr<Touch> touch_;
     std::string bossUrl_;
-    size_t prizeCount_ = 0;
     int autoOrWin_ = FIGHT;
     bool isShow_ = false;
 };
