@@ -18,6 +18,13 @@ StartBg::StartBg(rt::Stage* stage, std::function<void()> start, std::function<vo
       end_(std::move(end)),
       paths_(std::move(images)),
       isFull_(isFull) {
+    // The white comes up at once, so the window's first frame is the
+    // splash's and not black while the images are read.
+    backdrop_ = std::make_shared<rt::Shape>();
+    backdrop_->graphics().beginFill(0xFFFFFF);
+    backdrop_->graphics().drawRect(0, 0, stage_->stageWidth(), stage_->stageHeight());
+    backdrop_->graphics().endFill();
+    stage_->addChild(backdrop_);
     // Loading begins on the next turn, so the owner holds the splash before
     // any callback can run.
     rt::RunLoop::instance().post(rt::listener(this, &StartBg::loadNext));
@@ -48,7 +55,7 @@ void StartBg::loadNext() {
 }
 
 void StartBg::onLoaded(rt::Event&) {
-    shown_.push_back(std::move(loading_));
+    images_.push_back(std::move(loading_));
     loadNext();
 }
 
@@ -62,15 +69,11 @@ void StartBg::show() {
     if (auto start = std::exchange(start_, {})) start();
     double width = stage_->stageWidth();
     double height = stage_->stageHeight();
-    backdrop_ = std::make_shared<rt::Shape>();
-    backdrop_->graphics().beginFill(0xFFFFFF);
-    backdrop_->graphics().drawRect(0, 0, width, height);
-    backdrop_->graphics().endFill();
-    stage_->addChild(backdrop_);
-    size_t n = shown_.size();
+    isShown_ = true;
+    size_t n = images_.size();
     int column = n ? static_cast<int>(width / static_cast<double>(n)) : 0;
     for (size_t i = 0; i < n; ++i) {
-        auto& image = shown_[i];
+        auto& image = images_[i];
         if (n == 1 && isFull_) {
             image->setWidth(width);
             image->setHeight(height);
@@ -91,9 +94,9 @@ void StartBg::onTimer() {
 void StartBg::hide() {
     if (backdrop_) stage_->removeChild(backdrop_.get());
     backdrop_.reset();
-    for (auto& image : shown_) {
+    for (auto& image : images_) {
         stage_->removeChild(image.get());
         image->unload();
     }
-    shown_.clear();
+    images_.clear();
 }

@@ -22,7 +22,9 @@ class Timer;
 // Images load one after another from the install folder; an image that
 // cannot be read or decoded is left out, so the splash always comes. The
 // start callback runs once when the splash is shown, the end callback once
-// SHOW_MS later. The stage outlives the splash; hide() takes it off.
+// SHOW_MS later. The white backdrop is up from construction, so nothing
+// black is shown while the images load. The stage outlives the splash;
+// hide() takes it off.
 class StartBg : public rt::Object {
 public:
     static constexpr double SHOW_MS = 2000;
@@ -33,8 +35,10 @@ public:
 
     void hide();
 
-    const std::vector<std::shared_ptr<rt::Loader>>& images() const { return shown_; }
-    bool shown() const { return backdrop_ != nullptr; }
+    const std::vector<std::shared_ptr<rt::Loader>>& images() const { return images_; }
+    // The images are up and the time runs (the white backdrop is up from
+    // the start).
+    bool shown() const { return isShown_; }
 
 private:
     void loadNext();
@@ -50,7 +54,8 @@ private:
     bool isFull_;
     size_t next_ = 0;
     std::shared_ptr<rt::Loader> loading_;
-    std::vector<std::shared_ptr<rt::Loader>> shown_;
+    std::vector<std::shared_ptr<rt::Loader>> images_;
     std::shared_ptr<rt::Shape> backdrop_;
+    bool isShown_ = false;
     std::unique_ptr<rt::Timer> timer_;
 };

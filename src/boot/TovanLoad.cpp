@@ -10,10 +10,12 @@
 #include "boot/UpdateDocument.h"
 #include "boot/UpdatePack.h"
 #include "boot/VersionManager.h"
+#include "engine/event/EventManager.h"
 #include "engine/system/Debug.h"
 #include "engine/system/QvConfig.h"
 #include "engine/util/NumToString.h"
 #include "game/LanguageConfig.h"
+#include "game/LoadAssetScreen.h"
 #include "runtime/codec/Amf3.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/BitmapData.h"
@@ -34,6 +36,8 @@ TovanLoad::TovanLoad() {
 
 TovanLoad::~TovanLoad() {
     if (loader_) loader_->close();
+    rt::RunLoop::instance().cancel(keepBgTimeout_);
+    EventManager::removeEventListener(LoadAssetScreen::DEL_BG, rt::listener(this, &TovanLoad::onGameShown));
 }
 
 void TovanLoad::onAddedToStage(rt::Event&) {
@@ -302,9 +306,34 @@ void TovanLoad::updateOver() {
     rt::Stage* s = stage();
     if (!s) return;
     s->addChildAt(game_, 0);
+    // The game needs a while before its first screen covers the window:
+    // the background stays over it until then, so the window is never
+    // black in between; the progress has nothing more to tell.
+    releaseProgressSkin();
+    EventManager::addEventListener(LoadAssetScreen::DEL_BG, rt::listener(this, &TovanLoad::onGameShown));
+    keepBgTimeout_ = rt::RunLoop::instance().schedule(KEEP_BG_MS, rt::listener(this, &TovanLoad::leaveStage));
+}
+
+void TovanLoad::onGameShown(const rt::Value&) {
+    leaveStage();
+}
+
+void TovanLoad::leaveStage() {
+    EventManager::removeEventListener(LoadAssetScreen::DEL_BG, rt::listener(this, &TovanLoad::onGameShown));
+    rt::RunLoop::instance().cancel(keepBgTimeout_);
+    keepBgTimeout_ = 0;
     releaseScreen();
     // The loader's work is done; whoever started it keeps the object.
-    s->removeChild(this);
+    if (rt::Stage* s = stage()) s->removeChild(this);
+}
+
+void TovanLoad::releaseProgressSkin() {
+    if (skin_) removeChild(skin_.get());
+    skin_.reset();
+    bar_.reset();
+    marker_.reset();
+    statusField_.reset();
+    percentField_.reset();
 }
 
 void TovanLoad::releaseScreen() {
@@ -312,13 +341,8 @@ void TovanLoad::releaseScreen() {
     // background's full-window pixels and the progress skin go now, not
     // with the loader.
     if (bg_) removeChild(bg_.get());
-    if (skin_) removeChild(skin_.get());
     bg_.reset();
-    skin_.reset();
-    bar_.reset();
-    marker_.reset();
-    statusField_.reset();
-    percentField_.reset();
+    releaseProgressSkin();
 }
 
 void TovanLoad::setStatus(const std::string& text) {

@@ -8,6 +8,7 @@
 
 #include "boot/GameConfig.h"
 #include "runtime/display/Sprite.h"
+#include "runtime/loop/RunLoop.h"
 #include "runtime/value/Value.h"
 
 class StartBg;
@@ -49,6 +50,8 @@ public:
     static constexpr const char* MAIN_MODULE = "main";
     // Expected download size of a new game module, for the progress.
     static constexpr double MAIN_SIZE = 630000;
+    // How long the background waits at most for the game's first screen.
+    static constexpr double KEEP_BG_MS = 10000;
     static constexpr int MSG_CHECKING = 1228;
     static constexpr int MSG_UPDATING = 1229;
     static constexpr int MSG_FAILED = 1230;
@@ -90,7 +93,12 @@ private:
     void fetch(Fetch what, const std::string& url);
     void stop(const std::string& reason);
     void updateOver();
-    // Drops the background and the progress skin once the game shows.
+    // The game's own screen covers the window ("MAIN_DEL_BG"), or it took
+    // too long to: the background goes, and the loader leaves the stage.
+    void onGameShown(const rt::Value& payload);
+    void leaveStage();
+    void releaseProgressSkin();
+    // Drops the background and the progress skin.
     void releaseScreen();
     void setStatus(const std::string& text);
     void setProgress(double fraction);
@@ -123,4 +131,5 @@ private:
     std::string percentText_;
     double progress_ = 0;
     std::shared_ptr<rt::DisplayObject> game_;
+    rt::RunLoop::Id keepBgTimeout_ = 0;
 };

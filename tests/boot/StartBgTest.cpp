@@ -47,6 +47,9 @@ protected:
 TEST_F(StartBgTest, LogosAreCentredInTheirColumnsAndUnreadableOnesLeftOut) {
     auto bg =
         splash({"ui/narrow.png", "ui/broken.png", "ui/missing.png", "../outside.png", "ui/wide.png"}, true);
+    // The white is up before any image is read: the first frame is no black one.
+    EXPECT_EQ(stage->numChildren(), 1);
+    EXPECT_FALSE(bg->shown());
     ASSERT_TRUE(showUp(*bg));
     EXPECT_EQ(events, std::vector<std::string>{"start"});
     ASSERT_EQ(bg->images().size(), 2u);

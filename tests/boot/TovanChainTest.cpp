@@ -19,6 +19,7 @@
 #include "engine/event/EventManager.h"
 #include "engine/system/QvConfig.h"
 #include "game/LanguageConfig.h"
+#include "game/LoadAssetScreen.h"
 #include "runtime/codec/Amf3.h"
 #include "runtime/display/Stage.h"
 #include "runtime/io/FileSystem.h"
@@ -236,9 +237,13 @@ TEST_F(TovanChainTest, UpdatesThenStartsTheGame) {
     EXPECT_EQ(opened, (std::vector<std::string>{"load from install", "main from storage"}));
     ASSERT_NE(loader.game(), nullptr);
     EXPECT_EQ(stage->getChildAt(0), loader.game());
+    // The background covers the window until the game's own screen does.
+    EXPECT_TRUE(stage->contains(&loader));
+    EXPECT_EQ(loader.progressSkin(), nullptr);
+    EXPECT_EQ(loader.numChildren(), 1);
+    EventManager::dispatchEvent(LoadAssetScreen::DEL_BG, true);
     EXPECT_FALSE(stage->contains(&loader));
     // The loader is kept by its starter; its screen is let go.
-    EXPECT_EQ(loader.progressSkin(), nullptr);
     EXPECT_EQ(loader.numChildren(), 0);
     EXPECT_GE(loader.progress(), 0.0);
     EXPECT_FALSE(loader.failed());
@@ -294,6 +299,11 @@ TEST_F(TovanChainTest, AtTheNewestVersionNothingIsDownloaded) {
     EXPECT_EQ(opened, (std::vector<std::string>{"load from install", "main from install"}));
     EXPECT_EQ(loader.updateInfo()["version"].toInt(), 4);
     EXPECT_EQ(stage->getChildAt(0), loader.game());
+    // A game that never tells its screen is up still gets the window.
+    loop.advance(TovanLoad::KEEP_BG_MS - 1);
+    EXPECT_TRUE(stage->contains(&loader));
+    loop.advance(1);
+    EXPECT_FALSE(stage->contains(&loader));
 }
 
 TEST_F(TovanChainTest, WithNothingAboveTheStoredVersionTheRecordIsStillWritten) {

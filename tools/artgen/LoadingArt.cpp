@@ -23,7 +23,10 @@ public:
         bg.gradient(0x1c2a44, 0x5a3c2a);
         bg.ellipse(212, 120, 600, 400, 0xf0d9a0, 0.12);
         bg.frame(0xe0c080, 4);
-        bg.label("加载背景 loading/bg_6", 40, 0xf4e6c0);
+        // Its caption stands low and small: the role screens lay their
+        // frames over this background, and a caption in the middle would
+        // show through them.
+        bg.label("加载背景 loading/bg_6", 18, 0xf4e6c0, 606);
         Atlas::single(out, Place::Loose, "ui/loading/bg_6", bg);
 
         Canvas logo(256, 96, true);

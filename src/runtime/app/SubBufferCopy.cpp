@@ -27,4 +27,8 @@ void SubBufferCopy::copy(const PixelRect& area, int height) const {
                          area.width, area.height);
 }
 
+void SubBufferCopy::resized() const {
+    glXSwapBuffers(static_cast<Display*>(display_), drawable_);
+}
+
 }  // namespace rt

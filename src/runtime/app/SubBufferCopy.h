@@ -26,6 +26,13 @@ public:
     // area in framebuffer pixels from the top left, of a drawable height
     // pixels high.
     void copy(const PixelRect& area, int height) const;
+    // The window took a new size. The driver learns a drawable's size only
+    // at a swap: until then a copy is placed by the old height, and one
+    // beyond the old size reaches outside the image the driver shares with
+    // the X server, which refuses it (BadValue) and leaves the driver to
+    // free that image twice. One swap, before anything is drawn at the new
+    // size, lets the driver take the new size.
+    void resized() const;
 
 private:
     SubBufferCopy(void* display, unsigned long drawable) : display_(display), drawable_(drawable) {}

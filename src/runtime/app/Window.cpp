@@ -144,6 +144,10 @@ bool Window::refreshSize() {
     pixelHeight_ = ph;
     if (changed) {
         stale_ = true;
+        if (context_ && subBuffer_) {
+            SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_));
+            subBuffer_->resized();
+        }
         if (context_) ensureComposite();
     }
     return changed;

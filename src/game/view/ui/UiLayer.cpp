@@ -169,6 +169,7 @@ void UiLayer::closeLayer(const LayerEntry& entry) {
 }
 
 void UiLayer::align() {
+    if (mainLogin) mainLogin->align();
     if (fixedLayer) fixedLayer->align();
     if (activeLayer) activeLayer->align();
     if (tipsLayer) tipsLayer->align();

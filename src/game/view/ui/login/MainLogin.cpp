@@ -746,4 +746,9 @@ void MainLogin::align() {
         logo->x = left;
         logo->y = 0;
     }
+    // A new stage size reaches the screens it has open too.
+    for (IChildFrame* frame :
+         {static_cast<IChildFrame*>(serverPost.get()), static_cast<IChildFrame*>(createFrame.get()),
+          static_cast<IChildFrame*>(selectFrame.get())})
+        if (frame) frame->align();
 }

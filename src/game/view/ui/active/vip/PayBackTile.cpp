@@ -67,13 +67,18 @@ std::shared_ptr<DigitalButting> PayBackTile::digits(const char* part, const char
         into, false, [cls] { return rt::ClassRegistry::instance().create<rt::MovieClip>(cls); });
     auto mark = rt::ClassRegistry::instance().create<rt::DisplayObject>(markClass);
     if (mark) into->addChild(mark);
+    // The digits stand as far apart as a digit of their class is wide: the
+    // class may come from another skin (the first definition wins), whose
+    // digits are larger than this page's own.
+    const auto probe = rt::ClassRegistry::instance().create<rt::DisplayObject>(cls);
+    const double step = probe && probe->width() > 0 ? probe->width() : DIGIT_WIDTH;
     if (alignRight) {
-        const double last = (AMOUNT_PLACES - 1) * DIGIT_WIDTH;
+        const double last = (AMOUNT_PLACES - 1) * step;
         if (mark) mark->setX(last - MARK_WIDTH - MARK_GAP);
-        num->setupPos(last, last, DIGIT_WIDTH, 0, mark, DIGIT_WIDTH, false);
+        num->setupPos(last, last, step, 0, mark, step, false);
     } else {
-        if (mark) mark->setX(DIGIT_WIDTH + MARK_GAP);
-        num->setupPos(0, 0, DIGIT_WIDTH, 0, mark, DIGIT_WIDTH, true);
+        if (mark) mark->setX(step + MARK_GAP);
+        num->setupPos(0, 0, step, 0, mark, step, true);
     }
     return num;
 }

@@ -118,6 +118,14 @@ void SelectRolesFrame::show() {
         for (const auto& role : LoginData::tmpSelectList) roles.asArray()->push(rt::Value(role));
         list->update(roles, 0);
     }
+    // The picture shown is the pre-selected role's, so its tile is the one
+    // marked: a picture beside no marked tile reads as nothing chosen.
+    if (list)
+        for (const auto& each : list->tileList) {
+            auto tile = std::dynamic_pointer_cast<SelectRolesFrameTile>(each);
+            if (tile && tile->role && currSelectRole && tile->role->uid == currSelectRole->uid)
+                markTile(*tile);
+        }
     if (skin && ViewManager::ALL_LAYER) ViewManager::ALL_LAYER->addChild(skin);
     if (touch) touch->start();
     if (const auto& root = GameLayer::getInstance()) {
@@ -194,9 +202,13 @@ void SelectRolesFrame::selectTile(int place) {
     if (!tile || !tile->role) return;
     currSelectRole = tile->role;
     showRole();
-    auto tileSkin = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(tile->skin);
+    markTile(*tile);
+}
+
+void SelectRolesFrame::markTile(const SelectRolesFrameTile& tile) {
+    auto tileSkin = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(tile.skin);
     auto part = tileSkin ? tileSkin->getChild<rt::InteractiveObject>(std::string(ROLE_MC) +
-                                                                     std::to_string(currSelectRole->styleId))
+                                                                     std::to_string(tile.role->styleId))
                          : nullptr;
     RoleGlow::mark(prevRole, part);
 }

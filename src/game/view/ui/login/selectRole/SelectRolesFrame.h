@@ -9,6 +9,7 @@
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
+class SelectRolesFrameTile;
 class Sprite3D;
 class Touch;
 class TouchList;
@@ -58,6 +59,8 @@ private:
     void onMove(const rt::Value& target);
     void onMoveEnd(const rt::Value& target);
     void selectTile(int place);
+    // The glow on the tile's figure, off the one marked before.
+    void markTile(const SelectRolesFrameTile& tile);
     void showRole();
 
     bool skinWait_ = false;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -117,6 +118,46 @@ TEST_F(PayBackFrameTest, AClaimShowsTheTierClaimedOnTheReplyAndAnUnreachedTierSa
     EXPECT_EQ(page.tiles[1]->claimFrame(), PayBackTile::CLAIMED_FRAME);
     EXPECT_EQ(toast(), LanguageConfig::getMsg(PayBackTile::MSG_GOT) + "x400");
     EXPECT_TRUE(RechargePrizeData::receiveData.empty());
+}
+
+// The digit clip may come from a skin read before this one (the first
+// definition wins), wider than these cards' own: the digits then stand a
+// digit apart, and the coin or the yuan sign beside them, not over them.
+TEST_F(PayBackFrameTest, AnAmountsDigitsAndItsMarkStandApartHoweverWideTheDigits) {
+    auto& registry = rt::ClassRegistry::instance();
+    registry.clear();
+    std::string wide = R"(<skins><clip class="asset.ui.active.vipMc.numMc" totalFrames="10">)";
+    for (int d = 0; d < 10; ++d)
+        wide += R"(<frame><text name="d" width="40" height="44" size="36">)" + std::to_string(d) +
+                "</text></frame>";
+    wide += "</clip></skins>";
+    ASSERT_TRUE(registry.loadText(wide, "/nowhere", "wide.skn"));
+    auto text = rt::fs::readAll(TOVAN_SOURCE_DIR "/assets/ui/vip.skn");
+    ASSERT_TRUE(text);
+    ASSERT_TRUE(
+        registry.loadText(std::string(text.value().begin(), text.value().end()), "/nowhere", "vip.skn"));
+
+    tiers({}, {});
+    PayBackFrame page(window);
+    ASSERT_EQ(page.tiles.size(), 6u);
+    page.show();
+    for (const auto& tile : page.tiles) {
+        ASSERT_TRUE(tile && tile->vo && tile->skin);
+        for (const char* name : {"payRmb", "getRmb", "getOtherRmb"}) {
+            SCOPED_TRACE(std::to_string(tile->vo->rechargeNum) + " " + name);
+            auto part = tile->skin->getChild<rt::DisplayObjectContainer>(name);
+            ASSERT_TRUE(part);
+            std::vector<rt::Rectangle> boxes;
+            for (int i = 0; i < part->numChildren(); ++i) {
+                auto child = part->getChildAt(i);
+                if (child && child->visible() && child->width() > 0)
+                    boxes.push_back(child->getBounds(part.get()));
+            }
+            std::sort(boxes.begin(), boxes.end(), [](auto& a, auto& b) { return a.x < b.x; });
+            for (size_t i = 1; i < boxes.size(); ++i)
+                EXPECT_GE(boxes[i].x, boxes[i - 1].x + boxes[i - 1].width - 0.5) << "piece " << i;
+        }
+    }
 }
 
 }  // namespace

@@ -51,7 +51,9 @@ TEST_F(SelectRolesFrameTest, ShowsTheCurrentRoleAndEveryRoleEscaped) {
     EXPECT_EQ(shown("gangDescMc"), 5);
     EXPECT_EQ(shown("campMc"), 2);
     EXPECT_EQ(frame->roleImage->waitingUrl(), Config::ASSET_URL + "createRole/r_5.xml");
-    EXPECT_FALSE(frame->prevRole) << "no tile is highlighted at first";
+    // The role whose picture shows is the one whose tile is marked.
+    ASSERT_TRUE(frame->prevRole);
+    EXPECT_EQ(frame->prevRole->parent(), find(*frame->skin, "tile_1").get());
 
     auto tile = std::dynamic_pointer_cast<rt::MovieClip>(find(*frame->skin, "tile_1"));
     ASSERT_TRUE(tile);
@@ -93,7 +95,8 @@ TEST_F(SelectRolesFrameTest, ReturningHidesAndAsksForTheLoginScreenAndAShowingAg
     LoginData::tmpCurrentSelectUID = 9;
     frame->show();
     EXPECT_EQ(frame->currSelectRole->uid, 9);
-    EXPECT_FALSE(frame->prevRole);
+    ASSERT_TRUE(frame->prevRole);
+    EXPECT_EQ(frame->prevRole->parent(), find(*frame->skin, "tile_1").get());
     EXPECT_EQ(frame->bg->parent(), GameLayer::getInstance()->middleLayer.get());
 }
 
