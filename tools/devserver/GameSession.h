@@ -3,6 +3,7 @@
 #include <array>
 #include <deque>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -34,7 +35,8 @@ private:
     void startRead();
     void received(size_t n);
     void handle(const ClientFrameReader::Message& message);
-    void answer(const Scenario::Rule& rule);
+    void answer(const Scenario::Rule& rule, std::span<const uint8_t> payload);
+    void adopt(const Scenario::SheetChange& change, std::span<const uint8_t> payload);
     void write(std::vector<uint8_t> bytes);
     void startWrite();
     void shut(const std::string& reason);
@@ -47,6 +49,9 @@ private:
     ClientFrameReader reader_;
     // The rules that an earlier request of this connection armed.
     Scenario::Armed armed_;
+    // This connection's player, until a rule names the owner whose sheet it
+    // shares from then on.
+    std::shared_ptr<Sheet> sheet_ = std::make_shared<Sheet>();
     std::array<uint8_t, 16384> chunk_{};
     std::deque<std::vector<uint8_t>> queue_;
     bool writing_ = false;
