@@ -75,7 +75,7 @@ void GameSession::handle(const ClientFrameReader::Message& message) {
             if (state_->record) log_->handshake = parsed.value();
             state_->log(name() + " handshake " + rt::Json::stringify(parsed.value()));
             for (const Scenario::Frame& frame : state_->scenario.onConnect) {
-                if (sheet_->holds(frame.when)) send(sheet_->speak(frame));
+                if (sheet_->holds(frame.when)) send(sheet_->speak(frame, false));
             }
             return;
         }
@@ -105,6 +105,7 @@ void GameSession::handle(const ClientFrameReader::Message& message) {
 
 void GameSession::answer(const Scenario::Rule& rule, std::span<const uint8_t> payload) {
     std::vector<Scenario::Frame> pushes;
+    const bool resumed = rule.sheet && rule.sheet->owner;
     if (rule.sheet) {
         adopt(*rule.sheet, payload);
         pushes = sheet_->apply(*rule.sheet);
@@ -112,7 +113,7 @@ void GameSession::answer(const Scenario::Rule& rule, std::span<const uint8_t> pa
     double last = 0;
     for (const Scenario::Frame& frame : rule.reply) {
         if (!sheet_->holds(frame.when)) continue;
-        send(sheet_->speak(sheet_->fill(frame, payload)));
+        send(sheet_->speak(sheet_->fill(frame, payload), resumed));
         last = std::max(last, frame.delayMs);
     }
     // What the sheet pushes follows the reply, as a server reports the
@@ -141,7 +142,10 @@ void GameSession::adopt(const Scenario::SheetChange& change, std::span<const uin
     if (!parsed || !parsed.value().isArray() || *change.owner >= parsed.value().size()) return;
     const std::string owner = parsed.value()[*change.owner].toString();
     auto& sheet = state_->sheets[owner];
-    if (!sheet) sheet = std::make_shared<Sheet>();
+    if (!sheet) {
+        sheet = std::make_shared<Sheet>();
+        sheet->setOwner(parsed.value()[*change.owner]);
+    }
     sheet_ = sheet;
 }
 
@@ -158,6 +162,10 @@ void GameSession::send(const Scenario::Frame& frame) {
                                          if (self && self->open_ && !self->closing_)
                                              self->write(std::move(bytes));
                                      }));
+}
+
+void GameSession::push(const Scenario::Frame& frame) {
+    send(sheet_->speak(frame, false));
 }
 
 void GameSession::sendRaw(std::vector<uint8_t> bytes) {

@@ -25,6 +25,9 @@ public:
     // Sends now, or after the frame's delay.
     void send(const Scenario::Frame& frame);
     void sendRaw(std::vector<uint8_t> bytes);
+    // Sends a frame from outside the scenario (a test's push); the sheet
+    // learns from it what a reply would teach it.
+    void push(const Scenario::Frame& frame);
     // Closes once everything queued so far is written.
     void closeAfterWrites(const std::string& reason);
     bool open() const { return open_; }

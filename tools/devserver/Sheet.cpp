@@ -32,6 +32,10 @@ bool isStack(const rt::Value& v) {
 
 }  // namespace
 
+Sheet::StackKey Sheet::keyOf(const rt::Value& stack) {
+    return StackKey(stack[1].toInt(), stack[3].isString() ? stack[3].toString() : std::string(NORMAL));
+}
+
 const std::vector<std::string_view>& Sheet::recordFields() {
     static const std::vector<std::string_view> FIELDS = {
         "name",       "sex",        "txt",        "gangId",   "styleId",   "camp",       "weaponStyle",
@@ -50,6 +54,7 @@ std::optional<size_t> Sheet::recordIndex(std::string_view field) {
 }
 
 rt::Value Sheet::value(std::string_view name) const {
+    if (name == "owner") return owner_;
     if (auto index = recordIndex(name)) {
         if (record_.isArray() && *index < record_.size()) return record_[*index];
         return rt::Value(0);
@@ -63,8 +68,8 @@ bool Sheet::holds(const Scenario::Condition& when) const {
                        [this](const auto& entry) { return value(entry.first).deepEquals(entry.second); });
 }
 
-int Sheet::stack(int tableId) const {
-    auto it = stacks_.find(tableId);
+int Sheet::stack(int tableId, std::string_view state) const {
+    auto it = stacks_.find(StackKey(tableId, std::string(state)));
     return it == stacks_.end() ? 0 : it->second;
 }
 
@@ -86,16 +91,16 @@ std::vector<Scenario::Frame> Sheet::apply(const Scenario::SheetChange& change) {
     std::vector<Scenario::Frame> pushes;
     if (recordMoved) pushes.push_back(recordFrame());
     for (const auto& [tableId, n] : change.bag) {
-        stacks_[tableId] = std::max(0, stack(tableId) + n);
+        stacks_[StackKey(tableId, std::string(NORMAL))] = std::max(0, stack(tableId) + n);
         pushes.push_back(stackFrame(tableId));
     }
     return pushes;
 }
 
-Scenario::Frame Sheet::speak(const Scenario::Frame& frame) {
+Scenario::Frame Sheet::speak(const Scenario::Frame& frame, bool resuming) {
     if (frame.deflate) return frame;
     if (frame.id == ATTR && frame.type == ATTR_RECORD) {
-        if (record_.isArray()) {
+        if (resuming && record_.isArray()) {
             Scenario::Frame out = recordFrame();
             out.delayMs = frame.delayMs;
             return out;
@@ -107,29 +112,34 @@ Scenario::Frame Sheet::speak(const Scenario::Frame& frame) {
     if (frame.id == ITEM && frame.type == ITEM_LIST) {
         rt::Value list = parsed(frame);
         if (!list.isArray()) return frame;
-        Scenario::Frame out = bagList(list);
+        Scenario::Frame out = bagList(list, resuming);
         out.delayMs = frame.delayMs;
         return out;
     }
     if (frame.id == ITEM && frame.type == ITEM_STACK) {
         rt::Value stack = parsed(frame);
-        if (isStack(stack)) stacks_[stack[1].toInt()] = stack[2].toInt();
+        if (isStack(stack)) stacks_[keyOf(stack)] = stack[2].toInt();
     }
     return frame;
 }
 
 // A stack used up since the list was first sent is left out of it.
-Scenario::Frame Sheet::bagList(const rt::Value& list) {
+Scenario::Frame Sheet::bagList(const rt::Value& list, bool resuming) {
+    if (!resuming) {
+        bagKnown_ = false;
+        stacks_.clear();
+    }
     rt::Value out = rt::Value::array();
     for (size_t i = 0; i < list.size(); ++i) {
         const rt::Value& entry = list[i];
         if (isStack(entry)) {
-            const int tableId = entry[1].toInt();
-            if (bagKnown_ && stacks_.count(tableId)) {
-                if (stacks_[tableId] == 0) continue;
-                entry.set(2, rt::Value(stacks_[tableId]));
+            const StackKey key = keyOf(entry);
+            auto held = stacks_.find(key);
+            if (bagKnown_ && held != stacks_.end()) {
+                if (held->second == 0) continue;
+                entry.set(2, rt::Value(held->second));
             } else {
-                stacks_[tableId] = entry[2].toInt();
+                stacks_[key] = entry[2].toInt();
             }
         }
         out.push(entry);

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "devserver/Scenario.h"
@@ -25,10 +26,10 @@ namespace devserver {
 // which lives as long as the server does, so a second login finds the
 // progress of the first.
 //
-// What a reply says about the record or the bag list once the sheet holds
-// them is rewritten from the sheet (a login's record, sent again, carries
-// what was earned since); a single stack's count in a reply is the sheet's
-// new count.
+// The record, the bag list and a stack's count that a reply sends are the
+// sheet's from then on; only the rule that names the owner (the login) is
+// answered from the sheet where it already holds them, so a login's record,
+// sent again, carries what was earned since.
 class Sheet {
 public:
     // The record's fields in wire order, named as the client reads them.
@@ -40,8 +41,13 @@ public:
     static constexpr uint16_t ITEM = 1007;
     static constexpr uint16_t ITEM_LIST = 1;
     static constexpr uint16_t ITEM_STACK = 5;
+    static constexpr std::string_view NORMAL = "normal";
 
-    // A record field's value, a mark, or 0 for a name never set.
+    // Whose sheet this is: the request's element that named the owner (a
+    // role id), read back as "owner".
+    void setOwner(rt::Value owner) { owner_ = std::move(owner); }
+
+    // A record field's value, the owner, a mark, or 0 for a name never set.
     rt::Value value(std::string_view name) const;
     bool holds(const Scenario::Condition& when) const;
 
@@ -50,25 +56,29 @@ public:
     // message per stack that did.
     std::vector<Scenario::Frame> apply(const Scenario::SheetChange& change);
 
-    // The frame as this sheet sends it: a record or bag list rewritten from
-    // what the sheet holds, or as it stands, after the sheet has learned
-    // from it what it did not hold yet.
-    Scenario::Frame speak(const Scenario::Frame& frame);
+    // The frame as this sheet sends it. When resuming (the reply of the rule
+    // that named the owner) a record or bag list the sheet already holds is
+    // rewritten from it; otherwise the sheet takes what the frame says.
+    Scenario::Frame speak(const Scenario::Frame& frame, bool resuming);
 
     // The frame with its placeholders filled: {"request": true} by the
     // request's JSON payload, {"sheet": "name"} by the sheet's value.
     Scenario::Frame fill(const Scenario::Frame& frame, std::span<const uint8_t> request) const;
 
-    int stack(int tableId) const;
+    // The count of a stack by table id and state ("normal", "temporary").
+    int stack(int tableId, std::string_view state = NORMAL) const;
 
 private:
+    using StackKey = std::pair<int, std::string>;
     rt::Value filled(const rt::Value& v, const rt::Value& request, int depth) const;
+    static StackKey keyOf(const rt::Value& stack);
     Scenario::Frame recordFrame() const;
     Scenario::Frame stackFrame(int tableId) const;
-    Scenario::Frame bagList(const rt::Value& list);
+    Scenario::Frame bagList(const rt::Value& list, bool resuming);
 
+    rt::Value owner_{0};
     rt::Value record_;  // undefined until the first record is sent
-    std::map<int, int> stacks_;
+    std::map<StackKey, int, std::less<>> stacks_;
     bool bagKnown_ = false;
     std::map<std::string, rt::Value, std::less<>> marks_;
 };

@@ -337,6 +337,30 @@ TEST(DevServerSheetTest, CountersFollowTheRulesAndOutliveTheConnection) {
     EXPECT_EQ(other.frames[2], "1013/1 \"prologue\"");
 }
 
+// A relayed line carries what the request said and who the sheet's owner is.
+TEST(DevServerSheetTest, RepliesAreFilledFromTheRequestAndTheSheet) {
+    RunLoop::instance().reset(RunLoop::Driver::Virtual);
+    auto parsed = Scenario::parse(R"({"rules": [
+        {"id": 3, "type": 6, "sheet": {"owner": 0}, "reply": [{"id": 1005, "type": 1, "json":
+            ["hero",1,"",2,2,1,1,12,50,1000,200,95,5,6,7,8,9,1000,"",0,10,3,2,5,1,1,4,0,0,500,0]}]},
+        {"id": 100, "type": 3, "reply": [{"id": 100, "type": 3,
+            "json": [3, {"sheet": "name"}, {"request": true}, {"sheet": "owner"}, {"sheet": "unset"}]}]}
+    ]})",
+                                  ".");
+    ASSERT_TRUE(parsed) << parsed.error();
+    DevServer server(parsed.value());
+    ASSERT_TRUE(server.start());
+    Client client;
+    ASSERT_TRUE(client.connect(server));
+    client.handshake();
+    client.request(100, 3, R"("hello")");  // no owner yet: the connection's own sheet
+    client.request(3, 6, R"([900001,"demo","demo123",0])");
+    client.request(100, 3, R"("大家好")");
+    ASSERT_TRUE(pump([&] { return client.frames.size() == 3; }));
+    EXPECT_EQ(client.frames[0], R"(100/3 [3,0,"hello",0,0])");
+    EXPECT_EQ(client.frames[2], R"(100/3 [3,"hero","大家好",900001,0])");
+}
+
 TEST(DevServerStartTest, RefusesBadAddressesAndBusyPorts) {
     RunLoop::instance().reset(RunLoop::Driver::Virtual);
     DevServer server;
