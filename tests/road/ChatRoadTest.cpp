@@ -41,7 +41,7 @@ namespace {
 
 constexpr int NEIGHBOUR = 6001;  // 邻居, whose look the demo answers
 constexpr int RANGER = 6009;     // 游侠, a VIP sender the server cannot look up
-constexpr int ECHO = 900001;     // the sender the demo's echo of the player's world line names
+constexpr int ECHO = 900041;     // the player (云中鹤), whose own world line the server relays
 
 class ChatRoadTest : public tovan::test::LoginRoad {
 protected:

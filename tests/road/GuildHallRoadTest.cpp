@@ -160,7 +160,7 @@ TEST_F(GuildHallRoadTest, AViceLeaderRunsTheGuildFromItsHall) {
     ASSERT_TRUE(road.tap("leagueHouseMc.memberFlagMc"));
     road.runFor(500);
     EXPECT_EQ(hall()->currentTab(), LeagueHouseFrame::MEMBER_TAB);
-    EXPECT_EQ(text("memberMc.listMc.tile_0.nameTxt"), "少侠");
+    EXPECT_EQ(text("memberMc.listMc.tile_0.nameTxt"), "萧逸");
     EXPECT_EQ(text("memberMc.listMc.tile_1.nameTxt"), "云中鹤");
     EXPECT_TRUE(road.matches("guild-hall-members"));
     ASSERT_TRUE(road.tap("memberMc.lvBtn"));
@@ -192,7 +192,7 @@ TEST_F(GuildHallRoadTest, AViceLeaderRunsTheGuildFromItsHall) {
     waitToasts();
 
     // The leader's popup: removing is greyed and refused.
-    const std::string leader = memberRow(5001);
+    const std::string leader = memberRow(900001);
     ASSERT_FALSE(leader.empty());
     ASSERT_TRUE(road.tap(leader));
     road.runFor(300);

@@ -13,6 +13,7 @@
 #include "game/LanguageConfig.h"
 #include "game/data/building/BuildingVO.h"
 #include "game/data/league/PrayData.h"
+#include "game/data/player/PlayerData.h"
 #include "game/data/table/tableVO/BuildingTableVO.h"
 #include "game/view/game/active/BuildingView.h"
 #include "game/view/league/PrayMainFrame.h"
@@ -81,14 +82,15 @@ TEST_F(GuildShrineRoadTest, AMemberPraysAndBurnsIncenseAtTheGuildShrine) {
     EXPECT_TRUE(PrayItem::isSpecialNotPrompt);
     road.runFor(2500);
 
-    // The dearest, without a question: the server finds too few ingots.
+    // The dearest: the prayer took ten of the 200 ingots, so the 200 it asks
+    // are too many; the recharge prompt answers and nothing is sent.
+    EXPECT_EQ(PlayerData::rmb(), 190);
     ASSERT_TRUE(road.tap("sunvelMc.sxMc_2.sxBtn"));
-    road.runFor(100);
-    EXPECT_FALSE(NormalWarn::isShowing());
-    ASSERT_TRUE(
-        road.runUntil([&] { return toasted(PrayFrame::NO_RMB_MSG) && !SmallLoading::isShow(); }, 3000))
-        << logged();
-    road.runFor(2500);
+    road.runFor(300);
+    ASSERT_TRUE(NormalWarn::isShowing());
+    EXPECT_EQ(heardCount("1090/28"), prayers + 1);
+    ASSERT_TRUE(road.tap("falseBtn"));
+    road.runFor(300);
 
     // Incense: the guild's wealth and its own log.
     ASSERT_TRUE(road.tap("sunvelMc.shangxiangBtn.shangxiangBtn"));

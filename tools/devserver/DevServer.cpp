@@ -156,7 +156,7 @@ void DevServer::setLogger(std::function<void(const std::string&)> logger) {
 
 void DevServer::push(const Scenario::Frame& frame) {
     for (auto& weak : state_->gameSessions) {
-        if (auto session = weak.lock(); session && session->open()) session->send(frame);
+        if (auto session = weak.lock(); session && session->open()) session->push(frame);
     }
 }
 

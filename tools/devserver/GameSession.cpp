@@ -74,7 +74,9 @@ void GameSession::handle(const ClientFrameReader::Message& message) {
             log_->handshakeReceived = true;
             if (state_->record) log_->handshake = parsed.value();
             state_->log(name() + " handshake " + rt::Json::stringify(parsed.value()));
-            for (const Scenario::Frame& frame : state_->scenario.onConnect) send(frame);
+            for (const Scenario::Frame& frame : state_->scenario.onConnect) {
+                if (sheet_->holds(frame.when)) send(sheet_->speak(frame, false));
+            }
             return;
         }
         case Kind::Heartbeat:
@@ -89,8 +91,8 @@ void GameSession::handle(const ClientFrameReader::Message& message) {
     state_->log(name() + " frame " + std::to_string(message.id) + "/" + std::to_string(message.type) + " " +
                 std::to_string(message.body.size()) + " bytes");
     if (const Scenario::Rule* rule =
-            state_->scenario.match(message.id, message.type, message.body, &armed_)) {
-        answer(*rule);
+            state_->scenario.match(message.id, message.type, message.body, &armed_, sheet_.get())) {
+        answer(*rule, message.body);
         return;
     }
     // A request the scenario has no rule for stays unanswered, and a client
@@ -101,11 +103,24 @@ void GameSession::handle(const ClientFrameReader::Message& message) {
                 " " + ByteText::printable(message.body, 120));
 }
 
-void GameSession::answer(const Scenario::Rule& rule) {
+void GameSession::answer(const Scenario::Rule& rule, std::span<const uint8_t> payload) {
+    std::vector<Scenario::Frame> pushes;
+    const bool resumed = rule.sheet && rule.sheet->owner;
+    if (rule.sheet) {
+        adopt(*rule.sheet, payload);
+        pushes = sheet_->apply(*rule.sheet);
+    }
     double last = 0;
     for (const Scenario::Frame& frame : rule.reply) {
-        send(frame);
+        if (!sheet_->holds(frame.when)) continue;
+        send(sheet_->speak(sheet_->fill(frame, payload), resumed));
         last = std::max(last, frame.delayMs);
+    }
+    // What the sheet pushes follows the reply, as a server reports the
+    // counters after the answer that moved them.
+    for (Scenario::Frame& push : pushes) {
+        push.delayMs = last;
+        send(push);
     }
     if (!rule.close) return;
     if (last == 0) {
@@ -117,6 +132,21 @@ void GameSession::answer(const Scenario::Rule& rule) {
     rt::RunLoop::instance().schedule(last, rt::Task::lambda([weak] {
                                          if (auto self = weak.lock()) self->closeAfterWrites("server closed");
                                      }));
+}
+
+// The request's payload element that names the owner, as text: a role id
+// 900001 and a name "demo" both make a key.
+void GameSession::adopt(const Scenario::SheetChange& change, std::span<const uint8_t> payload) {
+    if (!change.owner || payload.empty()) return;
+    auto parsed = rt::Json::parse(payload);
+    if (!parsed || !parsed.value().isArray() || *change.owner >= parsed.value().size()) return;
+    const std::string owner = parsed.value()[*change.owner].toString();
+    auto& sheet = state_->sheets[owner];
+    if (!sheet) {
+        sheet = std::make_shared<Sheet>();
+        sheet->setOwner(parsed.value()[*change.owner]);
+    }
+    sheet_ = sheet;
 }
 
 void GameSession::send(const Scenario::Frame& frame) {
@@ -132,6 +162,10 @@ void GameSession::send(const Scenario::Frame& frame) {
                                          if (self && self->open_ && !self->closing_)
                                              self->write(std::move(bytes));
                                      }));
+}
+
+void GameSession::push(const Scenario::Frame& frame) {
+    send(sheet_->speak(frame, false));
 }
 
 void GameSession::sendRaw(std::vector<uint8_t> bytes) {

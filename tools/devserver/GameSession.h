@@ -3,6 +3,7 @@
 #include <array>
 #include <deque>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,9 @@ public:
     // Sends now, or after the frame's delay.
     void send(const Scenario::Frame& frame);
     void sendRaw(std::vector<uint8_t> bytes);
+    // Sends a frame from outside the scenario (a test's push); the sheet
+    // learns from it what a reply would teach it.
+    void push(const Scenario::Frame& frame);
     // Closes once everything queued so far is written.
     void closeAfterWrites(const std::string& reason);
     bool open() const { return open_; }
@@ -34,7 +38,8 @@ private:
     void startRead();
     void received(size_t n);
     void handle(const ClientFrameReader::Message& message);
-    void answer(const Scenario::Rule& rule);
+    void answer(const Scenario::Rule& rule, std::span<const uint8_t> payload);
+    void adopt(const Scenario::SheetChange& change, std::span<const uint8_t> payload);
     void write(std::vector<uint8_t> bytes);
     void startWrite();
     void shut(const std::string& reason);
@@ -47,6 +52,9 @@ private:
     ClientFrameReader reader_;
     // The rules that an earlier request of this connection armed.
     Scenario::Armed armed_;
+    // This connection's player, until a rule names the owner whose sheet it
+    // shares from then on.
+    std::shared_ptr<Sheet> sheet_ = std::make_shared<Sheet>();
     std::array<uint8_t, 16384> chunk_{};
     std::deque<std::vector<uint8_t>> queue_;
     bool writing_ = false;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "devserver/ByteText.h"
+#include "devserver/Sheet.h"
 #include "runtime/codec/Amf3.h"
 #include "runtime/codec/Json.h"
 #include "runtime/io/FileSystem.h"
@@ -111,6 +112,25 @@ struct Reader {
         return true;
     }
 
+    // Whether a json payload holds a placeholder to fill when it is sent.
+    static bool fills(const Value& v, int depth) {
+        if (depth > 64) return false;
+        if (const rt::ValueObject* object = v.asObject()) {
+            if (object->size() == 1 && (v.has("request") || v.has("sheet"))) return true;
+            for (const auto& [key, member] : object->entries()) {
+                if (fills(member, depth + 1)) return true;
+            }
+            return false;
+        }
+        for (size_t i = 0; v.isArray() && i < v.size(); ++i) {
+            if (fills(v[i], depth + 1)) return true;
+        }
+        return false;
+    }
+
+    // Set by payload() for a frame's own json with a placeholder.
+    std::optional<Value> fill{};
+
     // The payload forms of a frame or a part: json, amf, text, raw (base64), hex,
     // u8/u16/u32, file, or parts (a list of these, concatenated); each may be
     // raw-DEFLATE compressed on its own with "deflate" inside a part.
@@ -122,6 +142,7 @@ struct Reader {
         if (forms > 1) return fail(where, "give one payload form only");
         std::vector<uint8_t> bytes;
         if (source.has("json")) {
+            if (depth == 0 && fills(source["json"], 0)) fill = source["json"];
             std::string json = rt::Json::stringify(source["json"]);
             bytes.assign(json.begin(), json.end());
         } else if (source.has("amf")) {
@@ -173,9 +194,53 @@ struct Reader {
 
     bool frame(const Value& v, const std::string& where, Scenario::Frame& out) {
         if (!v.isObject()) return fail(where, "must be an object");
-        return u16(v["id"], where + ".id", out.id) && u16(v["type"], where + ".type", out.type) &&
-               payload(v, where, out.payload, 0) && flag(v["deflate"], where + ".deflate", out.deflate) &&
-               delay(v["delayMs"], where + ".delayMs", out.delayMs);
+        fill.reset();
+        bool ok = u16(v["id"], where + ".id", out.id) && u16(v["type"], where + ".type", out.type) &&
+                  payload(v, where, out.payload, 0);
+        out.fill = std::move(fill);
+        return ok && flag(v["deflate"], where + ".deflate", out.deflate) &&
+               delay(v["delayMs"], where + ".delayMs", out.delayMs) &&
+               condition(v["when"], where + ".when", out.when);
+    }
+
+    // {"name": value, ...}: the values a sheet must hold.
+    bool condition(const Value& v, const std::string& where, Scenario::Condition& out) {
+        if (v.isUndefined()) return true;
+        const rt::ValueObject* object = v.asObject();
+        if (!object) return fail(where, "must be an object of names and values");
+        for (const auto& [name, value] : object->entries()) out.emplace_back(name, value);
+        return true;
+    }
+
+    // {"owner": index, "set": {...}, "add": {name: number}, "bag": {tableId: number}}
+    bool sheetChange(const Value& v, const std::string& where, Scenario::SheetChange& out) {
+        if (!v.isObject()) return fail(where, "must be an object");
+        if (v.has("owner")) {
+            double index = 0;
+            if (!integer(v["owner"], where + ".owner", 0, 64, index)) return false;
+            out.owner = static_cast<size_t>(index);
+        }
+        if (!condition(v["set"], where + ".set", out.set)) return false;
+        for (const char* member : {"add", "bag"}) {
+            const Value& numbers = v[member];
+            if (numbers.isUndefined()) continue;
+            const std::string at = where + "." + member;
+            const rt::ValueObject* object = numbers.asObject();
+            if (!object) return fail(at, "must be an object of names and numbers");
+            for (const auto& [name, n] : object->entries()) {
+                double d = 0;
+                if (!integer(n, at + "." + name, -1e9, 1e9, d)) return false;
+                if (std::string_view(member) == "add") {
+                    out.add.emplace_back(name, d);
+                    continue;
+                }
+                const Value id = Value(name).toNumber();
+                double tableId = 0;
+                if (!integer(id, at + "." + name + " (a table id)", 1, 2147483647, tableId)) return false;
+                out.bag.emplace_back(static_cast<int>(tableId), static_cast<int>(d));
+            }
+        }
+        return true;
     }
 
     bool frames(const Value& v, const std::string& where, std::vector<Scenario::Frame>& out) {
@@ -225,6 +290,11 @@ struct Reader {
             if (after.has("payload")) armedBy.payload = after["payload"];
             if (!flag(after["keep"], where + ".after.keep", armedBy.keep)) return false;
             out.after = armedBy;
+        }
+        if (!condition(v["when"], where + ".when", out.when)) return false;
+        if (v.has("sheet")) {
+            out.sheet.emplace();
+            if (!sheetChange(v["sheet"], where + ".sheet", *out.sheet)) return false;
         }
         return frames(v["reply"], where + ".reply", out.reply) &&
                flag(v["close"], where + ".close", out.close);
@@ -451,7 +521,7 @@ void Scenario::append(Scenario other) {
 }
 
 const Scenario::Rule* Scenario::match(uint16_t id, uint16_t type, std::span<const uint8_t> payload,
-                                      Armed* armed) const {
+                                      Armed* armed, const Sheet* sheet) const {
     if (armed) {
         armed->resize(rules.size());
         for (size_t i = 0; i < rules.size(); ++i) {
@@ -462,6 +532,7 @@ const Scenario::Rule* Scenario::match(uint16_t id, uint16_t type, std::span<cons
     for (size_t i = 0; i < rules.size(); ++i) {
         const Rule& rule = rules[i];
         if (rule.after && !(armed && (*armed)[i])) continue;
+        if (!rule.when.empty() && !(sheet && sheet->holds(rule.when))) continue;
         if (!rule.matches(id, type, payload)) continue;
         if (rule.after && !rule.after->keep) (*armed)[i] = false;
         return &rule;

@@ -15,10 +15,15 @@
 
 namespace devserver {
 
+class Sheet;
+
 // What the scripted server says and serves, read from a scenario file (the
 // format is in README.md). It knows the wire formats, never a game rule: on
 // this frame, send these frames; on this path, answer this.
 struct Scenario {
+    // Values a player's sheet must hold, by name (see Sheet).
+    using Condition = std::vector<std::pair<std::string, rt::Value>>;
+
     // A frame the server sends: id, type and payload bytes, the body raw-DEFLATE
     // compressed as a whole when deflate is set, delayMs after what caused it.
     struct Frame {
@@ -27,9 +32,24 @@ struct Scenario {
         std::vector<uint8_t> payload;
         bool deflate = false;
         double delayMs = 0;
+        // Sent only when the connection's sheet holds these values.
+        Condition when{};
+        // A "json" payload that names the request ({"request": true}) or a
+        // value of the sheet ({"sheet": "name"}): filled in when it is sent.
+        std::optional<rt::Value> fill{};
 
         // The length prefix and the (possibly compressed) body.
         std::vector<uint8_t> encode() const;
+    };
+
+    // What a request does to the player's sheet: names its owner (the
+    // payload element that picks whose sheet the connection holds from now
+    // on), sets values, adds to numbers, and changes bag stacks by table id.
+    struct SheetChange {
+        std::optional<size_t> owner;
+        Condition set;
+        std::vector<std::pair<std::string, double>> add;
+        std::vector<std::pair<int, int>> bag;
     };
 
     // Matches a request by id, by type unless absent, and by payload when one
@@ -56,6 +76,9 @@ struct Scenario {
             bool arms(uint16_t id, uint16_t type, std::span<const uint8_t> payload) const;
         };
         std::optional<After> after;
+        // Answers only when the connection's sheet holds these values.
+        Condition when{};
+        std::optional<SheetChange> sheet;
         std::vector<Frame> reply;
         bool close = false;
 
@@ -99,9 +122,9 @@ struct Scenario {
     // The first rule that answers the request. Without the connection's
     // armed rules a rule with an "after" never answers; with them, the
     // request first arms the rules it names and the answering rule is
-    // disarmed.
-    const Rule* match(uint16_t id, uint16_t type, std::span<const uint8_t> payload,
-                      Armed* armed = nullptr) const;
+    // disarmed. Without a sheet a rule with a "when" never answers.
+    const Rule* match(uint16_t id, uint16_t type, std::span<const uint8_t> payload, Armed* armed = nullptr,
+                      const Sheet* sheet = nullptr) const;
     const Route* route(std::string_view path) const;
 };
 

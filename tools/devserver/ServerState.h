@@ -1,12 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "devserver/ConnectionLog.h"
 #include "devserver/Scenario.h"
+#include "devserver/Sheet.h"
 #include "runtime/io/IoContext.h"
 
 namespace devserver {
@@ -36,6 +38,8 @@ struct ServerState {
     std::vector<std::weak_ptr<GameSession>> gameSessions;
     std::vector<std::weak_ptr<HttpSession>> httpSessions;
     std::vector<std::string> httpRequests;
+    // The players' sheets by owner, kept for the server's life.
+    std::map<std::string, std::shared_ptr<Sheet>> sheets;
     size_t httpCount = 0;
 };
 

@@ -261,6 +261,106 @@ TEST_F(DevServerTest, RestartKeepsTheRecordAndStopRefusesConnections) {
     EXPECT_TRUE(server.connection(0).handshakeReceived);
 }
 
+// A login names the sheet's owner and seeds it with the record and the bag
+// list it sends; later rules move the counters and the server pushes them;
+// a second login of the same role, on a new connection, is told what the
+// first one earned and is answered by the rules its progress chose.
+TEST(DevServerSheetTest, CountersFollowTheRulesAndOutliveTheConnection) {
+    RunLoop::instance().reset(RunLoop::Driver::Virtual);
+    std::string record =
+        R"(["hero",1,"",2,2,1,1,12,50,1000,200,95,5,6,7,8,9,1000,"",0,10,3,2,5,1,1,4,0,0,500,0])";
+    auto parsed = Scenario::parse(R"({"rules": [
+        {"id": 3, "type": 6, "sheet": {"owner": 0}, "reply": [
+            {"id": 1005, "type": 1, "json": )" +
+                                      record + R"(},
+            {"id": 1007, "type": 1, "json": [[0, 11001, 2, "normal", 0], [0, 21, 3, "normal", 0]]},
+            {"id": 1013, "type": 1, "json": "prologue", "when": {"task": 0}},
+            {"id": 1013, "type": 1, "json": "later", "when": {"task": 2}}]},
+        {"id": 1007, "type": 3, "payload": [11001, 2], "sheet": {"add": {"exp": 200}, "bag": {"11001": -2}},
+         "reply": [{"id": 1007, "type": 3, "json": [0]}]},
+        {"id": 1013, "type": 3, "when": {"task": 0}, "sheet": {"set": {"task": 2}, "add": {"gold": 500}},
+         "reply": [{"id": 1013, "type": 5, "json": 0}]},
+        {"id": 1013, "type": 3, "reply": [{"id": 1013, "type": 5, "json": 1}]}
+    ]})",
+                                  ".");
+    ASSERT_TRUE(parsed) << parsed.error();
+    DevServer server(parsed.value());
+    ASSERT_TRUE(server.start());
+
+    Client first;
+    ASSERT_TRUE(first.connect(server));
+    first.handshake();
+    first.request(1007, 3, "[11001,2]");  // before the login the sheet holds no record: no push
+    first.request(3, 6, R"([900001,"demo","demo123",0])");
+    first.request(1007, 3, "[11001,2]");
+    first.request(1013, 3);
+    first.request(1013, 3);  // the task is done now: the later rule answers, nothing moves
+    ASSERT_TRUE(pump([&] { return first.frames.size() == 11; }));
+    settle();
+    auto withRecord = [&](int exp, int gold) {
+        std::string r = record;
+        r.replace(r.find(",50,1000,"), 9, "," + std::to_string(exp) + "," + std::to_string(gold) + ",");
+        return "1005/1 " + r;
+    };
+    EXPECT_EQ(first.frames, (std::vector<std::string>{
+                                "1007/3 [0]",
+                                "1007/5 [0,11001,0,\"normal\",0]",
+                                withRecord(50, 1000),
+                                "1007/1 [[0,11001,2,\"normal\",0],[0,21,3,\"normal\",0]]",
+                                "1013/1 \"prologue\"",
+                                "1007/3 [0]",
+                                withRecord(250, 1000),
+                                "1007/5 [0,11001,0,\"normal\",0]",
+                                "1013/5 0",
+                                withRecord(250, 1500),
+                                "1013/5 1",
+                            }));
+
+    Client second;
+    ASSERT_TRUE(second.connect(server));
+    second.handshake();
+    second.request(3, 6, R"([900001,"demo","demo123",0])");
+    second.request(1013, 3);
+    ASSERT_TRUE(pump([&] { return second.frames.size() == 4; }));
+    settle();
+    EXPECT_EQ(second.frames,
+              (std::vector<std::string>{withRecord(250, 1500), "1007/1 [[0,21,3,\"normal\",0]]",
+                                        "1013/1 \"later\"", "1013/5 1"}));
+
+    // Another role starts from its own login's record.
+    Client other;
+    ASSERT_TRUE(other.connect(server));
+    other.handshake();
+    other.request(3, 6, R"([900002,"demo","demo123",0])");
+    ASSERT_TRUE(pump([&] { return other.frames.size() == 3; }));
+    EXPECT_EQ(other.frames[0], withRecord(50, 1000));
+    EXPECT_EQ(other.frames[2], "1013/1 \"prologue\"");
+}
+
+// A relayed line carries what the request said and who the sheet's owner is.
+TEST(DevServerSheetTest, RepliesAreFilledFromTheRequestAndTheSheet) {
+    RunLoop::instance().reset(RunLoop::Driver::Virtual);
+    auto parsed = Scenario::parse(R"({"rules": [
+        {"id": 3, "type": 6, "sheet": {"owner": 0}, "reply": [{"id": 1005, "type": 1, "json":
+            ["hero",1,"",2,2,1,1,12,50,1000,200,95,5,6,7,8,9,1000,"",0,10,3,2,5,1,1,4,0,0,500,0]}]},
+        {"id": 100, "type": 3, "reply": [{"id": 100, "type": 3,
+            "json": [3, {"sheet": "name"}, {"request": true}, {"sheet": "owner"}, {"sheet": "unset"}]}]}
+    ]})",
+                                  ".");
+    ASSERT_TRUE(parsed) << parsed.error();
+    DevServer server(parsed.value());
+    ASSERT_TRUE(server.start());
+    Client client;
+    ASSERT_TRUE(client.connect(server));
+    client.handshake();
+    client.request(100, 3, R"("hello")");  // no owner yet: the connection's own sheet
+    client.request(3, 6, R"([900001,"demo","demo123",0])");
+    client.request(100, 3, R"("大家好")");
+    ASSERT_TRUE(pump([&] { return client.frames.size() == 3; }));
+    EXPECT_EQ(client.frames[0], R"(100/3 [3,0,"hello",0,0])");
+    EXPECT_EQ(client.frames[2], R"(100/3 [3,"hero","大家好",900001,0])");
+}
+
 TEST(DevServerStartTest, RefusesBadAddressesAndBusyPorts) {
     RunLoop::instance().reset(RunLoop::Driver::Virtual);
     DevServer server;
