@@ -1,4 +1,6 @@
-// The chat window's side panels, with the real skin: the expression picker
+// The chat window's side panels, with the real skin: the private partners
+// (an unread one jiggles until a tap selects it and marks it read), the
+// expression picker
 // (one slide up however often it opens, codes appended past the typing
 // limit, closed by a touch elsewhere and slid back), and the team and guild
 // lists (who is online, the VIP mark only for a VIP, only the guild list
@@ -12,11 +14,15 @@
 #include "engine/touch/StagePointerEvent.h"
 #include "engine/touch/TouchStageEvent.h"
 #include "engine/ui/list/TouchList.h"
+#include "game/data/player/ChatData.h"
 #include "game/data/player/FriendData.h"
 #include "game/data/player/LeagueData.h"
 #include "game/data/vo/BaseRoleVO.h"
+#include "game/data/vo/ChatRoleVO.h"
 #include "game/data/vo/FriendRoleVO.h"
 #include "game/data/vo/LeagueMemberVO.h"
+#include "game/view/ui/active/chat/AloneRoleFrame.h"
+#include "game/view/ui/active/chat/AloneRoleFrameTile.h"
 #include "game/view/ui/active/chat/ChatMainFrame.h"
 #include "game/view/ui/active/chat/ExpressionFrame.h"
 #include "game/view/ui/active/chat/GroupRoleFrame.h"
@@ -59,6 +65,8 @@ protected:
     void TearDown() override {
         FriendData::teamData.clear();
         LeagueData::memberList.clear();
+        ChatData::aloneRoleVector.clear();
+        ChatData::aloneSelectUid = 0;
         StageManager::stage.reset();
         ViewFixture::TearDown();
     }
@@ -93,6 +101,54 @@ protected:
     std::shared_ptr<rt::Sprite> host;
     std::shared_ptr<rt::Sprite> window;
 };
+
+TEST_F(ChatSidePanelsTest, AnUnreadPartnerJigglesInSixFrameStepsUntilATapSelectsItAndMarksItRead) {
+    std::vector<std::shared_ptr<ChatRoleVO>> partners;
+    for (int look : {0, 1}) {
+        auto partner = std::make_shared<ChatRoleVO>();
+        partner->uid = 11 + look;
+        partner->baseRole = role(partner->uid, 0);
+        partner->isLook = look;
+        partners.push_back(partner);
+    }
+    ChatData::aloneRoleVector = partners;
+    int redraws = 0;
+    EventManager::addEventListener(AloneRoleFrame::SHOW_ROLE_INFO,
+                                   rt::listener([&](const rt::Value&) { ++redraws; }));
+    auto panel = std::make_shared<AloneRoleFrame>(window);
+    ASSERT_TRUE(panel->skin() && panel->list());
+    panel->show();
+    auto unread = std::dynamic_pointer_cast<AloneRoleFrameTile>(panel->list()->tileList[0]);
+    auto read = std::dynamic_pointer_cast<AloneRoleFrameTile>(panel->list()->tileList[1]);
+    ASSERT_TRUE(unread && read && unread->partner() == partners[0]);
+    auto box = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(unread->skin);
+    auto shake = box->getChildByName("shakeMc");
+    auto still = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(read->skin)->getChildByName("shakeMc");
+    const double x0 = shake->x(), y0 = shake->y();
+    const struct { double dx, dy; } steps[] = {{1, -1}, {2, 0}, {1, -1}, {0, 0}};
+    for (const auto& step : steps) {
+        frames(6);
+        EXPECT_EQ(shake->x() - x0, step.dx);
+        EXPECT_EQ(shake->y() - y0, step.dy);
+        EXPECT_EQ(still->x(), x0);
+    }
+    frames(6);
+    ASSERT_EQ(shake->x() - x0, 1);  // the next cycle
+
+    const auto at = box->getBounds(stage.get());
+    tapOn(*stage, at.x + at.width / 2, at.y + at.height / 2);
+    EXPECT_EQ(shake->x(), x0);
+    EXPECT_EQ(shake->y(), y0);
+    frames(12);
+    EXPECT_EQ(shake->x(), x0);
+    EXPECT_EQ(ChatData::aloneSelectUid, 11);
+    EXPECT_EQ(partners[0]->isLook, 1);
+    EXPECT_EQ(redraws, 1);
+    auto light = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(shake)->getChildByName("lightMc");
+    ASSERT_TRUE(light);
+    EXPECT_TRUE(light->visible());
+    panel->hide();
+}
 
 TEST_F(ChatSidePanelsTest, ThePickerSlidesTheWindowUpOnceAndAppendsCodesPastTheTypingLimit) {
     auto input = std::make_shared<rt::TextField>();
