@@ -123,8 +123,8 @@ TEST_F(HotelTipsTest, ItStandsAboveTheStoveAndInsideTheStage) {
 TEST_F(HotelTipsTest, FinishingNowAsksItsPriceOrTheRechargeAndADoneDishAsksNothing) {
     const std::string ask =
         LanguageConfig::getMsg(HotelTips::PAY_MSG) + "90" + LanguageConfig::getMsg(HotelTips::PAY_FIRE_MSG);
-    const std::string finished =
-        "&lt;b&gt;红烧肉&lt;/b&gt;" + LanguageConfig::getMsg(HotelTips::FINISHED_MSG);
+    // The dish's name as the player sees it: its tags as text.
+    const std::string finished = "<b>红烧肉</b>" + LanguageConfig::getMsg(HotelTips::FINISHED_MSG);
     struct Case {
         const char* name;
         int left;      // whole seconds of the dish on the clock's last tick
@@ -133,10 +133,11 @@ TEST_F(HotelTipsTest, FinishingNowAsksItsPriceOrTheRechargeAndADoneDishAsksNothi
         int fire, ingots;
         const char* says;  // "ask", "finished", "recharge" or "done"
     } cases[] = {
-        {"asks first", 90, 0, false, 0, 0, "ask"},
-        {"a fire item is enough", 90, 0, true, 1, 0, "finished"},
-        {"ingots are enough", 90, 0, true, 0, 90, "finished"},
-        {"neither", 90, 0, true, 0, 89, "recharge"},
+        // 91 s on the tick, a few frames less at the tap: 90 s left, 90 ingots.
+        {"asks first", 91, 0, false, 0, 0, "ask"},
+        {"a fire item is enough", 91, 0, true, 1, 0, "finished"},
+        {"ingots are enough", 91, 0, true, 0, 90, "finished"},
+        {"neither", 91, 0, true, 0, 89, "recharge"},
         // Done between two ticks: the tooltip still shows a second.
         {"already done", 1, 0.5, false, 1, 1000, "done"},
     };
@@ -147,16 +148,20 @@ TEST_F(HotelTipsTest, FinishingNowAsksItsPriceOrTheRechargeAndADoneDishAsksNothi
         PlayerData::setRmb(c.ingots);
         clock.at(c.since);
         seat->time = NOW_S - (100 - c.left);
-        Message::reset();
         show();
         ASSERT_TRUE(onShow());
         tapRightNow();
         const std::string says = c.says;
         EXPECT_EQ(NormalWarn::isShowing(), says == "ask" || says == "recharge");
-        if (says == "ask") EXPECT_EQ(NormalWarn::text(), ask);
-        if (says == "recharge") EXPECT_NE(NormalWarn::text().find("，"), std::string::npos);
-        if (says == "finished") EXPECT_EQ(toast(), finished);
-        if (says == "done") EXPECT_EQ(toast(), LanguageConfig::getMsg(HotelTips::DONE_ALREADY_MSG));
+        if (says == "ask") {
+            EXPECT_EQ(NormalWarn::text(), ask);
+        } else if (says == "recharge") {
+            EXPECT_NE(NormalWarn::text().find("，"), std::string::npos);
+        } else if (says == "finished") {
+            EXPECT_EQ(toast(), finished);
+        } else {
+            EXPECT_EQ(toast(), LanguageConfig::getMsg(HotelTips::DONE_ALREADY_MSG));
+        }
         // Only a dish that is done keeps its tooltip.
         EXPECT_EQ(onShow(), says == "done");
         NormalWarn::hide();
