@@ -44,11 +44,17 @@ endfunction()
 # is built by the target tovan_all_tests, which the sanitizer build asks for
 # rather than everything, and uses the tests' shared precompiled headers.
 # COST (seconds, a guess) makes CTest start a program's long cases first, so
-# they do not run alone at the end of a parallel suite.
+# they do not run alone at the end of a parallel suite. Every case runs with
+# the environment TOVAN_TEST_ENV gives (the scratch home) and needs the
+# fixtures TOVAN_TEST_FIXTURES name (the check that the real home is left
+# alone). SHUFFLED N adds one more test, NAME_shuffled: one case in N of the
+# program (1: all of them) as one process, in a shuffled order, which fails
+# when a case leaves state that a later one trips on.
 #
-#   tovan_tests(DIR [RECURSE] [FOLDERS dir...] [LABELS label...] [COST seconds] DEPS target...)
+#   tovan_tests(DIR [RECURSE] [FOLDERS dir...] [LABELS label...] [COST seconds]
+#               [SHUFFLED parts] DEPS target...)
 function(tovan_tests dir)
-  cmake_parse_arguments(T "RECURSE" "COST" "DEPS;LABELS;FOLDERS" ${ARGN})
+  cmake_parse_arguments(T "RECURSE" "COST;SHUFFLED" "DEPS;LABELS;FOLDERS" ${ARGN})
   if(T_RECURSE)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
   else()
@@ -82,8 +88,24 @@ function(tovan_tests dir)
   if(T_LABELS)
     list(APPEND props LABELS "${T_LABELS}")
   endif()
+  if(TOVAN_TEST_FIXTURES)
+    list(APPEND props FIXTURES_REQUIRED "${TOVAN_TEST_FIXTURES}")
+  endif()
+  if(T_SHUFFLED)
+    # The cases whose index in the program's list leaves 0 over parts;
+    # started first, as it takes as long as they do together.
+    add_test(NAME ${name}_shuffled COMMAND ${TOVAN_TEST_ENV} GTEST_TOTAL_SHARDS=${T_SHUFFLED} GTEST_SHARD_INDEX=0
+      $<TARGET_FILE:${name}> --gtest_shuffle --gtest_random_seed=${TOVAN_SHUFFLE_SEED})
+    set_tests_properties(${name}_shuffled PROPERTIES ${props} COST 1000)
+  endif()
   if(T_COST)
     list(APPEND props COST ${T_COST})
+  endif()
+  # The environment comes in front of the program's command line, in the
+  # listing of its cases and in each case: a list of variables does not
+  # reach the discovered tests as a property.
+  if(TOVAN_TEST_ENV)
+    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${TOVAN_TEST_ENV}")
   endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ${props})
 endfunction()

@@ -41,6 +41,7 @@
 #include "runtime/text/TextField.h"
 #include "support/GlDriverLeaks.h"
 #include "support/Snapshot.h"
+#include "support/world/ViewWorld.h"
 
 namespace tovan::test {
 
@@ -95,7 +96,9 @@ std::shared_ptr<rt::DisplayObject> below(const rt::DisplayObjectContainer& paren
 }  // namespace
 
 Road::Road() {
-    rt::RunLoop::instance().reset(rt::RunLoop::Driver::Virtual);
+    // The world a new process has, whatever the road before left: a road
+    // is one case among others in its program.
+    ViewWorld::reset();
     // The client's chance (an NPC's facing, a guid) repeats from road to
     // road, so a picture shows the same scene every run.
     rt::Random::setSeed(ROAD_SEED);
@@ -159,8 +162,7 @@ Road::~Road() {
     ModuleLoader::setOpener({});
     ModuleLoader::setInstallFolder({});
     resetStatics();
-    rt::setLogSink({});
-    rt::Folders::init();
+    ViewWorld::reset();
 }
 
 // The client's statics that hold screens, textures and GPU nodes go before

@@ -44,8 +44,8 @@ namespace tovan::test {
 // moves a display frame at a time; sockets and transfers are turned between
 // frames. Everything the client logs is kept (log()).
 //
-// One road per test process: the client's statics are put back as far as
-// the start-up needs, not beyond.
+// A road starts from the world a new process has (ViewWorld) and puts it
+// back when it ends, so the roads of one program run in any order.
 class Road {
 public:
     static constexpr int WIDTH = 960;

@@ -24,38 +24,19 @@
 
 // The engine's statics as a new process has them: the managers, the GPU
 // scene's renderer and sizes, the stage's size, the skin classes, the
-// folders and the log, then the hub and the run
-// loop on its virtual clock at 0.
+// folders (storage and documents in a scratch folder of the case's own) and
+// the log, then the hub and the run loop on its virtual clock at 0.
 //
 // The hub and the loop go last: the managers' resets take their own
 // listeners and timers off them, and whatever a layer above left there
 // (a model's listener, a posted flush) is dropped with them.
 class EngineWorld {
 public:
-    static void reset() {
-        SoftKeyboardManager::reset();
-        DragIcon::reset();
-        Message::reset();
-        QvTween::reset();
-        Debug::reset();
-        UiLoader::reset();
-        LoadManager::reset();
-        TextureManager::reset();
-        DisplayObject3D::resetRenderer();
-        TimeManager::reset();
-        GcManager::iconGc = {};
-        PlatformManager::reset();
-        QvConfig::reset();
-        StaticPath::reset();
-        StageManager::stage.reset();
-        StageManager::width = 960;
-        StageManager::height = 640;
-        rt::ClassRegistry::instance().clear();
-        rt::Folders::init();
-        rt::setLogSink({});
-        EventManager::reset();
-        rt::RunLoop::instance().reset(rt::RunLoop::Driver::Virtual);
-    }
+    static void reset();
+    // Points the storage and documents folders at a fresh scratch folder
+    // (the install folder stays as the environment gives it), so nothing a
+    // case stores reaches the user's own folders or the next case.
+    static void useScratchFolders();
 };
 
 using EngineWorldTest = WorldTest<EngineWorld>;

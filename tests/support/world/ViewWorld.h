@@ -47,54 +47,7 @@
 // screen's teardown finds the models or the hub already gone under it.
 class ViewWorld {
 public:
-    static void reset() {
-        Main::reset();
-        ViewManager::reset();
-        ActiveLayer::reset();
-        PopupLayer::reset();
-        GameLayer::resetInstance();
-        MainRole::instance.reset();
-        resetScreens();
-        ModelWorld::reset();
-    }
-
-private:
-    static void resetScreens() {
-        ActiveLoader::reset();
-        ItemFrame::reset();
-        RealmFrame::reset();
-        TaskPopup::reset();
-        FightPowerNumberPopup::reset();
-        FightMain::reset();
-        FightLoad::reset();
-        BossManager::reset();
-        TipsManager::reset();
-        ItemTips::reset();
-        SmallTips::reset();
-        BaseTips::reset();
-        CasualTxt::reset();
-        DragManager::reset();
-        NormalWarn::reset();
-        BigProgress::reset();
-        SmallLoading::reset();
-        SystemError::reset();
-        SystemNotice::reset();
-        MarqueeFrame::reset();
-        EffectManager::reset();
-        GoHomeBar::reset();
-        Place::reset();
-        IconLoad::reset();
-        LoadXml::reset();
-        MusicData::reset();
-        BaseTaskEventPool::loadingNum = 0;
-        // The prize queue and the reaction hub's wait for a chat's end
-        // outlive logouts, so only a new process clears them.
-        Reward::reset();
-        InfoEvent::reset();
-        // Its init does nothing while it believes it listens, so it must
-        // forget that along with the hub's listeners.
-        ModelReactions::reset();
-    }
+    static void reset();
 };
 
 using ViewWorldTest = WorldTest<ViewWorld>;

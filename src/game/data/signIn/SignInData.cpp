@@ -6,9 +6,26 @@
 #include "engine/util/TimeUtils.h"
 #include "game/data/table/TableRows.h"
 #include "game/manager/DataManager.h"
-#include "game/server/ReplyWait.h"
 #include "game/server/pack/LoginRewardPack.h"
 #include "runtime/io/Log.h"
+
+namespace {
+
+// The callback of the sign-in waiting for its answer.
+std::function<void()>& signCallBack() {
+    static std::function<void()> callBack;
+    return callBack;
+}
+
+void onSigned(const rt::Value&) {
+    EventManager::removeEventListener(LoginRewardPack::eventOf(LoginRewardPack::SIGN),
+                                      rt::listener(&onSigned));
+    auto answered = std::move(signCallBack());
+    signCallBack() = nullptr;
+    if (answered) answered();
+}
+
+}  // namespace
 
 void SignInData::init() {
     isInit_ = false;
@@ -44,9 +61,14 @@ bool SignInData::isToday() {
 }
 
 void SignInData::sign(std::function<void()> callBack) {
-    if (callBack)
-        ReplyWait::once(LoginRewardPack::eventOf(LoginRewardPack::SIGN),
-                        [callBack = std::move(callBack)](const rt::Value&) { callBack(); });
+    // One wait at a time, by a listener the hub holds once however often it
+    // is added: a sign-in sent again before the first was answered hands
+    // its callback to that wait, so a late answer calls back once.
+    if (callBack) {
+        signCallBack() = std::move(callBack);
+        EventManager::addEventListener(LoginRewardPack::eventOf(LoginRewardPack::SIGN),
+                                       rt::listener(&onSigned));
+    }
     LoginRewardPack::sign();
 }
 

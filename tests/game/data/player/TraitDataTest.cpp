@@ -102,16 +102,35 @@ TEST_F(TraitDataTest, ALastPageHoldsOnlyTheCellsThereAre) {
 }
 
 TEST_F(TraitDataTest, UnlockingACellFreesItAndRaisesThePrice) {
-    login(state(records(1, 2), 16, 32));
-    std::string result;
-    TraitData::openBagCell(1, 5, [&](const std::string& msg, bool all, bool equip, bool bag) {
-        result = msg + std::to_string(all) + std::to_string(equip) + std::to_string(bag);
-    });
+    // Of 32 cells (two pages): the reply names the count unlocked now, up
+    // to the last cell and no further.
+    struct Case {
+        int unlocked;
+        const char* reply;
+        bool taken;
+        int cost;          // after the reply
+        const char* page;  // the second page's cells after it
+    } cases[] = {
+        {16, "[0,17]", true, 20, "0---------------"},   {31, "[0,32]", true, 20, "0000000000000000"},
+        {31, "[0,33]", false, 20, "000000000000000-"},  {16, "[0,0]", false, 10, "----------------"},
+        {16, "[-1,17]", false, 10, "----------------"},
+    };
+    for (const Case& c : cases) {
+        TraitData::reset();
+        TraitData::OPEN_BAG_BASE_COST = 10;
+        TraitData::init();
+        login(state("[]", c.unlocked, 32));
+        std::string result;
+        TraitData::openBagCell(1, 5, [&](const std::string& msg, bool all, bool equip, bool bag) {
+            result = msg + std::to_string(all) + std::to_string(equip) + std::to_string(bag);
+        });
+        push(PackConfig::MATE_TRAIT_BAG, TraitBagPack::OPEN_BAG_CELL, c.reply);
+        EXPECT_EQ(TraitData::traitBaglockNumber, c.taken ? c.unlocked + 1 : c.unlocked) << c.reply;
+        EXPECT_EQ(TraitData::OPEN_BAG_COST, c.cost) << c.reply;
+        EXPECT_EQ(states(1), c.page) << c.reply;
+        EXPECT_EQ(result, c.taken ? LanguageConfig::getMsg(227) + "101" : "000") << c.reply;
+    }
     EXPECT_EQ(request(1), "1 []");
-    push(PackConfig::MATE_TRAIT_BAG, TraitBagPack::OPEN_BAG_CELL, "[0,17]");
-    EXPECT_EQ(states(1)[0], '0');
-    EXPECT_EQ(TraitData::OPEN_BAG_COST, 20);
-    EXPECT_EQ(result, LanguageConfig::getMsg(227) + "101");
 }
 
 TEST_F(TraitDataTest, HarvestsAddToTheListAndRebuildTheHouses) {

@@ -51,6 +51,23 @@ TEST_F(SignInDataTest, StatesAddDatesAndSayWhetherTodayIsSigned) {
     EXPECT_EQ(DataManager::currentInitDataNum(), 1);
 }
 
+TEST_F(SignInDataTest, ASignInSentAgainBeforeItsAnswerCallsBackOnceWithTheLatestCallback) {
+    int first = 0, second = 0;
+    SignInData::sign([&] { ++first; });
+    SignInData::sign([&] { ++second; });
+    SignInData::sign();
+    EXPECT_EQ(request(3), "1 ");
+    push(PackConfig::LOGIN_REWARD, LoginRewardPack::SIGN, "[]");
+    push(PackConfig::LOGIN_REWARD, LoginRewardPack::SIGN, "[]");
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+    // The answer closed the wait; the next sign-in waits afresh.
+    SignInData::sign([&] { ++first; });
+    push(PackConfig::LOGIN_REWARD, LoginRewardPack::SIGN, "[]");
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 1);
+}
+
 TEST_F(SignInDataTest, CumulativeListsByMonthAndTheNextGoal) {
     push(PackConfig::LOGIN_REWARD, LoginRewardPack::GET_CUMULATIVE_SIGNIN_TABLE,
          "[[[2026,1,1],[[1,2,10,10000,0]],3],[[2026,1,1],[],1],[[2026,1,1],[],2],[[2026,2,1],[],5],[[1],[],1]"

@@ -8,6 +8,7 @@
 #include "game/view/ui/PublicAsset.h"
 #include "game/view/ui/StageCover.h"
 #include "game/view/ui/UiConfig.h"
+#include "game/view/ui/popup/PopupLayer.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/text/TextField.h"
@@ -120,7 +121,11 @@ void UiHelpFrame::listenDrag(bool on) {
 void UiHelpFrame::onClick(const rt::Value& target) {
     auto object = target.native<rt::DisplayObject>();
     if (!object) return;
-    if (object->name() == CLOSE_BTN || object->name() == TRUE_BTN) hide();
+    if (object->name() != CLOSE_BTN && object->name() != TRUE_BTN) return;
+    // Through the host, as every popup closes itself, so the host counts it
+    // as showing no more; then itself, for a frame no host made.
+    PopupLayer::hide(FrameClass::of<UiHelpFrame>());
+    hide();
 }
 
 void UiHelpFrame::onMove(const rt::Value& /*target*/) {

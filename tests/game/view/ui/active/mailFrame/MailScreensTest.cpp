@@ -77,8 +77,8 @@ TEST_F(MailScreensTest, ARowShowsUnreadOpenOrReadAndEscapesTheSender) {
                   want[row->letter()->id - 1]);
     }
     auto first = std::dynamic_pointer_cast<rt::MovieClip>(list.list()->tileList[0]->skin);
-    const std::string markup = first->getChild<rt::TextField>("txt")->htmlText();
-    EXPECT_EQ(markup.find("<b>乙"), std::string::npos);
+    // The player sees the sender's tags as text, not a bold name.
+    EXPECT_NE(first->getChild<rt::TextField>("txt")->text().find("<b>乙</b>"), std::string::npos);
     auto system = std::dynamic_pointer_cast<rt::MovieClip>(list.list()->tileList[2]->skin);
     EXPECT_NE(
         system->getChild<rt::TextField>("txt")->text().find(LanguageConfig::getMsg(MailTile::MSG_SYSTEM)),

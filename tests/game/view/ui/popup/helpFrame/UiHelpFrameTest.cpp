@@ -210,9 +210,8 @@ TEST_F(UiHelpFrameTest, BothButtonsCloseTheFrameWhichReopensWithItsLastText) {
         tap(c.x, c.y);
         EXPECT_FALSE(onHost(help->skin)) << c.button;
         EXPECT_FALSE(onHost(help->bg)) << c.button;
-        EXPECT_TRUE(PopupLayer::isShowing(cls)) << "the host still counts it until its hide-all";
-        PopupLayer::hideAll();  // hides once more, to no effect
-        EXPECT_FALSE(PopupLayer::isShowing(cls));
+        EXPECT_FALSE(PopupLayer::isShowing(cls))
+            << c.button << ": closed through its host, which counts it no more";
 
         // Back without a new update: the text it had.
         EXPECT_EQ(PopupLayer::show(cls), help);

@@ -1,0 +1,46 @@
+#include "support/world/EngineWorld.h"
+
+#include <optional>
+
+#include "engine/gpu/Sprite3D.h"
+#include "engine/gpu/group/Sprite3DGroup.h"
+#include "runtime/io/FileTempFolder.h"
+
+void EngineWorld::reset() {
+    SoftKeyboardManager::reset();
+    DragIcon::reset();
+    Message::reset();
+    QvTween::reset();
+    Debug::reset();
+    UiLoader::reset();
+    LoadManager::reset();
+    TextureManager::reset();
+    // A group whose description is cached sets itself up at once, not after
+    // its load: its tweens would start frames earlier than in a new process.
+    Sprite3DGroup::clearCache();
+    Sprite3D::PRESENT_OVER.clear();
+    DisplayObject3D::resetRenderer();
+    TimeManager::reset();
+    GcManager::iconGc = {};
+    PlatformManager::reset();
+    QvConfig::reset();
+    StaticPath::reset();
+    StageManager::stage.reset();
+    StageManager::width = 960;
+    StageManager::height = 640;
+    rt::ClassRegistry::instance().clear();
+    useScratchFolders();
+    rt::setLogSink({});
+    EventManager::reset();
+    rt::RunLoop::instance().reset(rt::RunLoop::Driver::Virtual);
+}
+
+void EngineWorld::useScratchFolders() {
+    // One folder at a time: making the next removes the last, with what
+    // the case before stored in it.
+    static std::optional<rt::FileTempFolder> scratch;
+    scratch.emplace();
+    rt::Folders::init();
+    rt::Folders::setStorage(scratch->path() / "storage");
+    rt::Folders::setDocuments(scratch->path() / "documents");
+}
