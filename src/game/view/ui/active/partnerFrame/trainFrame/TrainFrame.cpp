@@ -177,6 +177,10 @@ void TrainFrame::setLeftNumMc(const rt::Value&) {
         digit->setX(static_cast<double>(i) * DIGIT_STEP);
         holder->addChild(digit);
     }
+    if (auto label = PublicAsset::getTimeString()) {
+        label->setX(getNumSize(left) * DIGIT_STEP);
+        holder->addChild(label);
+    }
 }
 
 std::shared_ptr<rt::MovieClip> TrainFrame::btnList() const {

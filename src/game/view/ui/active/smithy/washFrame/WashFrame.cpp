@@ -24,7 +24,6 @@
 #include "game/view/ui/tips/NormalWarn.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/MovieClip.h"
-#include "runtime/skin/ClassRegistry.h"
 #include "runtime/text/TextField.h"
 
 namespace smithy {
@@ -193,7 +192,7 @@ void WashFrame::setLeftNumMc(const rt::Value&) {
         digit->setX(static_cast<double>(i) * DIGIT_WIDTH);
         leftNumMc_->addChild(digit);
     }
-    if (auto label = rt::ClassRegistry::instance().create<rt::DisplayObject>(TIMES_CLASS)) {
+    if (auto label = PublicAsset::getTimeString()) {
         label->setX(getNumSize(left) * DIGIT_WIDTH);
         leftNumMc_->addChild(label);
     }
