@@ -274,6 +274,13 @@ TEST_F(PartnerRoadTest, TrainingShowsACandidateThatKeepLeavesUnsentReplaceSavesA
     auto train = window()->trainFrame();
     EXPECT_EQ(train->bar(1)->current(), 10);
     EXPECT_EQ(train->btnFrame(), TrainFrame::NORMAL);
+    // The trainings left end in the shared "times" label after the digits.
+    auto counter = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(road.find("letfNumMc"));
+    ASSERT_TRUE(counter && counter->numChildren() > 1);
+    auto label = std::dynamic_pointer_cast<rt::MovieClip>(counter->getChildAt(counter->numChildren() - 1));
+    ASSERT_TRUE(label && label->getChild<rt::TextField>("txt"));
+    EXPECT_EQ(label->getChild<rt::TextField>("txt")->text(), "次");
+    EXPECT_EQ(label->x(), (counter->numChildren() - 1) * TrainFrame::DIGIT_STEP);
     EXPECT_TRUE(road.matches("partner-train"));
 
     // 1000 silver pay two trainings of a level-8 partner at 400 each.

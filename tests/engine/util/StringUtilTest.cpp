@@ -68,4 +68,20 @@ TEST(StringUtilTest, EscapedTextShowsAsWrittenInsideMarkup) {
     }
 }
 
+// Markup parts go in as they are, numbers as the runtime writes them, and
+// every other text escaped: the shown text holds the argument as written
+// inside the message's own element.
+TEST(StringUtilTest, ComposeEscapesTheArgumentsAndKeepsTheMarkupParts) {
+    const StringUtil::Markup open{"<B>"}, close{"</B>"};
+    const std::string name = "<b>&\"";
+    EXPECT_EQ(StringUtil::compose(open, name, "x", 12, close, 1.5), "<B>&lt;b&gt;&amp;&quot;x12</B>1.5");
+    EXPECT_EQ(StringUtil::compose(), "");
+
+    rt::FormattedText shown =
+        rt::HtmlText::parse(StringUtil::compose(open, name, close), rt::TextFormat::defaults());
+    EXPECT_EQ(rt::Utf8::encode(shown.text()), name);
+    ASSERT_EQ(shown.runs().size(), 1u);
+    EXPECT_TRUE(shown.runs()[0].format.bold.value_or(false));
+}
+
 }  // namespace

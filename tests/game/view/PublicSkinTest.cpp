@@ -203,7 +203,9 @@ TEST_F(PublicSkinTest, ClipsHaveTheFramesTheirCodeTurnsTo) {
         EXPECT_EQ(digit->totalFrames(), 10);
     }
     ASSERT_TRUE(PublicAsset::getTimeString());
-    EXPECT_EQ(PublicAsset::getTimeString()->totalFrames(), 11);
+    // The "times" label after a drawn count: one frame, its text in "txt".
+    EXPECT_EQ(PublicAsset::getTimeString()->totalFrames(), 1);
+    EXPECT_TRUE(PublicAsset::getTimeString()->getChild<rt::TextField>("txt"));
     // Quality frames 1 to 6 in the icon cell and the dragged icon.
     for (const char* cls : {"asset.ui.active.item.Icon", "asset.ui.active.item.IconDrag"}) {
         auto quality = partAt(rt::ClassRegistry::instance().create(cls), "quality");

@@ -28,8 +28,8 @@ class TxtMessage;
 // show, so a burst of messages makes its skins once. The pool keeps them for
 // the run; it never holds more than were on screen at once.
 //
-// Texts are the runtime's HTML subset, as the message tables and their
-// callers write colours; a text from another player is escaped by the caller.
+// Texts are the runtime's HTML subset; a caller joins messages and outside
+// texts with StringUtil::compose, which escapes the outside ones.
 class Message {
 public:
     // An empty class name selects the plain toast.

@@ -5,6 +5,7 @@
 
 #include "engine/event/EventManager.h"
 #include "engine/ui/message/Message.h"
+#include "engine/util/StringUtil.h"
 #include "game/LanguageConfig.h"
 #include "game/data/table/TableRows.h"
 #include "game/data/table/energe/EnergeRewTable.h"
@@ -130,8 +131,9 @@ void EnergeData::onUpdate(const rt::Value& arr) {
     EventManager::dispatchEvent(UPDATA, true);
     for (int box = COPPER_BOX_ID; box <= BOXES; ++box) {
         if (!isEnableGet(box)) continue;
-        Message::show(LanguageConfig::getMsg(MSG_REACHED) + std::to_string(currNum) +
-                      LanguageConfig::getMsg(MSG_CAN_GET) + boxName(box));
+        Message::show(StringUtil::compose(LanguageConfig::markup(MSG_REACHED), currNum,
+                                          LanguageConfig::markup(MSG_CAN_GET),
+                                          StringUtil::Markup{boxName(box)}));
     }
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/event/EventManager.h"
+#include "engine/util/StringUtil.h"
 #include "engine/util/TimeUtils.h"
 #include "game/LanguageConfig.h"
 #include "game/data/map/MapData.h"
@@ -102,8 +103,8 @@ void LeagueFightData::fightStart() {
     cancelTimer();
     // Minutes as a plain number with its fraction: 450 s is 7.5.
     const std::string minutes = rt::Value((enterfightTime_ - fightStartTime) / 60.0).toString();
-    ChatData::showSystemInfo(LanguageConfig::getMsg(MSG_OPEN) + minutes +
-                             LanguageConfig::getMsg(MSG_MINUTES));
+    ChatData::showSystemInfo(
+        StringUtil::compose(LanguageConfig::markup(MSG_OPEN), minutes, LanguageConfig::markup(MSG_MINUTES)));
     isFight = true;
     EventManager::dispatchEvent(FIGHT_START, true);
 }
@@ -150,10 +151,10 @@ void LeagueFightData::onFightReport(const rt::Value& arr) {
     // first is in.
     askRole(arr[1].toInt(), [=](const std::string& winner) {
         askRole(loserUid, [=](const std::string& loser) {
-            const std::string of = LanguageConfig::getMsg(MSG_OF);
-            ChatData::showSystemInfo(std::string(OPEN_NAME) + winnerGuild + std::string(CLOSE_NAME) + of +
-                                     winner + LanguageConfig::getMsg(MSG_BEAT) + std::string(OPEN_NAME) +
-                                     loserGuild + std::string(CLOSE_NAME) + of + loser);
+            const auto of = LanguageConfig::markup(MSG_OF);
+            ChatData::showSystemInfo(StringUtil::compose(OPEN_NAME, winnerGuild, CLOSE_NAME, of, winner,
+                                                         LanguageConfig::markup(MSG_BEAT), OPEN_NAME,
+                                                         loserGuild, CLOSE_NAME, of, loser));
         });
     });
 }

@@ -22,8 +22,8 @@
 // display lines lazily, each view from its own cut index on, so nothing is
 // cut twice. Sending is fire-and-forget: the player's own lines come back
 // from the server like everyone's. showSystemInfo is the one way for a
-// feature to write a line into chat and the marquee; the caller composes its
-// markup and escapes any player's name in it.
+// feature to write a line into chat and the marquee; the caller composes it
+// with StringUtil::compose, which escapes any player's name in it.
 //
 // Private lines also go to the device (AloneChatSharedObject). The server
 // echoes the player's own private line with the player as sender and no word

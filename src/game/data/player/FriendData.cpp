@@ -30,11 +30,11 @@ void erase(FriendData::Entries& list, const std::shared_ptr<FriendRoleVO>& vo) {
 
 // The role's name as it goes into a toast, which is markup.
 std::string nameOf(const FriendRoleVO& vo) {
-    return vo.baseRole ? StringUtil::escapeHtml(vo.baseRole->name) : std::string();
+    return vo.baseRole ? vo.baseRole->name : std::string();
 }
 
 void toast(const FriendRoleVO& vo, std::string_view between, int msg) {
-    Message::show(nameOf(vo) + std::string(between) + LanguageConfig::getMsg(msg));
+    Message::show(StringUtil::compose(nameOf(vo), between, LanguageConfig::markup(msg)));
 }
 
 int lvOf(const FriendRoleVO& vo) {
@@ -295,13 +295,15 @@ void FriendData::selectBaseRoleFromName(std::string_view name,
 }
 
 std::optional<std::string> FriendData::getAddFriendOrTeamInfo(const BaseRoleVO& role, int code) {
-    const std::string name = StringUtil::escapeHtml(role.name);
+    const std::string& name = role.name;
     auto msg = [](int id) { return LanguageConfig::getMsg(id); };
+    auto named = [&name](int id) { return StringUtil::compose(name, LanguageConfig::markup(id)); };
+    auto spaced = [&name](int id) { return StringUtil::compose(name, " ", LanguageConfig::markup(id)); };
     switch (code) {
         case FriendPack::ADD_SUCCESS:
             return msg(84);
         case FriendPack::TO_SUCCESS:
-            return name + " " + msg(81);
+            return spaced(81);
         case FriendPack::ERROR_NO_ROLE:
             return msg(87);
         case FriendPack::ERROR_SENDED:
@@ -311,7 +313,7 @@ std::optional<std::string> FriendData::getAddFriendOrTeamInfo(const BaseRoleVO& 
         case FriendPack::ERROR_FULL:
             return msg(86);
         case FriendPack::ERROR_TARGET_AFULL:
-            return name + msg(89);
+            return named(89);
         case FriendPack::ERROR_NO_CAMP:
             return msg(96);
         case FriendPack::ERROR_NO_OPEN:
@@ -319,7 +321,7 @@ std::optional<std::string> FriendData::getAddFriendOrTeamInfo(const BaseRoleVO& 
         case FriendPack::TEAM_ADD_SUCCESS:
             return msg(90);
         case FriendPack::TEAM_TO_SUCCESS:
-            return name + " " + msg(91);
+            return spaced(91);
         case FriendPack::ERROR_TEAM_SENDED:
             return msg(94);
         case FriendPack::ERROR_TEAMED:
@@ -327,7 +329,7 @@ std::optional<std::string> FriendData::getAddFriendOrTeamInfo(const BaseRoleVO& 
         case FriendPack::ERROR_TEAM_FULL:
             return msg(93);
         case FriendPack::ERROR_TEAM_TARGET_FULL:
-            return name + msg(95);
+            return named(95);
         case FriendPack::ERROR_NINE:
             return msg(1301);
         case FriendPack::ERROR_TEN:

@@ -7,6 +7,7 @@
 #include "engine/manager/TimeManager.h"
 #include "engine/system/QvConfig.h"
 #include "engine/ui/message/Message.h"
+#include "engine/util/StringUtil.h"
 #include "engine/util/TimeUtils.h"
 #include "game/LanguageConfig.h"
 #include "game/data/player/BagData.h"
@@ -205,8 +206,8 @@ std::string ItemData::getGemChangeError(int newIconIndex, int needMoney, int id,
         for (int gem : {oldId, id}) {
             if (gem == 0 || gemLvUpData.count(gem)) continue;
             const ItemTableVO* row = rowOf(gem);
-            return LanguageConfig::getMsg(MSG_NOT_LEARNED) + (row ? row->name : std::string()) +
-                   LanguageConfig::getMsg(MSG_RECIPE);
+            return StringUtil::compose(LanguageConfig::markup(MSG_NOT_LEARNED), row ? row->name : "",
+                                       LanguageConfig::markup(MSG_RECIPE));
         }
     }
     return {};
@@ -279,8 +280,8 @@ void ItemData::nextFragment(std::vector<Fragment> list, size_t at) {
             const rt::Value& prize = reply[1][0];
             if (prize.isArray() && prize[1].isNumber() && prize[2].isNumber()) {
                 const ItemTableVO* row = rowOf(prize[1].toInt());
-                Message::show(LanguageConfig::getMsg(MSG_COMBINE) + (row ? row->name : std::string()) + "x" +
-                              std::to_string(prize[2].toInt()));
+                Message::show(StringUtil::compose(LanguageConfig::markup(MSG_COMBINE),
+                                                  (row ? row->name : std::string()), "x", prize[2].toInt()));
             }
             nextFragment(std::move(list), at + 1);
         },

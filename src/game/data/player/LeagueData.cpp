@@ -32,7 +32,7 @@ std::string msg(int id) {
 }
 
 std::string nameOf(const LeagueMemberVO& vo) {
-    return vo.baseRoleVO ? StringUtil::escapeHtml(vo.baseRoleVO->name) : std::string();
+    return vo.baseRoleVO ? vo.baseRoleVO->name : std::string();
 }
 
 int codeOf(const rt::Value& reply) {
@@ -144,8 +144,9 @@ void LeagueData::updateSelfLeague(const rt::Value& state) {
             selfLeagueVO = LeagueVO::serverDataToVO(league, selfLeagueVO);
             const auto& founder = selfLeagueVO->createBaseRole;
             if (isInit && wasNone && (!founder || founder->uid != selfUid())) {
-                ChatData::showSystemInfo(msg(MSG_WELCOME) + StringUtil::escapeHtml(selfLeagueVO->leagueName) +
-                                         msg(MSG_LEAGUE));
+                ChatData::showSystemInfo(StringUtil::compose(LanguageConfig::markup(MSG_WELCOME),
+                                                             selfLeagueVO->leagueName,
+                                                             LanguageConfig::markup(MSG_LEAGUE)));
             }
         } else {
             selfLeagueVO.reset();
@@ -249,7 +250,7 @@ void LeagueData::byExit(const rt::Value& arr) {
     const int uid = arr[0].toInt();
     EventManager::dispatchEvent(PRAY_EXIT_UPDATE_LOG, uid);
     if (auto vo = findByUid(memberList, uid)) {
-        ChatData::showSystemInfo(nameOf(*vo) + msg(MSG_LEFT));
+        ChatData::showSystemInfo(StringUtil::compose(nameOf(*vo), LanguageConfig::markup(MSG_LEFT)));
         removeByUid(memberList, uid);
         EventManager::dispatchEvent(LEAGUE_MEMBER_UPDATE, true);
     }

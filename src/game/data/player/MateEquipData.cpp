@@ -5,6 +5,7 @@
 
 #include "engine/event/EventManager.h"
 #include "engine/ui/message/Message.h"
+#include "engine/util/StringUtil.h"
 #include "game/LanguageConfig.h"
 #include "game/data/player/BagData.h"
 #include "game/data/player/EquData.h"
@@ -196,8 +197,8 @@ void MateEquipData::sell(const Piece& vo) {
     ReplyWait::once(replyEvent(MateEquipPack::CLICK_SELL_BTN), [vo](const rt::Value& reply) {
         if (codeOf(reply) != 0) return;
         const MateEquipTableVO* row = MateEquipTable::getTableVO(vo->tableId);
-        Message::show(LanguageConfig::getMsg(MSG_SOLD) + ":" + std::to_string(row ? row->price : 0) +
-                      LanguageConfig::getMsg(MSG_SILVER));
+        Message::show(StringUtil::compose(LanguageConfig::markup(MSG_SOLD), ":", row ? row->price : 0,
+                                          LanguageConfig::markup(MSG_SILVER)));
         forget(vo);
         if (vo->state == GoodsVO::TEMPORARY) {
             BagData::setFalseNum(vo);

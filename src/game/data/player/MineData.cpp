@@ -70,10 +70,10 @@ void MineData::onTaken(const rt::Value& taken) {
     if (!taken.isArray() || !taken[0].isString() || !taken[1].isNumber() || !taken[2].isString()) {
         return dropped(MinePack::BY_ATT, "not [taker, level, owner]");
     }
-    auto msg = [](int id) { return LanguageConfig::getMsg(id); };
-    ChatData::showSystemInfo(msg(194) + "(" + taken[1].toString() + msg(99999) + "，" +
-                             StringUtil::escapeHtml(taken[2].stringView()) + msg(195) +
-                             StringUtil::escapeHtml(taken[0].stringView()) + msg(196));
+    ChatData::showSystemInfo(StringUtil::compose(LanguageConfig::markup(194), "(", taken[1].toString(),
+                                                 LanguageConfig::markup(99999), "，", taken[2].stringView(),
+                                                 LanguageConfig::markup(195), taken[0].stringView(),
+                                                 LanguageConfig::markup(196)));
 }
 
 void MineData::onPrizeNotice(const rt::Value& amount) {
@@ -84,8 +84,8 @@ void MineData::onPrizeNotice(const rt::Value& amount) {
 
 void MineData::onCaptureGain(const rt::Value& gain) {
     if (!gain.isArray() || !gain[0].isNumber()) return dropped(MinePack::ATT_MAIN_WIN_PRIZE, "not [silver]");
-    ChatData::showSystemInfo(LanguageConfig::getMsg(1281) + ": " + gain[0].toString() +
-                             LanguageConfig::getMsg(274));
+    ChatData::showSystemInfo(StringUtil::compose(LanguageConfig::markup(1281), ": ", gain[0].toString(),
+                                                 LanguageConfig::markup(274)));
 }
 
 void MineData::attMine(int uid, std::function<void(const rt::Value&)> callBack) {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/event/EventManager.h"
+#include "engine/util/StringUtil.h"
 #include "game/LanguageConfig.h"
 #include "game/data/table/TraitTable.h"
 #include "game/server/ReplyWait.h"
@@ -205,7 +206,8 @@ int TraitData::priceOf(const rt::Value& record) {
 }
 
 std::string TraitData::soldText(int price) {
-    return msg(MSG_SOLD) + " " + msg(MSG_GOT) + std::to_string(price) + msg(MSG_SILVER);
+    return StringUtil::compose(LanguageConfig::markup(MSG_SOLD), " ", LanguageConfig::markup(MSG_GOT), price,
+                               LanguageConfig::markup(MSG_SILVER));
 }
 
 void TraitData::clickTypeTrait(int id, HarvestCallBack callBack) {
@@ -223,7 +225,9 @@ void TraitData::clickTypeTrait(int id, HarvestCallBack callBack) {
             traitTempData.push_back(reply[0]);
             setHouses(reply[1]);
             const TraitTableVO* row = TraitTable::getTableVO(reply[0][1].toInt(), reply[0][2].toInt());
-            if (callBack) callBack(true, true, true, msg(MSG_GOT) + (row ? row->titleName : std::string()));
+            if (callBack)
+                callBack(true, true, true,
+                         StringUtil::compose(LanguageConfig::markup(MSG_GOT), row ? row->titleName : ""));
         });
     TraitPack::clickTypeTrait(id);
 }

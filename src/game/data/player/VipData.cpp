@@ -7,6 +7,7 @@
 
 #include "engine/event/EventManager.h"
 #include "engine/ui/message/Message.h"
+#include "engine/util/StringUtil.h"
 #include "game/LanguageConfig.h"
 #include "game/data/table/VipTable.h"
 #include "game/data/vo/PrizeVO.h"
@@ -96,7 +97,7 @@ void VipData::onAddRmb(const rt::Value& payload) {
         rt::log("data", "VipData dropped message 1034 type 7: no amount");
         return;
     }
-    Message::show(LanguageConfig::getMsg(MSG_RECHARGED) + "x" + std::to_string(payload[0].toInt()));
+    Message::show(StringUtil::compose(LanguageConfig::markup(MSG_RECHARGED), "x", payload[0].toInt()));
 }
 
 int VipData::getCurrMaxExp() {
@@ -117,7 +118,7 @@ void VipData::getLoginItem(int giftLv, int type) {
             return;
         }
         const PrizeVO prize(reply[0].toInt(), reply[1].toInt(), reply[2].toInt());
-        Message::show(LanguageConfig::getMsg(MSG_GOT) + ":" + prize.name);
+        Message::show(StringUtil::compose(LanguageConfig::markup(MSG_GOT), ":", prize.name));
     });
     VipPack::getLoginItem(giftLv, type);
 }

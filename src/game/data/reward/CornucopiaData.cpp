@@ -7,6 +7,7 @@
 
 #include "engine/event/EventManager.h"
 #include "engine/ui/message/Message.h"
+#include "engine/util/StringUtil.h"
 #include "engine/util/TimeUtils.h"
 #include "game/LanguageConfig.h"
 #include "game/data/table/CornucopiaTable.h"
@@ -19,10 +20,6 @@ namespace {
 
 constexpr int MSG_GOT_INGOTS = 1016, MSG_CLAIMED = 1193, MSG_EXCHANGE = 1263, MSG_CARD_BOUGHT = 1264,
               MSG_EXCHANGED = 1265;
-
-std::string msg(int id) {
-    return LanguageConfig::getMsg(id);
-}
 
 double d() {
     return TimeUtils::daysFromTimeToToday(CornucopiaData::curCornucopia->startTime);
@@ -58,15 +55,17 @@ void CornucopiaData::await(int type, std::function<void(const rt::Value& reply)>
 
 void CornucopiaData::exchangeCards(int cardId) {
     await(VipPack::EXCHANGE_CARDS, [](const rt::Value& reply) {
-        Message::show(msg(MSG_EXCHANGE) + std::to_string(CornucopiaTable::getCardNumById(reply[0].toInt())) +
-                      msg(MSG_CARD_BOUGHT));
+        Message::show(StringUtil::compose(LanguageConfig::markup(MSG_EXCHANGE),
+                                          CornucopiaTable::getCardNumById(reply[0].toInt()),
+                                          LanguageConfig::markup(MSG_CARD_BOUGHT)));
     });
     VipPack::exchangeCards(cardId);
 }
 
 void CornucopiaData::getCardsPrize(std::function<void()> callFun) {
     await(VipPack::GET_CARDS_PRIZE, [callFun = std::move(callFun)](const rt::Value& reply) {
-        Message::show(msg(MSG_CLAIMED) + "," + msg(MSG_GOT_INGOTS) + "x" + std::to_string(reply[0].toInt()));
+        Message::show(StringUtil::compose(LanguageConfig::markup(MSG_CLAIMED), ",",
+                                          LanguageConfig::markup(MSG_GOT_INGOTS), "x", reply[0].toInt()));
         EventManager::dispatchEvent(GET_CORNUCOPIA_PRIZE, true);
         if (callFun) callFun();
     });
@@ -75,8 +74,9 @@ void CornucopiaData::getCardsPrize(std::function<void()> callFun) {
 
 void CornucopiaData::exchangeCardsBalance(int cardNum) {
     await(VipPack::EXCHANGE_CARDS_BALANCE, [](const rt::Value& reply) {
-        Message::show(msg(MSG_EXCHANGED) + "," + msg(MSG_GOT_INGOTS) + "x" +
-                      std::to_string(static_cast<long long>(std::floor(reply[0].toNumber() * 10))));
+        Message::show(StringUtil::compose(LanguageConfig::markup(MSG_EXCHANGED), ",",
+                                          LanguageConfig::markup(MSG_GOT_INGOTS), "x",
+                                          static_cast<long long>(std::floor(reply[0].toNumber() * 10))));
     });
     VipPack::exchangeCardsBalance(cardNum);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/event/EventManager.h"
 #include "engine/manager/TimeManager.h"
+#include "engine/util/StringUtil.h"
 #include "engine/util/TimeUtils.h"
 #include "game/LanguageConfig.h"
 #include "game/data/player/AttrData.h"
@@ -149,8 +150,8 @@ std::array<std::string, 2> System::getBusinessTime() {
 
 void System::showBusinessMan() {
     isShowBussinessMan = true;
-    ChatData::showSystemInfo(LanguageConfig::getMsg(248) + beginStr + "\u2014" + endStr +
-                             LanguageConfig::getMsg(249));
+    ChatData::showSystemInfo(StringUtil::compose(LanguageConfig::markup(248), beginStr, "\u2014", endStr,
+                                                 LanguageConfig::markup(249)));
     MyRegData::showOrHideBusinessMan(true);
     scheduleAt(&System::showBusinessMan, beginTime);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/event/EventManager.h"
 #include "engine/ui/message/Message.h"
+#include "engine/util/StringUtil.h"
 #include "game/Config.h"
 #include "game/LanguageConfig.h"
 #include "game/data/fight/FightData.h"
@@ -71,9 +72,10 @@ void BossManager::clickBoss(int type) {
     }
     if (!FunOpenData::isOpen(WORLD_BOSS_FUN_ID)) {
         const auto task = TaskTable::getTableVO(OPEN_TASK_ID);
-        Message::show(LanguageConfig::getMsg(CLOSED_DONE_MSG) + std::to_string(task ? task->minLv : 0) +
-                      LanguageConfig::getMsg(CLOSED_LV_MSG) + "“" + (task ? task->name : std::string()) +
-                      "”" + LanguageConfig::getMsg(CLOSED_AFTER_MSG));
+        Message::show(StringUtil::compose(LanguageConfig::markup(CLOSED_DONE_MSG), task ? task->minLv : 0,
+                                          LanguageConfig::markup(CLOSED_LV_MSG), "“",
+                                          (task ? task->name : std::string()), "”",
+                                          LanguageConfig::markup(CLOSED_AFTER_MSG)));
         return;
     }
     enter(type);

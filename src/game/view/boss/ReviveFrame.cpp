@@ -5,6 +5,7 @@
 #include "engine/event/EventManager.h"
 #include "engine/manager/TimeManager.h"
 #include "engine/ui/message/Message.h"
+#include "engine/util/StringUtil.h"
 #include "game/LanguageConfig.h"
 #include "game/data/fight/WorldBossData.h"
 #include "game/data/player/PlayerData.h"
@@ -149,8 +150,8 @@ void ReviveFrame::fireRevive() {
             PopupLayer::hide(FrameClass::of<ReviveFrame>());
             BossManager::fight();
         } else if (code == 1) {
-            Message::show(LanguageConfig::getMsg(VIP_MSG) + reply[1].toString() +
-                          LanguageConfig::getMsg(LEVEL_MSG));
+            Message::show(StringUtil::compose(LanguageConfig::markup(VIP_MSG), reply[1].toString(),
+                                              LanguageConfig::markup(LEVEL_MSG)));
         }
     });
 }

@@ -4,6 +4,7 @@
 
 #include "engine/event/EventManager.h"
 #include "engine/sound/SoundManager.h"
+#include "engine/util/StringUtil.h"
 #include "game/LanguageConfig.h"
 #include "game/data/map/MapData.h"
 #include "game/data/map/RegData.h"
@@ -139,8 +140,8 @@ void InfoEvent::onHpBagUpdate(const rt::Value&) {
 }
 
 void InfoEvent::onHpBagReduce(const rt::Value& amount) {
-    ChatData::showSystemInfo(LanguageConfig::getMsg(HP_BAG_RESTORE_MSG) + std::to_string(amount.toInt()) +
-                             LanguageConfig::getMsg(HP_BAG_POINTS_MSG));
+    ChatData::showSystemInfo(StringUtil::compose(LanguageConfig::markup(HP_BAG_RESTORE_MSG), amount.toInt(),
+                                                 LanguageConfig::markup(HP_BAG_POINTS_MSG)));
 }
 
 // Fight-power check. Outside the display the popup waits for the world;

@@ -4,6 +4,7 @@
 #include "engine/system/StageManager.h"
 #include "engine/touch/Touch.h"
 #include "engine/ui/message/Message.h"
+#include "engine/util/StringUtil.h"
 #include "game/Config.h"
 #include "game/LanguageConfig.h"
 #include "game/data/league/LeagueShopData.h"
@@ -296,9 +297,9 @@ void LeagueShopMainFrame::buy() {
             if (!done()) return;
             switch (reply[0].toInt()) {
                 case 0:
-                    Message::show(LanguageConfig::getMsg(OBTAINED_MSG) + ":" +
-                                  ItemData::getItemName(ItemTable::getTableVO(vo->itemId)) + "x" +
-                                  std::to_string(n));
+                    Message::show(StringUtil::compose(
+                        LanguageConfig::markup(OBTAINED_MSG), ":",
+                        ItemData::getItemName(ItemTable::getTableVO(vo->itemId)), "x", n));
                     LeagueData::sendGetMember([this, alive] {
                         if (alive.expired() || !shown_) return;
                         writeMoney();

@@ -202,7 +202,7 @@ TEST_F(LeagueFightDataTest, AReportLooksUpBothRolesInTurnAndWritesOneLine) {
     EXPECT_EQ(requests(2, PackConfig::ATTR).size(), 2u);
     chattest::summary(42, "乙");
     ASSERT_EQ(systemLines().size(), 1u);
-    EXPECT_EQ(systemLines()[0], "＜<赤>＞" + msg(185) + "甲" + msg(186) + "＜青＞" + msg(185) + "乙");
+    EXPECT_EQ(systemLines()[0], "＜&lt;赤&gt;＞" + msg(185) + "甲" + msg(186) + "＜青＞" + msg(185) + "乙");
     push(LeagueFightPack::FIGHT_REPORT, rt::Value::array({"a", "41"}));
     EXPECT_EQ(logged.size(), 1u);
 }

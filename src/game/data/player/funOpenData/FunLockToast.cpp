@@ -8,9 +8,8 @@
 std::string FunLockToast::text(int funId) {
     auto task = TaskTable::dataByFunCode.find(funId);
     const std::string name = task != TaskTable::dataByFunCode.end() && task->second ? task->second->name : "";
-    // The toast shows markup, and the task's name comes from the server's table.
-    return LanguageConfig::getMsg(MSG_FINISH) + " " + StringUtil::escapeHtml(name) + " " +
-           LanguageConfig::getMsg(MSG_OPENS_AFTER);
+    return StringUtil::compose(LanguageConfig::markup(MSG_FINISH), " ", name, " ",
+                               LanguageConfig::markup(MSG_OPENS_AFTER));
 }
 
 void FunLockToast::show(int funId) {

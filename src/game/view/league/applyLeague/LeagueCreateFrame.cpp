@@ -6,6 +6,7 @@
 #include "engine/system/StageManager.h"
 #include "engine/touch/Touch.h"
 #include "engine/ui/message/Message.h"
+#include "engine/util/StringUtil.h"
 #include "game/LanguageConfig.h"
 #include "game/data/player/LeagueData.h"
 #include "game/data/player/PlayerData.h"
@@ -146,7 +147,8 @@ void LeagueCreateFrame::ok() {
     if (LeagueData::selfLeagueVO) return toast(IN_GUILD_MSG);
     if (isNotPrompt) return confirmed();
     NormalWarn::show(
-        msg(ASK_MSG) + std::to_string(LeagueData::SPEND_CREATE) + msg(ASK_END_MSG),
+        StringUtil::compose(LanguageConfig::markup(ASK_MSG), LeagueData::SPEND_CREATE,
+                            LanguageConfig::markup(ASK_END_MSG)),
         [this, alive = lifetimeToken()](bool agreed, std::optional<bool> box) {
             if (!agreed || alive.expired()) return;
             isNotPrompt = box.value_or(false);

@@ -152,7 +152,8 @@ void LeagueHouseGetPaid::getLearn() {
             member->isGetPay = true;
             if (!alive.expired() && skin_)
                 if (auto get = skin_->getChild<TouchBtn>("getBtn")) get->setDisable(true);
-            Message::show(msg(GOT_MSG) + std::to_string(member->pay) + msg(LEARN_MSG));
+            Message::show(StringUtil::compose(LanguageConfig::markup(GOT_MSG), member->pay,
+                                              LanguageConfig::markup(LEARN_MSG)));
         } else if (code == 13) {
             Message::show(msg(NO_RIGHT_MSG));
         }

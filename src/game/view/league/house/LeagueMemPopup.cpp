@@ -10,6 +10,7 @@
 #include "engine/touch/TouchStageEvent.h"
 #include "engine/ui/message/Message.h"
 #include "engine/ui/tweenStyle/QvTween.h"
+#include "engine/util/StringUtil.h"
 #include "game/LanguageConfig.h"
 #include "game/data/league/LeagueFightData.h"
 #include "game/data/player/LeagueData.h"
@@ -225,7 +226,8 @@ void LeagueMemPopup::appointTo(int n) {
             } else if (code == 13) {
                 toast(n == 1 ? ALREADY_MEMBER_MSG : NO_RIGHT_MSG);
             } else if (code == 19 && n != 1) {
-                Message::show(msg(MEMBER_LV_MSG) + std::to_string(memLvOf(n)) + msg(LEVEL_MSG));
+                Message::show(StringUtil::compose(LanguageConfig::markup(MEMBER_LV_MSG), memLvOf(n),
+                                                  LanguageConfig::markup(LEVEL_MSG)));
             }
         });
     };
@@ -239,7 +241,9 @@ void LeagueMemPopup::appointTo(int n) {
         if (vo->positionLv == 1) return toast(ALREADY_MEMBER_MSG);
         return ask(msg(ASK_DEMOTE_MSG));
     }
-    if (vo->positionLv == n) return Message::show(msg(ALREADY_MSG) + positionName(n) + msg(ALREADY_END_MSG));
+    if (vo->positionLv == n)
+        return Message::show(StringUtil::compose(LanguageConfig::markup(ALREADY_MSG), positionName(n),
+                                                 LanguageConfig::markup(ALREADY_END_MSG)));
     if (!LeagueData::posVacancy(n)) return ask(msg(ASK_SWAP_MSG) + positionName(n) + msg(ASK_SWAP_END_MSG));
     send();
 }

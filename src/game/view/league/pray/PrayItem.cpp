@@ -5,6 +5,7 @@
 
 #include "engine/event/EventManager.h"
 #include "engine/touch/Touch.h"
+#include "engine/util/StringUtil.h"
 #include "game/LanguageConfig.h"
 #include "game/data/league/PrayData.h"
 #include "game/data/league/PrayDataVO.h"
@@ -82,8 +83,9 @@ void PrayItem::offer() {
     if (isSpecialNotPrompt) return send(true);
     std::weak_ptr<rt::Object> self = shared_from_this();
     NormalWarn::show(
-        LanguageConfig::getMsg(CONFIRM_MSG) + std::to_string(offer_->gold) +
-            LanguageConfig::getMsg(INGOTS_FOR_MSG) + PrayLogVO::getTypeByTypeName(iType, index) + "?",
+        StringUtil::compose(LanguageConfig::markup(CONFIRM_MSG), offer_->gold,
+                            LanguageConfig::markup(INGOTS_FOR_MSG),
+                            PrayLogVO::getTypeByTypeName(iType, index), "?"),
         [self](bool ok, std::optional<bool> box) {
             auto me = std::static_pointer_cast<PrayItem>(self.lock());
             if (ok && me) me->send(box.value_or(false));

@@ -7,6 +7,7 @@
 #include "engine/system/StageManager.h"
 #include "engine/touch/Touch.h"
 #include "engine/ui/message/Message.h"
+#include "engine/util/StringUtil.h"
 #include "engine/util/TimeUtils.h"
 #include "game/Config.h"
 #include "game/LanguageConfig.h"
@@ -243,8 +244,8 @@ void LeagueTaskFrame::paidRefresh() {
     greyFlush(false);
     if (isNotPrompt) return refreshNow();
     NormalWarn::show(
-        LanguageConfig::getMsg(ASK_MSG) + std::to_string(LeagueDailyTaskData::REFRESH_COST) +
-            LanguageConfig::getMsg(REFRESH_TAIL_MSG),
+        StringUtil::compose(LanguageConfig::markup(ASK_MSG), LeagueDailyTaskData::REFRESH_COST,
+                            LanguageConfig::markup(REFRESH_TAIL_MSG)),
         [this, alive = lifetimeToken()](bool ok, std::optional<bool> box) {
             if (!ok || alive.expired()) return;
             isNotPrompt = box.value_or(false);
@@ -264,8 +265,8 @@ void LeagueTaskFrame::onRightNow(const rt::Value& number) {
     if (n < 0 || n >= TASK_NUM) return;
     if (isNotPromptRightNow) return finishNow(n);
     NormalWarn::show(
-        LanguageConfig::getMsg(ASK_MSG) + std::to_string(LeagueDailyTaskData::RIGHT_NOW_COST) +
-            LanguageConfig::getMsg(RIGHT_NOW_TAIL_MSG),
+        StringUtil::compose(LanguageConfig::markup(ASK_MSG), LeagueDailyTaskData::RIGHT_NOW_COST,
+                            LanguageConfig::markup(RIGHT_NOW_TAIL_MSG)),
         [this, n, alive = lifetimeToken()](bool ok, std::optional<bool> box) {
             if (!ok || alive.expired()) return;
             isNotPromptRightNow = box.value_or(false);

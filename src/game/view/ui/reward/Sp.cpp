@@ -41,7 +41,7 @@ std::string partOf(const rt::DisplayObject* at, const rt::DisplayObject* card) {
 void Sp::present(const std::shared_ptr<PrizeVO>& vo) {
     switch (vo->moduleId) {
         case ATTR:
-            Message::show("+" + std::to_string(vo->num) + StringUtil::escapeHtml(vo->name));
+            Message::show(StringUtil::compose("+", vo->num, vo->name));
             break;
         case EQU:
             showCard(vo);
@@ -57,8 +57,7 @@ void Sp::present(const std::shared_ptr<PrizeVO>& vo) {
 }
 
 void Sp::toast(const PrizeVO& vo) {
-    Message::show(LanguageConfig::getMsg(GOT_MSG) + ":" + StringUtil::escapeHtml(vo.name) + "x" +
-                  std::to_string(vo.num));
+    Message::show(StringUtil::compose(LanguageConfig::markup(GOT_MSG), ":", vo.name, "x", vo.num));
 }
 
 void Sp::showCard(const std::shared_ptr<PrizeVO>& vo) {

@@ -41,8 +41,9 @@ void PrizeTip::show(const std::shared_ptr<PrizeVO>& prize,
     if (prize->tableVO)
         ItemTips::getInstance()->show(prize, x, y, ItemTips::OTHER, true);
     else
-        SmallTips::show(
-            "<FONT SIZE=\"18\" COLOR=\"#ffc600\">" + StringUtil::escapeHtml(prize->desc) + "</FONT>", x, y);
+        SmallTips::show(StringUtil::compose(StringUtil::Markup{"<FONT SIZE=\"18\" COLOR=\"#ffc600\">"},
+                                            prize->desc, StringUtil::Markup{"</FONT>"}),
+                        x, y);
     listen(true);
     if (!light_) return;
     at->addChild(light_);

@@ -5,6 +5,7 @@
 #include "engine/touch/Touch.h"
 #include "engine/ui/list/TouchList.h"
 #include "engine/ui/message/Message.h"
+#include "engine/util/StringUtil.h"
 #include "game/Config.h"
 #include "game/LanguageConfig.h"
 #include "game/data/reward/AchieveData.h"
@@ -259,8 +260,8 @@ void AchieveFrame::claim(int id) {
             const int result = reply[0].toInt();
             if (result == 0) {
                 if (row && row->drop)
-                    Message::show(LanguageConfig::getMsg(MSG_GOT) + " " + std::to_string(row->drop->num) +
-                                  " " + row->drop->name);
+                    Message::show(StringUtil::compose(LanguageConfig::markup(MSG_GOT), " ", row->drop->num, " ",
+                                                      row->drop->name));
             } else if (result == -1) {
                 Message::show(LanguageConfig::getMsg(MSG_CLAIMED));
             } else {

@@ -255,7 +255,8 @@ void AnswerFrame::onConfirmReward(const rt::Value& right) {
     endBusy();
     const int n = std::max(0, right.toInt());
     NormalWarn::show(
-        msg(END_MSG) + " " + std::to_string(n * unit(levelRow())) + msg(EXP_MSG),
+        StringUtil::compose(LanguageConfig::markup(END_MSG), " ", n * unit(levelRow()),
+                            LanguageConfig::markup(EXP_MSG)),
         [this, n](bool ok, std::optional<bool>) {
             if (!ok) return;
             rightNum_ = n;
@@ -284,7 +285,8 @@ void AnswerFrame::onRefused(const rt::Value& message) {
 void AnswerFrame::onRewardGranted(const rt::Value&) {
     EventManager::removeEventListener(AnswerData::GET_REWARD_ANSWER,
                                       rt::listener(this, &AnswerFrame::onRewardGranted));
-    Message::show(msg(END_MSG) + " " + std::to_string(rightNum_ * unit(levelRow())) + msg(EXP_MSG));
+    Message::show(StringUtil::compose(LanguageConfig::markup(END_MSG), " ", rightNum_ * unit(levelRow()),
+                                      LanguageConfig::markup(EXP_MSG)));
     if (showing_) close();
 }
 
@@ -393,8 +395,8 @@ void AnswerFrame::endRun(int reasonMsg) {
     stopCountdown();
     AnswerData::sendOverAnswer();
     NormalWarn::show(
-        msg(reasonMsg) + " " + msg(GOT_MSG) + " " + std::to_string(rightNum_ * unit(levelRow())) +
-            msg(EXP_MSG),
+        StringUtil::compose(LanguageConfig::markup(reasonMsg), " ", LanguageConfig::markup(GOT_MSG), " ",
+                            rightNum_ * unit(levelRow()), LanguageConfig::markup(EXP_MSG)),
         [](bool ok, std::optional<bool>) {
             if (ok) AnswerData::sendGetRewardAnswer();
         },

@@ -344,7 +344,8 @@ void ArenaFrame::challenge(int n) {
     };
     if (isNumNotPrompt) return buy();
     NormalWarn::show(
-        msg(USED_UP_MSG) + "," + msg(SPEND_MSG) + std::to_string(ArenaData::BUY_NUM_SPEND) + msg(BUY_MSG),
+        StringUtil::compose(LanguageConfig::markup(USED_UP_MSG), ",", LanguageConfig::markup(SPEND_MSG),
+                            ArenaData::BUY_NUM_SPEND, LanguageConfig::markup(BUY_MSG)),
         [buy](bool ok, std::optional<bool> box) {
             if (!ok) return;
             isNumNotPrompt = box.value_or(false);
@@ -384,7 +385,7 @@ void ArenaFrame::clearCd(std::function<void()> followUp) {
     };
     if (isCdNotPrompt) return clear();
     NormalWarn::show(
-        msg(SPEND_MSG) + std::to_string(price) + msg(CD_MSG),
+        StringUtil::compose(LanguageConfig::markup(SPEND_MSG), price, LanguageConfig::markup(CD_MSG)),
         [clear](bool ok, std::optional<bool> box) {
             if (!ok) return;
             isCdNotPrompt = box.value_or(false);
@@ -394,11 +395,13 @@ void ArenaFrame::clearCd(std::function<void()> followUp) {
 }
 
 void ArenaFrame::rechargeQuestion() {
-    NormalWarn::show(msg(NO_RMB_MSG) + "，" + msg(RECHARGE_MSG), [](bool ok, std::optional<bool>) {
-        if (!ok) return;
-        EventManager::dispatchEvent(ActiveLayer::CLOSE, true);
-        EventManager::dispatchEvent(ActiveLayer::OPEN, FrameClass::of<VipFrame>());
-    });
+    NormalWarn::show(
+        StringUtil::compose(LanguageConfig::markup(NO_RMB_MSG), "，", LanguageConfig::markup(RECHARGE_MSG)),
+        [](bool ok, std::optional<bool>) {
+            if (!ok) return;
+            EventManager::dispatchEvent(ActiveLayer::CLOSE, true);
+            EventManager::dispatchEvent(ActiveLayer::OPEN, FrameClass::of<VipFrame>());
+        });
 }
 
 // Only the arena's replayed fight is this window's to close.
@@ -409,7 +412,9 @@ void ArenaFrame::onFightOver(const rt::Value&) {
     playMusic();
     ask();
     for (const auto& prize : ArenaData::fightPrizeList)
-        if (prize) Message::show(msg(GOT_MSG) + ":" + prize->name + "x" + std::to_string(prize->num));
+        if (prize)
+            Message::show(
+                StringUtil::compose(LanguageConfig::markup(GOT_MSG), ":", prize->name, "x", prize->num));
     ArenaData::fightPrizeList.clear();
 }
 

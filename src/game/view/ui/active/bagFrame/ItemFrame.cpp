@@ -11,6 +11,7 @@
 #include "engine/touch/Touch.h"
 #include "engine/touch/TouchStageEvent.h"
 #include "engine/ui/message/Message.h"
+#include "engine/util/StringUtil.h"
 #include "game/LanguageConfig.h"
 #include "game/data/player/BagData.h"
 #include "game/data/player/EquData.h"
@@ -257,7 +258,8 @@ void ItemFrame::tapLocked() {
 void ItemFrame::confirmRow(bool box) {
     isNotPrompt = box;
     if (PlayerData::rmb() < BagData::getOpenRmb()) {
-        NormalWarn::show(LanguageConfig::getMsg(MSG_NO_RMB) + "，" + LanguageConfig::getMsg(MSG_RECHARGE),
+        NormalWarn::show(StringUtil::compose(LanguageConfig::markup(MSG_NO_RMB), "，",
+                                             LanguageConfig::markup(MSG_RECHARGE)),
                          [](bool ok, std::optional<bool>) {
                              if (!ok) return;
                              EventManager::dispatchEvent(ActiveLayer::CLOSE, true);

@@ -5,6 +5,7 @@
 #include "engine/event/EventManager.h"
 #include "engine/system/QvConfig.h"
 #include "engine/ui/message/Message.h"
+#include "engine/util/StringUtil.h"
 #include "game/LanguageConfig.h"
 #include "game/data/player/BuffDrugData.h"
 #include "game/data/player/EquData.h"
@@ -48,8 +49,9 @@ constexpr int MSG_ELSEWHERE = 692;
 constexpr int MSG_USE = 99998;
 constexpr int MSG_NOT_OPEN = 99996;
 
+// The tail is a table's text (a skill's name).
 void toast(int msg, const std::string& tail = {}) {
-    Message::show(LanguageConfig::getMsg(msg) + tail);
+    Message::show(StringUtil::compose(LanguageConfig::markup(msg), tail));
 }
 
 void toastFunClosed(int funId) {

@@ -252,8 +252,8 @@ void BriskInfoTips::goTo(int link) {
                 const std::string task = opener != TaskTable::dataByOpenBuilding.end() && opener->second
                                              ? opener->second->name
                                              : "";
-                Message::show(LanguageConfig::getMsg(MSG_DONE) + " " + task + " " +
-                              LanguageConfig::getMsg(MSG_OPENS_AFTER));
+                Message::show(StringUtil::compose(LanguageConfig::markup(MSG_DONE), " ", task, " ",
+                                                  LanguageConfig::markup(MSG_OPENS_AFTER)));
             }
             break;
         case EnergeData::LEAGUETASK:
@@ -275,7 +275,8 @@ void BriskInfoTips::claimVipPrize() {
         if (VipData::hasReceivedObj.count(vipLv_)) return Message::show(LanguageConfig::getMsg(MSG_CLAIMED));
         const auto row = VipLvPrizeTable::data.find(vipLv_);
         if (row != VipLvPrizeTable::data.end() && row->second && row->second->cost > PlayerData::rmb()) {
-            NormalWarn::show(LanguageConfig::getMsg(MSG_NO_RMB) + "，" + LanguageConfig::getMsg(MSG_RECHARGE),
+            NormalWarn::show(StringUtil::compose(LanguageConfig::markup(MSG_NO_RMB), "，",
+                                                 LanguageConfig::markup(MSG_RECHARGE)),
                              [](bool ok, std::optional<bool>) {
                                  if (!ok) return;
                                  EventManager::dispatchEvent(ActiveLayer::CLOSE, true);

@@ -8,6 +8,7 @@
 #include "engine/system/StageManager.h"
 #include "engine/touch/Touch.h"
 #include "engine/ui/message/Message.h"
+#include "engine/util/StringUtil.h"
 #include "engine/util/TimeUtils.h"
 #include "game/Config.h"
 #include "game/LanguageConfig.h"
@@ -304,11 +305,13 @@ void BusinessManFrame::buy() {
     const int64_t total = int64_t{num} * goods->prize;
     payType_ = goods->payType;
     if (payType_ == BusinessAttrFrame::PAY_RMB && total > PlayerData::rmb()) {
-        NormalWarn::show(msg(NO_RMB_MSG) + "，" + msg(RECHARGE_MSG), [](bool ok, std::optional<bool>) {
-            if (!ok) return;
-            EventManager::dispatchEvent(ActiveLayer::CLOSE, true);
-            EventManager::dispatchEvent(ActiveLayer::OPEN, FrameClass::of<VipFrame>());
-        });
+        NormalWarn::show(StringUtil::compose(LanguageConfig::markup(NO_RMB_MSG), "，",
+                                             LanguageConfig::markup(RECHARGE_MSG)),
+                         [](bool ok, std::optional<bool>) {
+                             if (!ok) return;
+                             EventManager::dispatchEvent(ActiveLayer::CLOSE, true);
+                             EventManager::dispatchEvent(ActiveLayer::OPEN, FrameClass::of<VipFrame>());
+                         });
         return;
     }
     if (payType_ == BusinessAttrFrame::PAY_GOLD && total > PlayerData::gold()) {
@@ -348,7 +351,8 @@ void BusinessManFrame::onAnswer(const rt::Value& answer) {
         PlayerData::setRmb(static_cast<int>(PlayerData::rmb() - spent));
     if (list_->currentSelectBusinessIcon) list_->currentSelectBusinessIcon->updateNum(answer);
     if (goods && num_ > 0)
-        Message::show(msg(OBTAINED_MSG) + ":" + goodsName(*goods) + "x" + std::to_string(num_));
+        Message::show(
+            StringUtil::compose(LanguageConfig::markup(OBTAINED_MSG), ":", goodsName(*goods), "x", num_));
     // A repeated answer pays nothing twice.
     num_ = 0;
 }

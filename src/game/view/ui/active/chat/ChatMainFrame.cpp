@@ -325,8 +325,9 @@ void ChatMainFrame::sendWorld(const std::string& text) {
         send(true, std::nullopt);
         return;
     }
-    NormalWarn::show(msg(MSG_WORLD_NEEDS) + std::to_string(ChatData::WORLD_SPEND) + msg(MSG_SILVER), send,
-                     true, true, true);
+    NormalWarn::show(StringUtil::compose(LanguageConfig::markup(MSG_WORLD_NEEDS), ChatData::WORLD_SPEND,
+                                         LanguageConfig::markup(MSG_SILVER)),
+                     send, true, true, true);
 }
 
 void ChatMainFrame::sendHorn(const std::string& text) {
@@ -340,12 +341,14 @@ void ChatMainFrame::sendHorn(const std::string& text) {
         if (PlayerData::rmb() < ChatData::HORN_SPEND) {
             // The first dialog is still closing: ask on the next turn.
             rt::delay(0, rt::listener([] {
-                          NormalWarn::show(
-                              msg(MSG_NO_RMB) + "，" + msg(MSG_RECHARGE), [](bool yes, std::optional<bool>) {
-                                  if (!yes) return;
-                                  EventManager::dispatchEvent(ActiveLayer::CLOSE, true);
-                                  EventManager::dispatchEvent(ActiveLayer::OPEN, FrameClass::of<VipFrame>());
-                              });
+                          NormalWarn::show(StringUtil::compose(LanguageConfig::markup(MSG_NO_RMB), "，",
+                                                               LanguageConfig::markup(MSG_RECHARGE)),
+                                           [](bool yes, std::optional<bool>) {
+                                               if (!yes) return;
+                                               EventManager::dispatchEvent(ActiveLayer::CLOSE, true);
+                                               EventManager::dispatchEvent(ActiveLayer::OPEN,
+                                                                           FrameClass::of<VipFrame>());
+                                           });
                       }));
             return;
         }
@@ -356,7 +359,8 @@ void ChatMainFrame::sendHorn(const std::string& text) {
         send(true, std::nullopt);
         return;
     }
-    NormalWarn::show(msg(MSG_HORN_USED_UP) + std::to_string(ChatData::HORN_SPEND) + msg(MSG_HORN_INGOTS),
+    NormalWarn::show(StringUtil::compose(LanguageConfig::markup(MSG_HORN_USED_UP), ChatData::HORN_SPEND,
+                                         LanguageConfig::markup(MSG_HORN_INGOTS)),
                      send, true, true, true);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/system/StageManager.h"
 #include "engine/touch/Touch.h"
 #include "engine/ui/message/Message.h"
+#include "engine/util/StringUtil.h"
 #include "engine/util/TimeUtils.h"
 #include "game/LanguageConfig.h"
 #include "game/data/player/PlayerData.h"
@@ -163,8 +164,8 @@ void DailyTaskFrame::paidRefresh() {
         return;
     }
     NormalWarn::show(
-        LanguageConfig::getMsg(ASK_MSG) + std::to_string(DailyTaskData::REFRESH_COST) +
-            LanguageConfig::getMsg(REFRESH_TAIL_MSG),
+        StringUtil::compose(LanguageConfig::markup(ASK_MSG), DailyTaskData::REFRESH_COST,
+                            LanguageConfig::markup(REFRESH_TAIL_MSG)),
         [this](bool ok, std::optional<bool> box) {
             if (!ok) return;
             isNotPrompt = box.value_or(false);
@@ -190,8 +191,8 @@ void DailyTaskFrame::onRightNow(const rt::Value& number) {
         return;
     }
     NormalWarn::show(
-        LanguageConfig::getMsg(ASK_MSG) + std::to_string(DailyTaskData::RIGHT_NOW_COST) +
-            LanguageConfig::getMsg(RIGHT_NOW_TAIL_MSG),
+        StringUtil::compose(LanguageConfig::markup(ASK_MSG), DailyTaskData::RIGHT_NOW_COST,
+                            LanguageConfig::markup(RIGHT_NOW_TAIL_MSG)),
         [this, n](bool ok, std::optional<bool> box) {
             if (!ok) return;
             isNotPromptRightNowNormal = box.value_or(false);
@@ -213,12 +214,13 @@ void DailyTaskFrame::finishNow(int number) {
 }
 
 void DailyTaskFrame::recharge() {
-    NormalWarn::show(LanguageConfig::getMsg(NO_RMB_MSG) + "，" + LanguageConfig::getMsg(RECHARGE_MSG),
-                     [](bool ok, std::optional<bool>) {
-                         if (!ok) return;
-                         EventManager::dispatchEvent(ActiveLayer::CLOSE, true);
-                         EventManager::dispatchEvent(ActiveLayer::OPEN, FrameClass::of<VipFrame>());
-                     });
+    NormalWarn::show(
+        StringUtil::compose(LanguageConfig::markup(NO_RMB_MSG), "，", LanguageConfig::markup(RECHARGE_MSG)),
+        [](bool ok, std::optional<bool>) {
+            if (!ok) return;
+            EventManager::dispatchEvent(ActiveLayer::CLOSE, true);
+            EventManager::dispatchEvent(ActiveLayer::OPEN, FrameClass::of<VipFrame>());
+        });
 }
 
 void DailyTaskFrame::onAcceptEffect(const rt::Value&) {

@@ -8,6 +8,7 @@
 #include "engine/touch/Touch.h"
 #include "engine/ui/message/Message.h"
 #include "engine/ui/progressBar/BaseProgressBar.h"
+#include "engine/util/StringUtil.h"
 #include "engine/util/TimeUtils.h"
 #include "game/LanguageConfig.h"
 #include "game/data/escort/EscortData.h"
@@ -307,7 +308,7 @@ void EscortingFrame::tapCase(int n) {
         const auto& rows = EscortLandmineEventTable::data;
         const auto row = rows.find(turned->second);
         const std::string name = row != rows.end() && row->second ? row->second->name : "";
-        Message::show(name + "(" + LanguageConfig::getMsg(MSG_WALKED) + ")");
+        Message::show(StringUtil::compose(name, "(", LanguageConfig::markup(MSG_WALKED), ")"));
         return;
     }
     waitServer();
@@ -473,15 +474,15 @@ void EscortingFrame::applyRoute(const rt::Value& route) {
 void EscortingFrame::onRewardChange(const rt::Value& data) {
     const int contribution = data[0].isNumber() ? data[0].toInt() : 0;
     const int wealth = data[1].isNumber() ? data[1].toInt() : 0;
-    const std::string guild = LanguageConfig::getMsg(MSG_GUILD);
+    const auto guild = LanguageConfig::markup(MSG_GUILD);
     if (wealth != 0) {
-        Message::show("+ " + guild + LanguageConfig::getMsg(MSG_WEALTH) + " " + std::to_string(wealth));
+        Message::show(StringUtil::compose("+ ", guild, LanguageConfig::markup(MSG_WEALTH), " ", wealth));
         wealth_ += wealth;
         setRewardText("goldTxt", MSG_WEALTH, wealth_);
     }
     if (contribution != 0) {
-        Message::show("+ " + guild + LanguageConfig::getMsg(MSG_CONTRIBUTION) + " " +
-                      std::to_string(contribution));
+        Message::show(
+            StringUtil::compose("+ ", guild, LanguageConfig::markup(MSG_CONTRIBUTION), " ", contribution));
         contribution_ += contribution;
         setRewardText("contributeTxt", MSG_CONTRIBUTION, contribution_);
     }
@@ -489,10 +490,11 @@ void EscortingFrame::onRewardChange(const rt::Value& data) {
 }
 
 void EscortingFrame::onLastReward(const rt::Value& data) {
-    const std::string head = LanguageConfig::getMsg(MSG_GAINED) + " " + LanguageConfig::getMsg(MSG_GUILD);
-    const auto amount = [](const rt::Value& v) { return std::to_string(v.isNumber() ? v.toInt() : 0); };
-    Message::show(head + LanguageConfig::getMsg(MSG_WEALTH) + " " + amount(data[1]));
-    Message::show(head + LanguageConfig::getMsg(MSG_CONTRIBUTION) + " " + amount(data[0]));
+    const StringUtil::Markup head{
+        StringUtil::compose(LanguageConfig::markup(MSG_GAINED), " ", LanguageConfig::markup(MSG_GUILD))};
+    const auto amount = [](const rt::Value& v) { return v.isNumber() ? v.toInt() : 0; };
+    Message::show(StringUtil::compose(head, LanguageConfig::markup(MSG_WEALTH), " ", amount(data[1])));
+    Message::show(StringUtil::compose(head, LanguageConfig::markup(MSG_CONTRIBUTION), " ", amount(data[0])));
     wealth_ = 0;
     contribution_ = 0;
     EscortData::rewardData = rt::Value();
@@ -537,7 +539,8 @@ void EscortingFrame::rightNow() {
     if (notAsk_) return finishNow(price);
     std::weak_ptr<rt::Object> self = shared_from_this();
     NormalWarn::show(
-        LanguageConfig::getMsg(MSG_ASK) + std::to_string(price) + LanguageConfig::getMsg(MSG_RIGHT_NOW_TAIL),
+        StringUtil::compose(LanguageConfig::markup(MSG_ASK), price,
+                            LanguageConfig::markup(MSG_RIGHT_NOW_TAIL)),
         [self, price](bool ok, std::optional<bool> box) {
             auto frame = std::static_pointer_cast<EscortingFrame>(self.lock());
             if (!ok || !frame) return;
@@ -555,10 +558,11 @@ void EscortingFrame::finishNow(int price) {
 }
 
 void EscortingFrame::recharge() {
-    NormalWarn::show(LanguageConfig::getMsg(MSG_NO_RMB) + "，" + LanguageConfig::getMsg(MSG_RECHARGE),
-                     [](bool ok, std::optional<bool>) {
-                         if (!ok) return;
-                         EventManager::dispatchEvent(ActiveLayer::CLOSE, true);
-                         EventManager::dispatchEvent(ActiveLayer::OPEN, FrameClass::of<VipFrame>());
-                     });
+    NormalWarn::show(
+        StringUtil::compose(LanguageConfig::markup(MSG_NO_RMB), "，", LanguageConfig::markup(MSG_RECHARGE)),
+        [](bool ok, std::optional<bool>) {
+            if (!ok) return;
+            EventManager::dispatchEvent(ActiveLayer::CLOSE, true);
+            EventManager::dispatchEvent(ActiveLayer::OPEN, FrameClass::of<VipFrame>());
+        });
 }

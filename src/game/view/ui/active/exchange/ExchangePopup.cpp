@@ -7,6 +7,7 @@
 #include "engine/system/StageManager.h"
 #include "engine/touch/Touch.h"
 #include "engine/ui/message/Message.h"
+#include "engine/util/StringUtil.h"
 #include "engine/util/TimeUtils.h"
 #include "game/LanguageConfig.h"
 #include "game/data/player/LearnData.h"
@@ -172,8 +173,8 @@ void ExchangePopup::quick() {
 void ExchangePopup::askPaid(int tailMsg, int price, const std::function<void()>& then) {
     if (isNotPrompt) return then();
     NormalWarn::show(
-        LanguageConfig::getMsg(MSG_COOLING) + "，" + LanguageConfig::getMsg(MSG_SPEND) +
-            std::to_string(price) + LanguageConfig::getMsg(tailMsg),
+        StringUtil::compose(LanguageConfig::markup(MSG_COOLING), "，", LanguageConfig::markup(MSG_SPEND),
+                            price, LanguageConfig::markup(tailMsg)),
         [then](bool ok, std::optional<bool> box) {
             if (!ok) return;
             isNotPrompt = box.value_or(false);
@@ -183,16 +184,16 @@ void ExchangePopup::askPaid(int tailMsg, int price, const std::function<void()>&
 }
 
 void ExchangePopup::freeTake() {
-    Message::show(LanguageConfig::getMsg(MSG_GAINED) + std::to_string(LearnData::lostLearn) +
-                  LanguageConfig::getMsg(MSG_LEARN));
+    Message::show(StringUtil::compose(LanguageConfig::markup(MSG_GAINED), LearnData::lostLearn,
+                                      LanguageConfig::markup(MSG_LEARN)));
     auto done = BusyReply::begin(0);
     LearnData::getLearn([done] { done(); });
 }
 
 void ExchangePopup::paidTake(int price) {
     PlayerData::setRmb(PlayerData::rmb() - price);
-    Message::show(LanguageConfig::getMsg(MSG_GAINED) + std::to_string(LearnData::lostLearn) +
-                  LanguageConfig::getMsg(MSG_LEARN));
+    Message::show(StringUtil::compose(LanguageConfig::markup(MSG_GAINED), LearnData::lostLearn,
+                                      LanguageConfig::markup(MSG_LEARN)));
     auto done = BusyReply::begin(0);
     LearnData::spendGetLearn([done] { done(); });
 }

@@ -5,6 +5,7 @@
 #include "engine/event/EventManager.h"
 #include "engine/ui/message/Message.h"
 #include "engine/ui/progressBar/BaseProgressBar.h"
+#include "engine/util/StringUtil.h"
 #include "game/LanguageConfig.h"
 #include "game/data/player/HerbalGardenData.h"
 #include "game/data/player/MyRegData.h"
@@ -118,8 +119,8 @@ void CashCowFrame::water() {
         Message::show(LanguageConfig::getMsg(WATERED_MSG));
         if (!own) {
             GardenFrame::refetchFriend(uid);
-            Message::show(LanguageConfig::getMsg(INTIMACY_MSG) + "+" +
-                          std::to_string(reply.size() > 1 ? reply[1].toInt() : 0));
+            Message::show(StringUtil::compose(LanguageConfig::markup(INTIMACY_MSG), "+",
+                                              reply.size() > 1 ? reply[1].toInt() : 0));
         }
         if (auto me = weak.lock()) me->play(1, false);
     });

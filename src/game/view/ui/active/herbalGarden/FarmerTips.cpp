@@ -7,6 +7,7 @@
 #include "engine/manager/TimeManager.h"
 #include "engine/ui/message/Message.h"
 #include "engine/ui/progressBar/BaseProgressBar.h"
+#include "engine/util/StringUtil.h"
 #include "engine/util/TimeUtils.h"
 #include "game/LanguageConfig.h"
 #include "game/data/player/HerbalGardenData.h"
@@ -101,11 +102,13 @@ int FarmerTips::promotePrice() {
 }
 
 void FarmerTips::rechargePrompt() {
-    NormalWarn::show(msg(NO_RMB_MSG) + "，" + msg(RECHARGE_MSG), [](bool ok, std::optional<bool>) {
-        if (!ok) return;
-        EventManager::dispatchEvent(ActiveLayer::CLOSE, true);
-        EventManager::dispatchEvent(ActiveLayer::OPEN, FrameClass::of<VipFrame>());
-    });
+    NormalWarn::show(
+        StringUtil::compose(LanguageConfig::markup(NO_RMB_MSG), "，", LanguageConfig::markup(RECHARGE_MSG)),
+        [](bool ok, std::optional<bool>) {
+            if (!ok) return;
+            EventManager::dispatchEvent(ActiveLayer::CLOSE, true);
+            EventManager::dispatchEvent(ActiveLayer::OPEN, FrameClass::of<VipFrame>());
+        });
 }
 
 void FarmerTips::pay(int price, const std::shared_ptr<GoldRoll>& rmbRoll) {
@@ -128,7 +131,8 @@ void FarmerTips::promote(bool& flag, std::shared_ptr<GoldRoll> rmbRoll, std::fun
     };
     if (flag) return go(true);
     NormalWarn::show(
-        msg(PROMOTE_ASK_MSG) + std::to_string(price) + msg(PROMOTE_MSG),
+        StringUtil::compose(LanguageConfig::markup(PROMOTE_ASK_MSG), price,
+                            LanguageConfig::markup(PROMOTE_MSG)),
         [go](bool ok, std::optional<bool> box) {
             if (ok) go(box.value_or(false));
         },
@@ -298,7 +302,8 @@ void FarmerTips::quicken() {
     };
     if (isNotPromptQuicken) return go(true);
     NormalWarn::show(
-        msg(PROMOTE_ASK_MSG) + std::to_string(price) + msg(QUICKEN_MSG),
+        StringUtil::compose(LanguageConfig::markup(PROMOTE_ASK_MSG), price,
+                            LanguageConfig::markup(QUICKEN_MSG)),
         [go](bool ok, std::optional<bool> box) {
             if (ok) go(box.value_or(false));
         },

@@ -6,6 +6,7 @@
 #include "engine/manager/TimeManager.h"
 #include "engine/ui/message/Message.h"
 #include "engine/ui/progressBar/BaseProgressBar.h"
+#include "engine/util/StringUtil.h"
 #include "engine/util/TimeUtils.h"
 #include "game/LanguageConfig.h"
 #include "game/data/player/HerbalGardenData.h"
@@ -259,7 +260,8 @@ void GardenFrame::steal() {
             return;
         }
         const int share = HerbalGardenData::getStealNum(*before);
-        Message::show(msg(STEAL_GAIN_MSG) + std::to_string(share) + msg(HERBS_MSG));
+        Message::show(StringUtil::compose(LanguageConfig::markup(STEAL_GAIN_MSG), share,
+                                          LanguageConfig::markup(HERBS_MSG)));
         if (drugsRoll) drugsRoll->addAtOnce(share);
         refetchFriend(before->uid);
     });
@@ -276,7 +278,7 @@ void GardenFrame::help() {
             refetchFriend(uid);
             const int intimacy = reply.size() > 1 ? reply[1].toInt() : 0;
             Message::show(msg(HELPED_MSG));
-            Message::show(msg(INTIMACY_MSG) + "+" + std::to_string(intimacy));
+            Message::show(StringUtil::compose(LanguageConfig::markup(INTIMACY_MSG), "+", intimacy));
         } else if (code == 1) {
             Message::show(msg(772));
         } else if (code == 2) {

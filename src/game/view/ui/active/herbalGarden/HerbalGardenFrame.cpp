@@ -9,6 +9,7 @@
 #include "engine/touch/Touch.h"
 #include "engine/ui/message/Message.h"
 #include "engine/ui/progressBar/BaseProgressBar.h"
+#include "engine/util/StringUtil.h"
 #include "game/Config.h"
 #include "game/LanguageConfig.h"
 #include "game/data/player/FriendData.h"
@@ -374,8 +375,8 @@ void HerbalGardenFrame::endShower(const std::shared_ptr<rt::MovieClip>& shower) 
     const bool ingots = shower == rmbShower_;
     const int amount = ingots ? moneyTree() : drugsAmount_;
     (ingots ? rmbRoll_ : drugsRoll_)->startRoll(amount);
-    Message::show(msg(HARVEST_MSG) + ":" + msg(ingots ? INGOTS_MSG : HERBS_MSG) + "x" +
-                  std::to_string(amount));
+    Message::show(StringUtil::compose(LanguageConfig::markup(HARVEST_MSG), ":",
+                                      LanguageConfig::markup(ingots ? INGOTS_MSG : HERBS_MSG), "x", amount));
 }
 
 // Before another garden shows: a shower still playing ends at once with

@@ -216,7 +216,7 @@ void CookingFrame::finishNow() {
     if (isNotPromptSpeed) return speed(price);
     std::weak_ptr<rt::Object> self = shared_from_this();
     NormalWarn::show(
-        msg(PAY_MSG) + std::to_string(price) + msg(SPEED_PAY_MSG),
+        StringUtil::compose(LanguageConfig::markup(PAY_MSG), price, LanguageConfig::markup(SPEED_PAY_MSG)),
         [self, price](bool ok, std::optional<bool> box) {
             if (!ok) return;
             isNotPromptSpeed = box.value_or(false);
@@ -234,7 +234,7 @@ void CookingFrame::speed(int price) {
         if (!finish()) return;
         EventManager::dispatchEvent(PanIcon::UPDATE, HotelData::getPanIconIndex(seat));
     });
-    Message::show(StringUtil::escapeHtml(food_ ? food_->name : std::string()) + msg(DONE_MSG));
+    Message::show(StringUtil::compose(food_ ? food_->name : std::string(), LanguageConfig::markup(DONE_MSG)));
 }
 
 void CookingFrame::kick() {
@@ -252,7 +252,8 @@ void CookingFrame::kick() {
     };
     if (isNotPromptChange) return go();
     NormalWarn::show(
-        msg(PAY_MSG) + std::to_string(HotelData::CHANGE_ROLE_SPEND) + msg(CHANGE_PAY_MSG),
+        StringUtil::compose(LanguageConfig::markup(PAY_MSG), HotelData::CHANGE_ROLE_SPEND,
+                            LanguageConfig::markup(CHANGE_PAY_MSG)),
         [go](bool ok, std::optional<bool> box) {
             if (!ok) return;
             isNotPromptChange = box.value_or(false);
@@ -271,7 +272,8 @@ void CookingFrame::appoint() {
     };
     if (isNotPromptGood) return go();
     NormalWarn::show(
-        msg(PAY_MSG) + std::to_string(HotelData::CHANGE_GOOD_ROLE_SPEND) + msg(GOOD_PAY_MSG),
+        StringUtil::compose(LanguageConfig::markup(PAY_MSG), HotelData::CHANGE_GOOD_ROLE_SPEND,
+                            LanguageConfig::markup(GOOD_PAY_MSG)),
         [go](bool ok, std::optional<bool> box) {
             if (!ok) return;
             isNotPromptGood = box.value_or(false);
@@ -281,9 +283,11 @@ void CookingFrame::appoint() {
 }
 
 void CookingFrame::rechargePrompt() {
-    NormalWarn::show(msg(NO_RMB_MSG) + "，" + msg(RECHARGE_MSG), [](bool ok, std::optional<bool>) {
-        if (!ok) return;
-        EventManager::dispatchEvent(ActiveLayer::CLOSE, true);
-        EventManager::dispatchEvent(ActiveLayer::OPEN, FrameClass::of<VipFrame>());
-    });
+    NormalWarn::show(
+        StringUtil::compose(LanguageConfig::markup(NO_RMB_MSG), "，", LanguageConfig::markup(RECHARGE_MSG)),
+        [](bool ok, std::optional<bool>) {
+            if (!ok) return;
+            EventManager::dispatchEvent(ActiveLayer::CLOSE, true);
+            EventManager::dispatchEvent(ActiveLayer::OPEN, FrameClass::of<VipFrame>());
+        });
 }

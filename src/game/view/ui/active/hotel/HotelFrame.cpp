@@ -266,7 +266,8 @@ void HotelFrame::openLock(int count, int ingots, std::function<void()> then, boo
     };
     if (isNotPromptOpenLock) return go();
     NormalWarn::show(
-        msg(OPEN_MSG) + std::to_string(count) + msg(STOVES_MSG) + std::to_string(ingots) + msg(INGOTS_MSG),
+        StringUtil::compose(LanguageConfig::markup(OPEN_MSG), count, LanguageConfig::markup(STOVES_MSG),
+                            ingots, LanguageConfig::markup(INGOTS_MSG)),
         [go](bool ok, std::optional<bool> box) {
             if (!ok) return;
             isNotPromptOpenLock = box.value_or(false);
@@ -301,7 +302,8 @@ void HotelFrame::addRole(bool isfree, int num, int seatId) {
     };
     if (isNotPromptAddRole) return go();
     NormalWarn::show(
-        msg(PAY_MSG) + std::to_string(price) + msg(INVITE_MSG) + std::to_string(count) + msg(GUESTS_MSG),
+        StringUtil::compose(LanguageConfig::markup(PAY_MSG), price, LanguageConfig::markup(INVITE_MSG), count,
+                            LanguageConfig::markup(GUESTS_MSG)),
         [go](bool ok, std::optional<bool> box) {
             if (!ok) return;
             isNotPromptAddRole = box.value_or(false);

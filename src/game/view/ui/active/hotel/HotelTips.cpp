@@ -139,9 +139,11 @@ void HotelTips::layout() {
     addWrapTxtRow(row(dish ? StringUtil::escapeHtml(dish->txt) : std::string()),
                   WIDTH - 2 * OUT_FRAME_DISTANCE_X);
     addLineRow();
-    addTxtRow(row(msg(GUEST_MSG) + ":" + (guest ? StringUtil::escapeHtml(guest->name) : std::string())));
+    addTxtRow(row(
+        StringUtil::compose(LanguageConfig::markup(GUEST_MSG), ":", guest ? guest->name : std::string())));
     const int income = dish && guest ? HotelData::getFoodPay(dish->pay, guest->payRate) : 0;
-    addTxtRow(row(msg(INCOME_MSG) + ":" + std::to_string(income) + msg(SILVER_MSG)));
+    addTxtRow(row(StringUtil::compose(LanguageConfig::markup(INCOME_MSG), ":", income,
+                                      LanguageConfig::markup(SILVER_MSG))));
     addLineRow();
     int bottom = rowY;
     if (rightNowBtn_) {
@@ -229,11 +231,11 @@ void HotelTips::rightNow() {
             if (!finish()) return;
             EventManager::dispatchEvent(PanIcon::UPDATE, HotelData::getPanIconIndex(seat));
         });
-        Message::show(StringUtil::escapeHtml(name) + msg(FINISHED_MSG));
+        Message::show(StringUtil::compose(name, LanguageConfig::markup(FINISHED_MSG)));
     };
     if (isNotPrompt) return go();
     NormalWarn::show(
-        msg(PAY_MSG) + std::to_string(spend) + msg(PAY_FIRE_MSG),
+        StringUtil::compose(LanguageConfig::markup(PAY_MSG), spend, LanguageConfig::markup(PAY_FIRE_MSG)),
         [go](bool ok, std::optional<bool> box) {
             if (!ok) return;
             isNotPrompt = box.value_or(false);

@@ -8,6 +8,7 @@
 #include "engine/ui/message/Message.h"
 #include "engine/ui/progressBar/BaseProgressBar.h"
 #include "engine/ui/tweenStyle/QvTween.h"
+#include "engine/util/StringUtil.h"
 #include "engine/util/TimeUtils.h"
 #include "game/LanguageConfig.h"
 #include "game/data/player/HotelData.h"
@@ -227,8 +228,9 @@ void PanIcon::onClick(const rt::Value& target) {
     const std::string& name = at->name();
     if (name == "iconMc" && number > HotelData::openNum) {
         if (number == VIP_PAN && !checkPanIconVipLevel()) {
-            Message::show(LanguageConfig::getMsg(VIP_MSG) + std::to_string(VipTable::getOpenPanIconVipLv()) +
-                          LanguageConfig::getMsg(VIP_TAIL_MSG));
+            Message::show(StringUtil::compose(LanguageConfig::markup(VIP_MSG),
+                                              VipTable::getOpenPanIconVipLv(),
+                                              LanguageConfig::markup(VIP_TAIL_MSG)));
             return;
         }
         EventManager::dispatchEvent(OPEN_LOCK, number);

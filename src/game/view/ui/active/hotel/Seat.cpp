@@ -6,6 +6,7 @@
 #include "engine/touch/Touch.h"
 #include "engine/ui/message/Message.h"
 #include "engine/ui/progressBar/BaseProgressBar.h"
+#include "engine/util/StringUtil.h"
 #include "game/Config.h"
 #include "game/LanguageConfig.h"
 #include "game/data/player/HotelData.h"
@@ -276,8 +277,8 @@ void Seat::onEnterFrame(const rt::Value&) {
 }
 
 void Seat::coinLanded() {
-    Message::show(LanguageConfig::getMsg(RECEIVED_MSG) + std::to_string(pay) +
-                  LanguageConfig::getMsg(SILVER_MSG));
+    Message::show(
+        StringUtil::compose(LanguageConfig::markup(RECEIVED_MSG), pay, LanguageConfig::markup(SILVER_MSG)));
     EventManager::dispatchEvent(GOLD_ROLL, pay);
     isNeedPlayEffect = true;
     update();
@@ -365,8 +366,8 @@ void Seat::onClick(const rt::Value& target) {
     }
     if (name != "hit" && name != "mc1") return;
     if (seat == VIP_SEAT && !checkVipLevel()) {
-        Message::show(LanguageConfig::getMsg(VIP_MSG) + std::to_string(VipTable::getOpenSeatVipLv()) +
-                      LanguageConfig::getMsg(VIP_TAIL_MSG));
+        Message::show(StringUtil::compose(LanguageConfig::markup(VIP_MSG), VipTable::getOpenSeatVipLv(),
+                                          LanguageConfig::markup(VIP_TAIL_MSG)));
         return;
     }
     if (!hotelRoleVO || hotelRoleVO->roleTableId == 0) {

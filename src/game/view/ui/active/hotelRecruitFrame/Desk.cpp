@@ -8,6 +8,7 @@
 #include "engine/touch/Touch.h"
 #include "engine/ui/message/Message.h"
 #include "engine/ui/progressBar/BaseProgressBar.h"
+#include "engine/util/StringUtil.h"
 #include "engine/util/TimeUtils.h"
 #include "game/Config.h"
 #include "game/LanguageConfig.h"
@@ -170,8 +171,8 @@ void Desk::paidRecruit(const std::string& reason) {
     const int cost = row_ ? row_->cost : 0;
     std::weak_ptr<rt::Object> self = weak_from_this();
     NormalWarn::show(
-        reason + "," + LanguageConfig::getMsg(MSG_ASK) + std::to_string(cost) +
-            LanguageConfig::getMsg(MSG_ASK_TAIL),
+        StringUtil::compose(StringUtil::Markup{reason}, ",", LanguageConfig::markup(MSG_ASK), cost,
+                            LanguageConfig::markup(MSG_ASK_TAIL)),
         [self](bool ok, std::optional<bool> box) {
             if (!ok) return;
             isNotPrompt = box.value_or(false);
@@ -185,7 +186,8 @@ void Desk::paidRecruit(const std::string& reason) {
 void Desk::payAndRecruit() {
     const int cost = row_ ? row_->cost : 0;
     if (PlayerData::rmb() < cost) {
-        NormalWarn::show(LanguageConfig::getMsg(MSG_NO_RMB) + "，" + LanguageConfig::getMsg(MSG_RECHARGE),
+        NormalWarn::show(StringUtil::compose(LanguageConfig::markup(MSG_NO_RMB), "，",
+                                             LanguageConfig::markup(MSG_RECHARGE)),
                          [](bool ok, std::optional<bool>) {
                              if (!ok) return;
                              EventManager::dispatchEvent(ActiveLayer::CLOSE, true);

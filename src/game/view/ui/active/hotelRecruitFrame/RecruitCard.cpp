@@ -8,6 +8,7 @@
 #include "engine/touch/Touch.h"
 #include "engine/touch/TouchStageEvent.h"
 #include "engine/ui/message/Message.h"
+#include "engine/util/StringUtil.h"
 #include "game/Config.h"
 #include "game/LanguageConfig.h"
 #include "game/data/player/PartnerData.h"
@@ -202,7 +203,7 @@ void RecruitCard::hideWithMessage() {
     hide();
     if (messageShown_) return;
     messageShown_ = true;
-    Message::show(LanguageConfig::getMsg(MSG_GAINED) + "【" + name_ + "】");
+    Message::show(StringUtil::compose(LanguageConfig::markup(MSG_GAINED), "【", name_, "】"));
 }
 
 void RecruitCard::stopListening() {

@@ -13,6 +13,7 @@
 #include "engine/ui/list/TouchList.h"
 #include "engine/ui/message/Message.h"
 #include "engine/ui/progressBar/BaseProgressBar.h"
+#include "engine/util/StringUtil.h"
 #include "game/Config.h"
 #include "game/LanguageConfig.h"
 #include "game/data/fight/FightData.h"
@@ -431,7 +432,8 @@ void InstanceFrame::onMove(const rt::Value&) {
         page + 1 < static_cast<int>(InstanceTable::data.size())) {
         iFlag_ = true;
         const int nextChapter = list_->getData().toInt() + 1;
-        Message::show(LanguageConfig::getMsg(NEXT_CHAPTER_MSG) + InstanceData::objTask(nextChapter));
+        Message::show(StringUtil::compose(LanguageConfig::markup(NEXT_CHAPTER_MSG),
+                                          StringUtil::Markup{InstanceData::objTask(nextChapter)}));
     }
 }
 

@@ -30,6 +30,7 @@ int tileIndex(const std::string& name) {
     return n;
 }
 
+// The text is markup already.
 std::string tipText(const std::string& text) {
     return "<FONT SIZE=\"18\" COLOR=\"#ffc600\">" + text + "</FONT>";
 }
@@ -110,11 +111,10 @@ void PrizeFrame::showTips(const std::shared_ptr<PrizeVO>& prize, double x, doubl
         ItemTips::getInstance()->show(prize, static_cast<int>(x), static_cast<int>(y), ItemTips::OTHER, true);
         return;
     }
-    const std::string desc = StringUtil::escapeHtml(prize->desc);
     if (prize->moduleId == PARTNER) {
-        SmallTips::show(tipText(StringUtil::escapeHtml(prize->name) + ":" + desc), x, y);
+        SmallTips::show(tipText(StringUtil::compose(prize->name, ":", prize->desc)), x, y);
     } else {
-        SmallTips::show(tipText(desc), x, y);
+        SmallTips::show(tipText(StringUtil::compose(prize->desc)), x, y);
     }
 }
 

@@ -40,10 +40,6 @@ std::string row(std::string_view text, std::string_view colour = WHITE, int size
            "\" LETTERSPACING=\"2\">" + std::string(text) + "</FONT></P>";
 }
 
-std::string msg(int id) {
-    return StringUtil::escapeHtml(LanguageConfig::getMsg(id));
-}
-
 int toInt(std::string_view text) {
     int n = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
@@ -85,23 +81,24 @@ void PartnerTips::show(const std::shared_ptr<PartnerVO>& currVO, int x, int y, i
     const std::string name = StringUtil::escapeHtml(kind ? kind->name : role.name());
     addTxtRow(row(name, UiConfig::qualityHex(kind ? kind->quality : role.quality), 24));
     addTxtRow(row("Lv." + std::to_string(role.lv())));
-    addTxtRow(row(msg(MSG_STRENGTH) + " " + std::to_string(role.strength())));
+    addTxtRow(row(StringUtil::compose(LanguageConfig::markup(MSG_STRENGTH), " ", role.strength())));
     addLineRow();
-    if (type == AID) addTxtRow(row(msg(MSG_SKILL_ADD) + ":"));
+    if (type == AID) addTxtRow(row(StringUtil::compose(LanguageConfig::markup(MSG_SKILL_ADD), ":")));
     const auto& skill = role.skillList[0];
     const auto skillRow = skill ? SkillTable::data.find(skill->tableId) : SkillTable::data.end();
     if (skillRow != SkillTable::data.end() && skillRow->second) {
         const SkillTableVO& s = *skillRow->second;
-        addTxtRow(row(
-            StringUtil::escapeHtml(s.name) + "【" + NumToString::oneSmall(skill->lv) + msg(MSG_LAYER) + "】",
-            UiConfig::qualityHex(s.quality)));
+        addTxtRow(row(StringUtil::compose(s.name, "【", NumToString::oneSmall(skill->lv),
+                                          LanguageConfig::markup(MSG_LAYER), "】"),
+                      UiConfig::qualityHex(s.quality)));
         if (type == AID && s.skillClass != 0) {
             auto aided = PartnerData::getPartner(currVO->aidServerId);
             const MateRecruitTableVO* aidedKind =
                 aided ? MateRecruitTable::getTableVO(aided->tableId) : nullptr;
             if (kind && aidedKind && kind->skill != aidedKind->skill)
-                addTxtRow(
-                    row(StringUtil::escapeHtml(aided->fightPlayerVO->name()) + msg(MSG_CANNOT_USE), RED));
+                addTxtRow(row(
+                    StringUtil::compose(aided->fightPlayerVO->name(), LanguageConfig::markup(MSG_CANNOT_USE)),
+                    RED));
         }
     }
     addModeRows();
@@ -138,9 +135,10 @@ void PartnerTips::addModeRows() {
     const MateRecruitTableVO* kind = MateRecruitTable::getTableVO(currVO_->tableId);
     if (type_ == PASS_ON || type_ == PASS_ON_SELF) {
         const int attr = kind && !kind->attr.empty() ? toInt(kind->attr.front()) : 0;
-        addTxtRow(row(msg(MSG_ATTR) + ": " + StringUtil::escapeHtml(attr ? attrName(attr) : std::string())));
+        addTxtRow(row(StringUtil::compose(LanguageConfig::markup(MSG_ATTR), ": ",
+                                          attr ? attrName(attr) : std::string())));
         const auto quality = DataIdTo::qualityToString(kind ? kind->quality : 0);
-        addTxtRow(row(msg(MSG_QUALITY) + ": " + StringUtil::escapeHtml(quality.value_or(""))));
+        addTxtRow(row(StringUtil::compose(LanguageConfig::markup(MSG_QUALITY), ": ", quality.value_or(""))));
     } else if (type_ == AID) {
         addAidRows();
     }
@@ -154,10 +152,10 @@ void PartnerTips::addAidRows() {
     }
     // The tendency row stands even for an empty list; each bonus on a line
     // of its own below it.
-    addTxtRow(row(msg(MSG_ATTR_ADD) + ":"));
+    addTxtRow(row(StringUtil::compose(LanguageConfig::markup(MSG_ATTR_ADD), ":")));
     if (!seat) return;
     for (const auto& [id, value] : seat->attrs)
-        addTxtRow(row(StringUtil::escapeHtml(attrName(id)) + " +" + std::to_string(value)));
+        addTxtRow(row(StringUtil::compose(attrName(id), " +", value)));
     if (seat->relations.empty()) return;
     std::array<long long, FATE_ATTRS.size()> sums{};
     for (const auto& [relationId, value] : seat->relations) {
@@ -167,10 +165,9 @@ void PartnerTips::addAidRows() {
         if (at != FATE_ATTRS.end()) sums[at - FATE_ATTRS.begin()] += value;
     }
     if (std::all_of(sums.begin(), sums.end(), [](long long s) { return s == 0; })) return;
-    addTxtRow(row(msg(MSG_FATE_ADD) + ":"));
+    addTxtRow(row(StringUtil::compose(LanguageConfig::markup(MSG_FATE_ADD), ":")));
     for (size_t i = 0; i < FATE_ATTRS.size(); ++i)
-        if (sums[i] != 0)
-            addTxtRow(row(StringUtil::escapeHtml(attrName(FATE_ATTRS[i])) + " +" + std::to_string(sums[i])));
+        if (sums[i] != 0) addTxtRow(row(StringUtil::compose(attrName(FATE_ATTRS[i]), " +", sums[i])));
 }
 
 void PartnerTips::addIcon() {

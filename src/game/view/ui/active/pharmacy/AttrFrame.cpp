@@ -7,6 +7,7 @@
 #include "engine/touch/Touch.h"
 #include "engine/ui/TouchBtn.h"
 #include "engine/ui/message/Message.h"
+#include "engine/util/StringUtil.h"
 #include "game/LanguageConfig.h"
 #include "game/data/DecodeString.h"
 #include "game/data/player/ItemData.h"
@@ -211,8 +212,8 @@ void AttrFrame::refine(std::function<void()> callBackFun) {
         if (!finish()) return;
         PlayerData::setDrug(static_cast<int>(PlayerData::drug() - cost));
         const ItemTableVO* drug = ItemTable::getTableVO(row->itemId);
-        Message::show(msg(OBTAINED_MSG) + ":" + (drug ? drug->name : std::string()) + "x" +
-                      std::to_string(num));
+        Message::show(StringUtil::compose(LanguageConfig::markup(OBTAINED_MSG), ":",
+                                          (drug ? drug->name : std::string()), "x", num));
         if (auto me = std::static_pointer_cast<AttrFrame>(self.lock())) me->update(row);
         EventManager::dispatchEvent(
             ATTR_SHOW_SUCCESS_EFFECT,

@@ -130,8 +130,8 @@ void DescFrame::study() {
         } else if (SkillStyleData::noUseObj.count(tableId)) {
             Message::show(LanguageConfig::getMsg(MSG_STUDIED));
         } else {
-            Message::show(LanguageConfig::getMsg(MSG_LEARNED) + name + "," +
-                          LanguageConfig::getMsg(MSG_ADDED));
+            Message::show(StringUtil::compose(LanguageConfig::markup(MSG_LEARNED), name, ",",
+                                              LanguageConfig::markup(MSG_ADDED)));
         }
     });
 }
@@ -144,8 +144,8 @@ void DescFrame::addRate() {
     }
     if (isNotPrompt) return doAddRate();
     NormalWarn::show(
-        LanguageConfig::getMsg(MSG_SPEND) + std::to_string(SkillStyleData::ADD_RATE_SPEND) +
-            LanguageConfig::getMsg(MSG_BOOST_TO) + std::to_string(rateOf(*skillVO, true)) + "%?",
+        StringUtil::compose(LanguageConfig::markup(MSG_SPEND), SkillStyleData::ADD_RATE_SPEND,
+                            LanguageConfig::markup(MSG_BOOST_TO), rateOf(*skillVO, true), "%?"),
         [this](bool ok, std::optional<bool> box) {
             if (!ok) return;
             isNotPrompt = box.value_or(false);

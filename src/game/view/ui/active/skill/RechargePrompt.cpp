@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/event/EventManager.h"
+#include "engine/util/StringUtil.h"
 #include "game/LanguageConfig.h"
 #include "game/view/ui/active/ActiveLayer.h"
 #include "game/view/ui/active/FrameClass.h"
@@ -10,10 +11,11 @@
 #include "game/view/ui/tips/NormalWarn.h"
 
 void RechargePrompt::show() {
-    NormalWarn::show(LanguageConfig::getMsg(NO_RMB) + "，" + LanguageConfig::getMsg(RECHARGE),
-                     [](bool ok, std::optional<bool>) {
-                         if (!ok) return;
-                         EventManager::dispatchEvent(ActiveLayer::CLOSE, true);
-                         EventManager::dispatchEvent(ActiveLayer::OPEN, FrameClass::of<VipFrame>());
-                     });
+    NormalWarn::show(
+        StringUtil::compose(LanguageConfig::markup(NO_RMB), "，", LanguageConfig::markup(RECHARGE)),
+        [](bool ok, std::optional<bool>) {
+            if (!ok) return;
+            EventManager::dispatchEvent(ActiveLayer::CLOSE, true);
+            EventManager::dispatchEvent(ActiveLayer::OPEN, FrameClass::of<VipFrame>());
+        });
 }

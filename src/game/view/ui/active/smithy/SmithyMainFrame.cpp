@@ -6,6 +6,7 @@
 #include "engine/touch/Touch.h"
 #include "engine/ui/TouchBtn.h"
 #include "engine/ui/message/Message.h"
+#include "engine/util/StringUtil.h"
 #include "game/Config.h"
 #include "game/LanguageConfig.h"
 #include "game/data/player/BagData.h"
@@ -298,7 +299,7 @@ void SmithyMainFrame::takeOutGem(const std::shared_ptr<rt::Object>& gem) {
     if (isNotPrompt) return confirmTakeOut(gem, price, true);
     auto self = std::static_pointer_cast<SmithyMainFrame>(shared_from_this());
     NormalWarn::show(
-        LanguageConfig::getMsg(MSG_SPEND) + std::to_string(price) + LanguageConfig::getMsg(MSG_UN_GEM),
+        StringUtil::compose(LanguageConfig::markup(MSG_SPEND), price, LanguageConfig::markup(MSG_UN_GEM)),
         [self, gem, price](bool ok, std::optional<bool> box) {
             if (ok) self->confirmTakeOut(gem, price, box.value_or(false));
         },

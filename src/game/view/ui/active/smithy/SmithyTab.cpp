@@ -254,12 +254,13 @@ std::array<int, 5> SmithyTab::equSum(const EquTableVO& kind, const EquVO& equ, c
 }
 
 void SmithyTab::askRecharge() {
-    NormalWarn::show(LanguageConfig::getMsg(MSG_NO_RMB) + "，" + LanguageConfig::getMsg(MSG_RECHARGE),
-                     [](bool ok, std::optional<bool>) {
-                         if (!ok) return;
-                         EventManager::dispatchEvent(ActiveLayer::CLOSE, true);
-                         EventManager::dispatchEvent(ActiveLayer::OPEN, FrameClass::of<VipFrame>());
-                     });
+    NormalWarn::show(
+        StringUtil::compose(LanguageConfig::markup(MSG_NO_RMB), "，", LanguageConfig::markup(MSG_RECHARGE)),
+        [](bool ok, std::optional<bool>) {
+            if (!ok) return;
+            EventManager::dispatchEvent(ActiveLayer::CLOSE, true);
+            EventManager::dispatchEvent(ActiveLayer::OPEN, FrameClass::of<VipFrame>());
+        });
 }
 
 }  // namespace smithy

@@ -187,8 +187,8 @@ void RoleAttrFrame::visit() {
         auto task = TaskTable::dataByFunCode.find(FunOpenConfig::SOCIAL_TP);
         const std::string taskName =
             task != TaskTable::dataByFunCode.end() && task->second ? task->second->name : std::string();
-        Message::show(msg(MSG_VISIT_LOCKED) + " " + StringUtil::escapeHtml(taskName) + " " +
-                      msg(MSG_COMPLETE_TASK));
+        Message::show(StringUtil::compose(LanguageConfig::markup(MSG_VISIT_LOCKED), " ", taskName, " ",
+                                          LanguageConfig::markup(MSG_COMPLETE_TASK)));
         return;
     }
     Social::gotoFriend(friendRoleVO->baseRole);

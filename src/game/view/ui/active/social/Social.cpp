@@ -96,7 +96,8 @@ void Social::addTeam(const std::shared_ptr<BaseRoleVO>& role) {
                     Message::show(msg(MSG_TEAM_FULL));
                     return;
                 }
-                NormalWarn::show(text.value_or("") + "，" + msg(MSG_ADD_FRIEND_TOO),
+                NormalWarn::show(StringUtil::compose(StringUtil::Markup{text.value_or("")}, "，",
+                                                     LanguageConfig::markup(MSG_ADD_FRIEND_TOO)),
                                  [role](bool ok, std::optional<bool>) {
                                      if (ok) addFriend(role);
                                  });
@@ -114,7 +115,7 @@ void Social::delFriend(const std::shared_ptr<FriendRoleVO>& entry) {
         Message::show(msg(MSG_DEL_SELF));
         return;
     }
-    NormalWarn::show(msg(MSG_DEL_ASK) + StringUtil::escapeHtml(entry->baseRole->name) + "?",
+    NormalWarn::show(StringUtil::compose(LanguageConfig::markup(MSG_DEL_ASK), entry->baseRole->name, "?"),
                      [entry](bool ok, std::optional<bool>) {
                          if (ok) FriendData::delFriendOrTeam(*entry);
                      });

@@ -60,8 +60,9 @@ void PrizeIcon::showTips() {
     const int x = static_cast<int>(at.x / (scale ? scale : 1)),
               y = static_cast<int>(at.y / (scale ? scale : 1));
     if (prize->moduleId == PROPERTY) {
-        SmallTips::show(
-            "<FONT SIZE=\"18\" COLOR=\"#ffc600\">" + StringUtil::escapeHtml(prize->desc) + "</FONT>", x, y);
+        SmallTips::show(StringUtil::compose(StringUtil::Markup{"<FONT SIZE=\"18\" COLOR=\"#ffc600\">"},
+                                            prize->desc, StringUtil::Markup{"</FONT>"}),
+                        x, y);
         return;
     }
     ItemTips::getInstance()->show(prize, x, y, ItemTips::OTHER, true);

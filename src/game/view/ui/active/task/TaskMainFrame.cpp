@@ -399,7 +399,8 @@ void TaskMainFrame::finishNow() {
     auto daily = current ? dailyOf(*current) : std::nullopt;
     if (!daily) return;
     if (PlayerData::rmb() < daily->cost) {
-        NormalWarn::show(LanguageConfig::getMsg(NO_RMB_MSG) + "，" + LanguageConfig::getMsg(RECHARGE_MSG),
+        NormalWarn::show(StringUtil::compose(LanguageConfig::markup(NO_RMB_MSG), "，",
+                                             LanguageConfig::markup(RECHARGE_MSG)),
                          [](bool ok, std::optional<bool>) {
                              if (!ok) return;
                              EventManager::dispatchEvent(ActiveLayer::CLOSE, true);

@@ -5,6 +5,7 @@
 #include "engine/system/QvConfig.h"
 #include "engine/touch/Touch.h"
 #include "engine/ui/message/Message.h"
+#include "engine/util/StringUtil.h"
 #include "game/LanguageConfig.h"
 #include "game/data/player/VipData.h"
 #include "game/data/reward/RechargePrizeData.h"
@@ -149,6 +150,6 @@ void PayBackTile::claim() {
     VipData::getRechargePrize(vo->rechargeNum, [finish, weakSkin, prize] {
         finish();
         if (auto area = claimArea(weakSkin.lock())) area->gotoAndStop(CLAIMED_FRAME);
-        Message::show(LanguageConfig::getMsg(MSG_GOT) + "x" + std::to_string(prize));
+        Message::show(StringUtil::compose(LanguageConfig::markup(MSG_GOT), "x", prize));
     });
 }

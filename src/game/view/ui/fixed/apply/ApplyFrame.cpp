@@ -292,7 +292,8 @@ void ApplyFrame::onAddAnswer(const rt::Value& code) {
     const int result = code.toInt();
     if (result == TEAM_FULL) {
         const int uid = currentVO->baseRole->uid;
-        NormalWarn::show(text.value_or("") + "，" + LanguageConfig::getMsg(ADD_FRIEND_MSG),
+        NormalWarn::show(StringUtil::compose(StringUtil::Markup{text.value_or("")}, "，",
+                                             LanguageConfig::markup(ADD_FRIEND_MSG)),
                          [this, uid](bool ok, std::optional<bool>) {
                              if (ok) FriendData::addFriend(uid);
                          });

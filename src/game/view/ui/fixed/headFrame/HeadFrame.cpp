@@ -3,6 +3,7 @@
 #include "engine/event/EventManager.h"
 #include "engine/touch/Touch.h"
 #include "engine/ui/message/Message.h"
+#include "engine/util/StringUtil.h"
 #include "game/Config.h"
 #include "game/LanguageConfig.h"
 #include "game/data/player/AttrData.h"
@@ -216,7 +217,8 @@ void HeadFrame::onBuyWarn(const rt::Value&) {
 void HeadFrame::confirmed(bool box) {
     isNotPrompt = box;
     if (PlayerData::rmb() < AttrData::getBuyVitRmb()) {
-        NormalWarn::show(LanguageConfig::getMsg(MSG_NO_RMB) + "，" + LanguageConfig::getMsg(MSG_RECHARGE),
+        NormalWarn::show(StringUtil::compose(LanguageConfig::markup(MSG_NO_RMB), "，",
+                                             LanguageConfig::markup(MSG_RECHARGE)),
                          [](bool ok, std::optional<bool>) {
                              if (!ok) return;
                              EventManager::dispatchEvent(ActiveLayer::CLOSE, true);

@@ -4,6 +4,7 @@
 
 #include "engine/event/EventManager.h"
 #include "engine/ui/message/Message.h"
+#include "engine/util/StringUtil.h"
 #include "game/LanguageConfig.h"
 #include "game/data/player/MineData.h"
 #include "game/view/ui/fixed/notice/NoticeBtn.h"
@@ -34,6 +35,6 @@ void Mine::claim() {
     MineData::getMinePrize([done](const rt::Value& reply) {
         done();
         if (!reply.isArray() || reply.size() == 0 || !reply[0].isNumber()) return;
-        Message::show(LanguageConfig::getMsg(SILVER_MSG) + " x" + std::to_string(reply[0].toInt()));
+        Message::show(StringUtil::compose(LanguageConfig::markup(SILVER_MSG), " x", reply[0].toInt()));
     });
 }

@@ -7,6 +7,7 @@
 #include "engine/event/EventManager.h"
 #include "engine/manager/TimeManager.h"
 #include "engine/touch/Touch.h"
+#include "engine/util/StringUtil.h"
 #include "engine/util/TimeUtils.h"
 #include "game/LanguageConfig.h"
 #include "game/data/player/ItemData.h"
@@ -243,7 +244,8 @@ void QueueFrame::pay(bool building, size_t i, int price, bool ok, bool notPrompt
     (building ? isNotPromptBuild : isNotPromptSkill) = notPrompt;
     const int items = ItemData::getItemNum(building ? BUILDING_ITEM : SKILL_ITEM);
     if (items <= 0 && price > PlayerData::rmb()) {
-        NormalWarn::show(LanguageConfig::getMsg(MSG_NO_RMB) + "，" + LanguageConfig::getMsg(MSG_RECHARGE),
+        NormalWarn::show(StringUtil::compose(LanguageConfig::markup(MSG_NO_RMB), "，",
+                                             LanguageConfig::markup(MSG_RECHARGE)),
                          [](bool yes, std::optional<bool>) {
                              if (!yes) return;
                              EventManager::dispatchEvent(ActiveLayer::CLOSE, true);

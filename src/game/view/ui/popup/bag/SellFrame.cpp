@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/ui/message/Message.h"
+#include "engine/util/StringUtil.h"
 #include "game/LanguageConfig.h"
 #include "game/data/player/BagData.h"
 #include "game/data/table/ItemTable.h"
@@ -26,7 +27,7 @@ void sell(const std::shared_ptr<ItemVO>& item, int num) {
     if (!item) return;
     // A count of none is refused like one above the stack: nothing is sold.
     if (num > item->num || num < 1) {
-        Message::show(LanguageConfig::getMsg(MSG_TOO_MANY) + std::to_string(item->num));
+        Message::show(StringUtil::compose(LanguageConfig::markup(MSG_TOO_MANY), item->num));
         return;
     }
     BagData::sell(item, num);

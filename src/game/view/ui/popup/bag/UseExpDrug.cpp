@@ -5,6 +5,7 @@
 
 #include "engine/system/QvConfig.h"
 #include "engine/ui/message/Message.h"
+#include "engine/util/StringUtil.h"
 #include "game/LanguageConfig.h"
 #include "game/data/player/AttrTable.h"
 #include "game/data/player/ItemData.h"
@@ -86,7 +87,7 @@ void UseExpDrug::send(int num) {
     // A count of none would send a use of nothing: it is refused as a count
     // above the bound is.
     if (num > maxNum || num < 1) {
-        Message::show(LanguageConfig::getMsg(MSG_TOO_MANY) + std::to_string(maxNum));
+        Message::show(StringUtil::compose(LanguageConfig::markup(MSG_TOO_MANY), maxNum));
         return;
     }
     SmallLoading::show(0);

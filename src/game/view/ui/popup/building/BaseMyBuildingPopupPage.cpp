@@ -5,6 +5,7 @@
 #include "engine/event/EventManager.h"
 #include "engine/ui/TouchBtn.h"
 #include "engine/ui/message/Message.h"
+#include "engine/util/StringUtil.h"
 #include "engine/util/TimeUtils.h"
 #include "game/LanguageConfig.h"
 #include "game/data/DataIdTo.h"
@@ -127,8 +128,8 @@ void BaseMyBuildingPopupPage::greyedToast(const Lead& lead) const {
         Message::show(LanguageConfig::getMsg(NOT_OPEN_MSG));
         return;
     }
-    Message::show(LanguageConfig::getMsg(TASK_DONE_MSG) + " " + row->second->name + " " +
-                  LanguageConfig::getMsg(OPENS_AFTER_MSG));
+    Message::show(StringUtil::compose(LanguageConfig::markup(TASK_DONE_MSG), " ", row->second->name, " ",
+                                      LanguageConfig::markup(OPENS_AFTER_MSG)));
 }
 
 void BaseMyBuildingPopupPage::beginTouch(const rt::DisplayObject* target) {
@@ -182,7 +183,8 @@ void BaseMyBuildingPopupPage::onUpBtn() {
 
 void BaseMyBuildingPopupPage::payConfirmed(int price) {
     if (ItemData::getItemNum(HAMMER) <= 0 && price > PlayerData::rmb()) {
-        NormalWarn::show(LanguageConfig::getMsg(NO_RMB_MSG) + "，" + LanguageConfig::getMsg(RECHARGE_MSG),
+        NormalWarn::show(StringUtil::compose(LanguageConfig::markup(NO_RMB_MSG), "，",
+                                             LanguageConfig::markup(RECHARGE_MSG)),
                          [](bool ok, std::optional<bool>) {
                              if (!ok) return;
                              BaseBuildingPopup::hideBuildingPopup();

@@ -146,7 +146,8 @@ void BuildingInfo::onUpBtn() {
 // alone, as its question says.
 void BuildingInfo::payConfirmed(int price) {
     if (PlayerData::rmb() < price) {
-        NormalWarn::show(LanguageConfig::getMsg(NO_RMB_MSG) + "，" + LanguageConfig::getMsg(RECHARGE_MSG),
+        NormalWarn::show(StringUtil::compose(LanguageConfig::markup(NO_RMB_MSG), "，",
+                                             LanguageConfig::markup(RECHARGE_MSG)),
                          [](bool ok, std::optional<bool>) {
                              if (!ok) return;
                              PopupLayer::hide(FrameClass::of<BuildingLevelUpFrame>());

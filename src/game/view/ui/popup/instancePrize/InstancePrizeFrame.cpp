@@ -7,6 +7,7 @@
 #include "engine/system/StageManager.h"
 #include "engine/touch/Touch.h"
 #include "engine/ui/message/Message.h"
+#include "engine/util/StringUtil.h"
 #include "game/Config.h"
 #include "game/LanguageConfig.h"
 #include "game/data/instance/InstanceData.h"
@@ -201,7 +202,7 @@ void InstancePrizeFrame::reThrow() {
     };
     if (isNotPrompt) return buy();
     NormalWarn::show(
-        msg(SPEND_MSG) + std::to_string(price) + msg(AGAIN_MSG),
+        StringUtil::compose(LanguageConfig::markup(SPEND_MSG), price, LanguageConfig::markup(AGAIN_MSG)),
         [buy](bool ok, std::optional<bool> box) {
             if (!ok) return;
             isNotPrompt = box.value_or(false);
@@ -257,7 +258,8 @@ void InstancePrizeFrame::showResult() {
         const auto& won = card(point_);
         won->play();
         if (const auto& prize = won->prizeVo())
-            Message::show(msg(GOT_MSG) + ":" + prize->name + "x" + std::to_string(prize->num));
+            Message::show(
+                StringUtil::compose(LanguageConfig::markup(GOT_MSG), ":", prize->name, "x", prize->num));
     }
     if (lotteryNum_ > 0) showThrowButton(3);
     if (waitingDice_) {

@@ -91,6 +91,7 @@ void PrizeCard::showTips(double x, double y) {
         ItemTips::getInstance()->show(prizeVo_, static_cast<int>(x), static_cast<int>(y), PLAIN_TIP);
         return;
     }
-    SmallTips::show(
-        "<FONT SIZE=\"18\" COLOR=\"#ffc600\">" + StringUtil::escapeHtml(prizeVo_->desc) + "</FONT>", x, y);
+    SmallTips::show(StringUtil::compose(StringUtil::Markup{"<FONT SIZE=\"18\" COLOR=\"#ffc600\">"},
+                                        prizeVo_->desc, StringUtil::Markup{"</FONT>"}),
+                    x, y);
 }

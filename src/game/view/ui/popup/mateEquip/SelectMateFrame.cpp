@@ -83,7 +83,8 @@ void SelectMateFrame::confirm() {
     }
     const MateEquipTableVO* row = MateEquipTable::getTableVO(selectedWears_->tableId);
     const std::string worn = row ? UiConfig::qualityText(row->name, row->quality) : std::string();
-    NormalWarn::show(LanguageConfig::getMsg(MSG_WEARS) + worn + LanguageConfig::getMsg(MSG_REPLACE),
+    NormalWarn::show(StringUtil::compose(LanguageConfig::markup(MSG_WEARS), StringUtil::Markup{worn},
+                                         LanguageConfig::markup(MSG_REPLACE)),
                      [this](bool ok, std::optional<bool>) {
                          if (ok) wear();
                      });

@@ -196,8 +196,9 @@ void OnlineRewardFrame::showTip(const onlineReward::PrizeIcon& icon) {
     }
     EventManager::addEventListener(SmallTips::SMALL_TIPS_HIDE,
                                    rt::listener(this, &OnlineRewardFrame::onTipHide));
-    SmallTips::show(
-        "<FONT SIZE=\"18\" COLOR=\"#ffc600\">" + StringUtil::escapeHtml(icon.vo->desc) + "</FONT>", x, y);
+    SmallTips::show(StringUtil::compose(StringUtil::Markup{"<FONT SIZE=\"18\" COLOR=\"#ffc600\">"},
+                                        icon.vo->desc, StringUtil::Markup{"</FONT>"}),
+                    x, y);
 }
 
 void OnlineRewardFrame::onTipHide(const rt::Value&) {

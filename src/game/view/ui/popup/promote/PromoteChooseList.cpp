@@ -169,7 +169,7 @@ void PromoteChooseList::checkBusiness() {
         return;
     }
     const auto times = System::getBusinessTime();
-    Message::show(LanguageConfig::getMsg(1177) + times[0] + "~" + times[1]);
+    Message::show(StringUtil::compose(LanguageConfig::markup(1177), times[0], "~", times[1]));
 }
 
 void PromoteChooseList::goTo(int wayId) {

@@ -6,6 +6,7 @@
 #include "engine/system/StageManager.h"
 #include "engine/touch/Touch.h"
 #include "engine/ui/message/Message.h"
+#include "engine/util/StringUtil.h"
 #include "game/Config.h"
 #include "game/LanguageConfig.h"
 #include "game/data/instance/InstanceData.h"
@@ -102,8 +103,8 @@ void SweepFrame::buy(int k) {
     if (k < 1 || k > PACKS) return;
     const int price = SweepPoint::priceOf(k);
     if (PlayerData::rmb() < price) {
-        NormalWarn::show(LanguageConfig::getMsg(RechargePrompt::NO_RMB) + "，" +
-                             LanguageConfig::getMsg(RechargePrompt::RECHARGE),
+        NormalWarn::show(StringUtil::compose(LanguageConfig::markup(RechargePrompt::NO_RMB), "，",
+                                             LanguageConfig::markup(RechargePrompt::RECHARGE)),
                          [](bool ok, std::optional<bool>) {
                              if (!ok) return;
                              PopupLayer::hide(FrameClass::of<SweepFrame>());
@@ -114,7 +115,7 @@ void SweepFrame::buy(int k) {
     }
     if (isNotPrompt) return send(k);
     NormalWarn::show(
-        LanguageConfig::getMsg(SPEND_MSG) + std::to_string(price) + LanguageConfig::getMsg(BUY_MSG),
+        StringUtil::compose(LanguageConfig::markup(SPEND_MSG), price, LanguageConfig::markup(BUY_MSG)),
         [this, k](bool ok, std::optional<bool> box) {
             if (!ok) return;
             isNotPrompt = box.value_or(false);

@@ -8,6 +8,7 @@
 #include "engine/touch/Touch.h"
 #include "engine/ui/TouchBtn.h"
 #include "engine/ui/message/Message.h"
+#include "engine/util/StringUtil.h"
 #include "engine/util/TimeUtils.h"
 #include "game/Config.h"
 #include "game/LanguageConfig.h"
@@ -172,7 +173,8 @@ void YearFrame::buy() {
         return;
     }
     if (OnlinePrizeData::getNeedMoney() > PlayerData::rmb()) {
-        NormalWarn::show(LanguageConfig::getMsg(MSG_NO_RMB) + "，" + LanguageConfig::getMsg(MSG_RECHARGE),
+        NormalWarn::show(StringUtil::compose(LanguageConfig::markup(MSG_NO_RMB), "，",
+                                             LanguageConfig::markup(MSG_RECHARGE)),
                          [](bool ok, std::optional<bool>) {
                              if (!ok) return;
                              PopupLayer::hide(FrameClass::of<YearFrame>());

@@ -10,15 +10,19 @@
 #include "engine/ui/message/Message.h"
 #include "engine/ui/message/SkinMessage.h"
 #include "game/LanguageConfig.h"
+#include "game/data/player/ChatData.h"
 #include "game/data/player/LineupData.h"
 #include "game/data/player/PlayerData.h"
 #include "game/data/player/funOpenData/FunOpenConfig.h"
 #include "game/data/player/funOpenData/FunOpenData.h"
 #include "game/data/vo/FightRoleBaseVO.h"
 #include "game/data/vo/LineupVO.h"
+#include "game/server/ReplyWait.h"
 #include "game/view/ViewFixture.h"
 #include "game/view/ui/active/lineupFrame/nineGrid/NineGridFrame.h"
 #include "game/view/ui/active/lineupFrame/team/TeamTips.h"
+#include "game/view/ui/progress/BusyReply.h"
+#include "runtime/display/Graphics.h"
 #include "runtime/display/Sprite.h"
 
 namespace {
@@ -124,6 +128,41 @@ TEST_F(LineupPlacementTest, AMemberDroppedOnThePlayersCellIsRefusedAndOnAnotherR
     nineGrid.touchEnd(grid);
     EXPECT_EQ(lineup->gridUidVector[2], -5);
     EXPECT_FALSE(lineup->needSend);
+}
+
+// A teammate's look and chat are the social screens' own: the look asks the
+// server about the uid, the chat opens the private channel with the member
+// and the tip hides; a chat with oneself is refused as Social refuses it.
+TEST_F(LineupPlacementTest, TheTipLooksAtAndChatsWithATeammateThroughTheSocialScreens) {
+    TeamTips tip(nullptr);
+    for (const auto& [name, x] : {std::pair{"lookBtn", 0}, {"chatBtn", 100}}) {
+        auto btn = std::make_shared<rt::Sprite>();
+        btn->setName(name);
+        btn->graphics().beginFill(0xFFFFFF);
+        btn->graphics().drawRect(x, 0, 80, 40);
+        tip.skin()->addChild(btn);
+    }
+    auto teammate = role(TEAMER);
+    teammate->baseRoleVO->name = "teammate";
+
+    tip.show(role(PLAYER), 0, 0);
+    tapOn(*stage, 140, 20);
+    ASSERT_FALSE(Message::stageList().empty());
+    EXPECT_EQ(Message::stageList().back()->textField()->text(), msg(1075));
+    EXPECT_TRUE(tip.isShow());
+
+    tip.show(teammate, 0, 0);
+    tapOn(*stage, 140, 20);
+    EXPECT_EQ(ChatData::aloneSelectUid, TEAMER);
+    EXPECT_FALSE(tip.isShow());
+    // The chat's busy indicator takes the taps until its time-out.
+    rt::RunLoop::instance().advance(BusyReply::TIME_OUT + 1000);
+
+    const size_t waits = ReplyWait::openCount();
+    tip.show(teammate, 0, 0);
+    tapOn(*stage, 40, 20);
+    EXPECT_EQ(ReplyWait::openCount(), waits + 1);
+    EXPECT_FALSE(tip.isShow());
 }
 
 }  // namespace

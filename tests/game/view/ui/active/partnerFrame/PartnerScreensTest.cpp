@@ -6,11 +6,16 @@
 #include <memory>
 #include <string>
 
+#include "engine/event/EventManager.h"
+#include "engine/ui/message/Message.h"
+#include "engine/ui/message/TxtMessage.h"
 #include "game/LanguageConfig.h"
 #include "game/data/player/AttrTable.h"
 #include "game/data/player/AttrTableVO.h"
+#include "game/data/player/MateEquipData.h"
 #include "game/data/player/PartnerData.h"
 #include "game/data/player/RecruitData.h"
+#include "game/data/player/TraitData.h"
 #include "game/data/player/VipData.h"
 #include "game/data/player/funOpenData/FunOpenConfig.h"
 #include "game/data/table/TaskTable.h"
@@ -21,6 +26,7 @@
 #include "game/data/table/partner/MateRelationTableVO.h"
 #include "game/data/table/tableVO/TaskTableVO.h"
 #include "game/data/table/tableVO/VipTableVO.h"
+#include "game/data/vo/MateEquVO.h"
 #include "game/data/vo/PartnerVO.h"
 #include "game/view/ui/active/partnerFrame/PartnerFunGate.h"
 #include "game/view/ui/active/partnerFrame/partnerFrame/aidFrame/AidFrame.h"
@@ -28,6 +34,7 @@
 #include "game/view/ui/active/partnerFrame/partnerFrame/passOnFrame/PassOnList.h"
 #include "game/view/ui/active/partnerFrame/trainFrame/TrainAttributeBar.h"
 #include "game/view/ui/active/partnerFrame/trainFrame/TrainFrame.h"
+#include "runtime/display/Sprite.h"
 #include "support/world/ViewWorld.h"
 
 namespace {
@@ -103,6 +110,48 @@ TEST_F(PartnerScreensTest, APassOnCandidateGetsTheFirstWarningThatApplies) {
     EXPECT_EQ(PassOnList::warning(*aiding), LanguageConfig::getMsg(881));
     EXPECT_EQ(PassOnList::warning(*aided), LanguageConfig::getMsg(882));
     EXPECT_EQ(PassOnList::warning(*plain), "");
+}
+
+// Traits are refused before partner equipment: a candidate wearing both
+// hears of its traits; one wearing neither is offered without a toast.
+TEST_F(PartnerScreensTest, APassOnCandidateWearingTraitsHearsOfThemBeforeItsEquipment) {
+    auto layer = std::make_shared<rt::Sprite>();
+    Message::init(layer);
+    PassOnList list(nullptr);
+    std::shared_ptr<PartnerVO> offered;
+    auto onAdd = rt::listener([&](const rt::Value& vo) { offered = vo.native<PartnerVO>(); });
+    EventManager::addEventListener(PassOnList::ADD_ROLE, onAdd);
+    struct Case {
+        const char* what;
+        bool traits, equipment;
+        int toast;
+    };
+    const Case cases[] = {
+        {"both", true, true, 875},
+        {"traits", true, false, 875},
+        {"equipment", false, true, 876},
+        {"neither", false, false, 0},
+    };
+    int serverId = 30;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto vo = partner(++serverId, 2);
+        // Set 7 of the partner, its first groove holding trait 501.
+        if (c.traits)
+            TraitData::mateEquipTrait[serverId] = rt::Value::array({7, serverId, 501, 0, 0, 0, 0, 0, 0, 0});
+        if (c.equipment) {
+            auto piece = std::make_shared<MateEquVO>();
+            piece->mateId = serverId;
+            MateEquipData::data = {piece};
+        }
+        offered.reset();
+        Message::txtMessage()->setText("");
+        list.take(vo);
+        EXPECT_EQ(Message::txtMessage()->text(), c.toast ? LanguageConfig::getMsg(c.toast) : "");
+        EXPECT_EQ(offered, c.toast ? nullptr : vo);
+        MateEquipData::data.clear();
+    }
+    EventManager::removeEventListener(PassOnList::ADD_ROLE, onAdd);
 }
 
 TEST_F(PartnerScreensTest, AidBonusesAddTendenciesAndFatesByTheFatesProperty) {

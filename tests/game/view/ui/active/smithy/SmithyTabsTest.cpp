@@ -26,6 +26,7 @@
 #include "game/data/vo/EquVO.h"
 #include "game/data/vo/ItemVO.h"
 #include "game/server/ReplyWait.h"
+#include "game/view/ui/PublicAsset.h"
 #include "game/view/ui/active/smithy/gemChangeFrame/GemChangeFrame.h"
 #include "game/view/ui/active/smithy/gildFrame/GildFrame.h"
 #include "game/view/ui/active/smithy/strengthenFrame/StrengthenFrame.h"
@@ -216,6 +217,25 @@ TEST_F(SmithyTabsTest, TheWashBarsShowTheFirstTwoWashableAttributes) {
         if (c.second) EXPECT_EQ(wash->attrBar2->index, 3);
         wash->hide();
     }
+}
+
+// The washes-left count ends in the shared "times" label, the one every
+// drawn count takes, right after its last digit.
+TEST_F(SmithyTabsTest, TheWashesLeftEndInTheSharedTimesLabel) {
+    auto vip = std::make_shared<VipTableVO>();
+    vip->equQuenching = 12;
+    VipTable::data[0] = vip;
+    auto wash = tab<smithy::WashFrame>();
+    auto counter = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(find(*wash->skin(), "leftNumMc"));
+    ASSERT_TRUE(counter);
+    ASSERT_EQ(counter->numChildren(), 3);
+    auto label = std::dynamic_pointer_cast<rt::MovieClip>(counter->getChildAt(2));
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->x(), 2 * smithy::WashFrame::DIGIT_WIDTH);
+    auto txt = label->getChild<rt::TextField>("txt");
+    ASSERT_TRUE(txt);
+    EXPECT_EQ(txt->text(), PublicAsset::getTimeString()->getChild<rt::TextField>("txt")->text());
+    VipTable::data.clear();
 }
 
 // Washes left come first, then the extreme wash's VIP gate, before the

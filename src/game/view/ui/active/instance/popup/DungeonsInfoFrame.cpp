@@ -322,8 +322,8 @@ void DungeonsInfoFrame::sweepChecks(int kind) {
     }
     if (isNotPrompt1) return startWin();
     NormalWarn::show(
-        msg(SPEND_MSG) + std::to_string(price) + msg(WIN_OR_MSG) + std::to_string(scrolls) +
-            msg(WIN_SCROLL_MSG),
+        StringUtil::compose(LanguageConfig::markup(SPEND_MSG), price, LanguageConfig::markup(WIN_OR_MSG),
+                            scrolls, LanguageConfig::markup(WIN_SCROLL_MSG)),
         [this](bool ok, std::optional<bool> box) {
             if (!ok) return;
             isNotPrompt1 = box.value_or(false);
@@ -365,7 +365,8 @@ void DungeonsInfoFrame::buyVit(std::function<void()> then, int kind) {
     };
     if (isNotPrompt) return buy();
     NormalWarn::show(
-        msg(NO_VIT_MSG) + "," + msg(SPEND_MSG) + std::to_string(price) + msg(BUY_VIT_MSG),
+        StringUtil::compose(LanguageConfig::markup(NO_VIT_MSG), ",", LanguageConfig::markup(SPEND_MSG), price,
+                            LanguageConfig::markup(BUY_VIT_MSG)),
         [buy](bool ok, std::optional<bool> box) {
             if (!ok) return;
             isNotPrompt = box.value_or(false);

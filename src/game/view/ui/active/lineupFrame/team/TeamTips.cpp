@@ -20,6 +20,7 @@
 #include "game/data/vo/LineupVO.h"
 #include "game/view/ui/active/lineupFrame/LineupMainFrame.h"
 #include "game/view/ui/active/lineupFrame/nineGrid/GridFrame.h"
+#include "game/view/ui/active/social/Social.h"
 #include "game/view/ui/tips/TipsManager.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/MovieClip.h"
@@ -123,30 +124,28 @@ void TeamTips::onStageBegin(const rt::Value& payload) {
 void TeamTips::onClick(const rt::Value& target) {
     for (auto* at = target.native<rt::DisplayObject>().get(); at && at != skin_.get(); at = at->parent()) {
         const std::string& name = at->name();
-        if (name == "lookBtn") {
-            if (member_ && member_->uid() < 0) {
-                auto partner = PartnerData::getPartner(-member_->uid());
-                hide();
-                if (partner && lookPartner_) lookPartner_(partner);
-            } else {
-                hide();
-            }
-            return;
-        }
+        if (name == "lookBtn") return look();
         if (name == "chatBtn") return chat();
         if (name == "putInBtn") return putIn();
         if (name == "putOutBtn") return putOut();
     }
 }
 
-// Chat and the look at a teammate belong to the social screens; the player
-// is refused as they refuse it.
-void TeamTips::chat() {
-    if (member_ && member_->uid() == PlayerData::uid()) {
-        Message::show(LanguageConfig::getMsg(MSG_SELF_CHAT));
-        return;
-    }
+// A teammate is looked at and chatted with as every screen does it (Social),
+// which also refuses a chat with oneself; a partner opens the window's look.
+void TeamTips::look() {
+    if (!member_) return;
+    const int uid = member_->uid();
+    auto partner = uid < 0 ? PartnerData::getPartner(-uid) : nullptr;
     hide();
+    if (uid >= 0)
+        Social::look(uid);
+    else if (partner && lookPartner_)
+        lookPartner_(partner);
+}
+
+void TeamTips::chat() {
+    if (member_) Social::chat(member_->baseRoleVO, [this] { hide(); });
 }
 
 void TeamTips::putIn() {

@@ -18,14 +18,15 @@ class DisplayObjectContainer;
 }
 
 // The tip of a member of the fighting party: its level and name, a look
-// (the look popup for a partner), a chat for a teammate, and put-in or
+// (the look popup for a partner, the social look for a teammate), a chat
+// for a teammate, and put-in or
 // put-out of the formation in use, each tested against the placement limits
 // before anything changes. Shown on the tips layer; a press outside hides it.
 class TeamTips : public rt::Object {
 public:
     static constexpr std::string_view CLASS_NAME = "asset.ui.active.lineupMc.TipsMc";
     static constexpr int MSG_GANG_NO_IN = 1299, MSG_GANG_NO_OUT = 1300, MSG_SELF_NO_IN = 843,
-                         MSG_SELF_NO_OUT = 845, MSG_NO_LEAVE = 846, MSG_SELF_CHAT = 1075;
+                         MSG_SELF_NO_OUT = 845, MSG_NO_LEAVE = 846;
 
     // lookPartner opens the window's look popup.
     explicit TeamTips(std::function<void(const std::shared_ptr<PartnerVO>&)> lookPartner);
@@ -47,6 +48,7 @@ private:
     void onStageBegin(const rt::Value& event);
     void putIn();
     void putOut();
+    void look();
     void chat();
 
     std::function<void(const std::shared_ptr<PartnerVO>&)> lookPartner_;

@@ -8,6 +8,7 @@
 #include "engine/ui/TouchBtn.h"
 #include "engine/ui/message/Message.h"
 #include "engine/ui/progressBar/BaseProgressBar.h"
+#include "engine/util/StringUtil.h"
 #include "game/Config.h"
 #include "game/LanguageConfig.h"
 #include "game/data/player/AttrTable.h"
@@ -380,14 +381,15 @@ void PartnerFrame::openAid() {
         return;
     }
     const auto vo = currVO_;
-    NormalWarn::show(LanguageConfig::getMsg(856) + aidedName() + LanguageConfig::getMsg(857),
-                     [this, vo](bool ok, std::optional<bool>) {
-                         if (!ok) return;
-                         auto done = BusyReply::begin(0);
-                         PartnerData::cancelAid(vo, [this, vo, done] {
-                             if (done() && vo == currVO_) aidFrame_->show(vo);
-                         });
-                     });
+    NormalWarn::show(
+        StringUtil::compose(LanguageConfig::markup(856), aidedName(), LanguageConfig::markup(857)),
+        [this, vo](bool ok, std::optional<bool>) {
+            if (!ok) return;
+            auto done = BusyReply::begin(0);
+            PartnerData::cancelAid(vo, [this, vo, done] {
+                if (done() && vo == currVO_) aidFrame_->show(vo);
+            });
+        });
 }
 
 void PartnerFrame::readyBattle() {
@@ -473,10 +475,11 @@ void PartnerFrame::sendResign() {
         PartnerData::resignPartner(vo);
         EventManager::dispatchEvent(PartnerData::MATE_RESIGN_UPDATE, false);
         const auto name = MateWillData::SOUL_STRING.find(colour);
-        Message::show(LanguageConfig::getMsg(896) + LanguageConfig::getMsg(99991) + ":" +
-                      (name == MateWillData::SOUL_STRING.end() ? "" : LanguageConfig::getMsg(name->second)) +
-                      LanguageConfig::getMsg(1239) + LanguageConfig::getMsg(1240) + "X" +
-                      std::to_string(count));
+        Message::show(StringUtil::compose(
+            LanguageConfig::markup(896), LanguageConfig::markup(99991), ":",
+            name == MateWillData::SOUL_STRING.end() ? StringUtil::Markup{}
+                                                    : LanguageConfig::markup(name->second),
+            LanguageConfig::markup(1239), LanguageConfig::markup(1240), "X", count));
         EventManager::dispatchEvent(PartnerData::CHECK_CLEAN_PARTNER_LIST_PREVTILE, rt::Value(vo));
         if (vo != currVO_) return;
         dropPartner();

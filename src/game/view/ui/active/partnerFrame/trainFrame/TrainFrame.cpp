@@ -177,6 +177,10 @@ void TrainFrame::setLeftNumMc(const rt::Value&) {
         digit->setX(static_cast<double>(i) * DIGIT_STEP);
         holder->addChild(digit);
     }
+    if (auto label = PublicAsset::getTimeString()) {
+        label->setX(getNumSize(left) * DIGIT_STEP);
+        holder->addChild(label);
+    }
 }
 
 std::shared_ptr<rt::MovieClip> TrainFrame::btnList() const {
@@ -283,10 +287,11 @@ void TrainFrame::paidTrain(bool extreme) {
 
 void TrainFrame::sendPaid(bool extreme, int price) {
     if (PlayerData::rmb() < price) {
-        NormalWarn::show(LanguageConfig::getMsg(99995) + "，" + LanguageConfig::getMsg(430),
-                         [this](bool ok, std::optional<bool>) {
-                             if (ok) rechargeHandOff();
-                         });
+        NormalWarn::show(
+            StringUtil::compose(LanguageConfig::markup(99995), "，", LanguageConfig::markup(430)),
+            [this](bool ok, std::optional<bool>) {
+                if (ok) rechargeHandOff();
+            });
         return;
     }
     PlayerData::setRmb(PlayerData::rmb() - price);

@@ -6,6 +6,7 @@
 #include "engine/touch/Touch.h"
 #include "engine/ui/list/TouchList.h"
 #include "engine/ui/message/Message.h"
+#include "engine/util/StringUtil.h"
 #include "game/Config.h"
 #include "game/LanguageConfig.h"
 #include "game/data/player/PartnerData.h"
@@ -461,7 +462,9 @@ void PartnerTraitEquipFrame::tapGrooveLock(int groove) {
     auto row = TraitGrooveTable::data.find(groove + 1);
     const int needLv = row != TraitGrooveTable::data.end() && row->second ? row->second->needLv : 0;
     const int lv = currentMateData_ ? currentMateData_->fightPlayerVO->lv() : 0;
-    if (lv < needLv) return Message::show(msg(MSG_NEED_LV) + std::to_string(needLv) + msg(MSG_NEED_LV_END));
+    if (lv < needLv)
+        return Message::show(StringUtil::compose(LanguageConfig::markup(MSG_NEED_LV), needLv,
+                                                 LanguageConfig::markup(MSG_NEED_LV_END)));
     // The server opens the first locked groove, so that one's price is asked.
     int first = -1;
     for (int i = 0; i < GROOVEMAXNUM && first < 0; ++i)

@@ -298,7 +298,8 @@ void PartnerTraitHarvestFrame::askOpenHouse(int index) {
     }
     std::weak_ptr<void> alive = lifetimeToken();
     NormalWarn::show(
-        LanguageConfig::getMsg(MSG_SPEND) + std::to_string(cost) + LanguageConfig::getMsg(MSG_INGOTS_TO_OPEN),
+        StringUtil::compose(LanguageConfig::markup(MSG_SPEND), cost,
+                            LanguageConfig::markup(MSG_INGOTS_TO_OPEN)),
         [this, alive, index, cost](bool ok, std::optional<bool> box) {
             if (!ok) return;
             isNotPromptOfOpenHourse = box.value_or(false);

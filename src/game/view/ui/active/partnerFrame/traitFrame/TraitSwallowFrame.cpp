@@ -311,13 +311,15 @@ void TraitSwallowFrame::swallowAll() {
     }
     if (victims.empty()) return Message::show(msg(MSG_NO_MATCH));
     std::weak_ptr<TraitSwallowFrame> weak = std::static_pointer_cast<TraitSwallowFrame>(shared_from_this());
-    NormalWarn::show(msg(MSG_ALL) + words + msg(MSG_ALL_END), [weak, victims](bool ok, std::optional<bool>) {
-        auto self = weak.lock();
-        if (!ok || !self) return;
-        self->confirmOverLevel(victims, [weak] {
-            if (auto again = weak.lock()) again->send(true, {});
-        });
-    });
+    NormalWarn::show(StringUtil::compose(LanguageConfig::markup(MSG_ALL), StringUtil::Markup{words},
+                                         LanguageConfig::markup(MSG_ALL_END)),
+                     [weak, victims](bool ok, std::optional<bool>) {
+                         auto self = weak.lock();
+                         if (!ok || !self) return;
+                         self->confirmOverLevel(victims, [weak] {
+                             if (auto again = weak.lock()) again->send(true, {});
+                         });
+                     });
 }
 
 int TraitSwallowFrame::questionOf(const std::vector<rt::Value>& chosen) {

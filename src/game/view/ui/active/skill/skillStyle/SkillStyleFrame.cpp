@@ -222,8 +222,8 @@ void SkillStyleFrame::skillUp() {
     auto then = [this] { raiseMain(); };
     if (isNotPrompt) return clearQueue(price, then);
     NormalWarn::show(
-        LanguageConfig::getMsg(MSG_CLEAR) + std::to_string(price) + "," +
-            LanguageConfig::getMsg(MSG_CLEAR_ASK),
+        StringUtil::compose(LanguageConfig::markup(MSG_CLEAR), price, ",",
+                            LanguageConfig::markup(MSG_CLEAR_ASK)),
         [this, price, then](bool ok, std::optional<bool> box) {
             if (!ok) return;
             isNotPrompt = box.value_or(false);

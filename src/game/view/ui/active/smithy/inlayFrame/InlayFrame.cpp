@@ -2,6 +2,7 @@
 
 #include "engine/event/EventManager.h"
 #include "engine/ui/message/Message.h"
+#include "engine/util/StringUtil.h"
 #include "game/LanguageConfig.h"
 #include "game/data/player/EquData.h"
 #include "game/data/player/MyRegData.h"
@@ -84,8 +85,8 @@ void InlayFrame::tapSlot(Slot& slot) {
             EquTable::getEquByType(kind->mainType, kind->minorType, levels[slot.number]);
         // Without such a kind in the table the hint names the level instead.
         const std::string target = upgrade ? *upgrade : "Lv" + std::to_string(levels[slot.number]);
-        return Message::show(LanguageConfig::getMsg(MSG_UPGRADE_TO) + "[" + target + "]" +
-                             LanguageConfig::getMsg(MSG_OPENS_SLOT));
+        return Message::show(StringUtil::compose(LanguageConfig::markup(MSG_UPGRADE_TO), "[", target, "]",
+                                                 LanguageConfig::markup(MSG_OPENS_SLOT)));
     }
     if (slot.state == Slot::ENABLE_OPEN) return openSocket(slot.number);
 }
@@ -96,7 +97,7 @@ void InlayFrame::openSocket(int number) {
     const int price = Slot::openSocketMoney(number);
     const int serverId = equ->serverId;
     NormalWarn::show(
-        LanguageConfig::getMsg(MSG_SPEND) + std::to_string(price) + LanguageConfig::getMsg(MSG_OPEN_SLOT),
+        StringUtil::compose(LanguageConfig::markup(MSG_SPEND), price, LanguageConfig::markup(MSG_OPEN_SLOT)),
         [price, serverId](bool ok, std::optional<bool>) {
             if (!ok) return;
             if (PlayerData::gold() < price) return Message::show(LanguageConfig::getMsg(MSG_NO_SILVER));

@@ -5,6 +5,7 @@
 #include "engine/event/EventManager.h"
 #include "engine/manager/TimeManager.h"
 #include "engine/ui/message/Message.h"
+#include "engine/util/StringUtil.h"
 #include "engine/util/TimeUtils.h"
 #include "game/LanguageConfig.h"
 #include "game/data/player/EquData.h"
@@ -191,7 +192,7 @@ void StrengthenFrame::askClear() {
     if (isNotPrompt) return clearConfirmed(true);
     auto self = std::static_pointer_cast<StrengthenFrame>(shared_from_this());
     NormalWarn::show(
-        LanguageConfig::getMsg(MSG_SPEND) + std::to_string(spend) + LanguageConfig::getMsg(MSG_DEL_CD),
+        StringUtil::compose(LanguageConfig::markup(MSG_SPEND), spend, LanguageConfig::markup(MSG_DEL_CD)),
         [weak = std::weak_ptr<StrengthenFrame>(self)](bool ok, std::optional<bool> box) {
             auto tab = weak.lock();
             if (ok && tab) tab->clearConfirmed(box.value_or(false));

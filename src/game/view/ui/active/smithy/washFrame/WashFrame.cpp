@@ -6,6 +6,7 @@
 #include "engine/manager/TimeManager.h"
 #include "engine/ui/TouchBtn.h"
 #include "engine/ui/message/Message.h"
+#include "engine/util/StringUtil.h"
 #include "engine/util/TimeUtils.h"
 #include "game/LanguageConfig.h"
 #include "game/data/player/EquData.h"
@@ -24,7 +25,6 @@
 #include "game/view/ui/tips/NormalWarn.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/MovieClip.h"
-#include "runtime/skin/ClassRegistry.h"
 #include "runtime/text/TextField.h"
 
 namespace smithy {
@@ -193,7 +193,7 @@ void WashFrame::setLeftNumMc(const rt::Value&) {
         digit->setX(static_cast<double>(i) * DIGIT_WIDTH);
         leftNumMc_->addChild(digit);
     }
-    if (auto label = rt::ClassRegistry::instance().create<rt::DisplayObject>(TIMES_CLASS)) {
+    if (auto label = PublicAsset::getTimeString()) {
         label->setX(getNumSize(left) * DIGIT_WIDTH);
         leftNumMc_->addChild(label);
     }
@@ -253,7 +253,7 @@ void WashFrame::clickWashByRmbBtn(int type) {
     if (isSpecialNotPrompt) return paidWash(type, true);
     auto self = std::static_pointer_cast<WashFrame>(shared_from_this());
     NormalWarn::show(
-        LanguageConfig::getMsg(MSG_SPEND) + std::to_string(spend) + LanguageConfig::getMsg(MSG_SPECIAL),
+        StringUtil::compose(LanguageConfig::markup(MSG_SPEND), spend, LanguageConfig::markup(MSG_SPECIAL)),
         [weak = std::weak_ptr<WashFrame>(self), type](bool ok, std::optional<bool> box) {
             auto tab = weak.lock();
             if (ok && tab) tab->paidWash(type, box.value_or(false));
@@ -307,7 +307,7 @@ void WashFrame::clickDelCd() {
     if (isNotPrompt) return clearConfirmed(true);
     auto self = std::static_pointer_cast<WashFrame>(shared_from_this());
     NormalWarn::show(
-        LanguageConfig::getMsg(MSG_SPEND) + std::to_string(spend) + LanguageConfig::getMsg(MSG_DEL_CD),
+        StringUtil::compose(LanguageConfig::markup(MSG_SPEND), spend, LanguageConfig::markup(MSG_DEL_CD)),
         [weak = std::weak_ptr<WashFrame>(self)](bool ok, std::optional<bool> box) {
             auto tab = weak.lock();
             if (ok && tab) tab->clearConfirmed(box.value_or(false));

@@ -26,8 +26,6 @@ public:
     static constexpr int MSG_SPECIAL = 990;
     static constexpr int MSG_DEL_CD = 664;
     static constexpr int DIGIT_WIDTH = 26;
-    // The "times" label after the washes-left digits.
-    static constexpr std::string_view TIMES_CLASS = "asset.ui.smithy.TimesMc";
 
     // The boxes that stop further prompts, for the run: the clear's, and one
     // for the special and the extreme wash.

@@ -221,10 +221,11 @@ void AidFrame::onAddRole(const rt::Value& payload) {
     }
     if (const int gate = gateOf(aiders + 1); gate != 0 && !PartnerFunGate::pass(gate)) return;
     if (vo->aidServerId != 0) {
-        NormalWarn::show(LanguageConfig::getMsg(856) + aidedName(*vo) + LanguageConfig::getMsg(857),
-                         [this, vo](bool ok, std::optional<bool>) {
-                             if (ok) sendAid(vo);
-                         });
+        NormalWarn::show(
+            StringUtil::compose(LanguageConfig::markup(856), aidedName(*vo), LanguageConfig::markup(857)),
+            [this, vo](bool ok, std::optional<bool>) {
+                if (ok) sendAid(vo);
+            });
     } else if (PartnerData::isReadyBattle(vo)) {
         NormalWarn::show(LanguageConfig::getMsg(858), [this, vo](bool ok, std::optional<bool>) {
             if (ok) sendAid(vo);

@@ -185,9 +185,9 @@ void PartnerLayerFrame::upgrade() {
     const auto [colour, count] = needWill_;
     if (MateWillData::getSoulNum(colour) < count) {
         const auto name = SOUL.find(colour);
-        Message::show((name == SOUL.end() ? "" : LanguageConfig::getMsg(name->second)) +
-                      LanguageConfig::getMsg(1240) + LanguageConfig::getMsg(912) + "," +
-                      LanguageConfig::getMsg(913));
+        Message::show(StringUtil::compose(
+            name == SOUL.end() ? StringUtil::Markup{} : LanguageConfig::markup(name->second),
+            LanguageConfig::markup(1240), LanguageConfig::markup(912), ",", LanguageConfig::markup(913)));
         return;
     }
     auto done = BusyReply::begin();

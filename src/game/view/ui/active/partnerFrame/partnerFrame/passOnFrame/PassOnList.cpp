@@ -97,12 +97,13 @@ std::string PassOnList::warning(const PartnerVO& vo) {
 }
 
 void PassOnList::take(const std::shared_ptr<PartnerVO>& vo) {
-    if (MateEquipData::checkMateEqu(vo) != 0) {
-        Message::show(LanguageConfig::getMsg(876));
-        return;
-    }
+    // Traits are asked about first: a candidate wearing both hears of them.
     if (TraitData::checkIsEmptyTrait(vo->serverId) == -1) {
         Message::show(LanguageConfig::getMsg(875));
+        return;
+    }
+    if (MateEquipData::checkMateEqu(vo) != 0) {
+        Message::show(LanguageConfig::getMsg(876));
         return;
     }
     const std::string text = warning(*vo);

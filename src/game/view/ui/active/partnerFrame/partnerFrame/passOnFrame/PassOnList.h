@@ -37,13 +37,15 @@ public:
     // The text of the warning a candidate gets before it is seated; empty
     // for none.
     static std::string warning(const PartnerVO& vo);
+    // A tapped candidate: refused while it wears traits or partner
+    // equipment, else warned about if need be and offered.
+    void take(const std::shared_ptr<PartnerVO>& vo);
 
 private:
     void redraw(int gotoIndex);
     void onClick(const rt::Value& target);
     void onMove(const rt::Value&);
     void onMoveEnd(const rt::Value&);
-    void take(const std::shared_ptr<PartnerVO>& vo);
 
     std::shared_ptr<rt::DisplayObjectContainer> skin_;
     std::shared_ptr<TouchList> list_;

@@ -222,7 +222,7 @@ void SkillFrame::skillUpBegin() {
         return;
     }
     NormalWarn::show(
-        LanguageConfig::getMsg(889) + std::to_string(price) + "," + LanguageConfig::getMsg(890),
+        StringUtil::compose(LanguageConfig::markup(889), price, ",", LanguageConfig::markup(890)),
         [clear](bool ok, std::optional<bool> box) {
             if (!ok) return;
             isNotPrompt = box.value_or(false);
@@ -283,7 +283,7 @@ void SkillFrame::washSkillBegin() {
             return;
         }
         NormalWarn::show(
-            LanguageConfig::getMsg(428) + std::to_string(price) + LanguageConfig::getMsg(892),
+            StringUtil::compose(LanguageConfig::markup(428), price, LanguageConfig::markup(892)),
             [pay](bool ok, std::optional<bool> box) {
                 if (!ok) return;
                 isNotPromptByWash = box.value_or(false);
@@ -327,7 +327,7 @@ void SkillFrame::cancelSkill() {
 }
 
 void SkillFrame::recharge() {
-    NormalWarn::show(LanguageConfig::getMsg(99995) + "，" + LanguageConfig::getMsg(430),
+    NormalWarn::show(StringUtil::compose(LanguageConfig::markup(99995), "，", LanguageConfig::markup(430)),
                      [this](bool ok, std::optional<bool>) {
                          if (!ok) return;
                          hide();
