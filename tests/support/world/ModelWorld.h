@@ -111,6 +111,7 @@
 #include "game/data/task/TaskEventData.h"
 #include "game/manager/DataManager.h"
 #include "game/manager/FeatureModels.h"
+#include "game/manager/GameTables.h"
 #include "game/manager/LanguageManager.h"
 #include "game/manager/TableManager.h"
 #include "game/server/ReplyWait.h"
@@ -167,6 +168,9 @@ private:
         rt::Folders::setStorage(scratch->path());
         DataManager::reset();
         FeatureModels::init();
+        // What the start-up hands the login, so a case may log in as the game does.
+        LoginData::featureModels = FeatureModels::models();
+        LoginData::initTables = &GameTables::init;
     }
     static void resetModels() {
         LoginData::reset();
