@@ -3,6 +3,10 @@
 # Inside the game the models (game/data, game/server, game/manager and the top
 # files but Main and the load screen) lie below the views (game/view, Main,
 # LoadAssetScreen): a model shows nothing itself, it raises a hub event.
+# The managers stand on both sides of the models: the store and the tables
+# (game/manager/store) below them, naming no model, and the registries that
+# list the models and the tables (game/manager/registry) above them, named by
+# no model; so the model folders and the managers' include no circle.
 # Only quoted includes are project headers; every bad line is reported with
 # its file, and each rule checked is named in a status line.
 #
@@ -52,6 +56,13 @@ list(FILTER top_files EXCLUDE REGEX "/src/game/(Main|LoadAssetScreen)\\.[a-z]+$"
 list(APPEND model_files ${top_files})
 check_includes("models include no view header (game/view, game/Main.h, game/LoadAssetScreen.h)"
                "${model_files}" "game/(view/|Main\\.h\"|LoadAssetScreen\\.h\")")
+
+sources_under(store_files game/manager/store)
+check_includes("the store and the tables include no model or registry header (game/data, game/server, game/manager/registry)"
+               "${store_files}" "game/(data|server|manager/registry)/")
+sources_under(below_registry_files game/data game/server)
+check_includes("models include no registry header (game/manager/registry)" "${below_registry_files}"
+               "game/manager/registry/")
 
 if(violations GREATER 0)
   message(FATAL_ERROR "${violations} include(s) point up the layers")

@@ -19,7 +19,10 @@
 #include "game/Config.h"
 #include "game/LanguageConfig.h"
 #include "game/LoadAssetScreen.h"
+#include "game/data/login/LoginData.h"
 #include "game/manager/DataManager.h"
+#include "game/manager/FeatureModels.h"
+#include "game/manager/GameTables.h"
 #include "game/manager/LanguageManager.h"
 #include "game/server/ServerManager.h"
 #include "game/view/GameLayer.h"
@@ -103,6 +106,8 @@ void Main::init() {
     SoundManager::init(Config::ASSET_URL);
     Touch::init(stage_);
     DataManager::loadLocalData(Config::ASSET_UI_URL);
+    LoginData::featureModels = FeatureModels::models();
+    LoginData::initTables = &GameTables::init;
     ServerManager::init();
     EventManager::addEventListener(LanguageManager::LANGUAGE_COMPLETE, rt::listener(&Main::languageComplete));
     LanguageManager::init(Config::ASSET_UI_URL);

@@ -21,6 +21,8 @@
 #include "game/data/system/System.h"
 #include "game/data/table/ServerTableLoader.h"
 #include "game/manager/DataManager.h"
+#include "game/manager/FeatureModels.h"
+#include "game/manager/GameTables.h"
 #include "game/manager/TableManager.h"
 #include "game/server/ReplyWait.h"
 #include "game/server/ServerManager.h"
@@ -52,6 +54,8 @@ void setUp() {
     EventManager::reset();
     DataManager::reset();
     LoginData::reset();
+    LoginData::featureModels = FeatureModels::models();
+    LoginData::initTables = &GameTables::init;
     TableManager::reset();
     System::reset();
     SmallLoading::reset();

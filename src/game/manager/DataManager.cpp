@@ -4,7 +4,6 @@
 
 #include "engine/event/EventManager.h"
 #include "engine/load/LoadManager.h"
-#include "game/data/login/LoginData.h"
 #include "runtime/codec/Amf3Reader.h"
 #include "runtime/io/Log.h"
 #include "runtime/loop/RunLoop.h"
@@ -111,11 +110,9 @@ void DataManager::localDataReady() {
 
 std::string DataManager::sharedObjKey(std::string_view key, bool isPublic) {
     std::string effective(key);
-    if (isPublic || !LoginData::isLoginOver) return effective;
-    // A role is logged in only on a chosen server; without one the key still
-    // stays apart from the public one.
-    const int serverId = LoginData::currentServer ? LoginData::currentServer->serverId : 0;
-    effective.append(std::to_string(serverId)).append(":").append(std::to_string(LoginData::uid));
+    Role role;
+    if (isPublic || !loggedInRole || !loggedInRole(role)) return effective;
+    effective.append(std::to_string(role.serverId)).append(":").append(std::to_string(role.uid));
     return effective;
 }
 

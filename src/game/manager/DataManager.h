@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -90,6 +91,16 @@ public:
     static bool isInitDataComplete();
     static int initDataNum();
     static int currentInitDataNum();
+
+    // The role whose keys the key rule makes: its server's id and its uid.
+    struct Role {
+        int serverId = 0;
+        uint32_t uid = 0;
+    };
+    // Fills role and answers true while a role is logged in. The login model
+    // points it at its own record where that is defined, so the store names
+    // no model; unset, no key is per-role. A reset keeps it.
+    static inline bool (*loggedInRole)(Role& role) = nullptr;
 
     // The channel adapter's gameLogin. The platform's start-up points it at
     // the adapter it sets; without one it stays empty and is skipped.

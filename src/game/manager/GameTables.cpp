@@ -47,6 +47,7 @@
 #include "game/data/table/RechargPrizeTable.h"
 #include "game/data/table/RegInfoTable.h"
 #include "game/data/table/SellerTable.h"
+#include "game/data/table/ServerTableLoader.h"
 #include "game/data/table/SkillTable.h"
 #include "game/data/table/TaskEventTable.h"
 #include "game/data/table/TaskTable.h"
@@ -209,6 +210,7 @@ constexpr TableInit TABLES[] = {
 }  // namespace
 
 void GameTables::init() {
+    ServerTableLoader::dropPending();
     const bool simplified = QvConfig::fonts == QvConfig::SIMPLIFIED;
     for (const TableInit& table : TABLES) {
         if (table.simplifiedOnly && !simplified) continue;

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "engine/event/EventManager.h"
-#include "game/data/table/ServerTableLoader.h"
 #include "game/manager/DataManager.h"
 
 namespace {
@@ -28,7 +27,6 @@ void TableManager::init(std::function<void()> callBack, void (*initTables)()) {
     s.callBack = std::move(callBack);
     s.initTables = initTables;
     s.completeNum = 0;
-    ServerTableLoader::dropPending();
     if (DataManager::isLoadLocalOver()) {
         startTables();
         return;
@@ -57,7 +55,6 @@ int TableManager::completeNum() {
 void TableManager::reset() {
     EventManager::removeEventListener(DataManager::INIT_LOCAL_DATA_COMPLETE,
                                       rt::listener(&TableManager::onLocalDataComplete));
-    ServerTableLoader::dropPending();
     state() = State{};
 }
 

@@ -19,8 +19,9 @@
 // after that only call the progress callback.
 //
 // A second init before the tables are complete (the connection was lost and
-// a new login began) drops the fetches still waiting from the first round
-// and starts the count afresh, so the count always means tables of one round.
+// a new login began) starts the count afresh, and the tables' start drops
+// the fetches still waiting from the first round, so the count always means
+// tables of one round.
 //
 // The tables report here, so the manager does not name them: the login hands
 // in the step that starts them all (GameTables::init), and a test may hand in

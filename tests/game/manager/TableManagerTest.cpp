@@ -19,9 +19,11 @@
 namespace {
 
 // The tables of these tests: the level table, the price table and the help
-// table, started as the login's own list starts every table.
+// table, started as the login's own list (GameTables::init) starts every
+// table, after dropping the fetches an earlier round left waiting.
 constexpr size_t STARTED = 3;
 void initTables() {
+    ServerTableLoader::dropPending();
     AttrTable::init();
     ConsumerCreditTable::init();
     UiHelpTable::init();

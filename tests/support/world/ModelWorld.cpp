@@ -16,6 +16,9 @@ void initModels() {
     EngineWorld::useScratchFolders();
     DataManager::reset();
     FeatureModels::init();
+    // What the start-up hands the login, so a case may log in as the game does.
+    LoginData::featureModels = FeatureModels::models();
+    LoginData::initTables = &GameTables::init;
 }
 
 void resetModels() {

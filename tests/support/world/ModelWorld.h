@@ -111,6 +111,7 @@
 #include "game/data/task/TaskEventData.h"
 #include "game/manager/DataManager.h"
 #include "game/manager/FeatureModels.h"
+#include "game/manager/GameTables.h"
 #include "game/manager/LanguageManager.h"
 #include "game/manager/TableManager.h"
 #include "game/server/ReplyWait.h"

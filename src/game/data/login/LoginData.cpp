@@ -14,8 +14,6 @@
 #include "game/data/system/BusyIndicator.h"
 #include "game/data/system/System.h"
 #include "game/manager/DataManager.h"
-#include "game/manager/FeatureModels.h"
-#include "game/manager/GameTables.h"
 #include "game/manager/TableManager.h"
 #include "game/server/ServerManager.h"
 #include "game/server/pack/CreatePack.h"
@@ -43,6 +41,19 @@ bool isCode(const rt::Value& answer, int code) {
     return answer.isArray() && answer[0].isNumber() && answer[0].toNumber() == code;
 }
 
+// A role is logged in only on a chosen server; without one its keys still
+// stay apart from the public ones.
+bool loggedInRole(DataManager::Role& role) {
+    if (!LoginData::isLoginOver) return false;
+    role.serverId = LoginData::currentServer ? LoginData::currentServer->serverId : 0;
+    role.uid = LoginData::uid;
+    return true;
+}
+
+// The store keys per-role data by the role logged in here, wherever this
+// model is linked.
+const bool storeAsksForTheRole = (DataManager::loggedInRole = &loggedInRole, true);
+
 }  // namespace
 
 // ---- Road start, list server and notice ----
@@ -63,7 +74,7 @@ void LoginData::init() {
         }
         // The models wait for their first messages before any game message
         // can arrive.
-        DataManager::init(FeatureModels::models());
+        DataManager::init(featureModels);
         getConnectToListServer();
     }
     EventManager::addEventListener(loginEvent(LoginPack::LOGIN_BACK_TYPE),
@@ -257,7 +268,7 @@ void LoginData::onGameServerConnected(const rt::Value&) {
     if (TableManager::isComplete()) return onTableComplete(true);
     LoginReplyWait::start(TableManager::TABLE_COMPLETE, rt::listener(&LoginData::onTableComplete), &noAnswer,
                           REPLY_TIME_OUT);
-    TableManager::init(&LoginData::onTableProgress, &GameTables::init);
+    TableManager::init(&LoginData::onTableProgress, initTables);
 }
 
 void LoginData::onTableProgress() {

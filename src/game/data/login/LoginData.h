@@ -10,6 +10,7 @@
 #include "engine/event/EventName.h"
 #include "game/data/login/ServerVO.h"
 #include "game/data/vo/BaseRoleVO.h"
+#include "game/manager/DataManager.h"
 #include "runtime/value/Value.h"
 
 // The model of the road from the start screen into the game: the list
@@ -131,6 +132,13 @@ public:
     // The camp a new account's registration answer presets for the role
     // creation; 0 for none.
     static inline int CAMP_TYPE = 0;
+
+    // What a login starts, handed in from above the models so that the login
+    // names no registry: the feature models of the start-up barrier
+    // (FeatureModels::models()) and the step that starts every static table
+    // (GameTables::init). The start-up sets them once; a reset keeps them.
+    static inline DataManager::Models featureModels;
+    static inline void (*initTables)() = nullptr;
 
     static void init();
     static void login(std::string_view name, std::string_view password);

@@ -18,16 +18,7 @@ std::shared_ptr<EquAddTableVO> EquAddTable::readRow(const rt::Value& row) {
     const TableRows::Row cells(row);
     if (!TableRows::numbers(row, 10)) return nullptr;
     auto vo = TableRows::make<EquAddTableVO>();
-    vo->lv = cells[0].toInt();
-    vo->quality = cells[1].toInt();
-    vo->mainType = cells[2].toInt();
-    vo->minorType = cells[3].toInt();
-    vo->maxHp = cells[4].toInt();
-    vo->normalAtt = cells[5].toInt();
-    vo->magicAtt = cells[6].toInt();
-    vo->normalDef = cells[7].toInt();
-    vo->magicDef = cells[8].toInt();
-    vo->needMoney = cells[9].toInt();
+    vo->read(cells);
     return vo;
 }
 

@@ -11,7 +11,7 @@
 
 class LeagueHouseMember;
 class LeagueHouseOverview;
-class PopupSkinLoad;
+class ActiveSkinLoad;
 class Touch;
 namespace rt {
 class DisplayObjectContainer;
@@ -64,6 +64,6 @@ private:
     std::shared_ptr<LeagueHouseMember> member_;
     std::string currentTab_ = OVERVIEW_TAB;
     std::shared_ptr<Touch> touch_;
-    std::unique_ptr<PopupSkinLoad> skinLoad_;
+    std::unique_ptr<ActiveSkinLoad> skinLoad_;
     bool showing_ = false;
 };

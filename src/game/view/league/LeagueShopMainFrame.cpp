@@ -18,11 +18,11 @@
 #include "game/view/league/shop/LeagueShopItemList.h"
 #include "game/view/ui/UiConfig.h"
 #include "game/view/ui/active/ActiveLayer.h"
+#include "game/view/ui/active/ActiveSkinLoad.h"
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/active/HelpLight.h"
 #include "game/view/ui/active/skill/RechargePrompt.h"
 #include "game/view/ui/popup/PopupLayer.h"
-#include "game/view/ui/popup/PopupSkinLoad.h"
 #include "game/view/ui/popup/helpFrame/UiHelpFrame.h"
 #include "game/view/ui/progress/BusyReply.h"
 #include "runtime/display/DisplayObjectContainer.h"
@@ -60,8 +60,8 @@ LeagueShopMainFrame::~LeagueShopMainFrame() {
 }
 
 void LeagueShopMainFrame::load() {
-    skinLoad_ = std::make_unique<PopupSkinLoad>(skinUrl(), std::string(SKIN_CLASS),
-                                                [this](auto loaded) { onSkin(loaded); });
+    skinLoad_ =
+        ActiveSkinLoad::start(skinUrl(), SKIN_CLASS, [this](auto loaded) { onSkin(std::move(loaded)); });
 }
 
 // The list of this login, once: the model takes in only the first reply.
@@ -84,10 +84,6 @@ void LeagueShopMainFrame::onData(const rt::Value&) {
 
 void LeagueShopMainFrame::onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded) {
     skinLoad_.reset();
-    if (!loaded) {
-        EventManager::dispatchEvent(ActiveLayer::CLOSE, true);
-        return;
-    }
     skin_ = std::move(loaded);
     build();
     align();

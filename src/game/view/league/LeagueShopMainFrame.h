@@ -12,7 +12,7 @@
 
 class LeagueShopAttrFrame;
 class LeagueShopItemList;
-class PopupSkinLoad;
+class ActiveSkinLoad;
 class Touch;
 namespace rt {
 class DisplayObjectContainer;
@@ -84,7 +84,7 @@ private:
     std::shared_ptr<LeagueShopItemList> list_;
     std::shared_ptr<LeagueShopAttrFrame> attr_;
     std::shared_ptr<Touch> touch_;
-    std::unique_ptr<PopupSkinLoad> skinLoad_;
+    std::unique_ptr<ActiveSkinLoad> skinLoad_;
     std::function<bool()> dataWait_;
     std::function<bool()> memberWait_;
     rt::RunLoop::Id holdTimer_ = 0;

@@ -29,10 +29,10 @@
 #include "game/view/league/war/LeagueWarLogFrame.h"
 #include "game/view/league/war/LeagueWarTile.h"
 #include "game/view/ui/active/ActiveLayer.h"
+#include "game/view/ui/active/ActiveSkinLoad.h"
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/active/HelpLight.h"
 #include "game/view/ui/popup/PopupLayer.h"
-#include "game/view/ui/popup/PopupSkinLoad.h"
 #include "game/view/ui/popup/helpFrame/UiHelpFrame.h"
 #include "game/view/ui/progress/BigProgress.h"
 #include "game/view/ui/progress/BusyReply.h"
@@ -133,8 +133,8 @@ LeagueWarFrame::~LeagueWarFrame() {
 }
 
 void LeagueWarFrame::load() {
-    skinLoad_ = std::make_unique<PopupSkinLoad>(skinUrl(), std::string(SKIN_CLASS),
-                                                [this](auto loaded) { onSkin(loaded); });
+    skinLoad_ =
+        ActiveSkinLoad::start(skinUrl(), SKIN_CLASS, [this](auto loaded) { onSkin(std::move(loaded)); });
 }
 
 void LeagueWarFrame::onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded) {
@@ -142,7 +142,7 @@ void LeagueWarFrame::onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded) 
     tag_ = create(TAG_CLASS);
     listView_ = create(LIST_CLASS);
     enterView_ = create(ENTER_CLASS);
-    if (!loaded || !tag_ || !listView_ || !enterView_) {
+    if (!tag_ || !listView_ || !enterView_) {
         EventManager::dispatchEvent(ActiveLayer::CLOSE, true);
         return;
     }

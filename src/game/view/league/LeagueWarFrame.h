@@ -12,7 +12,7 @@
 
 class LeagueWarLogFrame;
 class LeagueWarTile;
-class PopupSkinLoad;
+class ActiveSkinLoad;
 class Touch;
 class TouchList;
 namespace rt {
@@ -129,7 +129,7 @@ private:
     std::shared_ptr<TouchList> touchList;
     std::shared_ptr<LeagueWarTile> prevTile;
     std::shared_ptr<LeagueWarLogFrame> logFrame;
-    std::unique_ptr<PopupSkinLoad> skinLoad_;
+    std::unique_ptr<ActiveSkinLoad> skinLoad_;
     std::function<bool()> wait_;
     // Counts the guild list requests, so a late answer to one that a redraw
     // replaced neither ends the newer wait nor draws.

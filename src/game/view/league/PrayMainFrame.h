@@ -9,7 +9,7 @@
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
-class PopupSkinLoad;
+class ActiveSkinLoad;
 class PrayFrame;
 class Touch;
 namespace rt {
@@ -54,7 +54,7 @@ private:
     std::shared_ptr<rt::DisplayObjectContainer> skin_;
     std::shared_ptr<PrayFrame> page_;
     std::shared_ptr<Touch> touch_;
-    std::unique_ptr<PopupSkinLoad> skinLoad_;
+    std::unique_ptr<ActiveSkinLoad> skinLoad_;
     std::function<bool()> memberWait_;
     int kind_ = PRAY;
     bool showing_ = false;

@@ -10,7 +10,7 @@
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
-class PopupSkinLoad;
+class ActiveSkinLoad;
 class Touch;
 class WorkshopFrame;
 namespace rt {
@@ -57,7 +57,7 @@ private:
     std::shared_ptr<rt::DisplayObjectContainer> skin_;
     std::array<std::shared_ptr<WorkshopFrame>, SLOTS> slots_;
     std::shared_ptr<Touch> touch_;
-    std::unique_ptr<PopupSkinLoad> skinLoad_;
+    std::unique_ptr<ActiveSkinLoad> skinLoad_;
     std::function<bool()> listWait_;
     bool showing_ = false;
     bool shown_ = false;

@@ -12,10 +12,10 @@
 #include "game/view/ticket/TicketFrame.h"
 #include "game/view/ui/UiConfig.h"
 #include "game/view/ui/active/ActiveLayer.h"
+#include "game/view/ui/active/ActiveSkinLoad.h"
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/active/rewardFrame/RewardFrame.h"
 #include "game/view/ui/popup/PopupLayer.h"
-#include "game/view/ui/popup/PopupSkinLoad.h"
 #include "game/view/ui/popup/helpFrame/UiHelpFrame.h"
 #include "game/view/ui/popup/npc/WRQiuziFrame.h"
 #include "runtime/display/MovieClip.h"
@@ -34,8 +34,8 @@ void TicketMainFrame::open() {
 TicketMainFrame::TicketMainFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent)
     : parent_(parent) {
     showing_ = true;
-    skinLoad_ = std::make_unique<PopupSkinLoad>(WRQiuziFrame::URL(), std::string(SKIN_CLASS),
-                                                [this](auto loaded) { onSkin(loaded); });
+    skinLoad_ = ActiveSkinLoad::start(WRQiuziFrame::URL(), SKIN_CLASS,
+                                      [this](auto loaded) { onSkin(std::move(loaded)); });
 }
 
 TicketMainFrame::~TicketMainFrame() {
@@ -46,10 +46,6 @@ TicketMainFrame::~TicketMainFrame() {
 
 void TicketMainFrame::onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded) {
     skinLoad_.reset();
-    if (!loaded) {
-        EventManager::dispatchEvent(ActiveLayer::CLOSE, true);
-        return;
-    }
     skin_ = std::move(loaded);
     skin_->setName("ticketMc");
     auto win = skin_->getChild<rt::DisplayObjectContainer>("qiuziwin");

@@ -11,7 +11,7 @@
 class LeagueCreateFrame;
 class LeagueList;
 class LeagueVO;
-class PopupSkinLoad;
+class ActiveSkinLoad;
 class Touch;
 namespace rt {
 class DisplayObject;
@@ -78,6 +78,6 @@ private:
     std::shared_ptr<LeagueCreateFrame> create_;
     std::shared_ptr<LeagueVO> currSelectVO_;
     std::shared_ptr<Touch> touch_;
-    std::unique_ptr<PopupSkinLoad> skinLoad_;
+    std::unique_ptr<ActiveSkinLoad> skinLoad_;
     bool showing_ = false;
 };

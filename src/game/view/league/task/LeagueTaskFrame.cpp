@@ -20,6 +20,7 @@
 #include "game/view/league/task/LeagueTaskTile.h"
 #include "game/view/ui/UiConfig.h"
 #include "game/view/ui/active/ActiveLayer.h"
+#include "game/view/ui/active/ActiveSkinLoad.h"
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/active/HelpLight.h"
 #include "game/view/ui/active/elder/TaskTile.h"
@@ -27,7 +28,6 @@
 #include "game/view/ui/active/task/TaskEntryInfo.h"
 #include "game/view/ui/base/DigitalButting.h"
 #include "game/view/ui/popup/PopupLayer.h"
-#include "game/view/ui/popup/PopupSkinLoad.h"
 #include "game/view/ui/popup/helpFrame/UiHelpFrame.h"
 #include "game/view/ui/progress/BusyReply.h"
 #include "game/view/ui/reward/Reward.h"
@@ -68,13 +68,14 @@ LeagueTaskFrame::~LeagueTaskFrame() {
 }
 
 void LeagueTaskFrame::load() {
-    skinLoad_ = std::make_unique<PopupSkinLoad>(skinUrl(), std::string(PANEL_CLASS),
-                                                [this](auto loaded) { onSkin(loaded); });
+    skinLoad_ =
+        ActiveSkinLoad::start(skinUrl(), PANEL_CLASS, [this](auto loaded) { onSkin(std::move(loaded)); });
 }
 
 void LeagueTaskFrame::onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded) {
     skinLoad_.reset();
-    auto bg = loaded ? rt::ClassRegistry::instance().create<rt::DisplayObjectContainer>(BG_CLASS) : nullptr;
+    // The backdrop comes from the same movie; without it the frame closes too.
+    auto bg = rt::ClassRegistry::instance().create<rt::DisplayObjectContainer>(BG_CLASS);
     if (!bg) {
         EventManager::dispatchEvent(ActiveLayer::CLOSE, true);
         return;

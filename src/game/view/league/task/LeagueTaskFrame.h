@@ -11,7 +11,7 @@
 
 class DigitalButting;
 class LeagueTaskTile;
-class PopupSkinLoad;
+class ActiveSkinLoad;
 class Touch;
 namespace rt {
 class DisplayObjectContainer;
@@ -83,7 +83,7 @@ private:
     std::array<std::shared_ptr<LeagueTaskTile>, TASK_NUM> tiles_;
     std::shared_ptr<Touch> bgTouch_;
     std::shared_ptr<Touch> panelTouch_;
-    std::unique_ptr<PopupSkinLoad> skinLoad_;
+    std::unique_ptr<ActiveSkinLoad> skinLoad_;
     bool showing_ = false;
     bool shown_ = false;
 };

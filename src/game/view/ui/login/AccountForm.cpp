@@ -2,9 +2,15 @@
 
 #include <string>
 
+#include "engine/ui/tweenStyle/QvTween.h"
 #include "engine/util/StringUtil.h"
 #include "game/LanguageConfig.h"
 #include "game/view/ui/UiConfig.h"
+#include "game/view/ui/login/PanelSlide.h"
+#include "runtime/display/DisplayObjectContainer.h"
+#include "runtime/display/Event.h"
+#include "runtime/display/FocusEvent.h"
+#include "runtime/display/Stage.h"
 #include "runtime/text/TextField.h"
 
 size_t AccountForm::utf16Length(std::string_view text) {
@@ -85,4 +91,32 @@ void AccountForm::setIdle(rt::TextField* hint, int msg) {
 
 bool AccountForm::isTick(const rt::TextField* mark) {
     return mark && mark->text() == TICK;
+}
+
+void AccountForm::watch(std::initializer_list<std::shared_ptr<rt::TextField>> inputs, bool on,
+                        const rt::EventListener& focusIn, const rt::EventListener& change) {
+    for (const auto& input : inputs) {
+        if (!input) continue;
+        if (on) {
+            input->addEventListener(rt::FocusEvent::FOCUS_IN, focusIn);
+            input->addEventListener(rt::Event::CHANGE, change);
+        } else {
+            input->removeEventListener(rt::FocusEvent::FOCUS_IN, focusIn);
+            input->removeEventListener(rt::Event::CHANGE, change);
+        }
+    }
+}
+
+void AccountForm::putAway(rt::Object* form, const std::shared_ptr<rt::DisplayObjectContainer>& skin,
+                          bool slide, int slideMs, std::function<bool()> showing) {
+    if (rt::Stage* stage = skin->stage()) stage->setFocus(nullptr);
+    if (!skin->parent()) return;
+    QvTween::del(skin);
+    if (!slide) {
+        skin->parent()->removeChild(skin.get());
+        return;
+    }
+    PanelSlide::out(skin, slideMs, rt::listener(form, [skin, showing = std::move(showing)](const rt::Value&) {
+                        if (!showing() && skin->parent()) skin->parent()->removeChild(skin.get());
+                    }));
 }

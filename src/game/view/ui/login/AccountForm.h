@@ -1,14 +1,21 @@
 #pragma once
 
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string_view>
 
+#include "runtime/display/EventDispatcher.h"
+
 namespace rt {
+class DisplayObjectContainer;
+class Object;
 class TextField;
-}
+}  // namespace rt
 
 // What the account forms (registration, password change) share: the rules
-// a typed field must pass, and its mark and hint beside it.
+// a typed field must pass, its mark and hint beside it, the watch on the
+// inputs and the way the form leaves the screen.
 //
 // A rule answers the message id of the first rule the text breaks, or 0.
 // Lengths count UTF-16 units, as the text fields count them for the player.
@@ -55,6 +62,17 @@ public:
     static void setEmpty(rt::TextField* mark, rt::TextField* hint);
     static void setIdle(rt::TextField* hint, int msg);
     static bool isTick(const rt::TextField* mark);
+
+    // Starts (on) or stops hearing the inputs' focus and changes; a form
+    // tests only the field that has the focus.
+    static void watch(std::initializer_list<std::shared_ptr<rt::TextField>> inputs, bool on,
+                      const rt::EventListener& focusIn, const rt::EventListener& change);
+    // Takes the form's skin off the screen, at once or sliding out over
+    // slideMs, with the focus dropped. A show during the slide has put the
+    // form back (showing answers true): the skin then stays. The slide's end
+    // is heard only while form lives.
+    static void putAway(rt::Object* form, const std::shared_ptr<rt::DisplayObjectContainer>& skin, bool slide,
+                        int slideMs, std::function<bool()> showing);
 
 private:
     static void write(rt::TextField* field, std::string_view text, std::string_view color);

@@ -16,8 +16,6 @@
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/Event.h"
 #include "runtime/display/EventDispatcher.h"
-#include "runtime/display/FocusEvent.h"
-#include "runtime/display/Stage.h"
 #include "runtime/skin/ClassRegistry.h"
 #include "runtime/text/TextField.h"
 
@@ -86,17 +84,7 @@ void RegFrame::takeDown(bool slide) {
     watch(false);
     stopWaiting();
     isShowing_ = false;
-    if (rt::Stage* stage = skin->stage()) stage->setFocus(nullptr);
-    if (!skin->parent()) return;
-    QvTween::del(skin);
-    if (!slide) {
-        skin->parent()->removeChild(skin.get());
-        return;
-    }
-    PanelSlide::out(skin, SLIDE_MS, rt::listener(this, [this](const rt::Value&) {
-                        // A show during the slide has put the form back.
-                        if (!isShowing_ && skin->parent()) skin->parent()->removeChild(skin.get());
-                    }));
+    AccountForm::putAway(this, skin, slide, SLIDE_MS, [this] { return isShowing_; });
 }
 
 // Empty inputs and marks, idle hints, the button greyed.
@@ -115,18 +103,8 @@ void RegFrame::reset() {
 
 void RegFrame::watch(bool on) {
     focused_ = nullptr;
-    const auto focusIn = rt::eventListener(this, &RegFrame::onFocusIn);
-    const auto change = rt::eventListener(this, &RegFrame::onChange);
-    for (const auto& input : {nameTxt, passTxt, truePassTxt}) {
-        if (!input) continue;
-        if (on) {
-            input->addEventListener(rt::FocusEvent::FOCUS_IN, focusIn);
-            input->addEventListener(rt::Event::CHANGE, change);
-        } else {
-            input->removeEventListener(rt::FocusEvent::FOCUS_IN, focusIn);
-            input->removeEventListener(rt::Event::CHANGE, change);
-        }
-    }
+    AccountForm::watch({nameTxt, passTxt, truePassTxt}, on, rt::eventListener(this, &RegFrame::onFocusIn),
+                       rt::eventListener(this, &RegFrame::onChange));
 }
 
 void RegFrame::onFocusIn(rt::Event& e) {

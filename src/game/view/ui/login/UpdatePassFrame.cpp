@@ -17,8 +17,6 @@
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/Event.h"
 #include "runtime/display/EventDispatcher.h"
-#include "runtime/display/FocusEvent.h"
-#include "runtime/display/Stage.h"
 #include "runtime/skin/ClassRegistry.h"
 #include "runtime/text/TextField.h"
 
@@ -90,16 +88,7 @@ void UpdatePassFrame::takeDown(bool slide) {
     EventManager::removeEventListener(LoginData::UPDATE_PASSWORD_BACK,
                                       rt::listener(this, &UpdatePassFrame::onAnswer));
     isShowing_ = false;
-    if (rt::Stage* stage = skin->stage()) stage->setFocus(nullptr);
-    if (!skin->parent()) return;
-    QvTween::del(skin);
-    if (!slide) {
-        skin->parent()->removeChild(skin.get());
-        return;
-    }
-    PanelSlide::out(skin, SLIDE_MS, rt::listener(this, [this](const rt::Value&) {
-                        if (!isShowing_ && skin->parent()) skin->parent()->removeChild(skin.get());
-                    }));
+    AccountForm::putAway(this, skin, slide, SLIDE_MS, [this] { return isShowing_; });
 }
 
 // The inputs emptied (the account too after a refusal), both marks
@@ -118,18 +107,9 @@ void UpdatePassFrame::reset(bool withAccount) {
 
 void UpdatePassFrame::watch(bool on) {
     focused_ = nullptr;
-    const auto focusIn = rt::eventListener(this, &UpdatePassFrame::onFocusIn);
-    const auto change = rt::eventListener(this, &UpdatePassFrame::onChange);
-    for (const auto& input : {nameTxt, oldpassTxt, passTxt, truePassTxt}) {
-        if (!input) continue;
-        if (on) {
-            input->addEventListener(rt::FocusEvent::FOCUS_IN, focusIn);
-            input->addEventListener(rt::Event::CHANGE, change);
-        } else {
-            input->removeEventListener(rt::FocusEvent::FOCUS_IN, focusIn);
-            input->removeEventListener(rt::Event::CHANGE, change);
-        }
-    }
+    AccountForm::watch({nameTxt, oldpassTxt, passTxt, truePassTxt}, on,
+                       rt::eventListener(this, &UpdatePassFrame::onFocusIn),
+                       rt::eventListener(this, &UpdatePassFrame::onChange));
 }
 
 void UpdatePassFrame::onFocusIn(rt::Event& e) {

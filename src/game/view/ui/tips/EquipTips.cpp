@@ -27,7 +27,6 @@
 #include "game/view/ui/tips/TipsBar.h"
 #include "game/view/ui/tips/TipsManager.h"
 #include "runtime/display/DisplayObjectContainer.h"
-#include "runtime/skin/ClassRegistry.h"
 #include "runtime/text/TextField.h"
 
 namespace {
@@ -43,11 +42,7 @@ constexpr int MSG_BAG_FULL = 34;
 
 EquipTips::EquipTips() {
     icon_ = std::make_shared<IconPic>();
-    bar_ = std::make_shared<TipsBar>();
-    auto barSkin =
-        rt::ClassRegistry::instance().create<rt::DisplayObjectContainer>("asset.ui.partner.tipsExpBar");
-    if (!barSkin) barSkin = std::make_shared<rt::Sprite>();
-    bar_->setup(barSkin);
+    bar_ = TipsBar::expBar();
     touch_ = std::make_shared<Touch>(this);
     touch_->addEventListener(Touch::CLICK, rt::listener(this, &EquipTips::onClick));
 }

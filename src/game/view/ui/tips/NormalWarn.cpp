@@ -23,9 +23,9 @@ rt::DropShadowFilter txtShadow() {
     return shadow;
 }
 
-// The dialog's own text field: the one of the shared text skin, or a plain
-// field when the skin movie has none, so a question is always legible.
-std::shared_ptr<rt::TextField> makeTxt() {
+}  // namespace
+
+std::shared_ptr<rt::TextField> NormalWarn::makeTxt() {
     std::shared_ptr<rt::TextField> field;
     if (auto mc = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(PublicAsset::txtMc())) {
         field = mc->getChild<rt::TextField>("txt");
@@ -36,13 +36,11 @@ std::shared_ptr<rt::TextField> makeTxt() {
     return field;
 }
 
-std::shared_ptr<rt::DisplayObject> makeButton(std::string_view cls, std::string_view name) {
+std::shared_ptr<rt::DisplayObject> NormalWarn::makeButton(std::string_view cls, std::string_view name) {
     auto button = rt::ClassRegistry::instance().create(cls);
     if (button) button->setName(name);
     return button;
 }
-
-}  // namespace
 
 NormalWarn::NormalWarn() {
     warnMc = rt::ClassRegistry::instance().create<rt::DisplayObjectContainer>("asset.ui.WarnMc");

@@ -52,6 +52,13 @@ public:
     static bool hasOk();
     static bool hasCancel();
 
+    // The dialog's own text field: the one of the shared text skin, or a
+    // plain field when the skin movie has none, so a question is always
+    // legible. The duel question, built on the same frame, takes its own.
+    static std::shared_ptr<rt::TextField> makeTxt();
+    // A button of the dialog, by its class, with the name taps report.
+    static std::shared_ptr<rt::DisplayObject> makeButton(std::string_view cls, std::string_view name);
+
     NormalWarn();
     ~NormalWarn() override;
 

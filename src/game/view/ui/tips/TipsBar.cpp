@@ -4,6 +4,8 @@
 
 #include "game/view/ui/UiConfig.h"
 #include "runtime/display/DisplayObjectContainer.h"
+#include "runtime/display/Sprite.h"
+#include "runtime/skin/ClassRegistry.h"
 #include "runtime/text/TextField.h"
 
 void TipsBar::setup(const std::shared_ptr<rt::DisplayObjectContainer>& barSkin, int tweenTime, int) {
@@ -21,4 +23,13 @@ void TipsBar::setValue(int value, int maximum) {
         UiConfig::setTextFont(*txt_);
     }
     if (barDisplayObject) setProgress(maximum != 0 ? static_cast<double>(value) / maximum : 0);
+}
+
+std::shared_ptr<TipsBar> TipsBar::expBar() {
+    auto bar = std::make_shared<TipsBar>();
+    auto barSkin =
+        rt::ClassRegistry::instance().create<rt::DisplayObjectContainer>("asset.ui.partner.tipsExpBar");
+    if (!barSkin) barSkin = std::make_shared<rt::Sprite>();
+    bar->setup(barSkin);
+    return bar;
 }

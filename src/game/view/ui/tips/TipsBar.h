@@ -26,6 +26,10 @@ public:
     // the text shows both numbers as they are.
     void setValue(int value, int maximum);
 
+    // The experience bar of the partner-equipment and trait tips, on its
+    // skin, or on an empty sprite when the skin movie has none.
+    static std::shared_ptr<TipsBar> expBar();
+
     std::shared_ptr<rt::DisplayObjectContainer> skin;
     int skinWidth = 0;
     int skinHeight = 0;

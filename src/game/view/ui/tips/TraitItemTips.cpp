@@ -19,7 +19,6 @@
 #include "game/view/ui/tips/TipsBar.h"
 #include "game/view/ui/tips/TipsManager.h"
 #include "runtime/display/DisplayObjectContainer.h"
-#include "runtime/skin/ClassRegistry.h"
 #include "runtime/text/TextField.h"
 
 namespace {
@@ -60,11 +59,7 @@ std::shared_ptr<TraitTableVO> rowOf(const rt::Value& record) {
 
 TraitItemTips::TraitItemTips() {
     icon_ = std::make_shared<IconPic>();
-    bar_ = std::make_shared<TipsBar>();
-    auto barSkin =
-        rt::ClassRegistry::instance().create<rt::DisplayObjectContainer>("asset.ui.partner.tipsExpBar");
-    if (!barSkin) barSkin = std::make_shared<rt::Sprite>();
-    bar_->setup(barSkin);
+    bar_ = TipsBar::expBar();
     touch_ = std::make_shared<Touch>(this);
     touch_->addEventListener(Touch::CLICK, rt::listener(this, &TraitItemTips::onClick));
 }

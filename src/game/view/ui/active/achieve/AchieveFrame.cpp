@@ -16,12 +16,12 @@
 #include "game/manager/DataManager.h"
 #include "game/view/ViewManager.h"
 #include "game/view/ui/active/ActiveLayer.h"
+#include "game/view/ui/active/ActiveSkinLoad.h"
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/active/HelpLight.h"
 #include "game/view/ui/active/achieve/AchieveFrameListTile.h"
 #include "game/view/ui/active/achieve/LinkTargetFrame.h"
 #include "game/view/ui/popup/PopupLayer.h"
-#include "game/view/ui/popup/PopupSkinLoad.h"
 #include "game/view/ui/popup/helpFrame/UiHelpFrame.h"
 #include "game/view/ui/progress/BusyReply.h"
 #include "game/view/ui/progress/SmallLoading.h"
@@ -51,8 +51,8 @@ std::string AchieveFrame::skinUrl() {
 
 AchieveFrame::AchieveFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent) : parent_(parent) {
     showing_ = true;
-    skinLoad_ = std::make_unique<PopupSkinLoad>(skinUrl(), std::string(SKIN_CLASS),
-                                                [this](auto loaded) { onSkin(loaded); });
+    skinLoad_ =
+        ActiveSkinLoad::start(skinUrl(), SKIN_CLASS, [this](auto loaded) { onSkin(std::move(loaded)); });
 }
 
 AchieveFrame::~AchieveFrame() {
@@ -63,10 +63,6 @@ AchieveFrame::~AchieveFrame() {
 
 void AchieveFrame::onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded) {
     skinLoad_.reset();
-    if (!loaded) {
-        EventManager::dispatchEvent(ActiveLayer::CLOSE, true);
-        return;
-    }
     skin_ = std::move(loaded);
     skin_->setName("achieveMc");
     listSkin_ = rt::ClassRegistry::instance().create<rt::DisplayObjectContainer>(LIST_CLASS);

@@ -11,7 +11,7 @@
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
-class PopupSkinLoad;
+class ActiveSkinLoad;
 class Touch;
 class TouchList;
 
@@ -66,7 +66,7 @@ private:
     std::shared_ptr<rt::DisplayObjectContainer> skin_;
     std::shared_ptr<rt::DisplayObjectContainer> listSkin_;
     std::shared_ptr<TouchList> list_;
-    std::unique_ptr<PopupSkinLoad> skinLoad_;
+    std::unique_ptr<ActiveSkinLoad> skinLoad_;
     std::shared_ptr<Touch> touch_;
     std::function<bool()> overListWait_;
     bool showing_ = false;

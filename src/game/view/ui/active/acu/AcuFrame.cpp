@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/event/EventManager.h"
-#include "engine/manager/UiLoader.h"
 #include "engine/sound/SoundManager.h"
 #include "engine/system/StageManager.h"
 #include "engine/touch/Touch.h"
@@ -18,6 +17,7 @@
 #include "game/view/ui/PublicAsset.h"
 #include "game/view/ui/UiConfig.h"
 #include "game/view/ui/active/ActiveLayer.h"
+#include "game/view/ui/active/ActiveSkinLoad.h"
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/active/acu/AcuAttributeFrame.h"
 #include "game/view/ui/active/skill/SkillText.h"
@@ -25,7 +25,6 @@
 #include "game/view/ui/popup/PopupLayer.h"
 #include "game/view/ui/popup/helpFrame/UiHelpFrame.h"
 #include "game/view/ui/progress/BusyReply.h"
-#include "game/view/ui/progress/SmallLoading.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/Event.h"
 #include "runtime/display/InteractiveObject.h"
@@ -46,9 +45,8 @@ bool atLast(const std::shared_ptr<rt::MovieClip>& clip) {
 }  // namespace
 
 AcuFrame::AcuFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent) : parent_(parent) {
-    SmallLoading::show(0);
-    EventManager::addEventListener(UiLoader::eventOf(skinUrl()), rt::listener(this, &AcuFrame::onSkin));
-    UiLoader::load(skinUrl());
+    skinLoad_ = ActiveSkinLoad::start<rt::MovieClip>(skinUrl(), CLASS_NAME,
+                                                     [this](auto skin) { onSkin(std::move(skin)); });
 }
 
 AcuFrame::~AcuFrame() {
@@ -59,14 +57,8 @@ std::string AcuFrame::skinUrl() {
     return Config::ASSET_UI_URL + std::string(SKIN_FILE);
 }
 
-void AcuFrame::onSkin(const rt::Value& ok) {
-    SmallLoading::hide();
-    EventManager::removeEventListener(UiLoader::eventOf(skinUrl()), rt::listener(this, &AcuFrame::onSkin));
-    if (ok.toBool()) skin_ = rt::ClassRegistry::instance().create<rt::MovieClip>(CLASS_NAME);
-    if (!skin_) {
-        EventManager::dispatchEvent(ActiveLayer::CLOSE, true);
-        return;
-    }
+void AcuFrame::onSkin(std::shared_ptr<rt::MovieClip> skin) {
+    skin_ = std::move(skin);
     build();
     align();
     show();

@@ -13,6 +13,7 @@
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
+class ActiveSkinLoad;
 class AcuAttributeFrame;
 class SitDownRole;
 class Touch;
@@ -68,7 +69,7 @@ public:
     bool isStepping() const { return static_cast<bool>(done_); }
 
 private:
-    void onSkin(const rt::Value& ok);
+    void onSkin(std::shared_ptr<rt::MovieClip> skin);
     void build();
     void onClick(const rt::Value& target);
     void selectMeridian(bool foot);
@@ -90,6 +91,7 @@ private:
     void attach(const std::shared_ptr<rt::DisplayObject>& part, const std::shared_ptr<rt::DisplayObject>& at);
 
     std::weak_ptr<rt::DisplayObjectContainer> parent_;
+    std::unique_ptr<ActiveSkinLoad> skinLoad_;
     std::shared_ptr<rt::MovieClip> skin_;
     std::shared_ptr<rt::DisplayObjectContainer> commonMc_;
     std::shared_ptr<Touch> touch_;

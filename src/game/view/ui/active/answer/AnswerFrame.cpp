@@ -17,10 +17,10 @@
 #include "game/data/player/PlayerData.h"
 #include "game/data/table/answer/AnswerRewardTable.h"
 #include "game/view/ui/active/ActiveLayer.h"
+#include "game/view/ui/active/ActiveSkinLoad.h"
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/active/HelpLight.h"
 #include "game/view/ui/popup/PopupLayer.h"
-#include "game/view/ui/popup/PopupSkinLoad.h"
 #include "game/view/ui/popup/helpFrame/UiHelpFrame.h"
 #include "game/view/ui/popup/npc/WRQiuziFrame.h"
 #include "game/view/ui/progress/BusyReply.h"
@@ -61,8 +61,8 @@ AnswerFrame::AnswerFrame(const std::shared_ptr<rt::DisplayObjectContainer>& pare
     showing_ = true;
     // A link target may dispatch the outcome while the movie still loads.
     listenOutcomes(true);
-    skinLoad_ = std::make_unique<PopupSkinLoad>(WRQiuziFrame::URL(), std::string(SKIN_CLASS),
-                                                [this](auto loaded) { onSkin(loaded); });
+    skinLoad_ = ActiveSkinLoad::start(WRQiuziFrame::URL(), SKIN_CLASS,
+                                      [this](auto loaded) { onSkin(std::move(loaded)); });
 }
 
 AnswerFrame::~AnswerFrame() {
@@ -104,11 +104,6 @@ std::string AnswerFrame::countsText(int right, int error) {
 
 void AnswerFrame::onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded) {
     skinLoad_.reset();
-    if (!loaded) {
-        listenOutcomes(false);
-        EventManager::dispatchEvent(ActiveLayer::CLOSE, true);
-        return;
-    }
     skin_ = std::move(loaded);
     skin_->setName("answerFrame");
     rules_ = skin_->getChild<rt::DisplayObjectContainer>("regulationsMc");

@@ -10,7 +10,7 @@
 #include "runtime/value/Value.h"
 
 class AnswerRewardTableVO;
-class PopupSkinLoad;
+class ActiveSkinLoad;
 class Touch;
 
 namespace rt {
@@ -91,7 +91,7 @@ private:
     std::weak_ptr<rt::DisplayObjectContainer> parent_;
     std::shared_ptr<rt::DisplayObjectContainer> skin_;
     std::shared_ptr<rt::DisplayObjectContainer> rules_, page_;
-    std::unique_ptr<PopupSkinLoad> skinLoad_;
+    std::unique_ptr<ActiveSkinLoad> skinLoad_;
     std::shared_ptr<Touch> touch_;
     std::function<bool()> busy_;
     // An outcome that came before the skin: its event and payload.

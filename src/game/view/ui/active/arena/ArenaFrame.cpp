@@ -26,6 +26,7 @@
 #include "game/view/ui/PublicAsset.h"
 #include "game/view/ui/UiConfig.h"
 #include "game/view/ui/active/ActiveLayer.h"
+#include "game/view/ui/active/ActiveSkinLoad.h"
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/active/arena/ArenaList.h"
 #include "game/view/ui/active/arena/RoleFrame.h"
@@ -34,7 +35,6 @@
 #include "game/view/ui/base/DigitalButting.h"
 #include "game/view/ui/base/PositiveRole.h"
 #include "game/view/ui/popup/PopupLayer.h"
-#include "game/view/ui/popup/PopupSkinLoad.h"
 #include "game/view/ui/popup/helpFrame/UiHelpFrame.h"
 #include "game/view/ui/progress/BusyReply.h"
 #include "game/view/ui/tips/NormalWarn.h"
@@ -84,8 +84,8 @@ int ArenaFrame::clearPrice(double left) {
 
 ArenaFrame::ArenaFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent) : parent_(parent) {
     showing_ = true;
-    skinLoad_ = std::make_unique<PopupSkinLoad>(skinUrl(), std::string(SKIN_CLASS),
-                                                [this](auto loaded) { onSkin(loaded); });
+    skinLoad_ =
+        ActiveSkinLoad::start(skinUrl(), SKIN_CLASS, [this](auto loaded) { onSkin(std::move(loaded)); });
 }
 
 ArenaFrame::~ArenaFrame() {
@@ -100,10 +100,6 @@ ArenaFrame::~ArenaFrame() {
 
 void ArenaFrame::onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded) {
     skinLoad_.reset();
-    if (!loaded) {
-        EventManager::dispatchEvent(ActiveLayer::CLOSE, true);
-        return;
-    }
     skin_ = std::move(loaded);
     skin_->setName("arenaMc");
     for (int i = 0; i < 4; ++i)

@@ -11,7 +11,7 @@
 #include "runtime/value/Value.h"
 
 class DigitalButting;
-class PopupSkinLoad;
+class ActiveSkinLoad;
 class PositiveRole;
 class QvSound;
 class Touch;
@@ -110,7 +110,7 @@ private:
     std::weak_ptr<rt::DisplayObjectContainer> parent_;
     std::shared_ptr<rt::DisplayObjectContainer> skin_;
     std::shared_ptr<rt::DisplayObject> coolMc_, bigFrame_;
-    std::unique_ptr<PopupSkinLoad> skinLoad_;
+    std::unique_ptr<ActiveSkinLoad> skinLoad_;
     std::shared_ptr<Touch> touch_;
     std::array<std::shared_ptr<arena::RoleFrame>, 4> slots_;
     std::shared_ptr<PositiveRole> myRole_;

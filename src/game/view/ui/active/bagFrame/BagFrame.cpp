@@ -1,7 +1,6 @@
 #include "game/view/ui/active/bagFrame/BagFrame.h"
 
 #include "engine/event/EventManager.h"
-#include "engine/manager/UiLoader.h"
 #include "engine/system/StageManager.h"
 #include "engine/touch/Touch.h"
 #include "game/Config.h"
@@ -12,6 +11,7 @@
 #include "game/view/ui/PublicAsset.h"
 #include "game/view/ui/UiConfig.h"
 #include "game/view/ui/active/ActiveLayer.h"
+#include "game/view/ui/active/ActiveSkinLoad.h"
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/active/bagFrame/AttrbuteFrame.h"
 #include "game/view/ui/active/bagFrame/ItemFrame.h"
@@ -19,13 +19,11 @@
 #include "game/view/ui/active/bagFrame/RoleFrame.h"
 #include "game/view/ui/popup/PopupLayer.h"
 #include "game/view/ui/popup/helpFrame/UiHelpFrame.h"
-#include "game/view/ui/progress/SmallLoading.h"
 #include "game/view/ui/tips/ItemTips.h"
 #include "game/view/ui/tips/TipsManager.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/InteractiveObject.h"
 #include "runtime/display/MovieClip.h"
-#include "runtime/skin/ClassRegistry.h"
 #include "runtime/text/TextField.h"
 
 namespace {
@@ -54,10 +52,8 @@ std::shared_ptr<rt::TextField> textOf(const rt::DisplayObjectContainer& containe
 }  // namespace
 
 BagFrame::BagFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent) : parent_(parent) {
-    SmallLoading::show(0);
-    // Listening before asking: a movie already loaded answers inside load.
-    EventManager::addEventListener(UiLoader::eventOf(skinUrl()), rt::listener(this, &BagFrame::onSkin));
-    UiLoader::load(skinUrl());
+    skinLoad_ =
+        ActiveSkinLoad::start<rt::MovieClip>(skinUrl(), SKIN, [this](auto skin) { onSkin(std::move(skin)); });
 }
 
 BagFrame::~BagFrame() {
@@ -68,16 +64,9 @@ std::string BagFrame::skinUrl() {
     return Config::ASSET_UI_URL + std::string(SKIN_FILE);
 }
 
-void BagFrame::onSkin(const rt::Value& ok) {
-    SmallLoading::hide();
-    EventManager::removeEventListener(UiLoader::eventOf(skinUrl()), rt::listener(this, &BagFrame::onSkin));
+void BagFrame::onSkin(std::shared_ptr<rt::MovieClip> skin) {
     isBagOk = false;
-    if (ok.toBool()) skin_ = rt::ClassRegistry::instance().create<rt::MovieClip>(SKIN);
-    if (!skin_) {
-        // Without its skin the window would trap the player on nothing.
-        EventManager::dispatchEvent(ActiveLayer::CLOSE, true);
-        return;
-    }
+    skin_ = std::move(skin);
     build();
     align();
     itemTips = ItemTips::getInstance();

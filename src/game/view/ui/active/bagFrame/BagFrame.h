@@ -9,6 +9,7 @@
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
+class ActiveSkinLoad;
 class Touch;
 class ItemFrame;
 class ItemTips;
@@ -62,7 +63,7 @@ public:
     std::string selectedPanel() const;
 
 private:
-    void onSkin(const rt::Value& ok);
+    void onSkin(std::shared_ptr<rt::MovieClip> skin);
     void build();
     void onClick(const rt::Value& target);
     void select(const std::shared_ptr<rt::DisplayObject>& innerBtn);
@@ -73,6 +74,7 @@ private:
     void attachRealmTab(bool on);
 
     std::weak_ptr<rt::DisplayObjectContainer> parent_;
+    std::unique_ptr<ActiveSkinLoad> skinLoad_;
     std::shared_ptr<rt::MovieClip> skin_;
     std::shared_ptr<Touch> touch_;
     std::shared_ptr<ItemFrame> itemFrame_;

@@ -20,13 +20,13 @@
 #include "game/data/table/SellerTable.h"
 #include "game/view/ui/UiConfig.h"
 #include "game/view/ui/active/ActiveLayer.h"
+#include "game/view/ui/active/ActiveSkinLoad.h"
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/active/business/BusinessAttrFrame.h"
 #include "game/view/ui/active/business/BusinessIcon.h"
 #include "game/view/ui/active/business/BusinessTile.h"
 #include "game/view/ui/active/business/ShopItemList.h"
 #include "game/view/ui/active/vip/VipFrame.h"
-#include "game/view/ui/popup/PopupSkinLoad.h"
 #include "game/view/ui/progress/BusyReply.h"
 #include "game/view/ui/tips/NormalWarn.h"
 #include "runtime/display/DisplayObjectContainer.h"
@@ -76,16 +76,12 @@ BusinessManFrame::~BusinessManFrame() {
 }
 
 void BusinessManFrame::load() {
-    skinLoad_ = std::make_unique<PopupSkinLoad>(skinUrl(), std::string(SKIN_CLASS),
-                                                [this](auto loaded) { onSkin(loaded); });
+    skinLoad_ =
+        ActiveSkinLoad::start(skinUrl(), SKIN_CLASS, [this](auto loaded) { onSkin(std::move(loaded)); });
 }
 
 void BusinessManFrame::onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded) {
     skinLoad_.reset();
-    if (!loaded) {
-        EventManager::dispatchEvent(ActiveLayer::CLOSE, true);
-        return;
-    }
     skin_ = std::move(loaded);
     skin_->setName("shopMc");
     info_ = skin_->getChild<rt::DisplayObjectContainer>("shopInfoMc");

@@ -10,7 +10,7 @@
 #include "runtime/value/Value.h"
 
 class BusinessAttrFrame;
-class PopupSkinLoad;
+class ActiveSkinLoad;
 class ShopItemList;
 class Touch;
 
@@ -86,7 +86,7 @@ private:
     std::shared_ptr<ShopItemList> list_;
     std::shared_ptr<BusinessAttrFrame> attr_;
     std::shared_ptr<Touch> touch_;
-    std::unique_ptr<PopupSkinLoad> skinLoad_;
+    std::unique_ptr<ActiveSkinLoad> skinLoad_;
     std::function<bool()> busy_;
     std::string pageBtn_;
     int page_ = 1;

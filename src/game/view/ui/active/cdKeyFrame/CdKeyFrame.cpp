@@ -11,7 +11,7 @@
 #include "game/view/ui/StageCover.h"
 #include "game/view/ui/UiConfig.h"
 #include "game/view/ui/active/ActiveLayer.h"
-#include "game/view/ui/popup/PopupSkinLoad.h"
+#include "game/view/ui/active/ActiveSkinLoad.h"
 #include "game/view/ui/progress/BusyReply.h"
 #include "game/view/ui/reward/Reward.h"
 #include "runtime/display/FocusEvent.h"
@@ -31,8 +31,8 @@ std::string CdKeyFrame::refusalOf(int result) {
 
 CdKeyFrame::CdKeyFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent) : parent_(parent) {
     showing_ = true;
-    skinLoad_ = std::make_unique<PopupSkinLoad>(skinUrl(), std::string(SKIN_CLASS),
-                                                [this](auto loaded) { onSkin(loaded); });
+    skinLoad_ =
+        ActiveSkinLoad::start(skinUrl(), SKIN_CLASS, [this](auto loaded) { onSkin(std::move(loaded)); });
 }
 
 CdKeyFrame::~CdKeyFrame() {
@@ -43,10 +43,6 @@ CdKeyFrame::~CdKeyFrame() {
 
 void CdKeyFrame::onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded) {
     skinLoad_.reset();
-    if (!loaded) {
-        EventManager::dispatchEvent(ActiveLayer::CLOSE, true);
-        return;
-    }
     skin_ = std::move(loaded);
     skin_->setName("cdKeyMc");
     txt_ = skin_->getChild<rt::TextField>("txt");

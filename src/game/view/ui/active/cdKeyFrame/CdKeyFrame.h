@@ -9,7 +9,7 @@
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
-class PopupSkinLoad;
+class ActiveSkinLoad;
 class Touch;
 
 namespace rt {
@@ -58,7 +58,7 @@ private:
     std::shared_ptr<rt::DisplayObjectContainer> skin_;
     std::shared_ptr<rt::Sprite> backdrop_;
     std::shared_ptr<rt::TextField> txt_;
-    std::unique_ptr<PopupSkinLoad> skinLoad_;
+    std::unique_ptr<ActiveSkinLoad> skinLoad_;
     std::shared_ptr<Touch> touch_;
     bool showing_ = false;
 };

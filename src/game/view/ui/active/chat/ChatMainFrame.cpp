@@ -1,7 +1,6 @@
 #include "game/view/ui/active/chat/ChatMainFrame.h"
 
 #include "engine/event/EventManager.h"
-#include "engine/manager/UiLoader.h"
 #include "engine/system/StageManager.h"
 #include "engine/touch/Touch.h"
 #include "engine/ui/message/Message.h"
@@ -20,6 +19,7 @@
 #include "game/view/fight/Fight2D.h"
 #include "game/view/fight/FightMain.h"
 #include "game/view/ui/active/ActiveLayer.h"
+#include "game/view/ui/active/ActiveSkinLoad.h"
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/active/chat/AloneChatFrame.h"
 #include "game/view/ui/active/chat/ChatFrame.h"
@@ -28,7 +28,6 @@
 #include "game/view/ui/active/chat/SocialFrame.h"
 #include "game/view/ui/active/vip/VipFrame.h"
 #include "game/view/ui/progress/BusyReply.h"
-#include "game/view/ui/progress/SmallLoading.h"
 #include "game/view/ui/tips/NormalWarn.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/FocusEvent.h"
@@ -60,9 +59,8 @@ std::string msg(int id) {
 }  // namespace
 
 ChatMainFrame::ChatMainFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent) : parent_(parent) {
-    SmallLoading::show(0);
-    EventManager::addEventListener(UiLoader::eventOf(skinUrl()), rt::listener(this, &ChatMainFrame::onSkin));
-    UiLoader::load(skinUrl());
+    skinLoad_ =
+        ActiveSkinLoad::start<rt::MovieClip>(skinUrl(), SKIN, [this](auto skin) { onSkin(std::move(skin)); });
 }
 
 ChatMainFrame::~ChatMainFrame() {
@@ -96,15 +94,8 @@ const std::shared_ptr<ChatFrame>& ChatMainFrame::page(int channel) const {
     return found == pages_.end() ? none : found->second;
 }
 
-void ChatMainFrame::onSkin(const rt::Value& ok) {
-    SmallLoading::hide();
-    EventManager::removeEventListener(UiLoader::eventOf(skinUrl()),
-                                      rt::listener(this, &ChatMainFrame::onSkin));
-    if (ok.toBool()) skin_ = rt::ClassRegistry::instance().create<rt::MovieClip>(SKIN);
-    if (!skin_) {
-        EventManager::dispatchEvent(ActiveLayer::CLOSE, true);
-        return;
-    }
+void ChatMainFrame::onSkin(std::shared_ptr<rt::MovieClip> skin) {
+    skin_ = std::move(skin);
     build();
     align();
     show();

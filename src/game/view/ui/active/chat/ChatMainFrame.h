@@ -9,6 +9,7 @@
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
+class ActiveSkinLoad;
 class BaseRoleVO;
 class ChatFrame;
 class Touch;
@@ -73,7 +74,7 @@ public:
     const std::shared_ptr<chat::SocialFrame>& socialFrame() const { return socialFrame_; }
 
 private:
-    void onSkin(const rt::Value& ok);
+    void onSkin(std::shared_ptr<rt::MovieClip> skin);
     void build();
     void listen(bool on);
     void onClick(const rt::Value& target);
@@ -92,6 +93,7 @@ private:
     void onSearchFocus(rt::Event&);
 
     std::weak_ptr<rt::DisplayObjectContainer> parent_;
+    std::unique_ptr<ActiveSkinLoad> skinLoad_;
     std::shared_ptr<rt::MovieClip> skin_;
     std::shared_ptr<Touch> touch_;
     std::map<int, std::shared_ptr<ChatFrame>> pages_;

@@ -98,12 +98,16 @@ void SocialFrame::place(double x, double y) {
 }
 
 void SocialFrame::draw() {
-    if (auto name = skin_->getChild<rt::TextField>("nameTxt")) {
-        name->setText("Lv." + std::to_string(role_->lv) + " " + role_->name);
+    drawCard(*skin_, *role_);
+}
+
+void SocialFrame::drawCard(rt::DisplayObjectContainer& card, const BaseRoleVO& role) {
+    if (auto name = card.getChild<rt::TextField>("nameTxt")) {
+        name->setText("Lv." + std::to_string(role.lv) + " " + role.name);
         UiConfig::setTextFont(*name);
     }
-    grey(skin_->getChildByName("addTeamBtn"), role_->camp != PlayerData::camp());
-    grey(skin_->getChildByName("PvpBtn"), !FunOpenData::isOpen(FunOpenConfig::PVP));
+    grey(card.getChildByName("addTeamBtn"), role.camp != PlayerData::camp());
+    grey(card.getChildByName("PvpBtn"), !FunOpenData::isOpen(FunOpenConfig::PVP));
 }
 
 void SocialFrame::onStageTouch(const rt::Value& event) {
@@ -147,6 +151,11 @@ void SocialFrame::onClick(const rt::Value& target) {
 }
 
 void SocialFrame::pvpChallenge() {
+    if (!challenge(role_->uid)) return;
+    hide();
+}
+
+bool SocialFrame::challenge(int uid) {
     int refused = 0;
     if (!FunOpenData::isOpen(FunOpenConfig::PVP)) {
         refused = PVP_MSG_NOT_OPEN;
@@ -159,10 +168,10 @@ void SocialFrame::pvpChallenge() {
     }
     if (refused != 0) {
         Message::show(LanguageConfig::getMsg(refused));
-        return;
+        return false;
     }
-    PvpRolePack::pvp(role_->uid);
-    hide();
+    PvpRolePack::pvp(uid);
+    return true;
 }
 
 // The partner's lines in memory stay, and so does the selection.

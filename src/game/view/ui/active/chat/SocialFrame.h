@@ -43,6 +43,14 @@ public:
     const std::shared_ptr<rt::MovieClip>& skin() const { return skin_; }
     const std::shared_ptr<BaseRoleVO>& role() const { return role_; }
 
+    // The card's face for role: level and name, the team and PvP buttons
+    // greyed where they would refuse. The map's player popup wears the
+    // same card.
+    static void drawCard(rt::DisplayObjectContainer& card, const BaseRoleVO& role);
+    // Sends a PvP challenge to uid, or shows why it cannot go and answers
+    // false.
+    static bool challenge(int uid);
+
 private:
     void draw();
     void place(double x, double y);

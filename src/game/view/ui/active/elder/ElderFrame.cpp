@@ -1,39 +1,27 @@
 #include "game/view/ui/active/elder/ElderFrame.h"
 
 #include "engine/event/EventManager.h"
-#include "engine/manager/UiLoader.h"
 #include "engine/system/StageManager.h"
 #include "engine/touch/Touch.h"
 #include "game/Config.h"
 #include "game/view/ui/active/ActiveLayer.h"
+#include "game/view/ui/active/ActiveSkinLoad.h"
 #include "game/view/ui/active/elder/DailyTaskFrame.h"
-#include "game/view/ui/progress/SmallLoading.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/MovieClip.h"
-#include "runtime/skin/ClassRegistry.h"
 
 std::string ElderFrame::URL() {
     return Config::ASSET_UI_URL + "elder.skn";
 }
 
 ElderFrame::ElderFrame(std::shared_ptr<rt::DisplayObjectContainer> parent) : parent_(std::move(parent)) {
-    SmallLoading::show(0);
-    skinWait_ = true;
-    EventManager::addEventListener(UiLoader::eventOf(URL()), rt::listener(this, &ElderFrame::onSkin));
-    UiLoader::load(URL());
+    skinLoad_ = ActiveSkinLoad::start(URL(), CLASS_NAME, [this](auto loaded) { onSkin(std::move(loaded)); });
 }
 
-ElderFrame::~ElderFrame() {
-    EventManager::removeEventListener(UiLoader::eventOf(URL()), rt::listener(this, &ElderFrame::onSkin));
-    if (skinWait_) SmallLoading::hide();
-}
+ElderFrame::~ElderFrame() = default;
 
-void ElderFrame::onSkin(const rt::Value&) {
-    EventManager::removeEventListener(UiLoader::eventOf(URL()), rt::listener(this, &ElderFrame::onSkin));
-    skinWait_ = false;
-    SmallLoading::hide();
-    skin = rt::ClassRegistry::instance().create<rt::DisplayObjectContainer>(CLASS_NAME);
-    if (!skin) return;
+void ElderFrame::onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded) {
+    skin = std::move(loaded);
     skin->setMouseEnabled(false);
     if (auto tab = skin->getChild<rt::MovieClip>("taskBtn")) {
         tab->gotoAndStop(2);

@@ -8,6 +8,7 @@
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
+class ActiveSkinLoad;
 class DailyTaskFrame;
 class Touch;
 namespace rt {
@@ -35,12 +36,12 @@ public:
     void align() override;
 
 private:
-    void onSkin(const rt::Value&);
+    void onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded);
     void onClick(const rt::Value& target);
 
     // Weak: the host holds this frame, and a strong hold back would keep
     // both alive for ever.
     std::weak_ptr<rt::DisplayObjectContainer> parent_;
+    std::unique_ptr<ActiveSkinLoad> skinLoad_;
     std::shared_ptr<Touch> touch_;
-    bool skinWait_ = false;
 };

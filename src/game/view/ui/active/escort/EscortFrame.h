@@ -14,7 +14,7 @@ class BaseProgressBar;
 class DigitalButting;
 class EscortCaseItemTableVO;
 class EscortPiecesFrame;
-class PopupSkinLoad;
+class ActiveSkinLoad;
 class Touch;
 namespace rt {
 class DisplayObject;
@@ -71,7 +71,7 @@ private:
     std::shared_ptr<rt::MovieClip> acceptBtn() const;
 
     std::weak_ptr<rt::DisplayObjectContainer> parent_;
-    std::unique_ptr<PopupSkinLoad> skinLoad_;
+    std::unique_ptr<ActiveSkinLoad> skinLoad_;
     std::shared_ptr<rt::DisplayObjectContainer> skin_;
     std::vector<std::shared_ptr<EscortPiecesFrame>> pieces_;
     std::shared_ptr<DigitalButting> digits_;

@@ -22,6 +22,7 @@
 #include "game/data/table/tableVO/EscortRewardTableVO.h"
 #include "game/server/ReplyWait.h"
 #include "game/view/ui/active/ActiveLayer.h"
+#include "game/view/ui/active/ActiveSkinLoad.h"
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/active/escort/EscortFrame.h"
 #include "game/view/ui/active/escort/EscortLandmine.h"
@@ -29,7 +30,6 @@
 #include "game/view/ui/active/escort/EscortText.h"
 #include "game/view/ui/active/vip/VipFrame.h"
 #include "game/view/ui/base/BaseIcon.h"
-#include "game/view/ui/popup/PopupSkinLoad.h"
 #include "game/view/ui/progress/BusyReply.h"
 #include "game/view/ui/tips/NormalWarn.h"
 #include "runtime/display/DisplayObjectContainer.h"
@@ -81,8 +81,8 @@ void removeFromParent(const std::shared_ptr<rt::DisplayObject>& object) {
 
 EscortingFrame::EscortingFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent) : parent_(parent) {
     showing_ = true;
-    skinLoad_ = std::make_unique<PopupSkinLoad>(EscortFrame::skinUrl(), std::string(SKIN_CLASS),
-                                                [this](auto loaded) { onSkin(std::move(loaded)); });
+    skinLoad_ = ActiveSkinLoad::start(EscortFrame::skinUrl(), SKIN_CLASS,
+                                      [this](auto loaded) { onSkin(std::move(loaded)); });
 }
 
 EscortingFrame::~EscortingFrame() {
@@ -97,10 +97,6 @@ EscortingFrame::~EscortingFrame() {
 
 void EscortingFrame::onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded) {
     skinLoad_.reset();
-    if (!loaded) {
-        EventManager::dispatchEvent(ActiveLayer::CLOSE, true);
-        return;
-    }
     skin_ = std::move(loaded);
     build();
     align();

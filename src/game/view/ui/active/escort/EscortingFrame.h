@@ -14,7 +14,7 @@ class BaseIcon;
 class BaseProgressBar;
 class EscortCaseItemTableVO;
 class EscortLandmine;
-class PopupSkinLoad;
+class ActiveSkinLoad;
 class Touch;
 namespace rt {
 class DisplayObjectContainer;
@@ -90,7 +90,7 @@ private:
     void setRewardText(std::string_view name, int msg, int value);
 
     std::weak_ptr<rt::DisplayObjectContainer> parent_;
-    std::unique_ptr<PopupSkinLoad> skinLoad_;
+    std::unique_ptr<ActiveSkinLoad> skinLoad_;
     std::shared_ptr<rt::DisplayObjectContainer> skin_;
     std::shared_ptr<rt::DisplayObjectContainer> smallBoard_, bigBoard_, board_;
     std::shared_ptr<rt::MovieClip> smallCartoon_, bigCartoon_, cartoon_;

@@ -1,7 +1,6 @@
 #include "game/view/ui/active/exchange/ExchangeFrame.h"
 
 #include "engine/event/EventManager.h"
-#include "engine/manager/UiLoader.h"
 #include "engine/sound/SoundManager.h"
 #include "engine/system/QvConfig.h"
 #include "engine/system/StageManager.h"
@@ -12,13 +11,13 @@
 #include "game/view/ui/PublicAsset.h"
 #include "game/view/ui/UiConfig.h"
 #include "game/view/ui/active/ActiveLayer.h"
+#include "game/view/ui/active/ActiveSkinLoad.h"
 #include "game/view/ui/active/exchange/ExchangeHelpInfo.h"
 #include "game/view/ui/active/exchange/ExchangePopup.h"
 #include "game/view/ui/active/exchange/RockerFrame.h"
 #include "game/view/ui/active/skill/RechargePrompt.h"
 #include "game/view/ui/active/skill/SkillText.h"
 #include "game/view/ui/base/SitDownRole.h"
-#include "game/view/ui/progress/SmallLoading.h"
 #include "game/view/ui/taskEvent/TaskEventMain.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/InteractiveObject.h"
@@ -41,9 +40,8 @@ void noTouch(const std::shared_ptr<rt::DisplayObject>& part) {
 }  // namespace
 
 ExchangeFrame::ExchangeFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent) : parent_(parent) {
-    SmallLoading::show(0);
-    EventManager::addEventListener(UiLoader::eventOf(skinUrl()), rt::listener(this, &ExchangeFrame::onSkin));
-    UiLoader::load(skinUrl());
+    skinLoad_ = ActiveSkinLoad::start<rt::MovieClip>(skinUrl(), CLASS_NAME,
+                                                     [this](auto skin) { onSkin(std::move(skin)); });
 }
 
 ExchangeFrame::~ExchangeFrame() {
@@ -61,15 +59,8 @@ int ExchangeFrame::income() {
     return found == row->learnObj.end() || !found->second ? 0 : found->second->num;
 }
 
-void ExchangeFrame::onSkin(const rt::Value& ok) {
-    SmallLoading::hide();
-    EventManager::removeEventListener(UiLoader::eventOf(skinUrl()),
-                                      rt::listener(this, &ExchangeFrame::onSkin));
-    if (ok.toBool()) skin_ = rt::ClassRegistry::instance().create<rt::MovieClip>(CLASS_NAME);
-    if (!skin_) {
-        EventManager::dispatchEvent(ActiveLayer::CLOSE, true);
-        return;
-    }
+void ExchangeFrame::onSkin(std::shared_ptr<rt::MovieClip> skin) {
+    skin_ = std::move(skin);
     build();
     align();
     show();

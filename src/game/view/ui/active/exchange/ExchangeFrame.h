@@ -10,6 +10,7 @@
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
+class ActiveSkinLoad;
 class ExchangeHelpInfo;
 class ExchangePopup;
 class QvSound;
@@ -62,7 +63,7 @@ public:
     const std::shared_ptr<rt::DisplayObjectContainer>& beginMc() const { return beginMc_; }
 
 private:
-    void onSkin(const rt::Value& ok);
+    void onSkin(std::shared_ptr<rt::MovieClip> skin);
     void build();
     void update(const rt::Value& = {});
     void writeMoney(const rt::Value& = {});
@@ -73,6 +74,7 @@ private:
     void startRun();
 
     std::weak_ptr<rt::DisplayObjectContainer> parent_;
+    std::unique_ptr<ActiveSkinLoad> skinLoad_;
     std::shared_ptr<rt::MovieClip> skin_;
     std::shared_ptr<rt::DisplayObjectContainer> beginMc_;
     std::shared_ptr<rt::DisplayObject> closeBtn_;

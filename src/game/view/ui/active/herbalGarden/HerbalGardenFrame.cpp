@@ -25,6 +25,7 @@
 #include "game/view/ui/PublicAsset.h"
 #include "game/view/ui/UiConfig.h"
 #include "game/view/ui/active/ActiveLayer.h"
+#include "game/view/ui/active/ActiveSkinLoad.h"
 #include "game/view/ui/active/herbalGarden/CashCowFrame.h"
 #include "game/view/ui/active/herbalGarden/DrugsFrame.h"
 #include "game/view/ui/active/herbalGarden/FarmerTips.h"
@@ -35,7 +36,6 @@
 #include "game/view/ui/active/herbalGarden/RoleListFrame.h"
 #include "game/view/ui/active/herbalGarden/RoleTile.h"
 #include "game/view/ui/base/GoldRoll.h"
-#include "game/view/ui/popup/PopupSkinLoad.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/Event.h"
 #include "runtime/display/InteractiveObject.h"
@@ -79,16 +79,12 @@ HerbalGardenFrame::~HerbalGardenFrame() {
 }
 
 void HerbalGardenFrame::load() {
-    skinLoad_ = std::make_unique<PopupSkinLoad>(skinUrl(), std::string(SKIN_CLASS),
-                                                [this](auto loaded) { onSkin(loaded); });
+    skinLoad_ =
+        ActiveSkinLoad::start(skinUrl(), SKIN_CLASS, [this](auto loaded) { onSkin(std::move(loaded)); });
 }
 
 void HerbalGardenFrame::onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded) {
     skinLoad_.reset();
-    if (!loaded) {
-        EventManager::dispatchEvent(ActiveLayer::CLOSE, true);
-        return;
-    }
     skin_ = std::move(loaded);
     skin_->setName("herbalGardenMc");
     auto parent = parent_.lock();

@@ -14,7 +14,7 @@ class GardenFrame;
 class GoldRoll;
 class HireFrame;
 class PlantFrame;
-class PopupSkinLoad;
+class ActiveSkinLoad;
 class QvSound;
 class RoleListFrame;
 class Touch;
@@ -108,7 +108,7 @@ private:
     std::shared_ptr<RoleListFrame> roleList_;
     std::shared_ptr<herbalGarden::NoticeFrame> notice_;
     std::shared_ptr<Touch> touch_;
-    std::unique_ptr<PopupSkinLoad> skinLoad_;
+    std::unique_ptr<ActiveSkinLoad> skinLoad_;
     std::shared_ptr<QvSound> music_;
     int friendUid_ = 0;
     int drugsAmount_ = 0;

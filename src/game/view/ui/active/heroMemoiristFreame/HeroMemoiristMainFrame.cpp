@@ -1,22 +1,20 @@
 #include "game/view/ui/active/heroMemoiristFreame/HeroMemoiristMainFrame.h"
 
 #include "engine/event/EventManager.h"
-#include "engine/manager/UiLoader.h"
 #include "engine/system/StageManager.h"
 #include "engine/touch/Touch.h"
 #include "game/Config.h"
 #include "game/manager/DataManager.h"
 #include "game/view/ui/PublicAsset.h"
 #include "game/view/ui/active/ActiveLayer.h"
+#include "game/view/ui/active/ActiveSkinLoad.h"
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/active/heroMemoiristFreame/HeroFrame.h"
 #include "game/view/ui/active/heroMemoiristFreame/HeroMsgFrame.h"
 #include "game/view/ui/popup/PopupLayer.h"
 #include "game/view/ui/popup/helpFrame/UiHelpFrame.h"
-#include "game/view/ui/progress/SmallLoading.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/MovieClip.h"
-#include "runtime/skin/ClassRegistry.h"
 
 std::string HeroMemoiristMainFrame::skinUrl() {
     return Config::ASSET_UI_URL + std::string(SKIN_FILE);
@@ -24,25 +22,16 @@ std::string HeroMemoiristMainFrame::skinUrl() {
 
 HeroMemoiristMainFrame::HeroMemoiristMainFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent)
     : parent_(parent) {
-    SmallLoading::show(0);
-    EventManager::addEventListener(UiLoader::eventOf(skinUrl()),
-                                   rt::listener(this, &HeroMemoiristMainFrame::onSkin));
-    UiLoader::load(skinUrl());
+    skinLoad_ =
+        ActiveSkinLoad::start<rt::MovieClip>(skinUrl(), SKIN, [this](auto skin) { onSkin(std::move(skin)); });
 }
 
 HeroMemoiristMainFrame::~HeroMemoiristMainFrame() {
     if (touch_) touch_->stop();
 }
 
-void HeroMemoiristMainFrame::onSkin(const rt::Value& ok) {
-    SmallLoading::hide();
-    EventManager::removeEventListener(UiLoader::eventOf(skinUrl()),
-                                      rt::listener(this, &HeroMemoiristMainFrame::onSkin));
-    if (ok.toBool()) skin_ = rt::ClassRegistry::instance().create<rt::MovieClip>(SKIN);
-    if (!skin_) {
-        EventManager::dispatchEvent(ActiveLayer::CLOSE, true);
-        return;
-    }
+void HeroMemoiristMainFrame::onSkin(std::shared_ptr<rt::MovieClip> skin) {
+    skin_ = std::move(skin);
     skin_->setMouseEnabled(false);
     if (auto help = skin_->getChild<rt::DisplayObjectContainer>("helpBtn")) help->setMouseChildren(false);
     heroFrame_ = std::make_shared<HeroFrame>();

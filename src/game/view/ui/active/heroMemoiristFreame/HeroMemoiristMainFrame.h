@@ -8,6 +8,7 @@
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
+class ActiveSkinLoad;
 class HeroFrame;
 class HeroMsgFrame;
 class Touch;
@@ -43,11 +44,12 @@ public:
     const std::shared_ptr<rt::DisplayObject>& helpLight() const { return lightMc_; }
 
 private:
-    void onSkin(const rt::Value& ok);
+    void onSkin(std::shared_ptr<rt::MovieClip> skin);
     void onClick(const rt::Value& target);
     void removeLight();
 
     std::weak_ptr<rt::DisplayObjectContainer> parent_;
+    std::unique_ptr<ActiveSkinLoad> skinLoad_;
     std::shared_ptr<rt::MovieClip> skin_;
     std::shared_ptr<Touch> touch_;
     std::shared_ptr<HeroFrame> heroFrame_;

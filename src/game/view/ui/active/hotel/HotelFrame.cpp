@@ -16,6 +16,7 @@
 #include "game/view/ui/PublicAsset.h"
 #include "game/view/ui/UiConfig.h"
 #include "game/view/ui/active/ActiveLayer.h"
+#include "game/view/ui/active/ActiveSkinLoad.h"
 #include "game/view/ui/active/hotel/CookingFrame.h"
 #include "game/view/ui/active/hotel/DataInfo.h"
 #include "game/view/ui/active/hotel/HotelTips.h"
@@ -23,7 +24,6 @@
 #include "game/view/ui/active/hotel/Seat.h"
 #include "game/view/ui/base/DigitalButting.h"
 #include "game/view/ui/base/GoldRoll.h"
-#include "game/view/ui/popup/PopupSkinLoad.h"
 #include "game/view/ui/progress/BusyReply.h"
 #include "game/view/ui/tips/NormalWarn.h"
 #include "game/view/ui/tips/TipsManager.h"
@@ -62,13 +62,12 @@ HotelFrame::~HotelFrame() {
 }
 
 void HotelFrame::load() {
-    skinLoad_ = std::make_unique<PopupSkinLoad>(skinUrl(), std::string(SKIN_CLASS),
-                                                [this](auto loaded) { onSkin(loaded); });
+    skinLoad_ =
+        ActiveSkinLoad::start(skinUrl(), SKIN_CLASS, [this](auto loaded) { onSkin(std::move(loaded)); });
 }
 
 void HotelFrame::onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded) {
     skinLoad_.reset();
-    if (!loaded) return;
     skin_ = std::move(loaded);
     skin_->setName("hotelMc");
     bottomMc_ = skin_->getChild<rt::MovieClip>("bottomMc");

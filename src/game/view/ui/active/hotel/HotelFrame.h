@@ -15,7 +15,7 @@ class DigitalButting;
 class GoldRoll;
 class HotelTips;
 class PanIcon;
-class PopupSkinLoad;
+class ActiveSkinLoad;
 class QvSound;
 class Seat;
 class Touch;
@@ -108,7 +108,7 @@ private:
     std::shared_ptr<GoldRoll> goldRoll_;
     std::shared_ptr<Touch> touch_;
     std::shared_ptr<QvSound> music_;
-    std::unique_ptr<PopupSkinLoad> skinLoad_;
+    std::unique_ptr<ActiveSkinLoad> skinLoad_;
     std::function<bool()> callFinish_;
     int effectsToWait_ = 0;
     bool showing_ = false;

@@ -1,7 +1,6 @@
 #include "game/view/ui/active/hotel/HotelRecruitFrame.h"
 
 #include "engine/event/EventManager.h"
-#include "engine/manager/UiLoader.h"
 #include "engine/sound/SoundManager.h"
 #include "engine/system/QvConfig.h"
 #include "engine/system/StageManager.h"
@@ -10,13 +9,12 @@
 #include "game/view/ui/PublicAsset.h"
 #include "game/view/ui/UiConfig.h"
 #include "game/view/ui/active/ActiveLayer.h"
+#include "game/view/ui/active/ActiveSkinLoad.h"
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/active/heroMemoiristFreame/HeroMemoiristMainFrame.h"
 #include "game/view/ui/active/hotelRecruitFrame/Desk.h"
 #include "game/view/ui/active/hotelRecruitFrame/RecruitCard.h"
-#include "game/view/ui/progress/SmallLoading.h"
 #include "runtime/display/DisplayObjectContainer.h"
-#include "runtime/skin/ClassRegistry.h"
 #include "runtime/text/TextField.h"
 
 std::string HotelRecruitFrame::URL() {
@@ -25,26 +23,15 @@ std::string HotelRecruitFrame::URL() {
 
 HotelRecruitFrame::HotelRecruitFrame(std::shared_ptr<rt::DisplayObjectContainer> parent)
     : parent_(std::move(parent)) {
-    SmallLoading::show(0);
-    skinWait_ = true;
-    EventManager::addEventListener(UiLoader::eventOf(URL()), rt::listener(this, &HotelRecruitFrame::onSkin));
-    UiLoader::load(URL());
+    skinLoad_ = ActiveSkinLoad::start(URL(), CLASS_NAME, [this](auto loaded) { onSkin(std::move(loaded)); });
 }
 
 HotelRecruitFrame::~HotelRecruitFrame() {
-    EventManager::removeEventListener(UiLoader::eventOf(URL()),
-                                      rt::listener(this, &HotelRecruitFrame::onSkin));
-    if (skinWait_) SmallLoading::hide();
     hide();
 }
 
-void HotelRecruitFrame::onSkin(const rt::Value&) {
-    EventManager::removeEventListener(UiLoader::eventOf(URL()),
-                                      rt::listener(this, &HotelRecruitFrame::onSkin));
-    skinWait_ = false;
-    SmallLoading::hide();
-    skin = rt::ClassRegistry::instance().create<rt::DisplayObjectContainer>(CLASS_NAME);
-    if (!skin) return;
+void HotelRecruitFrame::onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded) {
+    skin = std::move(loaded);
     skin->setName("recruitMc");
     skin->setMouseEnabled(false);
     for (const char* name : {"rmbTxt", "goldTxt"})

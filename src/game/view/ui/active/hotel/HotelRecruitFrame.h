@@ -9,6 +9,7 @@
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
+class ActiveSkinLoad;
 class Desk;
 class QvSound;
 class RecruitCard;
@@ -46,14 +47,14 @@ public:
     std::shared_ptr<RecruitCard> card;
 
 private:
-    void onSkin(const rt::Value&);
+    void onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded);
     void onMoney(const rt::Value& = {});
     void onShowCard(const rt::Value& serverId);
     void onClick(const rt::Value& target);
 
     std::weak_ptr<rt::DisplayObjectContainer> parent_;
+    std::unique_ptr<ActiveSkinLoad> skinLoad_;
     std::shared_ptr<rt::DisplayObject> bigFrame_;
     std::shared_ptr<QvSound> music_;
     std::shared_ptr<Touch> touch_;
-    bool skinWait_ = false;
 };

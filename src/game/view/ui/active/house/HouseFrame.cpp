@@ -10,11 +10,11 @@
 #include "game/data/player/MineData.h"
 #include "game/view/ui/UiConfig.h"
 #include "game/view/ui/active/ActiveLayer.h"
+#include "game/view/ui/active/ActiveSkinLoad.h"
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/active/HelpLight.h"
 #include "game/view/ui/active/house/MineFrame.h"
 #include "game/view/ui/popup/PopupLayer.h"
-#include "game/view/ui/popup/PopupSkinLoad.h"
 #include "game/view/ui/popup/helpFrame/UiHelpFrame.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/InteractiveObject.h"
@@ -37,16 +37,12 @@ HouseFrame::~HouseFrame() {
 }
 
 void HouseFrame::load() {
-    skinLoad_ = std::make_unique<PopupSkinLoad>(skinUrl(), std::string(SKIN_CLASS),
-                                                [this](auto loaded) { onSkin(loaded); });
+    skinLoad_ =
+        ActiveSkinLoad::start(skinUrl(), SKIN_CLASS, [this](auto loaded) { onSkin(std::move(loaded)); });
 }
 
 void HouseFrame::onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded) {
     skinLoad_.reset();
-    if (!loaded) {
-        EventManager::dispatchEvent(ActiveLayer::CLOSE, true);
-        return;
-    }
     skin_ = std::move(loaded);
     skin_->setName("houseMc");
     for (int n = 1; n <= CARDS; ++n)

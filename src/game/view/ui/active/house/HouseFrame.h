@@ -10,7 +10,7 @@
 #include "runtime/value/Value.h"
 
 class MineFrame;
-class PopupSkinLoad;
+class ActiveSkinLoad;
 class Touch;
 
 namespace rt {
@@ -50,6 +50,6 @@ private:
     std::shared_ptr<rt::DisplayObjectContainer> skin_;
     std::array<std::shared_ptr<MineFrame>, CARDS> cards_;
     std::shared_ptr<Touch> touch_;
-    std::unique_ptr<PopupSkinLoad> skinLoad_;
+    std::unique_ptr<ActiveSkinLoad> skinLoad_;
     bool showing_ = false;
 };

@@ -26,6 +26,7 @@
 #include "game/view/ui/PublicAsset.h"
 #include "game/view/ui/UiLayer.h"
 #include "game/view/ui/active/ActiveLayer.h"
+#include "game/view/ui/active/ActiveSkinLoad.h"
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/active/instance/BuildIcon.h"
 #include "game/view/ui/active/instance/InstanceTile.h"
@@ -35,7 +36,6 @@
 #include "game/view/ui/fixed/expBar/ExpBar.h"
 #include "game/view/ui/fixed/mainBar/MainBar.h"
 #include "game/view/ui/popup/PopupLayer.h"
-#include "game/view/ui/popup/PopupSkinLoad.h"
 #include "game/view/ui/popup/instancePrize/InstancePrizeFrame.h"
 #include "game/view/ui/popup/selectBoss/SelectBossFrame.h"
 #include "game/view/ui/popup/sweepFrame/SweepFrame.h"
@@ -151,16 +151,12 @@ void InstanceFrame::onPositions(const rt::Value& bytes) {
 }
 
 void InstanceFrame::loadSkin() {
-    skinLoad_ = std::make_unique<PopupSkinLoad>(skinUrl(), std::string(SKIN_CLASS),
-                                                [this](auto loaded) { onSkin(loaded); });
+    skinLoad_ =
+        ActiveSkinLoad::start(skinUrl(), SKIN_CLASS, [this](auto loaded) { onSkin(std::move(loaded)); });
 }
 
 void InstanceFrame::onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded) {
     skinLoad_.reset();
-    if (!loaded) {
-        EventManager::dispatchEvent(ActiveLayer::CLOSE, true);
-        return;
-    }
     skin_ = std::move(loaded);
     skin_->setName("instanceMc");
     for (const char* name : {"bg", "chaptersMc", "avatarMc", "rmbMc"})

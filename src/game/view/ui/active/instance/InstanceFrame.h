@@ -14,7 +14,7 @@
 class BaseProgressBar;
 class DungeonsInfoFrame;
 class InstanceTile;
-class PopupSkinLoad;
+class ActiveSkinLoad;
 class QvSound;
 class SweepPointTips;
 class TouchList;
@@ -112,7 +112,7 @@ private:
     std::shared_ptr<DungeonsInfoFrame> info_;
     std::shared_ptr<SweepPointTips> tips_;
     std::unique_ptr<BaseProgressBar> vitBar_;
-    std::unique_ptr<PopupSkinLoad> skinLoad_;
+    std::unique_ptr<ActiveSkinLoad> skinLoad_;
     std::shared_ptr<QvSound> music_;
     std::shared_ptr<rt::MovieClip> title_;
     std::shared_ptr<rt::Sprite> titleMask_;

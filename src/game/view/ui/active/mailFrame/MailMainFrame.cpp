@@ -5,10 +5,10 @@
 #include "engine/touch/Touch.h"
 #include "game/Config.h"
 #include "game/view/ui/active/ActiveLayer.h"
+#include "game/view/ui/active/ActiveSkinLoad.h"
 #include "game/view/ui/active/mailFrame/MailFrame.h"
 #include "game/view/ui/active/mailFrame/RecvFrame.h"
 #include "game/view/ui/active/mailFrame/SendFrame.h"
-#include "game/view/ui/popup/PopupSkinLoad.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/MovieClip.h"
 
@@ -40,16 +40,12 @@ MailMainFrame::~MailMainFrame() {
 }
 
 void MailMainFrame::load() {
-    skinLoad_ = std::make_unique<PopupSkinLoad>(skinUrl(), std::string(SKIN_CLASS),
-                                                [this](auto loaded) { onSkin(loaded); });
+    skinLoad_ =
+        ActiveSkinLoad::start(skinUrl(), SKIN_CLASS, [this](auto loaded) { onSkin(std::move(loaded)); });
 }
 
 void MailMainFrame::onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded) {
     skinLoad_.reset();
-    if (!loaded) {
-        EventManager::dispatchEvent(ActiveLayer::CLOSE, true);
-        return;
-    }
     skin_ = std::move(loaded);
     skin_->setName("letterMc");
     for (std::string_view name : TABS)

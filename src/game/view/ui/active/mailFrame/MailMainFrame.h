@@ -10,7 +10,7 @@
 #include "runtime/value/Value.h"
 
 class MailFrame;
-class PopupSkinLoad;
+class ActiveSkinLoad;
 class RecvFrame;
 class SendFrame;
 class Touch;
@@ -63,7 +63,7 @@ private:
     std::shared_ptr<RecvFrame> recvFrame_;
     std::shared_ptr<SendFrame> sendFrame_;
     std::shared_ptr<Touch> touch_;
-    std::unique_ptr<PopupSkinLoad> skinLoad_;
+    std::unique_ptr<ActiveSkinLoad> skinLoad_;
     std::string tab_ = "allBtn";
     MailData::Letters lastList_;
     bool showing_ = false;

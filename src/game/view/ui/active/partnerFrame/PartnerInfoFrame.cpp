@@ -1,17 +1,15 @@
 #include "game/view/ui/active/partnerFrame/PartnerInfoFrame.h"
 
 #include "engine/event/EventManager.h"
-#include "engine/manager/UiLoader.h"
 #include "engine/system/QvConfig.h"
 #include "engine/system/StageManager.h"
 #include "engine/touch/Touch.h"
 #include "game/Config.h"
 #include "game/view/ui/PublicAsset.h"
 #include "game/view/ui/active/ActiveLayer.h"
-#include "game/view/ui/progress/SmallLoading.h"
+#include "game/view/ui/active/ActiveSkinLoad.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/InteractiveObject.h"
-#include "runtime/skin/ClassRegistry.h"
 
 std::string PartnerInfoFrame::skinUrl() {
     return Config::ASSET_UI_URL + std::string(SKIN_FILE);
@@ -19,25 +17,16 @@ std::string PartnerInfoFrame::skinUrl() {
 
 PartnerInfoFrame::PartnerInfoFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent)
     : parent_(parent) {
-    SmallLoading::show(0);
-    EventManager::addEventListener(UiLoader::eventOf(skinUrl()),
-                                   rt::listener(this, &PartnerInfoFrame::onSkin));
-    UiLoader::load(skinUrl());
+    skinLoad_ = ActiveSkinLoad::start<rt::DisplayObjectContainer>(
+        skinUrl(), SKIN, [this](auto skin) { onSkin(std::move(skin)); });
 }
 
 PartnerInfoFrame::~PartnerInfoFrame() {
     if (touch_) touch_->stop();
 }
 
-void PartnerInfoFrame::onSkin(const rt::Value& ok) {
-    SmallLoading::hide();
-    EventManager::removeEventListener(UiLoader::eventOf(skinUrl()),
-                                      rt::listener(this, &PartnerInfoFrame::onSkin));
-    if (ok.toBool()) skin_ = rt::ClassRegistry::instance().create<rt::DisplayObjectContainer>(SKIN);
-    if (!skin_) {
-        EventManager::dispatchEvent(ActiveLayer::CLOSE, true);
-        return;
-    }
+void PartnerInfoFrame::onSkin(std::shared_ptr<rt::DisplayObjectContainer> skin) {
+    skin_ = std::move(skin);
     skin_->setMouseEnabled(false);
     if (QvConfig::isBigFrame()) {
         bigFrame_ = PublicAsset::bigFrame();

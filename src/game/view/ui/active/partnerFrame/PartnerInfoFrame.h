@@ -8,6 +8,7 @@
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
+class ActiveSkinLoad;
 class Touch;
 namespace rt {
 class DisplayObject;
@@ -33,10 +34,11 @@ public:
     const std::shared_ptr<rt::DisplayObjectContainer>& skin() const { return skin_; }
 
 private:
-    void onSkin(const rt::Value& ok);
+    void onSkin(std::shared_ptr<rt::DisplayObjectContainer> skin);
     void onClick(const rt::Value& target);
 
     std::weak_ptr<rt::DisplayObjectContainer> parent_;
+    std::unique_ptr<ActiveSkinLoad> skinLoad_;
     std::shared_ptr<rt::DisplayObjectContainer> skin_;
     std::shared_ptr<rt::DisplayObject> bigFrame_;
     std::shared_ptr<Touch> touch_;

@@ -1,7 +1,6 @@
 #include "game/view/ui/active/partnerFrame/PartnerMainFrame.h"
 
 #include "engine/event/EventManager.h"
-#include "engine/manager/UiLoader.h"
 #include "engine/system/StageManager.h"
 #include "engine/touch/Touch.h"
 #include "engine/ui/TouchBtn.h"
@@ -13,6 +12,7 @@
 #include "game/manager/DataManager.h"
 #include "game/view/ui/PublicAsset.h"
 #include "game/view/ui/active/ActiveLayer.h"
+#include "game/view/ui/active/ActiveSkinLoad.h"
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/active/partnerFrame/PartnerFunGate.h"
 #include "game/view/ui/active/partnerFrame/PartnerList.h"
@@ -22,10 +22,8 @@
 #include "game/view/ui/active/partnerFrame/traitFrame/PartnerTraitHarvestFrame.h"
 #include "game/view/ui/popup/PopupLayer.h"
 #include "game/view/ui/popup/helpFrame/UiHelpFrame.h"
-#include "game/view/ui/progress/SmallLoading.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/MovieClip.h"
-#include "runtime/skin/ClassRegistry.h"
 
 namespace {
 
@@ -39,27 +37,16 @@ std::string PartnerMainFrame::skinUrl() {
 
 PartnerMainFrame::PartnerMainFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent)
     : parent_(parent) {
-    SmallLoading::show(0);
-    // Listening before asking: a movie already loaded answers inside load.
-    EventManager::addEventListener(UiLoader::eventOf(skinUrl()),
-                                   rt::listener(this, &PartnerMainFrame::onSkin));
-    UiLoader::load(skinUrl());
+    skinLoad_ =
+        ActiveSkinLoad::start<rt::MovieClip>(skinUrl(), SKIN, [this](auto skin) { onSkin(std::move(skin)); });
 }
 
 PartnerMainFrame::~PartnerMainFrame() {
     if (touch_) touch_->stop();
 }
 
-void PartnerMainFrame::onSkin(const rt::Value& ok) {
-    SmallLoading::hide();
-    EventManager::removeEventListener(UiLoader::eventOf(skinUrl()),
-                                      rt::listener(this, &PartnerMainFrame::onSkin));
-    if (ok.toBool()) skin_ = rt::ClassRegistry::instance().create<rt::MovieClip>(SKIN);
-    if (!skin_) {
-        // Without its skin the window would hold the player on nothing.
-        EventManager::dispatchEvent(ActiveLayer::CLOSE, true);
-        return;
-    }
+void PartnerMainFrame::onSkin(std::shared_ptr<rt::MovieClip> skin) {
+    skin_ = std::move(skin);
     build();
     align();
     show();

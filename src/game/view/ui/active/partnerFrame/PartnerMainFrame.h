@@ -8,6 +8,7 @@
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
+class ActiveSkinLoad;
 class PartnerFrame;
 class PartnerList;
 class PartnerTraitEquipFrame;
@@ -53,7 +54,7 @@ public:
     const std::shared_ptr<rt::DisplayObject>& helpLight() const { return lightMc; }
 
 private:
-    void onSkin(const rt::Value& ok);
+    void onSkin(std::shared_ptr<rt::MovieClip> skin);
     void build();
     void onClick(const rt::Value& target);
     void switchTab(const std::string& target);
@@ -65,6 +66,7 @@ private:
     std::shared_ptr<rt::MovieClip> tabClip(std::string_view name) const;
 
     std::weak_ptr<rt::DisplayObjectContainer> parent_;
+    std::unique_ptr<ActiveSkinLoad> skinLoad_;
     std::shared_ptr<rt::MovieClip> skin_;
     std::shared_ptr<Touch> touch_;
     std::shared_ptr<PartnerList> partnerList_;

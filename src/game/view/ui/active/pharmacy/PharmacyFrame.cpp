@@ -9,13 +9,13 @@
 #include "game/data/player/PlayerData.h"
 #include "game/view/ui/UiConfig.h"
 #include "game/view/ui/active/ActiveLayer.h"
+#include "game/view/ui/active/ActiveSkinLoad.h"
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/active/HelpLight.h"
 #include "game/view/ui/active/pharmacy/AttrFrame.h"
 #include "game/view/ui/active/pharmacy/PrescriptionList.h"
 #include "game/view/ui/active/pharmacy/PrescriptionTile.h"
 #include "game/view/ui/popup/PopupLayer.h"
-#include "game/view/ui/popup/PopupSkinLoad.h"
 #include "game/view/ui/popup/helpFrame/UiHelpFrame.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/InteractiveObject.h"
@@ -49,13 +49,12 @@ PharmacyFrame::~PharmacyFrame() {
 }
 
 void PharmacyFrame::load() {
-    skinLoad_ = std::make_unique<PopupSkinLoad>(skinUrl(), std::string(SKIN_CLASS),
-                                                [this](auto loaded) { onSkin(loaded); });
+    skinLoad_ =
+        ActiveSkinLoad::start(skinUrl(), SKIN_CLASS, [this](auto loaded) { onSkin(std::move(loaded)); });
 }
 
 void PharmacyFrame::onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded) {
     skinLoad_.reset();
-    if (!loaded) return;
     skin_ = std::move(loaded);
     skin_->setName("pharmacyMc");
     if (auto tag = skin_->getChild<rt::MovieClip>("tagBtn")) tag->gotoAndStop(2);

@@ -8,7 +8,7 @@
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
-class PopupSkinLoad;
+class ActiveSkinLoad;
 class PrescriptionList;
 class Touch;
 
@@ -68,7 +68,7 @@ private:
     std::shared_ptr<PrescriptionList> list_;
     std::shared_ptr<pharmacy::AttrFrame> attr_;
     std::shared_ptr<Touch> touch_;
-    std::unique_ptr<PopupSkinLoad> skinLoad_;
+    std::unique_ptr<ActiveSkinLoad> skinLoad_;
     int kind_ = 3;
     bool showing_ = false;
 };

@@ -10,7 +10,7 @@
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
-class PopupSkinLoad;
+class ActiveSkinLoad;
 class RankGuildListFrame;
 class RankListFrame;
 class Touch;
@@ -66,7 +66,7 @@ private:
     std::shared_ptr<RankListFrame> listFrame_;
     std::shared_ptr<RankGuildListFrame> guildFrame_;
     std::shared_ptr<Touch> touch_;
-    std::unique_ptr<PopupSkinLoad> skinLoad_;
+    std::unique_ptr<ActiveSkinLoad> skinLoad_;
     std::string flagTagBtn_ = "strengthTagBtn";
     int assignType_ = 0;
     // The busy waits of fetches not yet answered, oldest first; each

@@ -1,7 +1,6 @@
 #include "game/view/ui/active/retreatFrame/RetreatFrame.h"
 
 #include "engine/event/EventManager.h"
-#include "engine/manager/UiLoader.h"
 #include "engine/system/StageManager.h"
 #include "engine/touch/Touch.h"
 #include "game/Config.h"
@@ -10,6 +9,7 @@
 #include "game/manager/DataManager.h"
 #include "game/view/ui/PublicAsset.h"
 #include "game/view/ui/active/ActiveLayer.h"
+#include "game/view/ui/active/ActiveSkinLoad.h"
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/active/retreatFrame/DescFrame.h"
 #include "game/view/ui/active/retreatFrame/SkillFrame.h"
@@ -17,15 +17,12 @@
 #include "game/view/ui/active/skill/SkillText.h"
 #include "game/view/ui/popup/PopupLayer.h"
 #include "game/view/ui/popup/helpFrame/UiHelpFrame.h"
-#include "game/view/ui/progress/SmallLoading.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/MovieClip.h"
-#include "runtime/skin/ClassRegistry.h"
 
 RetreatFrame::RetreatFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent) : parent_(parent) {
-    SmallLoading::show(0);
-    EventManager::addEventListener(UiLoader::eventOf(skinUrl()), rt::listener(this, &RetreatFrame::onSkin));
-    UiLoader::load(skinUrl());
+    skinLoad_ = ActiveSkinLoad::start<rt::MovieClip>(skinUrl(), CLASS_NAME,
+                                                     [this](auto skin) { onSkin(std::move(skin)); });
 }
 
 RetreatFrame::~RetreatFrame() {
@@ -36,15 +33,8 @@ std::string RetreatFrame::skinUrl() {
     return Config::ASSET_UI_URL + std::string(SKIN_FILE);
 }
 
-void RetreatFrame::onSkin(const rt::Value& ok) {
-    SmallLoading::hide();
-    EventManager::removeEventListener(UiLoader::eventOf(skinUrl()),
-                                      rt::listener(this, &RetreatFrame::onSkin));
-    if (ok.toBool()) skin_ = rt::ClassRegistry::instance().create<rt::MovieClip>(CLASS_NAME);
-    if (!skin_) {
-        EventManager::dispatchEvent(ActiveLayer::CLOSE, true);
-        return;
-    }
+void RetreatFrame::onSkin(std::shared_ptr<rt::MovieClip> skin) {
+    skin_ = std::move(skin);
     build();
     align();
     show();

@@ -9,6 +9,7 @@
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
+class ActiveSkinLoad;
 class Touch;
 namespace retreat {
 class DescFrame;
@@ -50,7 +51,7 @@ public:
     const std::shared_ptr<rt::DisplayObject>& lightMc() const { return lightMc_; }
 
 private:
-    void onSkin(const rt::Value& ok);
+    void onSkin(std::shared_ptr<rt::MovieClip> skin);
     void build();
     void update(const rt::Value& = {});
     void onDesc(const rt::Value& vo);
@@ -58,6 +59,7 @@ private:
     void removeLight();
 
     std::weak_ptr<rt::DisplayObjectContainer> parent_;
+    std::unique_ptr<ActiveSkinLoad> skinLoad_;
     std::shared_ptr<rt::MovieClip> skin_;
     std::shared_ptr<Touch> touch_;
     std::shared_ptr<retreat::SkillFrame> list_;

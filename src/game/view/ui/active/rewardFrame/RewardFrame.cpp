@@ -10,13 +10,13 @@
 #include "game/data/player/OnlinePrizeData.h"
 #include "game/data/signIn/SignInData.h"
 #include "game/view/ui/active/ActiveLayer.h"
+#include "game/view/ui/active/ActiveSkinLoad.h"
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/active/activeFrame/ActiveFrame.h"
 #include "game/view/ui/active/briskInfoFrame/BriskInfoFrame.h"
 #include "game/view/ui/active/rewardFrame/SignInMainFrame.h"
 #include "game/view/ui/active/signInFrame/SignInFrame.h"
 #include "game/view/ui/popup/PopupLayer.h"
-#include "game/view/ui/popup/PopupSkinLoad.h"
 #include "game/view/ui/popup/year/YearFrame.h"
 #include "runtime/display/MovieClip.h"
 
@@ -41,8 +41,8 @@ RewardFrame::RewardFrame(const std::shared_ptr<rt::DisplayObjectContainer>& pare
     // Movies load one at a time in request order, so the calendar's classes
     // are in before the hub's movie offers the same name.
     if (QvConfig::fonts == QvConfig::TRADITIONAL) UiLoader::load(calendarSkinUrl());
-    skinLoad_ = std::make_unique<PopupSkinLoad>(skinUrl(), std::string(SKIN_CLASS),
-                                                [this](auto loaded) { onSkin(loaded); });
+    skinLoad_ =
+        ActiveSkinLoad::start(skinUrl(), SKIN_CLASS, [this](auto loaded) { onSkin(std::move(loaded)); });
 }
 
 RewardFrame::~RewardFrame() {
@@ -56,10 +56,6 @@ RewardFrame::~RewardFrame() {
 
 void RewardFrame::onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded) {
     skinLoad_.reset();
-    if (!loaded) {
-        EventManager::dispatchEvent(ActiveLayer::CLOSE, true);
-        return;
-    }
     skin_ = std::move(loaded);
     skin_->setName("rewardMc");
     if (QvConfig::fonts == QvConfig::TRADITIONAL)

@@ -8,7 +8,7 @@
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
-class PopupSkinLoad;
+class ActiveSkinLoad;
 class ActiveFrame;
 class BriskInfoFrame;
 class SignInFrame;
@@ -83,7 +83,7 @@ private:
     std::shared_ptr<SignInFrame> calendar_;
     std::shared_ptr<ActiveFrame> prizes_;
     std::shared_ptr<BriskInfoFrame> brisk_;
-    std::unique_ptr<PopupSkinLoad> skinLoad_;
+    std::unique_ptr<ActiveSkinLoad> skinLoad_;
     std::shared_ptr<Touch> touch_;
     std::string highlighted_ = std::string(SIGN_IN_TAG);
     // The tab on show: the sign-in tag, the activity points tag, or one of

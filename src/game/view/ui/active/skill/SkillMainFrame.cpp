@@ -1,7 +1,6 @@
 #include "game/view/ui/active/skill/SkillMainFrame.h"
 
 #include "engine/event/EventManager.h"
-#include "engine/manager/UiLoader.h"
 #include "engine/system/StageManager.h"
 #include "engine/touch/Touch.h"
 #include "game/Config.h"
@@ -9,6 +8,7 @@
 #include "game/manager/DataManager.h"
 #include "game/view/ui/PublicAsset.h"
 #include "game/view/ui/active/ActiveLayer.h"
+#include "game/view/ui/active/ActiveSkinLoad.h"
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/active/skill/SkillListFrame.h"
 #include "game/view/ui/active/skill/SkillText.h"
@@ -16,16 +16,12 @@
 #include "game/view/ui/active/skill/skillStyle/SkillStyleFrame.h"
 #include "game/view/ui/popup/PopupLayer.h"
 #include "game/view/ui/popup/helpFrame/UiHelpFrame.h"
-#include "game/view/ui/progress/SmallLoading.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/MovieClip.h"
-#include "runtime/skin/ClassRegistry.h"
 
 SkillMainFrame::SkillMainFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent) : parent_(parent) {
-    SmallLoading::show(0);
-    // Listening before asking: a movie already loaded answers inside load.
-    EventManager::addEventListener(UiLoader::eventOf(skinUrl()), rt::listener(this, &SkillMainFrame::onSkin));
-    UiLoader::load(skinUrl());
+    skinLoad_ = ActiveSkinLoad::start<rt::MovieClip>(skinUrl(), CLASS_NAME,
+                                                     [this](auto skin) { onSkin(std::move(skin)); });
 }
 
 SkillMainFrame::~SkillMainFrame() {
@@ -36,16 +32,8 @@ std::string SkillMainFrame::skinUrl() {
     return Config::ASSET_UI_URL + std::string(SKIN_FILE);
 }
 
-void SkillMainFrame::onSkin(const rt::Value& ok) {
-    SmallLoading::hide();
-    EventManager::removeEventListener(UiLoader::eventOf(skinUrl()),
-                                      rt::listener(this, &SkillMainFrame::onSkin));
-    if (ok.toBool()) skin_ = rt::ClassRegistry::instance().create<rt::MovieClip>(CLASS_NAME);
-    if (!skin_) {
-        // Without its skin the window would hold the player on nothing.
-        EventManager::dispatchEvent(ActiveLayer::CLOSE, true);
-        return;
-    }
+void SkillMainFrame::onSkin(std::shared_ptr<rt::MovieClip> skin) {
+    skin_ = std::move(skin);
     build();
     align();
     show();

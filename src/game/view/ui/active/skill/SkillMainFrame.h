@@ -11,6 +11,7 @@
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
+class ActiveSkinLoad;
 class Touch;
 class SkillStyleFrame;
 class SkillListFrame;
@@ -62,7 +63,7 @@ public:
     const std::shared_ptr<rt::DisplayObject>& lightMc() const { return lightMc_; }
 
 private:
-    void onSkin(const rt::Value& ok);
+    void onSkin(std::shared_ptr<rt::MovieClip> skin);
     void build();
     void onClick(const rt::Value& target);
     void selectTab(const std::string& name);
@@ -73,6 +74,7 @@ private:
     void removeLight();
 
     std::weak_ptr<rt::DisplayObjectContainer> parent_;
+    std::unique_ptr<ActiveSkinLoad> skinLoad_;
     std::shared_ptr<rt::MovieClip> skin_;
     std::shared_ptr<Touch> touch_;
     std::map<std::string, std::shared_ptr<rt::MovieClip>> btnNameToBtnList;

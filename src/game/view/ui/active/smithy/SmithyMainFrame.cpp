@@ -1,7 +1,6 @@
 #include "game/view/ui/active/smithy/SmithyMainFrame.h"
 
 #include "engine/event/EventManager.h"
-#include "engine/manager/UiLoader.h"
 #include "engine/system/StageManager.h"
 #include "engine/touch/Touch.h"
 #include "engine/ui/TouchBtn.h"
@@ -23,6 +22,7 @@
 #include "game/server/ReplyWait.h"
 #include "game/server/pack/EquPack.h"
 #include "game/view/ui/active/ActiveLayer.h"
+#include "game/view/ui/active/ActiveSkinLoad.h"
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/active/HelpLight.h"
 #include "game/view/ui/active/smithy/ItemFrame.h"
@@ -37,12 +37,10 @@
 #include "game/view/ui/active/vip/VipFrame.h"
 #include "game/view/ui/popup/PopupLayer.h"
 #include "game/view/ui/popup/helpFrame/UiHelpFrame.h"
-#include "game/view/ui/progress/SmallLoading.h"
 #include "game/view/ui/tips/ItemTips.h"
 #include "game/view/ui/tips/NormalWarn.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/MovieClip.h"
-#include "runtime/skin/ClassRegistry.h"
 
 namespace {
 
@@ -68,11 +66,8 @@ bool stillHeld(const std::shared_ptr<GoodsVO>& goods) {
 
 SmithyMainFrame::SmithyMainFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent)
     : parent_(parent) {
-    SmallLoading::show(0);
-    // Listening before asking: a movie already loaded answers inside load.
-    EventManager::addEventListener(UiLoader::eventOf(skinUrl()),
-                                   rt::listener(this, &SmithyMainFrame::onSkin));
-    UiLoader::load(skinUrl());
+    skinLoad_ = ActiveSkinLoad::start<rt::MovieClip>(skinUrl(), CLASS_NAME,
+                                                     [this](auto skin) { onSkin(std::move(skin)); });
 }
 
 SmithyMainFrame::~SmithyMainFrame() {
@@ -84,16 +79,8 @@ std::string SmithyMainFrame::skinUrl() {
     return Config::ASSET_UI_URL + std::string(SKIN_FILE);
 }
 
-void SmithyMainFrame::onSkin(const rt::Value& ok) {
-    SmallLoading::hide();
-    EventManager::removeEventListener(UiLoader::eventOf(skinUrl()),
-                                      rt::listener(this, &SmithyMainFrame::onSkin));
-    if (ok.toBool()) skin_ = rt::ClassRegistry::instance().create<rt::MovieClip>(CLASS_NAME);
-    if (!skin_) {
-        // Without its skin the window would trap the player on nothing.
-        EventManager::dispatchEvent(ActiveLayer::CLOSE, true);
-        return;
-    }
+void SmithyMainFrame::onSkin(std::shared_ptr<rt::MovieClip> skin) {
+    skin_ = std::move(skin);
     build();
     align();
     show();

@@ -10,6 +10,7 @@
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
+class ActiveSkinLoad;
 class Touch;
 
 namespace rt {
@@ -81,7 +82,7 @@ private:
         int helpId;
     };
 
-    void onSkin(const rt::Value& ok);
+    void onSkin(std::shared_ptr<rt::MovieClip> skin);
     void build();
     void onClick(const rt::Value& target);
     void switchTo(const std::string& tag);
@@ -98,6 +99,7 @@ private:
     const Tab* current() const;
 
     std::weak_ptr<rt::DisplayObjectContainer> parent_;
+    std::unique_ptr<ActiveSkinLoad> skinLoad_;
     std::shared_ptr<rt::MovieClip> skin_;
     std::shared_ptr<rt::DisplayObject> bgMc_;
     std::shared_ptr<Touch> touch_;

@@ -6,6 +6,7 @@
 #include "game/Config.h"
 #include "game/data/vo/FriendRoleVO.h"
 #include "game/view/ui/active/ActiveLayer.h"
+#include "game/view/ui/active/ActiveSkinLoad.h"
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/active/HelpLight.h"
 #include "game/view/ui/active/social/AddFriendFrame.h"
@@ -13,7 +14,6 @@
 #include "game/view/ui/active/social/GiftFrame.h"
 #include "game/view/ui/active/social/RoleAttrFrame.h"
 #include "game/view/ui/popup/PopupLayer.h"
-#include "game/view/ui/popup/PopupSkinLoad.h"
 #include "game/view/ui/popup/helpFrame/UiHelpFrame.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/Graphics.h"
@@ -38,16 +38,12 @@ SocialFrame::~SocialFrame() {
 }
 
 void SocialFrame::load() {
-    skinLoad_ = std::make_unique<PopupSkinLoad>(skinUrl(), std::string(SKIN_CLASS),
-                                                [this](auto loaded) { onSkin(loaded); });
+    skinLoad_ =
+        ActiveSkinLoad::start(skinUrl(), SKIN_CLASS, [this](auto loaded) { onSkin(std::move(loaded)); });
 }
 
 void SocialFrame::onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded) {
     skinLoad_.reset();
-    if (!loaded) {
-        EventManager::dispatchEvent(ActiveLayer::CLOSE, true);
-        return;
-    }
     skin_ = std::move(loaded);
     skin_->setName("socialMc");
     if (auto tab = skin_->getChild<rt::MovieClip>("friendBtn")) {

@@ -11,7 +11,7 @@
 class AddFriendFrame;
 class FriendFrame;
 class GiftFrame;
-class PopupSkinLoad;
+class ActiveSkinLoad;
 class Touch;
 namespace rt {
 class DisplayObjectContainer;
@@ -60,7 +60,7 @@ private:
     std::shared_ptr<AddFriendFrame> addFriendFrame_;
     std::shared_ptr<GiftFrame> giftFrame_;
     std::shared_ptr<Touch> touch_;
-    std::unique_ptr<PopupSkinLoad> skinLoad_;
+    std::unique_ptr<ActiveSkinLoad> skinLoad_;
     bool showing_ = false;
     bool listening_ = false;
 };

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/event/EventManager.h"
-#include "engine/manager/UiLoader.h"
 #include "engine/system/StageManager.h"
 #include "engine/touch/Touch.h"
 #include "engine/ui/message/Message.h"
@@ -27,6 +26,7 @@
 #include "game/data/vo/TaskVO.h"
 #include "game/view/ui/UiConfig.h"
 #include "game/view/ui/active/ActiveLayer.h"
+#include "game/view/ui/active/ActiveSkinLoad.h"
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/active/HelpLight.h"
 #include "game/view/ui/active/task/PrizeIcon.h"
@@ -36,12 +36,10 @@
 #include "game/view/ui/active/vip/VipFrame.h"
 #include "game/view/ui/popup/PopupLayer.h"
 #include "game/view/ui/popup/helpFrame/UiHelpFrame.h"
-#include "game/view/ui/progress/SmallLoading.h"
 #include "game/view/ui/reward/Reward.h"
 #include "game/view/ui/tips/NormalWarn.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/MovieClip.h"
-#include "runtime/skin/ClassRegistry.h"
 #include "runtime/text/TextField.h"
 
 namespace {
@@ -137,26 +135,14 @@ std::string TaskMainFrame::getTargetTxt(const TaskVO& task, int i) {
 
 TaskMainFrame::TaskMainFrame(std::shared_ptr<rt::DisplayObjectContainer> parent)
     : parent_(std::move(parent)) {
-    SmallLoading::show(0);
-    skinWait_ = true;
-    // A movie already in answers inside load.
-    EventManager::addEventListener(UiLoader::eventOf(skinUrl()), rt::listener(this, &TaskMainFrame::onSkin));
-    UiLoader::load(skinUrl());
+    skinLoad_ =
+        ActiveSkinLoad::start(skinUrl(), CLASS_NAME, [this](auto loaded) { onSkin(std::move(loaded)); });
 }
 
-TaskMainFrame::~TaskMainFrame() {
-    EventManager::removeEventListener(UiLoader::eventOf(skinUrl()),
-                                      rt::listener(this, &TaskMainFrame::onSkin));
-    if (skinWait_) SmallLoading::hide();
-}
+TaskMainFrame::~TaskMainFrame() = default;
 
-void TaskMainFrame::onSkin(const rt::Value&) {
-    EventManager::removeEventListener(UiLoader::eventOf(skinUrl()),
-                                      rt::listener(this, &TaskMainFrame::onSkin));
-    skinWait_ = false;
-    SmallLoading::hide();
-    skin = rt::ClassRegistry::instance().create<rt::DisplayObjectContainer>(CLASS_NAME);
-    if (!skin) return;
+void TaskMainFrame::onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded) {
+    skin = std::move(loaded);
     skin->setMouseEnabled(false);
     if (auto tab = clip("taskBtn")) {
         tab->gotoAndStop(2);

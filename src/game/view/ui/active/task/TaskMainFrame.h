@@ -12,6 +12,7 @@
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
+class ActiveSkinLoad;
 class PrizeIcon;
 struct TaskDailyEntry;
 class TaskFrame;
@@ -65,7 +66,7 @@ public:
     std::shared_ptr<rt::DisplayObjectContainer> panel() const;
 
 private:
-    void onSkin(const rt::Value&);
+    void onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded);
     void onClick(const rt::Value& target);
     void onUpdateAttr(const rt::Value& entry);
     void onTaskUpdate(const rt::Value&);
@@ -83,7 +84,7 @@ private:
     // Weak: the host holds this frame, and a strong hold back would keep
     // both alive for ever.
     std::weak_ptr<rt::DisplayObjectContainer> parent_;
+    std::unique_ptr<ActiveSkinLoad> skinLoad_;
     std::shared_ptr<Touch> touch_;
-    bool skinWait_ = false;
     bool shown_ = false;
 };

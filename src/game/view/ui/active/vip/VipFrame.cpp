@@ -6,6 +6,7 @@
 #include "engine/touch/Touch.h"
 #include "game/Config.h"
 #include "game/view/ui/active/ActiveLayer.h"
+#include "game/view/ui/active/ActiveSkinLoad.h"
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/active/HelpLight.h"
 #include "game/view/ui/active/vip/OfficialRechargeFrame.h"
@@ -13,7 +14,6 @@
 #include "game/view/ui/active/vip/RechargeFrame.h"
 #include "game/view/ui/active/vip/VipInfoFrame.h"
 #include "game/view/ui/popup/PopupLayer.h"
-#include "game/view/ui/popup/PopupSkinLoad.h"
 #include "game/view/ui/popup/helpFrame/UiHelpFrame.h"
 #include "runtime/display/MovieClip.h"
 
@@ -50,8 +50,8 @@ void VipFrame::placeUnderHelp(rt::DisplayObjectContainer& host,
 
 VipFrame::VipFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent) : parent_(parent) {
     showing_ = true;
-    skinLoad_ = std::make_unique<PopupSkinLoad>(skinUrl(), std::string(SKIN_CLASS),
-                                                [this](auto loaded) { onSkin(loaded); });
+    skinLoad_ =
+        ActiveSkinLoad::start(skinUrl(), SKIN_CLASS, [this](auto loaded) { onSkin(std::move(loaded)); });
 }
 
 VipFrame::~VipFrame() {
@@ -61,10 +61,6 @@ VipFrame::~VipFrame() {
 
 void VipFrame::onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded) {
     skinLoad_.reset();
-    if (!loaded) {
-        EventManager::dispatchEvent(ActiveLayer::CLOSE, true);
-        return;
-    }
     skin_ = std::move(loaded);
     skin_->setName("vipMc");
     auto infoSkin = skin_->getChild<rt::DisplayObjectContainer>("infoMc");

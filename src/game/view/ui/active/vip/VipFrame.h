@@ -11,7 +11,7 @@
 
 class OfficialRechargeFrame;
 class PayBackFrame;
-class PopupSkinLoad;
+class ActiveSkinLoad;
 class RechargeFrame;
 class Touch;
 class VipInfoFrame;
@@ -74,7 +74,7 @@ private:
 
     std::weak_ptr<rt::DisplayObjectContainer> parent_;
     std::shared_ptr<rt::DisplayObjectContainer> skin_;
-    std::unique_ptr<PopupSkinLoad> skinLoad_;
+    std::unique_ptr<ActiveSkinLoad> skinLoad_;
     std::shared_ptr<Touch> touch_;
     std::shared_ptr<VipInfoFrame> info_;
     std::shared_ptr<RechargeFrame> pay_;

@@ -12,11 +12,9 @@
 #include "game/data/player/ChatData.h"
 #include "game/data/player/PlayerData.h"
 #include "game/data/player/PvpRoleData.h"
-#include "game/view/ui/PublicAsset.h"
 #include "game/view/ui/UiConfig.h"
 #include "game/view/ui/tips/NormalWarn.h"
 #include "game/view/ui/tips/TipsManager.h"
-#include "runtime/display/DropShadowFilter.h"
 #include "runtime/skin/ClassRegistry.h"
 #include "runtime/text/TextField.h"
 
@@ -28,35 +26,6 @@ constexpr int FLAG_BUSY = 3;
 // The countdown's place in the frame: the top right corner of the text area.
 constexpr double TIME_X = 372;
 constexpr double TIME_Y = 18;
-
-rt::DropShadowFilter txtShadow() {
-    rt::DropShadowFilter shadow;
-    shadow.distance = 0;
-    shadow.color = 0x000000;
-    shadow.alpha = 1;
-    shadow.blurX = 4;
-    shadow.blurY = 4;
-    shadow.strength = 10;
-    return shadow;
-}
-
-// The shared text holder's field, or a plain one when the skin has none.
-std::shared_ptr<rt::TextField> makeTxt() {
-    std::shared_ptr<rt::TextField> field;
-    if (auto mc = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(PublicAsset::txtMc())) {
-        field = mc->getChild<rt::TextField>("txt");
-    }
-    if (!field) field = std::make_shared<rt::TextField>();
-    field->setFilters({txtShadow()});
-    field->setWordWrap(true);
-    return field;
-}
-
-std::shared_ptr<rt::DisplayObject> makeButton(std::string_view cls, std::string_view name) {
-    auto button = rt::ClassRegistry::instance().create(cls);
-    if (button) button->setName(name);
-    return button;
-}
 
 }  // namespace
 
@@ -78,10 +47,10 @@ PvpAgreeFrame::PvpAgreeFrame() {
         warnMc_->setMouseChildren(false);
         addChild(warnMc_);
     }
-    txt_ = makeTxt();
+    txt_ = NormalWarn::makeTxt();
     addChild(txt_);
-    trueBtn_ = makeButton("asset.ui.TrueBtn", "trueBtn");
-    falseBtn_ = makeButton("asset.ui.FalseBtn", "falseBtn");
+    trueBtn_ = NormalWarn::makeButton("asset.ui.TrueBtn", "trueBtn");
+    falseBtn_ = NormalWarn::makeButton("asset.ui.FalseBtn", "falseBtn");
     if (trueBtn_) addChild(trueBtn_);
     if (falseBtn_) addChild(falseBtn_);
     touch_ = std::make_shared<Touch>(this);

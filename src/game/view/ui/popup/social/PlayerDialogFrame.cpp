@@ -11,31 +11,17 @@
 #include "game/LanguageConfig.h"
 #include "game/data/map/MapRoleInfo.h"
 #include "game/data/player/PlayerData.h"
-#include "game/data/player/funOpenData/FunOpenConfig.h"
-#include "game/data/player/funOpenData/FunOpenData.h"
 #include "game/data/vo/BaseRoleVO.h"
-#include "game/server/pack/PvpRolePack.h"
 #include "game/view/ViewManager.h"
-#include "game/view/fight/FightMain.h"
 #include "game/view/game/manager/PlayerManager.h"
-#include "game/view/ui/UiConfig.h"
 #include "game/view/ui/active/FrameClass.h"
+#include "game/view/ui/active/chat/SocialFrame.h"
 #include "game/view/ui/active/social/Social.h"
 #include "game/view/ui/popup/PopupLayer.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Stage.h"
 #include "runtime/skin/ClassRegistry.h"
 #include "runtime/text/TextField.h"
-
-namespace {
-
-void grey(const std::shared_ptr<rt::DisplayObject>& btn, bool greyed) {
-    if (!btn) return;
-    btn->setFilters(greyed ? std::vector<rt::BitmapFilter>{UiConfig::DISABLE_CMF}
-                           : std::vector<rt::BitmapFilter>{});
-}
-
-}  // namespace
 
 PlayerDialogFrame::PlayerDialogFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent)
     : parent_(parent) {
@@ -112,13 +98,7 @@ void PlayerDialogFrame::place() {
 }
 
 void PlayerDialogFrame::draw() {
-    const auto& role = info_->baseRoleVO;
-    if (auto name = skin_->getChild<rt::TextField>("nameTxt")) {
-        name->setText("Lv." + std::to_string(role->lv) + " " + role->name);
-        UiConfig::setTextFont(*name);
-    }
-    grey(skin_->getChildByName("addTeamBtn"), role->camp != PlayerData::camp());
-    grey(skin_->getChildByName("PvpBtn"), !FunOpenData::isOpen(FunOpenConfig::PVP));
+    chat::SocialFrame::drawCard(*skin_, *info_->baseRoleVO);
 }
 
 void PlayerDialogFrame::onStageTouch(const rt::Value& event) {
@@ -156,20 +136,5 @@ void PlayerDialogFrame::onClick(const rt::Value& target) {
 }
 
 void PlayerDialogFrame::pvpChallenge(int uid) {
-    int refused = 0;
-    if (!FunOpenData::isOpen(FunOpenConfig::PVP)) {
-        refused = MSG_PVP_NOT_OPEN;
-    } else if (FightMain::isFightIng) {
-        refused = MSG_PVP_IN_FIGHT;
-    } else if (PlayerData::flag() == 1) {
-        refused = MSG_IN_INSTANCE;
-    } else if (PlayerData::flag() == 3) {
-        refused = MSG_BUSY;
-    }
-    if (refused != 0) {
-        Message::show(LanguageConfig::getMsg(refused));
-        return;
-    }
-    PvpRolePack::pvp(uid);
-    close();
+    if (chat::SocialFrame::challenge(uid)) close();
 }

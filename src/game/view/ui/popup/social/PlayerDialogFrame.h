@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "game/view/ui/active/IChildFrame.h"
+#include "game/view/ui/active/chat/SocialFrame.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
@@ -23,8 +24,12 @@ class MovieClip;
 class PlayerDialogFrame : public rt::Object, public IChildFrame {
 public:
     static constexpr std::string_view SKIN = "asset.ui.chatMc.SocialMc";
-    static constexpr int MSG_OTHER_CAMP = 96, MSG_PVP_IN_FIGHT = 717, MSG_IN_INSTANCE = 718, MSG_BUSY = 719;
-    static constexpr int MSG_PVP_NOT_OPEN = 1241;
+    // The chat card's refusals.
+    static constexpr int MSG_OTHER_CAMP = chat::SocialFrame::MSG_OTHER_CAMP;
+    static constexpr int MSG_PVP_IN_FIGHT = chat::SocialFrame::MSG_PVP_IN_FIGHT;
+    static constexpr int MSG_IN_INSTANCE = chat::SocialFrame::MSG_IN_INSTANCE;
+    static constexpr int MSG_BUSY = chat::SocialFrame::MSG_BUSY;
+    static constexpr int MSG_PVP_NOT_OPEN = chat::SocialFrame::PVP_MSG_NOT_OPEN;
     // The popup opens this far right of the finger.
     static constexpr double POINTER_GAP = 50;
 
