@@ -20,7 +20,7 @@
 #include <string>
 
 #include "devserver/Scenario.h"
-#include "game/manager/TableManager.h"
+#include "game/manager/store/TableManager.h"
 #include "game/view/ui/UiLayer.h"
 #include "game/view/ui/fixed/FixedLayer.h"
 #include "game/view/ui/login/MainLogin.h"

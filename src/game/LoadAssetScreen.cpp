@@ -4,7 +4,7 @@
 #include "engine/load/LoadAsset.h"
 #include "game/Config.h"
 #include "game/LanguageConfig.h"
-#include "game/manager/DataManager.h"
+#include "game/manager/store/DataManager.h"
 #include "game/view/ui/progress/BigProgress.h"
 
 namespace {

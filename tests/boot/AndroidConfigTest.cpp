@@ -15,7 +15,7 @@
 #include "game/Config.h"
 #include "game/LanguageConfig.h"
 #include "game/Main.h"
-#include "game/manager/LanguageManager.h"
+#include "game/manager/store/LanguageManager.h"
 #include "game/view/ViewFixture.h"
 #include "runtime/display/MouseEvent.h"
 #include "runtime/display/Sprite.h"

@@ -16,7 +16,7 @@
 #include "engine/system/QvConfig.h"
 #include "game/Config.h"
 #include "game/data/login/LoginData.h"
-#include "game/manager/DataManager.h"
+#include "game/manager/store/DataManager.h"
 #include "game/server/ServerManager.h"
 #include "runtime/codec/Json.h"
 #include "runtime/io/Log.h"

@@ -15,7 +15,7 @@
 #include "game/data/fight/FightData.h"
 #include "game/data/table/DropTable.h"
 #include "game/data/table/FightTable.h"
-#include "game/manager/TableManager.h"
+#include "game/manager/store/TableManager.h"
 #include "game/server/PackUtil.h"
 #include "game/server/ReplyWait.h"
 #include "game/server/pack/FightPack.h"

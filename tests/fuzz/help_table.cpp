@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "game/data/table/UiHelpTable.h"
-#include "game/manager/TableManager.h"
+#include "game/manager/store/TableManager.h"
 #include "runtime/codec/Json.h"
 #include "runtime/io/Log.h"
 #include "runtime/loop/Random.h"

@@ -19,7 +19,7 @@
 #include "game/data/player/QueueData.h"
 #include "game/data/player/funOpenData/FunOpenData.h"
 #include "game/data/task/TaskEventData.h"
-#include "game/manager/DataManager.h"
+#include "game/manager/store/DataManager.h"
 #include "game/server/pack/FunOpenPack.h"
 #include "game/server/pack/QueuePack.h"
 #include "runtime/io/Log.h"

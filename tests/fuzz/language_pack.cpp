@@ -6,7 +6,7 @@
 #include <span>
 
 #include "FuzzSetUp.h"
-#include "game/manager/LanguageManager.h"
+#include "game/manager/store/LanguageManager.h"
 #include "runtime/value/ByteArray.h"
 #include "runtime/value/ValueGraph.h"
 

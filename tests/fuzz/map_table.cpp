@@ -14,7 +14,7 @@
 #include "game/data/map/RegData.h"
 #include "game/data/map/RegVO.h"
 #include "game/data/table/MapTable.h"
-#include "game/manager/TableManager.h"
+#include "game/manager/store/TableManager.h"
 #include "runtime/codec/Amf3.h"
 #include "runtime/io/Log.h"
 #include "runtime/value/ByteArray.h"

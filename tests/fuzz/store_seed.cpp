@@ -13,7 +13,7 @@
 #include "engine/file/QvFile.h"
 #include "engine/load/Load.h"
 #include "engine/load/LoadManager.h"
-#include "game/manager/DataManager.h"
+#include "game/manager/store/DataManager.h"
 #include "runtime/io/FileSystem.h"
 #include "runtime/io/Folders.h"
 #include "runtime/loop/RunLoop.h"

@@ -14,9 +14,9 @@
 
 #include "FuzzMessages.h"
 #include "FuzzSetUp.h"
-#include "game/manager/DataManager.h"
-#include "game/manager/GameTables.h"
-#include "game/manager/TableManager.h"
+#include "game/manager/registry/GameTables.h"
+#include "game/manager/store/DataManager.h"
+#include "game/manager/store/TableManager.h"
 #include "game/server/PackConfig.h"
 #include "runtime/loop/RunLoop.h"
 #include "runtime/value/ByteArray.h"

@@ -22,7 +22,7 @@
 #include "engine/event/EventManager.h"
 #include "game/data/table/ConsumerCreditTable.h"
 #include "game/data/table/ServerTableLoader.h"
-#include "game/manager/DataManager.h"
+#include "game/manager/store/DataManager.h"
 #include "game/server/pack/ConsumerCreditPack.h"
 #include "runtime/io/Folders.h"
 #include "runtime/io/Log.h"

@@ -16,7 +16,7 @@
 #include "engine/event/EventManager.h"
 #include "engine/util/TimeUtils.h"
 #include "game/data/fight/WorldBossData.h"
-#include "game/manager/DataManager.h"
+#include "game/manager/store/DataManager.h"
 #include "game/server/pack/WorldBossPack.h"
 #include "runtime/io/Log.h"
 #include "runtime/loop/RunLoop.h"

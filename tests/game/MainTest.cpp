@@ -17,7 +17,7 @@
 #include "engine/system/QvConfig.h"
 #include "engine/system/StageManager.h"
 #include "game/Config.h"
-#include "game/manager/LanguageManager.h"
+#include "game/manager/store/LanguageManager.h"
 #include "game/view/ViewFixture.h"
 #include "runtime/display/Stage.h"
 #include "runtime/gpu/RecordingContext3D.h"

@@ -15,7 +15,7 @@
 #include "engine/ui/message/SkinMessage.h"
 #include "game/LanguageConfig.h"
 #include "game/data/map/MapData.h"
-#include "game/manager/TableManager.h"
+#include "game/manager/store/TableManager.h"
 #include "game/view/ui/UiLayer.h"
 #include "game/view/ui/fixed/FixedLayer.h"
 #include "game/view/ui/login/MainLogin.h"

@@ -15,7 +15,7 @@
 #include "devserver/Scenario.h"
 #include "engine/event/EventManager.h"
 #include "game/data/login/LoginData.h"
-#include "game/manager/TableManager.h"
+#include "game/manager/store/TableManager.h"
 #include "game/view/ui/login/MainLogin.h"
 #include "game/view/ui/progress/BigProgress.h"
 #include "game/view/ui/progress/SmallLoading.h"

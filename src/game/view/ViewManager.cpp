@@ -11,7 +11,7 @@
 #include "game/data/login/LoginData.h"
 #include "game/data/login/LoginReplyWait.h"
 #include "game/data/map/MapRoleData.h"
-#include "game/manager/DataManager.h"
+#include "game/manager/store/DataManager.h"
 #include "game/server/ServerManager.h"
 #include "game/view/GameLayer.h"
 #include "game/view/boss/BossManager.h"

@@ -19,7 +19,7 @@
 #include "engine/ui/tweenStyle/QvTween.h"
 #include "game/Config.h"
 #include "game/data/login/LoginData.h"
-#include "game/manager/DataManager.h"
+#include "game/manager/store/DataManager.h"
 #include "game/server/ServerManager.h"
 #include "game/view/GameLayer.h"
 #include "game/view/ViewManager.h"

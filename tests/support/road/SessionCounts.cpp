@@ -7,7 +7,7 @@
 #include "engine/gpu/DisplayObject3D.h"
 #include "engine/gpu/texture/TextureManager.h"
 #include "engine/manager/UiLoader.h"
-#include "game/manager/DataManager.h"
+#include "game/manager/store/DataManager.h"
 #include "game/server/ReplyWait.h"
 #include "game/view/ui/base/IconLoad.h"
 #include "game/view/ui/progress/BusyReply.h"

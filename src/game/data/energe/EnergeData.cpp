@@ -10,7 +10,7 @@
 #include "game/data/table/TableRows.h"
 #include "game/data/table/energe/EnergeRewTable.h"
 #include "game/data/table/energe/EnergeTaskTable.h"
-#include "game/manager/DataManager.h"
+#include "game/manager/store/DataManager.h"
 #include "game/server/ReplyWait.h"
 #include "game/server/pack/EnergePack.h"
 #include "runtime/io/Log.h"

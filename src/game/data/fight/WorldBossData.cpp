@@ -10,7 +10,7 @@
 #include "game/data/fight/FightData.h"
 #include "game/data/player/PlayerData.h"
 #include "game/data/table/BossFunctionTable.h"
-#include "game/manager/DataManager.h"
+#include "game/manager/store/DataManager.h"
 #include "game/server/PackConfig.h"
 #include "game/server/ReplyWait.h"
 #include "game/server/ServerManager.h"

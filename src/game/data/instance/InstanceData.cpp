@@ -14,7 +14,7 @@
 #include "game/data/table/TableRows.h"
 #include "game/data/table/VipTable.h"
 #include "game/data/task/TaskData.h"
-#include "game/manager/DataManager.h"
+#include "game/manager/store/DataManager.h"
 #include "game/server/ReplyWait.h"
 #include "game/server/pack/InstancePack.h"
 #include "runtime/io/Log.h"

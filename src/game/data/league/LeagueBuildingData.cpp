@@ -7,7 +7,7 @@
 #include "game/data/player/VipData.h"
 #include "game/data/table/VipTable.h"
 #include "game/data/vo/LeagueVO.h"
-#include "game/manager/DataManager.h"
+#include "game/manager/store/DataManager.h"
 #include "game/server/ReplyWait.h"
 #include "game/server/pack/LeagueBuildingPack.h"
 #include "runtime/io/Log.h"

@@ -2,7 +2,7 @@
 
 #include "engine/event/EventManager.h"
 #include "game/data/table/TableRows.h"
-#include "game/manager/TableManager.h"
+#include "game/manager/store/TableManager.h"
 #include "game/server/pack/LeagueDailyTaskPack.h"
 #include "runtime/io/Log.h"
 

@@ -12,7 +12,7 @@
 #include "game/data/player/LeagueData.h"
 #include "game/data/vo/BaseRoleVO.h"
 #include "game/data/vo/LeagueVO.h"
-#include "game/manager/DataManager.h"
+#include "game/manager/store/DataManager.h"
 #include "game/server/ReplyWait.h"
 #include "game/server/pack/AttrPack.h"
 #include "game/server/pack/LeagueFightPack.h"

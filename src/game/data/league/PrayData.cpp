@@ -6,7 +6,7 @@
 #include "engine/event/EventManager.h"
 #include "game/data/player/LeagueData.h"
 #include "game/data/player/PlayerData.h"
-#include "game/manager/DataManager.h"
+#include "game/manager/store/DataManager.h"
 #include "game/server/pack/LeaguePack.h"
 #include "runtime/io/Log.h"
 

@@ -10,7 +10,7 @@
 #include "engine/event/EventName.h"
 #include "game/data/login/ServerVO.h"
 #include "game/data/vo/BaseRoleVO.h"
-#include "game/manager/DataManager.h"
+#include "game/manager/store/DataManager.h"
 #include "runtime/value/Value.h"
 
 // The model of the road from the start screen into the game: the list

@@ -8,7 +8,7 @@
 #include "game/data/map/MapData.h"
 #include "game/data/map/RegData.h"
 #include "game/data/player/LeagueData.h"
-#include "game/manager/DataManager.h"
+#include "game/manager/store/DataManager.h"
 #include "game/server/pack/LocationPack.h"
 #include "runtime/io/Log.h"
 

@@ -10,7 +10,7 @@
 #include "game/data/map/MapData.h"
 #include "game/data/player/MyRegData.h"
 #include "game/data/task/TaskData.h"
-#include "game/manager/DataManager.h"
+#include "game/manager/store/DataManager.h"
 #include "game/server/pack/RegPack.h"
 #include "runtime/io/Log.h"
 #include "runtime/loop/Timer.h"

@@ -6,7 +6,7 @@
 #include "game/LanguageConfig.h"
 #include "game/data/player/PlayerData.h"
 #include "game/data/table/AcuTable.h"
-#include "game/manager/DataManager.h"
+#include "game/manager/store/DataManager.h"
 #include "game/server/pack/AcuPack.h"
 #include "runtime/io/Log.h"
 

@@ -11,7 +11,7 @@
 #include "game/data/player/ChatData.h"
 #include "game/data/player/PlayerData.h"
 #include "game/data/player/VipData.h"
-#include "game/manager/DataManager.h"
+#include "game/manager/store/DataManager.h"
 #include "runtime/io/Log.h"
 #include "runtime/loop/RunLoop.h"
 #include "runtime/value/ValueObject.h"

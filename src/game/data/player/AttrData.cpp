@@ -10,7 +10,7 @@
 #include "game/data/table/BuyVitTbale.h"
 #include "game/data/table/VipTable.h"
 #include "game/data/table/tableVO/LvPrizeTableVO.h"
-#include "game/manager/DataManager.h"
+#include "game/manager/store/DataManager.h"
 #include "game/server/ReplyWait.h"
 #include "game/server/pack/AttrPack.h"
 #include "runtime/io/Log.h"

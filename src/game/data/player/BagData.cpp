@@ -16,7 +16,7 @@
 #include "game/data/table/ItemTable.h"
 #include "game/data/vo/EquVO.h"
 #include "game/data/vo/MateEquVO.h"
-#include "game/manager/DataManager.h"
+#include "game/manager/store/DataManager.h"
 #include "game/server/ReplyWait.h"
 #include "game/server/pack/BagPack.h"
 #include "game/server/pack/EquPack.h"

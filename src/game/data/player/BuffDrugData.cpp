@@ -8,7 +8,7 @@
 #include "game/data/table/BuffTable.h"
 #include "game/data/table/ItemTable.h"
 #include "game/data/table/MakeDrugTable.h"
-#include "game/manager/DataManager.h"
+#include "game/manager/store/DataManager.h"
 #include "game/server/pack/BuffPack.h"
 #include "runtime/io/Log.h"
 

@@ -1,7 +1,7 @@
 #include "game/data/player/ChargeData.h"
 
 #include "engine/event/EventManager.h"
-#include "game/manager/DataManager.h"
+#include "game/manager/store/DataManager.h"
 #include "game/server/pack/VipPack.h"
 #include "runtime/io/Log.h"
 

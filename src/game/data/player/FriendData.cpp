@@ -8,7 +8,7 @@
 #include "engine/util/StringUtil.h"
 #include "game/LanguageConfig.h"
 #include "game/data/map/MapData.h"
-#include "game/manager/DataManager.h"
+#include "game/manager/store/DataManager.h"
 #include "game/server/ReplyWait.h"
 #include "game/server/pack/AttrPack.h"
 #include "game/server/pack/FriendPack.h"

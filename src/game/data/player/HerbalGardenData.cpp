@@ -13,7 +13,7 @@
 #include "game/data/table/FarmerTable.h"
 #include "game/data/table/HerbalGardenTable.h"
 #include "game/data/table/VipTable.h"
-#include "game/manager/DataManager.h"
+#include "game/manager/store/DataManager.h"
 #include "game/server/ReplyWait.h"
 #include "game/server/pack/HerbalGardenPack.h"
 #include "runtime/io/Log.h"

@@ -13,7 +13,7 @@
 #include "game/data/player/VipData.h"
 #include "game/data/table/HotelFoodTable.h"
 #include "game/data/table/VipTable.h"
-#include "game/manager/DataManager.h"
+#include "game/manager/store/DataManager.h"
 #include "game/server/ReplyWait.h"
 #include "game/server/pack/HotelPack.h"
 #include "runtime/io/Log.h"

@@ -15,7 +15,7 @@
 #include "game/data/system/BusyIndicator.h"
 #include "game/data/table/GemLvUpTable.h"
 #include "game/data/table/ItemTable.h"
-#include "game/manager/DataManager.h"
+#include "game/manager/store/DataManager.h"
 #include "game/server/ReplyWait.h"
 #include "game/server/pack/ItemPack.h"
 #include "runtime/io/Log.h"

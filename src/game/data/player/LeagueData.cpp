@@ -10,7 +10,7 @@
 #include "game/data/league/WorkshopData.h"
 #include "game/data/login/LoginData.h"
 #include "game/data/player/ChatData.h"
-#include "game/manager/DataManager.h"
+#include "game/manager/store/DataManager.h"
 #include "game/server/ReplyWait.h"
 #include "game/server/pack/AttrPack.h"
 #include "game/server/pack/LeaguePack.h"

@@ -10,7 +10,7 @@
 #include "game/data/player/PlayerData.h"
 #include "game/data/player/VipData.h"
 #include "game/data/table/VipTable.h"
-#include "game/manager/DataManager.h"
+#include "game/manager/store/DataManager.h"
 #include "game/server/ReplyWait.h"
 #include "game/server/pack/LearnPack.h"
 #include "runtime/io/Log.h"

@@ -8,7 +8,7 @@
 #include "game/LanguageConfig.h"
 #include "game/data/player/PartnerData.h"
 #include "game/data/player/PlayerData.h"
-#include "game/manager/DataManager.h"
+#include "game/manager/store/DataManager.h"
 #include "game/server/ReplyWait.h"
 #include "game/server/pack/LineupPack.h"
 #include "runtime/io/Log.h"

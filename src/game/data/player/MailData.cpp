@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "engine/event/EventManager.h"
-#include "game/manager/DataManager.h"
+#include "game/manager/store/DataManager.h"
 #include "game/server/ReplyWait.h"
 #include "game/server/pack/MailPack.h"
 #include "runtime/io/Log.h"

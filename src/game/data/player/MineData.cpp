@@ -10,7 +10,7 @@
 #include "game/LanguageConfig.h"
 #include "game/data/player/ChatData.h"
 #include "game/data/table/MineTable.h"
-#include "game/manager/DataManager.h"
+#include "game/manager/store/DataManager.h"
 #include "game/server/ReplyWait.h"
 #include "game/server/pack/MinePack.h"
 #include "runtime/io/Log.h"

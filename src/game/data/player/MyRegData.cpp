@@ -11,7 +11,7 @@
 #include "game/data/player/SellerData.h"
 #include "game/data/system/System.h"
 #include "game/data/table/BuildingAttrTable.h"
-#include "game/manager/DataManager.h"
+#include "game/manager/store/DataManager.h"
 #include "game/server/RecvEvent.h"
 #include "game/server/ReplyWait.h"
 #include "game/server/pack/BuildingPack.h"

@@ -12,7 +12,7 @@
 #include "game/data/table/DayOnlinePrizeTable.h"
 #include "game/data/table/LvPrizeTable.h"
 #include "game/data/table/TimePrizeTable.h"
-#include "game/manager/DataManager.h"
+#include "game/manager/store/DataManager.h"
 #include "game/server/ReplyWait.h"
 #include "game/server/pack/OnlinePrizePack.h"
 #include "runtime/io/Log.h"

@@ -13,7 +13,7 @@
 #include "game/data/table/partner/MateRecruitTable.h"
 #include "game/data/table/partner/MateRelationTable.h"
 #include "game/data/vo/SkillVO.h"
-#include "game/manager/DataManager.h"
+#include "game/manager/store/DataManager.h"
 #include "game/server/ReplyWait.h"
 #include "game/server/pack/PartnerPack.h"
 #include "runtime/io/Log.h"

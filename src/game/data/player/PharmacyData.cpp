@@ -4,7 +4,7 @@
 
 #include "engine/event/EventManager.h"
 #include "game/data/table/MakeDrugTable.h"
-#include "game/manager/DataManager.h"
+#include "game/manager/store/DataManager.h"
 #include "game/server/ReplyWait.h"
 #include "game/server/pack/PharmacyPack.h"
 #include "runtime/io/Log.h"

@@ -11,7 +11,7 @@
 #include "game/data/login/LoginData.h"
 #include "game/data/player/AttrTable.h"
 #include "game/data/player/LineupData.h"
-#include "game/manager/DataManager.h"
+#include "game/manager/store/DataManager.h"
 #include "game/server/pack/PvpRolePack.h"
 #include "runtime/io/Log.h"
 #include "runtime/value/Conversions.h"

@@ -9,7 +9,7 @@
 #include "engine/system/QvConfig.h"
 #include "engine/util/TimeUtils.h"
 #include "game/LanguageConfig.h"
-#include "game/manager/DataManager.h"
+#include "game/manager/store/DataManager.h"
 #include "game/server/ReplyWait.h"
 #include "game/server/pack/QueuePack.h"
 #include "runtime/io/Log.h"

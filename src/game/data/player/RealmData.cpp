@@ -4,8 +4,8 @@
 #include "game/LanguageConfig.h"
 #include "game/data/player/PlayerData.h"
 #include "game/data/table/RealmTable.h"
-#include "game/manager/DataManager.h"
-#include "game/manager/LanguageManager.h"
+#include "game/manager/store/DataManager.h"
+#include "game/manager/store/LanguageManager.h"
 #include "game/server/pack/RealmPack.h"
 #include "runtime/io/Log.h"
 

@@ -10,7 +10,7 @@
 #include "game/data/player/PartnerData.h"
 #include "game/data/player/PlayerData.h"
 #include "game/data/table/partner/MateRecruitNumTable.h"
-#include "game/manager/DataManager.h"
+#include "game/manager/store/DataManager.h"
 #include "game/server/ReplyWait.h"
 #include "game/server/pack/RecruitPack.h"
 #include "runtime/io/Log.h"

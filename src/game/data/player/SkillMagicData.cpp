@@ -4,7 +4,7 @@
 
 #include "engine/event/EventManager.h"
 #include "game/data/player/SkillStyleData.h"
-#include "game/manager/DataManager.h"
+#include "game/manager/store/DataManager.h"
 #include "game/server/pack/SkillPack.h"
 #include "runtime/io/Log.h"
 

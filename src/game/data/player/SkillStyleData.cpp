@@ -9,7 +9,7 @@
 #include "game/data/player/PlayerData.h"
 #include "game/data/table/SkillTable.h"
 #include "game/data/table/skill/StyleTable.h"
-#include "game/manager/DataManager.h"
+#include "game/manager/store/DataManager.h"
 #include "game/server/ReplyWait.h"
 #include "game/server/pack/SkillPack.h"
 #include "runtime/io/Log.h"

@@ -11,7 +11,7 @@
 #include "engine/util/TimeUtils.h"
 #include "game/LanguageConfig.h"
 #include "game/data/table/CornucopiaTable.h"
-#include "game/manager/DataManager.h"
+#include "game/manager/store/DataManager.h"
 #include "game/server/ReplyWait.h"
 #include "game/server/pack/VipPack.h"
 #include "runtime/io/Log.h"

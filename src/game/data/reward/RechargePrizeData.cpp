@@ -2,7 +2,7 @@
 
 #include "engine/event/EventManager.h"
 #include "game/data/table/TableRows.h"
-#include "game/manager/DataManager.h"
+#include "game/manager/store/DataManager.h"
 #include "game/server/pack/VipPack.h"
 #include "runtime/io/Log.h"
 

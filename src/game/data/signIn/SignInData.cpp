@@ -5,7 +5,7 @@
 #include "engine/event/EventManager.h"
 #include "engine/util/TimeUtils.h"
 #include "game/data/table/TableRows.h"
-#include "game/manager/DataManager.h"
+#include "game/manager/store/DataManager.h"
 #include "game/server/pack/LoginRewardPack.h"
 #include "runtime/io/Log.h"
 

@@ -4,7 +4,7 @@
 
 #include "game/data/table/ServerTableLoader.h"
 #include "game/data/table/TableRows.h"
-#include "game/manager/TableManager.h"
+#include "game/manager/store/TableManager.h"
 #include "game/server/pack/AcuPack.h"
 
 void AcuTable::init() {

@@ -7,7 +7,7 @@
 #include "game/data/player/PlayerData.h"
 #include "game/data/table/ServerTableLoader.h"
 #include "game/data/table/TableRows.h"
-#include "game/manager/TableManager.h"
+#include "game/manager/store/TableManager.h"
 #include "game/server/pack/DropPack.h"
 #include "runtime/io/Log.h"
 

@@ -6,7 +6,7 @@
 
 #include "game/data/table/ServerTableLoader.h"
 #include "game/data/table/TableRows.h"
-#include "game/manager/TableManager.h"
+#include "game/manager/store/TableManager.h"
 #include "game/server/pack/MapPack.h"
 #include "runtime/io/Log.h"
 #include "runtime/value/ByteArray.h"

@@ -6,7 +6,7 @@
 
 #include "engine/event/EventManager.h"
 #include "engine/system/Debug.h"
-#include "game/manager/DataManager.h"
+#include "game/manager/store/DataManager.h"
 #include "game/server/PackUtil.h"
 #include "runtime/codec/Amf3.h"
 #include "runtime/codec/Json.h"

@@ -6,7 +6,7 @@
 #include "engine/load/LoadManager.h"
 #include "game/Config.h"
 #include "game/data/table/TableRows.h"
-#include "game/manager/TableManager.h"
+#include "game/manager/store/TableManager.h"
 #include "runtime/io/Log.h"
 #include "runtime/value/ByteArray.h"
 

@@ -7,7 +7,7 @@
 #include "game/LanguageConfig.h"
 #include "game/data/player/PlayerData.h"
 #include "game/data/task/TaskData.h"
-#include "game/manager/DataManager.h"
+#include "game/manager/store/DataManager.h"
 #include "game/server/RecvEvent.h"
 #include "game/server/ReplyWait.h"
 #include "game/server/pack/DailyTaskPack.h"

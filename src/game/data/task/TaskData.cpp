@@ -11,7 +11,7 @@
 #include "game/data/table/DropTable.h"
 #include "game/data/table/TaskTable.h"
 #include "game/data/task/DailyTaskData.h"
-#include "game/manager/DataManager.h"
+#include "game/manager/store/DataManager.h"
 #include "game/server/pack/TaskPack.h"
 #include "runtime/io/Log.h"
 

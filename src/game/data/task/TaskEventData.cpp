@@ -17,7 +17,7 @@
 #include "game/data/table/TaskEventTable.h"
 #include "game/data/task/DailyTaskData.h"
 #include "game/data/task/TaskData.h"
-#include "game/manager/DataManager.h"
+#include "game/manager/store/DataManager.h"
 #include "runtime/io/Log.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "game/data/table/ConsumerCreditTable.h"
 #include "game/data/task/TaskEventData.h"
 #include "game/data/ticket/TicketData.h"
-#include "game/manager/FeatureModels.h"
+#include "game/manager/registry/FeatureModels.h"
 #include "game/view/ViewManager.h"
 #include "game/view/fight/FightMain.h"
 #include "game/view/game/active/MainRole.h"

@@ -8,7 +8,7 @@
 #include "engine/ui/message/Message.h"
 #include "game/LanguageConfig.h"
 #include "game/data/ticket/TicketData.h"
-#include "game/manager/DataManager.h"
+#include "game/manager/store/DataManager.h"
 #include "game/view/ticket/TicketFrame.h"
 #include "game/view/ui/UiConfig.h"
 #include "game/view/ui/active/ActiveLayer.h"

@@ -9,7 +9,7 @@
 #include "game/data/table/league/LeagueAnimalTable.h"
 #include "game/data/table/league/LeagueBuildingTable.h"
 #include "game/data/vo/LeagueVO.h"
-#include "game/manager/DataManager.h"
+#include "game/manager/store/DataManager.h"
 #include "game/server/PackConfig.h"
 #include "game/server/ReplyWait.h"
 #include "game/server/pack/LeagueBuildingPack.h"

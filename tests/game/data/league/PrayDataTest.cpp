@@ -5,7 +5,7 @@
 
 #include "game/data/player/LeagueData.h"
 #include "game/data/player/PlayerData.h"
-#include "game/manager/DataManager.h"
+#include "game/manager/store/DataManager.h"
 #include "game/server/pack/LeaguePack.h"
 #include "game/server/pack/PackLink.h"
 #include "runtime/codec/Json.h"

@@ -6,8 +6,8 @@
 
 #include "game/data/login/LoginDataServer.h"
 #include "game/data/player/PlayerData.h"
-#include "game/manager/DataManager.h"
-#include "game/manager/TableManager.h"
+#include "game/manager/store/DataManager.h"
+#include "game/manager/store/TableManager.h"
 
 namespace logintest {
 namespace {

@@ -8,8 +8,8 @@
 
 #include "game/data/fight/WorldBossData.h"
 #include "game/data/map/WorldFixture.h"
-#include "game/manager/DataManager.h"
-#include "game/manager/FeatureModels.h"
+#include "game/manager/registry/FeatureModels.h"
+#include "game/manager/store/DataManager.h"
 #include "game/server/PackConfig.h"
 #include "game/server/pack/AttrPack.h"
 #include "game/server/pack/LocationPack.h"

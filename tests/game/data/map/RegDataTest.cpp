@@ -7,8 +7,8 @@
 
 #include "game/LanguageConfig.h"
 #include "game/data/map/WorldFixture.h"
-#include "game/manager/DataManager.h"
-#include "game/manager/FeatureModels.h"
+#include "game/manager/registry/FeatureModels.h"
+#include "game/manager/store/DataManager.h"
 #include "game/server/PackConfig.h"
 #include "game/server/pack/PackLink.h"
 #include "game/server/pack/RegPack.h"

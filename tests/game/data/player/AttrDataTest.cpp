@@ -11,7 +11,7 @@
 #include "game/data/table/BuyVitTbale.h"
 #include "game/data/table/VipTable.h"
 #include "game/data/table/tableVO/LvPrizeTableVO.h"
-#include "game/manager/DataManager.h"
+#include "game/manager/store/DataManager.h"
 #include "game/server/PackConfig.h"
 #include "game/server/pack/AttrPack.h"
 #include "game/server/pack/PackLink.h"

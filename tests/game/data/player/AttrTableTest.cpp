@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "game/data/table/ServerTableLoader.h"
-#include "game/manager/DataManager.h"
-#include "game/manager/TableManager.h"
+#include "game/manager/store/DataManager.h"
+#include "game/manager/store/TableManager.h"
 #include "game/server/PackConfig.h"
 #include "game/server/pack/AttrPack.h"
 #include "game/server/pack/PackLink.h"

@@ -10,7 +10,7 @@
 #include "game/data/player/ChatData.h"
 #include "game/data/player/PlayerData.h"
 #include "game/data/player/VipData.h"
-#include "game/manager/DataManager.h"
+#include "game/manager/store/DataManager.h"
 #include "game/server/pack/AttrPack.h"
 #include "game/server/pack/ChatPack.h"
 #include "game/server/pack/PackLink.h"

@@ -34,7 +34,7 @@
 #include "game/data/table/partner/MateRecruitTable.h"
 #include "game/data/table/partner/MateRelationTable.h"
 #include "game/data/table/partner/MateTypeTable.h"
-#include "game/manager/TableManager.h"
+#include "game/manager/store/TableManager.h"
 #include "game/server/PackUtil.h"
 #include "runtime/io/FileTempFolder.h"
 #include "runtime/io/Folders.h"

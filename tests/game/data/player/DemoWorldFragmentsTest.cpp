@@ -35,8 +35,8 @@
 #include "game/data/table/skill/ByTable.h"
 #include "game/data/table/skill/MagicTable.h"
 #include "game/data/table/skill/StyleTable.h"
-#include "game/manager/FeatureModels.h"
-#include "game/manager/TableManager.h"
+#include "game/manager/registry/FeatureModels.h"
+#include "game/manager/store/TableManager.h"
 #include "game/server/PackConfig.h"
 
 namespace {

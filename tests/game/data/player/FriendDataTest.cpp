@@ -10,7 +10,7 @@
 #include "game/LanguageConfig.h"
 #include "game/data/map/MapData.h"
 #include "game/data/table/FriendPointTable.h"
-#include "game/manager/DataManager.h"
+#include "game/manager/store/DataManager.h"
 #include "game/server/PackConfig.h"
 #include "game/server/pack/FriendPack.h"
 #include "game/server/pack/PackLink.h"

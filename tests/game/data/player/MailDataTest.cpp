@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/manager/DataManager.h"
+#include "game/manager/store/DataManager.h"
 #include "game/server/PackConfig.h"
 #include "game/server/pack/MailPack.h"
 #include "game/server/pack/PackLink.h"

@@ -9,7 +9,7 @@
 #include "engine/system/QvConfig.h"
 #include "engine/ui/message/Message.h"
 #include "engine/ui/message/TxtMessage.h"
-#include "game/manager/DataManager.h"
+#include "game/manager/store/DataManager.h"
 #include "game/server/ReplyWait.h"
 #include "game/server/ServerManager.h"
 #include "game/server/pack/PackLink.h"

@@ -10,7 +10,7 @@
 #include "game/data/player/SellerData.h"
 #include "game/data/system/System.h"
 #include "game/data/table/BuildingAttrTable.h"
-#include "game/manager/DataManager.h"
+#include "game/manager/store/DataManager.h"
 #include "game/server/PackConfig.h"
 #include "game/server/pack/PackLink.h"
 #include "runtime/codec/Json.h"

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "game/data/table/SellerTable.h"
-#include "game/manager/DataManager.h"
-#include "game/manager/TableManager.h"
+#include "game/manager/store/DataManager.h"
+#include "game/manager/store/TableManager.h"
 #include "game/server/PackConfig.h"
 #include "game/server/pack/PackLink.h"
 #include "game/server/pack/SellerPack.h"

@@ -10,7 +10,7 @@
 #include "game/data/player/SkillMagicData.h"
 #include "game/data/table/SkillTable.h"
 #include "game/data/table/skill/StyleTable.h"
-#include "game/manager/DataManager.h"
+#include "game/manager/store/DataManager.h"
 #include "game/server/PackConfig.h"
 #include "game/server/pack/PackLink.h"
 #include "game/server/pack/SkillPack.h"

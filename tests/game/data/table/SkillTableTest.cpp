@@ -9,7 +9,7 @@
 #include "game/data/table/skill/ByTable.h"
 #include "game/data/table/skill/MagicTable.h"
 #include "game/data/table/skill/StyleTable.h"
-#include "game/manager/TableManager.h"
+#include "game/manager/store/TableManager.h"
 #include "game/server/pack/SkillPack.h"
 #include "runtime/codec/Json.h"
 #include "runtime/io/Log.h"

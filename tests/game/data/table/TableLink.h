@@ -10,7 +10,7 @@
 #include "engine/event/EventManager.h"
 #include "game/data/login/LoginData.h"
 #include "game/data/table/ServerTableLoader.h"
-#include "game/manager/DataManager.h"
+#include "game/manager/store/DataManager.h"
 #include "game/server/PackConfig.h"
 #include "game/server/ServerManager.h"
 #include "game/server/pack/ConsumerCreditPack.h"

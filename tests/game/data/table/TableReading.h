@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/event/EventManager.h"
-#include "game/manager/TableManager.h"
+#include "game/manager/store/TableManager.h"
 #include "runtime/codec/Json.h"
 #include "runtime/io/Log.h"
 #include "support/world/ModelWorld.h"

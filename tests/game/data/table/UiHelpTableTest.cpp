@@ -4,7 +4,7 @@
 #include <set>
 
 #include "game/data/table/TableLink.h"
-#include "game/manager/TableManager.h"
+#include "game/manager/store/TableManager.h"
 #include "runtime/codec/Json.h"
 #include "runtime/loop/Random.h"
 

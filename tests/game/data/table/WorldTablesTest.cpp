@@ -8,7 +8,7 @@
 #include "game/data/table/BuildingTable.h"
 #include "game/data/table/MapTable.h"
 #include "game/data/table/RegInfoTable.h"
-#include "game/manager/TableManager.h"
+#include "game/manager/store/TableManager.h"
 #include "runtime/codec/Json.h"
 #include "runtime/io/Log.h"
 #include "runtime/value/ByteArray.h"

@@ -6,7 +6,7 @@
 
 #include "engine/event/EventManager.h"
 #include "game/data/task/TaskEventData.h"
-#include "game/manager/DataManager.h"
+#include "game/manager/store/DataManager.h"
 #include "game/server/pack/FunOpenPack.h"
 #include "runtime/io/Log.h"
 

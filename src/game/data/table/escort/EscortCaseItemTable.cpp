@@ -2,7 +2,7 @@
 
 #include "game/data/table/ServerTableLoader.h"
 #include "game/data/table/TableRows.h"
-#include "game/manager/TableManager.h"
+#include "game/manager/store/TableManager.h"
 #include "game/server/pack/EscortPack.h"
 
 void EscortCaseItemTable::init() {

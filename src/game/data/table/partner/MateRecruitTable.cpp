@@ -6,7 +6,7 @@
 #include "engine/event/EventManager.h"
 #include "game/data/table/ServerTableLoader.h"
 #include "game/data/table/TableRows.h"
-#include "game/manager/TableManager.h"
+#include "game/manager/store/TableManager.h"
 #include "game/server/pack/RecruitPack.h"
 
 void MateRecruitTable::init() {

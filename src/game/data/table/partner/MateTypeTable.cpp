@@ -7,7 +7,7 @@
 #include "engine/event/EventManager.h"
 #include "game/data/table/ServerTableLoader.h"
 #include "game/data/table/TableRows.h"
-#include "game/manager/TableManager.h"
+#include "game/manager/store/TableManager.h"
 #include "game/server/pack/PartnerPack.h"
 
 void MateTypeTable::init() {

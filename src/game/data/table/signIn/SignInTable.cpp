@@ -5,7 +5,7 @@
 #include "engine/event/EventManager.h"
 #include "engine/system/Debug.h"
 #include "game/data/table/TableRows.h"
-#include "game/manager/TableManager.h"
+#include "game/manager/store/TableManager.h"
 #include "game/server/pack/LoginRewardPack.h"
 #include "runtime/io/Log.h"
 

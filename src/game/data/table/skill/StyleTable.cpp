@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/event/EventManager.h"
-#include "game/manager/TableManager.h"
+#include "game/manager/store/TableManager.h"
 #include "game/server/pack/SkillPack.h"
 #include "runtime/io/Log.h"
 

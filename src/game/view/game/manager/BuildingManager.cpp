@@ -17,7 +17,7 @@
 #include "game/data/map/MapUtil.h"
 #include "game/data/map/RegData.h"
 #include "game/data/task/DailyTaskData.h"
-#include "game/manager/DataManager.h"
+#include "game/manager/store/DataManager.h"
 #include "game/view/game/active/ActiveLayer3d.h"
 #include "game/view/game/active/BuildingView.h"
 #include "game/view/ui/popup/systemFrame/musicFrame/MusicData.h"

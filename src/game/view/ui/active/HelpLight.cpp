@@ -1,6 +1,6 @@
 #include "game/view/ui/active/HelpLight.h"
 
-#include "game/manager/DataManager.h"
+#include "game/manager/store/DataManager.h"
 #include "game/view/ui/PublicAsset.h"
 #include "runtime/display/DisplayObjectContainer.h"
 

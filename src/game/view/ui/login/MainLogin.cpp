@@ -18,7 +18,7 @@
 #include "game/LoadAssetScreen.h"
 #include "game/Main.h"
 #include "game/data/login/LoginData.h"
-#include "game/manager/DataManager.h"
+#include "game/manager/store/DataManager.h"
 #include "game/view/GameLayer.h"
 #include "game/view/ViewManager.h"
 #include "game/view/ui/UiConfig.h"

@@ -8,7 +8,7 @@
 #include "engine/event/EventManager.h"
 #include "game/data/player/funOpenData/FunOpenConfig.h"
 #include "game/data/task/TaskEventData.h"
-#include "game/manager/DataManager.h"
+#include "game/manager/store/DataManager.h"
 #include "game/server/pack/FunOpenPack.h"
 #include "runtime/io/Log.h"
 #include "runtime/value/ByteArray.h"

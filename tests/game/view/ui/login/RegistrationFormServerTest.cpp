@@ -8,7 +8,7 @@
 #include "engine/event/EventManager.h"
 #include "engine/ui/TouchBtn.h"
 #include "game/Config.h"
-#include "game/manager/DataManager.h"
+#include "game/manager/store/DataManager.h"
 #include "game/server/ServerManager.h"
 #include "game/view/ui/login/LoginSkinFixture.h"
 #include "game/view/ui/login/RegFrame.h"

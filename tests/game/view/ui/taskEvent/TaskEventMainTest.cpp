@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "TaskEventFixture.h"
-#include "game/manager/TableManager.h"
+#include "game/manager/store/TableManager.h"
 #include "game/view/ViewManager.h"
 #include "game/view/game/map/WorldMapFrame.h"
 #include "game/view/league/applyLeague/LeagueMainFrame.h"

@@ -13,7 +13,7 @@
 #include "game/data/table/LinkTable.h"
 #include "game/data/table/tableVO/AchieveTableVO.h"
 #include "game/data/vo/PrizeVO.h"
-#include "game/manager/DataManager.h"
+#include "game/manager/store/DataManager.h"
 #include "game/view/ViewManager.h"
 #include "game/view/ui/active/ActiveLayer.h"
 #include "game/view/ui/active/ActiveSkinLoad.h"

@@ -13,7 +13,7 @@
 #include "game/LanguageConfig.h"
 #include "game/data/table/AcuTable.h"
 #include "game/data/table/tableVO/AcuTableVO.h"
-#include "game/manager/DataManager.h"
+#include "game/manager/store/DataManager.h"
 #include "game/view/ui/PublicAsset.h"
 #include "game/view/ui/UiConfig.h"
 #include "game/view/ui/active/ActiveLayer.h"

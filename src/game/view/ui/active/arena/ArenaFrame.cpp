@@ -21,7 +21,7 @@
 #include "game/data/player/PlayerData.h"
 #include "game/data/system/BusyIndicator.h"
 #include "game/data/vo/BaseRoleVO.h"
-#include "game/manager/DataManager.h"
+#include "game/manager/store/DataManager.h"
 #include "game/view/ViewManager.h"
 #include "game/view/ui/PublicAsset.h"
 #include "game/view/ui/UiConfig.h"

@@ -6,7 +6,7 @@
 #include "engine/touch/Touch.h"
 #include "game/LanguageConfig.h"
 #include "game/data/player/PlayerData.h"
-#include "game/manager/LanguageManager.h"
+#include "game/manager/store/LanguageManager.h"
 #include "game/view/ViewManager.h"
 #include "game/view/ui/UiConfig.h"
 #include "game/view/ui/tips/SmallTips.h"

@@ -7,7 +7,7 @@
 #include "game/data/player/ItemData.h"
 #include "game/data/player/PlayerData.h"
 #include "game/data/player/funOpenData/FunOpenData.h"
-#include "game/manager/DataManager.h"
+#include "game/manager/store/DataManager.h"
 #include "game/view/ui/PublicAsset.h"
 #include "game/view/ui/UiConfig.h"
 #include "game/view/ui/active/ActiveLayer.h"

@@ -4,7 +4,7 @@
 #include "engine/system/StageManager.h"
 #include "engine/touch/Touch.h"
 #include "game/Config.h"
-#include "game/manager/DataManager.h"
+#include "game/manager/store/DataManager.h"
 #include "game/view/ui/PublicAsset.h"
 #include "game/view/ui/active/ActiveLayer.h"
 #include "game/view/ui/active/ActiveSkinLoad.h"

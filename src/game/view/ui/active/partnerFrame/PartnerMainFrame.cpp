@@ -9,7 +9,7 @@
 #include "game/data/player/funOpenData/FunOpenConfig.h"
 #include "game/data/player/funOpenData/FunOpenData.h"
 #include "game/data/vo/PartnerVO.h"
-#include "game/manager/DataManager.h"
+#include "game/manager/store/DataManager.h"
 #include "game/view/ui/PublicAsset.h"
 #include "game/view/ui/active/ActiveLayer.h"
 #include "game/view/ui/active/ActiveSkinLoad.h"

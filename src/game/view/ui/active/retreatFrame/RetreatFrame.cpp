@@ -6,7 +6,7 @@
 #include "game/Config.h"
 #include "game/data/player/SkillStyleData.h"
 #include "game/data/vo/SkillVO.h"
-#include "game/manager/DataManager.h"
+#include "game/manager/store/DataManager.h"
 #include "game/view/ui/PublicAsset.h"
 #include "game/view/ui/active/ActiveLayer.h"
 #include "game/view/ui/active/ActiveSkinLoad.h"

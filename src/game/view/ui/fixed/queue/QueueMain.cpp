@@ -8,7 +8,7 @@
 #include "game/data/map/MapData.h"
 #include "game/data/map/MapRoleData.h"
 #include "game/data/player/funOpenData/FunOpenData.h"
-#include "game/manager/DataManager.h"
+#include "game/manager/store/DataManager.h"
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/fixed/queue/LeagueWarQueueFrame.h"
 #include "game/view/ui/fixed/queue/QueueFrame.h"

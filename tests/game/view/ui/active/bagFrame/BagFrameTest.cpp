@@ -12,7 +12,7 @@
 #include "game/data/player/PlayerData.h"
 #include "game/data/player/funOpenData/FunOpenData.h"
 #include "game/data/table/ItemTable.h"
-#include "game/manager/DataManager.h"
+#include "game/manager/store/DataManager.h"
 #include "game/server/pack/BagPack.h"
 #include "game/view/ui/active/ActiveLayer.h"
 #include "game/view/ui/active/FrameClass.h"

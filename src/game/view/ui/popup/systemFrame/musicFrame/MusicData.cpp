@@ -7,7 +7,7 @@
 #include "engine/event/EventManager.h"
 #include "engine/sound/SoundManager.h"
 #include "game/data/player/PlayerData.h"
-#include "game/manager/DataManager.h"
+#include "game/manager/store/DataManager.h"
 
 namespace {
 

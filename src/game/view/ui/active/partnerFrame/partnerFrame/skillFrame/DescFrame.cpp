@@ -14,7 +14,7 @@
 #include "game/data/table/tableVO/SkillTableVO.h"
 #include "game/data/table/tableVO/StyleTableVO.h"
 #include "game/data/vo/SkillVO.h"
-#include "game/manager/LanguageManager.h"
+#include "game/manager/store/LanguageManager.h"
 #include "game/view/ui/UiConfig.h"
 #include "game/view/ui/active/partnerFrame/PartnerLook.h"
 #include "runtime/display/MovieClip.h"

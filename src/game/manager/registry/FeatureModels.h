@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "engine/event/EventName.h"
-#include "game/manager/DataManager.h"
+#include "game/manager/store/DataManager.h"
 #include "runtime/value/Value.h"
 
 // The feature models of a login, in the order the start-up barrier

@@ -1,4 +1,4 @@
-#include "game/manager/DataManager.h"
+#include "game/manager/store/DataManager.h"
 
 #include <memory>
 

@@ -1,9 +1,9 @@
-#include "game/manager/TableManager.h"
+#include "game/manager/store/TableManager.h"
 
 #include <utility>
 
 #include "engine/event/EventManager.h"
-#include "game/manager/DataManager.h"
+#include "game/manager/store/DataManager.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game/manager/TableManager.h"
+#include "game/manager/store/TableManager.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include "game/data/table/ConsumerCreditTable.h"
 #include "game/data/table/ServerTableLoader.h"
 #include "game/data/table/UiHelpTable.h"
-#include "game/manager/DataManager.h"
+#include "game/manager/store/DataManager.h"
 #include "runtime/io/FileTempFolder.h"
 #include "runtime/io/Folders.h"
 #include "runtime/loop/RunLoop.h"

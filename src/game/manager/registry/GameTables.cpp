@@ -1,4 +1,4 @@
-#include "game/manager/GameTables.h"
+#include "game/manager/registry/GameTables.h"
 
 #include <string_view>
 

@@ -1,4 +1,4 @@
-#include "game/manager/DataManager.h"
+#include "game/manager/store/DataManager.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@
 #include "game/data/login/LoginData.h"
 #include "game/data/player/PlayerData.h"
 #include "game/data/player/VipData.h"
-#include "game/manager/FeatureModels.h"
+#include "game/manager/registry/FeatureModels.h"
 #include "runtime/codec/Amf3.h"
 #include "runtime/codec/Json.h"
 #include "runtime/io/FileSystem.h"

@@ -1,4 +1,4 @@
-#include "game/manager/LanguageManager.h"
+#include "game/manager/store/LanguageManager.h"
 
 #include "engine/event/EventManager.h"
 #include "engine/load/LoadManager.h"

@@ -1,4 +1,4 @@
-#include "game/manager/FeatureModels.h"
+#include "game/manager/registry/FeatureModels.h"
 
 #include <string>
 
