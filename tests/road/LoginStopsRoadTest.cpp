@@ -2,6 +2,8 @@
 // the list server refuses, a list server that never sends its notice, and
 // a game server that never answers the clock. Each ends with the player
 // told what happened and given a way on.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -93,6 +95,14 @@ TEST_F(LoginStopsRoadTest, AClockThatNeverComesEndsInTheWayBackToTheStartBlock) 
 // with the time-out message and the way back to the login screens.
 TEST_F(LoginStopsRoadTest, ARoleLoginTheServerNeverAnswersGoesBackToTheLoginScreens) {
     road.allowUnanswered("3/6");
+    // The demo answers every role's login; this one's answer is taken away.
+    auto& rules = road.scenario().rules;
+    rules.erase(std::remove_if(rules.begin(), rules.end(),
+                               [](const devserver::Scenario::Rule& rule) {
+                                   return rule.id == 3 && rule.type == 6 && rule.payloadJson &&
+                                          (*rule.payloadJson)[0].toNumber() == 900023;
+                               }),
+                rules.end());
     road.useAccountForm();
     road.start();
     ASSERT_TRUE(road.runUntil([] { return MainLogin::isShow && !BigProgress::isShow(); }, 30000));

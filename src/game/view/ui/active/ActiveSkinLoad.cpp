@@ -8,9 +8,10 @@ ActiveSkinLoad::ActiveSkinLoad(std::string url, std::string skinClass, Take take
                                             [take = std::move(take)](auto skin) { onSkin(take, skin); });
 }
 
-// Static and handed the take by reference from the load's own callback: the
-// frame may drop this load from inside take, so nothing here reads a member.
-void ActiveSkinLoad::onSkin(const Take& take, const std::shared_ptr<rt::DisplayObjectContainer>& skin) {
+// Static, and the take is copied before it runs: the frame may drop this
+// load from inside it, which destroys the callback that handed it here.
+void ActiveSkinLoad::onSkin(const Take& handed, const std::shared_ptr<rt::DisplayObjectContainer>& skin) {
+    const Take take = handed;
     if (skin && take(skin)) return;
     EventManager::dispatchEvent(ActiveLayer::CLOSE, true);
 }

@@ -40,7 +40,7 @@ private:
     using Take = std::function<bool(const std::shared_ptr<rt::DisplayObjectContainer>&)>;
 
     ActiveSkinLoad(std::string url, std::string skinClass, Take take);
-    static void onSkin(const Take& take, const std::shared_ptr<rt::DisplayObjectContainer>& skin);
+    static void onSkin(const Take& handed, const std::shared_ptr<rt::DisplayObjectContainer>& skin);
 
     std::unique_ptr<PopupSkinLoad> load_;
 };

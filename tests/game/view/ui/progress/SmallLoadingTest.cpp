@@ -133,6 +133,8 @@ TEST_F(SmallLoadingTest, ABusyPeriodInWhichNothingMovesEndsWithAMessage) {
             if (toast && toast->textField() && toast->textField()->text() == text) return true;
         return false;
     };
+    // The dialog fixture mounts no toasts of its own; the game's framed ones.
+    Message::init(ViewManager::ALL_LAYER, "asset.ui.TxtTips");
     auto& loop = rt::RunLoop::instance();
     SmallLoading::show(0);
     SmallLoading::show(0);

@@ -73,6 +73,13 @@ TEST_F(TaskEventMainTest, TheDemoStoryPlaysFromTheWorldEntryToTheTaskCompletion)
     EXPECT_TRUE(TaskEventMain::isBusy);
     EXPECT_EQ(pending().size(), 1u);
     EXPECT_EQ(pending()[0]->doId, 25);
+    // The task window closes again without its skin, which this world
+    // does not load: what counts is that it was opened.
+    bool taskWindowOpened = false;
+    EventManager::addEventListener(ActiveLayer::OPEN, rt::listener([&](const rt::Value&) {
+                                       if (std::dynamic_pointer_cast<TaskMainFrame>(ActiveLayer::childFrame))
+                                           taskWindowOpened = true;
+                                   }));
     std::vector<bool> chats;
     // caption, fight, chat, 3D cartoon, choice, 2D cartoon, guide
     for (int i = 0; i < 7; ++i) {
@@ -86,7 +93,7 @@ TEST_F(TaskEventMainTest, TheDemoStoryPlaysFromTheWorldEntryToTheTaskCompletion)
     // The guide's end completed the task, whose done key opened the task
     // window; the server's answer brought the next task, whose received row
     // reports a client step.
-    EXPECT_TRUE(std::dynamic_pointer_cast<TaskMainFrame>(ActiveLayer::childFrame));
+    EXPECT_TRUE(taskWindowOpened);
     ASSERT_TRUE(loop().runUntil([] { return TaskData::getTask(100102) != nullptr; }));
     frames(2);
     std::vector<std::string> taskRequests;

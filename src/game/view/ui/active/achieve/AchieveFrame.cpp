@@ -256,8 +256,8 @@ void AchieveFrame::claim(int id) {
             const int result = reply[0].toInt();
             if (result == 0) {
                 if (row && row->drop)
-                    Message::show(StringUtil::compose(LanguageConfig::markup(MSG_GOT), " ", row->drop->num, " ",
-                                                      row->drop->name));
+                    Message::show(StringUtil::compose(LanguageConfig::markup(MSG_GOT), " ", row->drop->num,
+                                                      " ", row->drop->name));
             } else if (result == -1) {
                 Message::show(LanguageConfig::getMsg(MSG_CLAIMED));
             } else {
