@@ -19,6 +19,9 @@
 // headers above declare.
 #include <SDL2/SDL_syswm.h>
 #include <X11/Xutil.h>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 extern char** environ;
 
@@ -68,6 +71,12 @@ struct WindowOnX11Test : ::testing::Test {
     static void TearDownTestSuite() { server.reset(); }
 
     void SetUp() override {
+#if defined(__SANITIZE_ADDRESS__)
+        // The X11 video driver's libraries (D-Bus, the GL driver it loads and
+        // unloads) keep allocations the leak checker cannot name; what the
+        // window itself holds is checked by the offscreen tests.
+        __lsan_disable();
+#endif
         ASSERT_TRUE(server->started()) << server->error();
         RunLoop::instance().reset(RunLoop::Driver::Real);
         ApplicationOptions options;
@@ -93,6 +102,9 @@ struct WindowOnX11Test : ::testing::Test {
     void TearDown() override {
         app.reset();
         RunLoop::instance().reset(RunLoop::Driver::Virtual);
+#if defined(__SANITIZE_ADDRESS__)
+        __lsan_enable();
+#endif
     }
 
     // What the engine does each frame, its back buffer the window's size.
