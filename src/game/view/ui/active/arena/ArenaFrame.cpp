@@ -31,6 +31,7 @@
 #include "game/view/ui/active/arena/ArenaList.h"
 #include "game/view/ui/active/arena/RoleFrame.h"
 #include "game/view/ui/active/mailFrame/PrizeFrame.h"
+#include "game/view/ui/active/skill/RechargePrompt.h"
 #include "game/view/ui/active/vip/VipFrame.h"
 #include "game/view/ui/base/DigitalButting.h"
 #include "game/view/ui/base/PositiveRole.h"
@@ -391,13 +392,7 @@ void ArenaFrame::clearCd(std::function<void()> followUp) {
 }
 
 void ArenaFrame::rechargeQuestion() {
-    NormalWarn::show(
-        StringUtil::compose(LanguageConfig::markup(NO_RMB_MSG), "，", LanguageConfig::markup(RECHARGE_MSG)),
-        [](bool ok, std::optional<bool>) {
-            if (!ok) return;
-            EventManager::dispatchEvent(ActiveLayer::CLOSE, true);
-            EventManager::dispatchEvent(ActiveLayer::OPEN, FrameClass::of<VipFrame>());
-        });
+    RechargePrompt::show();
 }
 
 // Only the arena's replayed fight is this window's to close.

@@ -19,6 +19,7 @@
 #include "game/view/ui/active/ActiveLayer.h"
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/active/elder/TaskTile.h"
+#include "game/view/ui/active/skill/RechargePrompt.h"
 #include "game/view/ui/active/task/TaskEntryInfo.h"
 #include "game/view/ui/active/vip/VipFrame.h"
 #include "game/view/ui/base/DigitalButting.h"
@@ -33,8 +34,7 @@
 
 namespace {
 
-constexpr int ASK_MSG = 428, REFRESH_TAIL_MSG = 516, RIGHT_NOW_TAIL_MSG = 517, NO_RMB_MSG = 99995,
-              RECHARGE_MSG = 430;
+constexpr int ASK_MSG = 428, REFRESH_TAIL_MSG = 516, RIGHT_NOW_TAIL_MSG = 517;
 constexpr double ONE_DIGIT_X = -275, MORE_DIGITS_X = -291, DIGIT_STEP = 29, DIGIT_Y = 236;
 
 }  // namespace
@@ -214,13 +214,7 @@ void DailyTaskFrame::finishNow(int number) {
 }
 
 void DailyTaskFrame::recharge() {
-    NormalWarn::show(
-        StringUtil::compose(LanguageConfig::markup(NO_RMB_MSG), "，", LanguageConfig::markup(RECHARGE_MSG)),
-        [](bool ok, std::optional<bool>) {
-            if (!ok) return;
-            EventManager::dispatchEvent(ActiveLayer::CLOSE, true);
-            EventManager::dispatchEvent(ActiveLayer::OPEN, FrameClass::of<VipFrame>());
-        });
+    RechargePrompt::show();
 }
 
 void DailyTaskFrame::onAcceptEffect(const rt::Value&) {

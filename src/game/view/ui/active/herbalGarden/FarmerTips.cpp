@@ -24,6 +24,7 @@
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/active/herbalGarden/GardenFrame.h"
 #include "game/view/ui/active/herbalGarden/PlantFrame.h"
+#include "game/view/ui/active/skill/RechargePrompt.h"
 #include "game/view/ui/active/vip/VipFrame.h"
 #include "game/view/ui/base/GoldRoll.h"
 #include "game/view/ui/base/IconPic.h"
@@ -47,8 +48,6 @@ constexpr int TOTAL_MSG = 766;
 constexpr int RIPE_TIME_MSG = 767;
 constexpr int RIPE_MSG = 768;
 constexpr int HERBS_MSG = 321;
-constexpr int NO_RMB_MSG = 99995;
-constexpr int RECHARGE_MSG = 430;
 
 void grey(const std::shared_ptr<rt::DisplayObject>& button, bool greyed) {
     if (!button) return;
@@ -102,13 +101,7 @@ int FarmerTips::promotePrice() {
 }
 
 void FarmerTips::rechargePrompt() {
-    NormalWarn::show(
-        StringUtil::compose(LanguageConfig::markup(NO_RMB_MSG), "，", LanguageConfig::markup(RECHARGE_MSG)),
-        [](bool ok, std::optional<bool>) {
-            if (!ok) return;
-            EventManager::dispatchEvent(ActiveLayer::CLOSE, true);
-            EventManager::dispatchEvent(ActiveLayer::OPEN, FrameClass::of<VipFrame>());
-        });
+    RechargePrompt::show();
 }
 
 void FarmerTips::pay(int price, const std::shared_ptr<GoldRoll>& rmbRoll) {

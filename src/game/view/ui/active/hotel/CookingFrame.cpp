@@ -20,6 +20,7 @@
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/active/hotel/DataInfo.h"
 #include "game/view/ui/active/hotel/PanIcon.h"
+#include "game/view/ui/active/skill/RechargePrompt.h"
 #include "game/view/ui/active/vip/VipFrame.h"
 #include "game/view/ui/base/BaseIcon.h"
 #include "game/view/ui/progress/BusyReply.h"
@@ -283,11 +284,5 @@ void CookingFrame::appoint() {
 }
 
 void CookingFrame::rechargePrompt() {
-    NormalWarn::show(
-        StringUtil::compose(LanguageConfig::markup(NO_RMB_MSG), "，", LanguageConfig::markup(RECHARGE_MSG)),
-        [](bool ok, std::optional<bool>) {
-            if (!ok) return;
-            EventManager::dispatchEvent(ActiveLayer::CLOSE, true);
-            EventManager::dispatchEvent(ActiveLayer::OPEN, FrameClass::of<VipFrame>());
-        });
+    RechargePrompt::show();
 }
