@@ -47,9 +47,12 @@ endfunction()
 # they do not run alone at the end of a parallel suite. Every case runs with
 # the environment TOVAN_TEST_ENV gives (the scratch home) and needs the
 # fixtures TOVAN_TEST_FIXTURES name (the check that the real home is left
-# alone). SHUFFLED N adds one more test, NAME_shuffled: one case in N of the
-# program (1: all of them) as one process, in a shuffled order, which fails
-# when a case leaves state that a later one trips on.
+# alone). SHUFFLED N adds a test for each seed of TOVAN_SHUFFLE_SEEDS,
+# NAME_shuffled_1, NAME_shuffled_2, ...: one case in N of the program (1: all
+# of them) as one process, in the order that seed shuffles, which fails when
+# a case leaves state that a later one trips on. The seeds are fixed, so a
+# failure shows again on the next run; each seed takes the next share of the
+# cases, so two seeds see twice as many.
 #
 #   tovan_tests(DIR [RECURSE] [FOLDERS dir...] [LABELS label...] [COST seconds]
 #               [SHUFFLED parts] DEPS target...)
@@ -92,11 +95,21 @@ function(tovan_tests dir)
     list(APPEND props FIXTURES_REQUIRED "${TOVAN_TEST_FIXTURES}")
   endif()
   if(T_SHUFFLED)
-    # The cases whose index in the program's list leaves 0 over parts;
-    # started first, as it takes as long as they do together.
-    add_test(NAME ${name}_shuffled COMMAND ${TOVAN_TEST_ENV} GTEST_TOTAL_SHARDS=${T_SHUFFLED} GTEST_SHARD_INDEX=0
-      $<TARGET_FILE:${name}> --gtest_shuffle --gtest_random_seed=${TOVAN_SHUFFLE_SEED})
-    set_tests_properties(${name}_shuffled PROPERTIES ${props} COST 1000)
+    if(NOT TOVAN_SHUFFLE_SEEDS)
+      message(FATAL_ERROR "tovan_tests: SHUFFLED needs TOVAN_SHUFFLE_SEEDS")
+    endif()
+    # The k-th seed runs the cases whose index in the program's list leaves
+    # k - 1 over parts; started first, as it takes as long as they do together.
+    set(shard 0)
+    foreach(seed ${TOVAN_SHUFFLE_SEEDS})
+      math(EXPR number "${shard} + 1")
+      math(EXPR index "${shard} % ${T_SHUFFLED}")
+      add_test(NAME ${name}_shuffled_${number} COMMAND ${TOVAN_TEST_ENV}
+        GTEST_TOTAL_SHARDS=${T_SHUFFLED} GTEST_SHARD_INDEX=${index}
+        $<TARGET_FILE:${name}> --gtest_shuffle --gtest_random_seed=${seed})
+      set_tests_properties(${name}_shuffled_${number} PROPERTIES ${props} COST 1000)
+      set(shard ${number})
+    endforeach()
   endif()
   if(T_COST)
     list(APPEND props COST ${T_COST})

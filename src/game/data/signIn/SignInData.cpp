@@ -28,8 +28,14 @@ void onSigned(const rt::Value&) {
 }  // namespace
 
 void SignInData::init() {
+    // A login starts from nothing signed: what the last role signed, and a
+    // callback still waiting on its answer, are not this one's.
     isInit_ = false;
     dateList.clear();
+    continuousSign = 0;
+    signTime_ = 0;
+    hasSignTime_ = false;
+    signCallBack() = nullptr;
     DataManager::addReceiveInitData();
     EventManager::addEventListener(LoginRewardPack::eventOf(LoginRewardPack::GET_INFO),
                                    rt::listener(&SignInData::onInfo));

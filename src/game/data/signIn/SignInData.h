@@ -18,7 +18,7 @@ class SignInData {
 public:
     static constexpr EventName UPDATE_EVENT = "data_login_reward_update";
 
-    // year -> month -> signed days; only init empties it.
+    // year -> month -> signed days; only init empties it (with the rest).
     static inline std::map<int, std::map<int, std::set<int>>> dateList;
     static inline int continuousSign = 0;
 

@@ -68,6 +68,19 @@ TEST_F(SignInDataTest, ASignInSentAgainBeforeItsAnswerCallsBackOnceWithTheLatest
     EXPECT_EQ(second, 1);
 }
 
+TEST_F(SignInDataTest, ALoginStartsFromNothingSignedAndDropsTheLastOnesWait) {
+    TimeUtils::setServerTime((MIDNIGHT + 3600.0) * 1000);
+    state("[[2026,1,2]]", 4, MIDNIGHT - 90'000);
+    int called = 0;
+    SignInData::sign([&] { ++called; });
+    SignInData::init();
+    EXPECT_TRUE(SignInData::isToday());
+    EXPECT_EQ(SignInData::continuousSign, 0);
+    EXPECT_TRUE(SignInData::dateList.empty());
+    push(PackConfig::LOGIN_REWARD, LoginRewardPack::SIGN, "[]");
+    EXPECT_EQ(called, 0);
+}
+
 TEST_F(SignInDataTest, CumulativeListsByMonthAndTheNextGoal) {
     push(PackConfig::LOGIN_REWARD, LoginRewardPack::GET_CUMULATIVE_SIGNIN_TABLE,
          "[[[2026,1,1],[[1,2,10,10000,0]],3],[[2026,1,1],[],1],[[2026,1,1],[],2],[[2026,2,1],[],5],[[1],[],1]"
