@@ -182,6 +182,10 @@ TEST_F(WalkthroughRoadTest, TheDemoAccountLogsInPlaysItsFirstTaskAndWinsAWildFig
         road.runFor(500);
         step("1-08-cartoon");
         tapThrough();
+        // The banner's tap ends the guide task's story, which completes it.
+        EXPECT_TRUE(
+            road.runUntil([&] { return heardWith("1013/4", "700101") && !TaskData::getTask(700101); }, 5000))
+            << logged();
     }
     ASSERT_TRUE(road.runUntil([&] { return playing(main->guide); }, 5000)) << logged();
     road.runFor(1500);
