@@ -79,6 +79,14 @@ protected:
     }
     // A tap in the middle of the window, where the story's screens take it.
     void tapThrough() { tapAt(480, 300); }
+    // The main bar's fan, opened by its toggle when it is closed.
+    void openTheFan() {
+        const auto& bar = UiLayer::instance->fixedLayer->mainBar;
+        if (bar->isOpen) return;
+        tapAt(910, 590);
+        ASSERT_TRUE(road.runUntil([&] { return bar->isOpen && !bar->isOpening; }, 3000)) << logged();
+        road.runFor(600);
+    }
 
     // From a fresh install through the notice to the account form, then the
     // account's name and password and the form's confirm.
@@ -296,11 +304,7 @@ TEST_F(WalkthroughRoadTest, TheDemoAccountLogsInPlaysItsFirstTaskAndWinsAWildFig
     road.runFor(3000);
 
     // The bag, through the main bar's fan.
-    if (!bar->isOpen) {
-        tapAt(910, 590);
-        ASSERT_TRUE(road.runUntil([&] { return bar->isOpen && !bar->isOpening; }, 3000)) << logged();
-        road.runFor(600);
-    }
+    ASSERT_NO_FATAL_FAILURE(openTheFan());
     ASSERT_TRUE(road.tap("itemBtn"));
     ASSERT_TRUE(road.runUntil([&] { return BagFrame::isBagOk && !SmallLoading::isShow(); }, 10000))
         << logged();
@@ -317,11 +321,7 @@ TEST_F(WalkthroughRoadTest, TheDemoAccountLogsInPlaysItsFirstTaskAndWinsAWildFig
 
     // The fan's formation button: the second formation put in use, as the
     // server's answer marks it.
-    if (!bar->isOpen) {
-        tapAt(910, 590);
-        ASSERT_TRUE(road.runUntil([&] { return bar->isOpen && !bar->isOpening; }, 3000)) << logged();
-        road.runFor(600);
-    }
+    ASSERT_NO_FATAL_FAILURE(openTheFan());
     ASSERT_TRUE(road.tap("lineupBtn")) << logged();
     ASSERT_TRUE(
         road.runUntil([&] { return road.find("lineupListMc.lineup_1") && !SmallLoading::isShow(); }, 10000))
@@ -341,11 +341,7 @@ TEST_F(WalkthroughRoadTest, TheDemoAccountLogsInPlaysItsFirstTaskAndWinsAWildFig
     road.runFor(500);
 
     // The fan's mines button: the window shows the mine the player holds.
-    if (!bar->isOpen) {
-        tapAt(910, 590);
-        ASSERT_TRUE(road.runUntil([&] { return bar->isOpen && !bar->isOpening; }, 3000)) << logged();
-        road.runFor(600);
-    }
+    ASSERT_NO_FATAL_FAILURE(openTheFan());
     ASSERT_TRUE(road.tap("mainBar.house")) << logged();
     ASSERT_TRUE(road.runUntil([&] { return road.find("houseMc.mineMc1") && !SmallLoading::isShow(); }, 10000))
         << logged();
