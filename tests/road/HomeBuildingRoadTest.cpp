@@ -4,7 +4,7 @@
 // the smithy's upgrade on the building queue for its time, and the queue
 // bought off at once raises the level the server's region push shows; the
 // building queue's free row opens the level-up window, where the pharmacy's
-// silver falls short.
+// silver falls short; the training dummy's attack starts its fight.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,8 +16,10 @@
 #include "game/data/player/MyRegData.h"
 #include "game/data/player/PlayerData.h"
 #include "game/data/player/QueueData.h"
+#include "game/view/fight/FightMain.h"
 #include "game/view/game/active/BuildingView.h"
 #include "game/view/ui/active/FrameClass.h"
+#include "game/view/ui/active/ScreenRoute.h"
 #include "game/view/ui/popup/PopupLayer.h"
 #include "game/view/ui/popup/building/BuildingLevelUpFrame.h"
 #include "game/view/ui/popup/building/BuildingPopup.h"
@@ -129,6 +131,21 @@ TEST_F(HomeBuildingRoadTest, TheOwnBuildingsPopupRefusesTheMainHallAndRaisesTheS
     ASSERT_TRUE(road.tap("bulidingUpMc.closeBtn"));
     road.runFor(300);
     EXPECT_FALSE(popupUp());
+}
+
+// The training dummy's dialog starts its fight: the server answers the
+// attack with the fight's start.
+TEST_F(HomeBuildingRoadTest, TheTrainingDummysAttackStartsItsFight) {
+    ASSERT_NO_FATAL_FAILURE(enterTheWorld());
+    ScreenRoute::open(ScreenRoute::ofBuilding(18), true);
+    ASSERT_TRUE(
+        road.runUntil([&] { return road.find("attBtn") != nullptr && !SmallLoading::isShow(); }, 5000))
+        << logged();
+    road.runFor(300);
+    ASSERT_TRUE(road.tap("attBtn"));
+    ASSERT_TRUE(road.runUntil([&] { return heard("1102/1") && FightMain::isFightIng; }, 10000)) << logged();
+    road.runFor(300);
+    EXPECT_FALSE(SmallLoading::isShow());
 }
 
 TEST_F(HomeBuildingRoadTest, TheQueuesFreeRowOpensTheLevelUpWindowWhereSilverCanFallShort) {
