@@ -7,8 +7,6 @@ paths they walk. This check reads what every codec can send and what the
 demo world (tools/devserver/demo/demo.json and its includes) answers, and
 names each message id and type that has neither a rule nor an entry among
 the fire-and-forget reports (demo/acknowledged.json, rules with no reply).
-The types whose answer the demo world does not know yet are listed in
-demo/gaps.json ([id, type] pairs); one that gets a rule must leave the list.
 
 What a codec sends is read from src/game/server/pack/*.cpp, comments taken
 out:
@@ -168,20 +166,9 @@ def main():
     problems = []
     found = sends(root, problems)
     rules = answered(root / "tools/devserver/demo/demo.json", set())
-    gapsFile = root / "tools/devserver/demo/gaps.json"
-    gaps = set(tuple(g) for g in json.loads(gapsFile.read_text(encoding="utf-8"))) if gapsFile.exists() else set()
-    left = 0
     for (pid, t), codec in sorted(found.items()):
-        if (pid, t) in rules or (pid, None) in rules:
-            if (pid, t) in gaps:
-                problems.append(f"{pid}/{t} has a rule now: take it out of gaps.json")
-            continue
-        if (pid, t) in gaps:
-            left += 1
-            continue
-        problems.append(f"{codec} sends {pid}/{t}: no rule in the demo world and not in acknowledged.json")
-    if left:
-        print(f"{left} request type(s) still waiting for their rule in gaps.json")
+        if (pid, t) not in rules and (pid, None) not in rules:
+            problems.append(f"{codec} sends {pid}/{t}: no rule in the demo world and not in acknowledged.json")
     for p in problems:
         print(p)
     print(f"{len(found)} request type(s) checked")

@@ -2,11 +2,10 @@
 // button of the main bar opens the window on the role panel with the grid of
 // the demo bag, whose pages flip under the finger; a double tap uses the
 // beginner's gift, a long press drags a stack onto another cell, the tips'
-// sell button sells a chosen number of ore, the tidy button combines the
-// drawing fragments; on the role panel the helmet comes off by a double tap
-// on its slot and goes back by a double tap on its cell, and the chest
-// armour is dragged from the grid onto the panel and from the panel onto a
-// free cell.
+// sell button sells a chosen number of ore and a partner-equipment piece for
+// its price, the tidy button combines the drawing fragments; on the role panel the helmet comes off by a
+// double tap on its slot and goes back by a double tap on its cell, and the chest armour is dragged from the
+// grid onto the panel and from the panel onto a free cell.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -37,6 +36,7 @@
 #include "game/view/ui/reward/Reward.h"
 #include "game/view/ui/tips/BaseTips.h"
 #include "game/view/ui/tips/ItemTips.h"
+#include "game/view/ui/tips/NormalWarn.h"
 #include "road/LoginRoad.h"
 #include "runtime/codec/Json.h"
 #include "runtime/display/Stage.h"
@@ -268,6 +268,32 @@ TEST_F(BagRoadTest, TheTipsSellAChosenNumberAndTidyingCombinesTheFragments) {
     for (int i = 0; i + 1 < BagData::maxNum; ++i)
         EXPECT_TRUE(BagData::data[i] || !BagData::data[i + 1]) << "a hole at " << i;
     EXPECT_TRUE(road.matches("bag-tidied"));
+}
+
+// A loose partner-equipment piece sold from its tips, behind the question:
+// the server pays its price and the cell empties.
+TEST_F(BagRoadTest, APartnerEquipmentPieceIsSoldForItsPrice) {
+    ASSERT_NO_FATAL_FAILURE(openBag());
+    int cell = -1;
+    for (int i = 0; i < BagData::maxNum && cell < 0; ++i) {
+        auto mate = std::dynamic_pointer_cast<MateEquVO>(BagData::data[i]);
+        if (mate && mate->ServerId == 2) cell = i;
+    }
+    ASSERT_GE(cell, 0);
+    ASSERT_NO_FATAL_FAILURE(turnTo(cell / BagData::PAGE_SIZE));
+    tapAt(cellCentre(cell));
+    road.runFor(500);
+    ASSERT_TRUE(BaseTips::sellBtn && BaseTips::sellBtn->stage());
+    const auto btn = BaseTips::sellBtn->getBounds(&road.stage());
+    tapAt({btn.x + btn.width / 2, btn.y + btn.height / 2});
+    road.runFor(500);
+    ASSERT_TRUE(NormalWarn::isShowing()) << logged();
+    const int silver = PlayerData::gold();
+    ASSERT_TRUE(road.tap("trueBtn"));
+    ASSERT_TRUE(road.runUntil([&] { return heard("1202/7") && PlayerData::gold() == silver + 60; }, 3000))
+        << logged();
+    EXPECT_EQ(heardPayloads(1202, 7), std::vector<std::string>{R"([2,"normal"])"});
+    EXPECT_FALSE(BagData::data[cell]);
 }
 
 TEST_F(BagRoadTest, TheRolePanelTakesOffAndWearsByDoubleTapAndDrag) {

@@ -6,7 +6,8 @@
 // and the server's push closes the panel. The add-friend popup refuses its
 // own hint as a name, finds the ranger by name with only the return button
 // in place of the add button, and the return brings the list back. The
-// team mate's share is taken from its notice.
+// team mate's share is taken from its notice; dismissed, the team mate
+// stays a friend, and a duel with him starts the server's fight.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,6 +19,7 @@
 #include "game/data/player/ChatData.h"
 #include "game/data/player/FriendData.h"
 #include "game/data/player/ItemData.h"
+#include "game/view/fight/FightMain.h"
 #include "game/view/ui/UiLayer.h"
 #include "game/view/ui/active/ActiveLayer.h"
 #include "game/view/ui/active/social/AddFriendFrame.h"
@@ -181,6 +183,31 @@ TEST_F(FriendsRoadTest, FriendsAreListedGivenGiftsDeletedAndFoundByName) {
 
 // The team mate's share waits behind its notice; the popup lists it and
 // takes it, and the notice goes with the emptied list.
+// The team mate dismissed behind the question stays a friend, as the
+// server's push says; a duel with him starts the server's fight.
+TEST_F(FriendsRoadTest, TheTeamMateIsDismissedIntoAFriendAndMetInADuel) {
+    ASSERT_NO_FATAL_FAILURE(openWindow());
+    ASSERT_NO_FATAL_FAILURE(choose("同门"));
+    ASSERT_EQ(panel()->buttonSet(), RoleAttrFrame::TEAM);
+    ASSERT_TRUE(road.tap("btnListMc.removeBtn"));
+    road.runFor(300);
+    ASSERT_TRUE(NormalWarn::isShowing());
+    ASSERT_TRUE(road.tap("trueBtn"));
+    ASSERT_TRUE(road.runUntil([&] { return heardWith("1015/102", "6002"); }, 3000)) << logged();
+    ASSERT_TRUE(
+        road.runUntil([] { return FriendData::teamData.empty() && FriendData::isFriend(6002); }, 3000))
+        << logged();
+
+    ASSERT_NO_FATAL_FAILURE(choose("同门"));
+    ASSERT_EQ(panel()->buttonSet(), RoleAttrFrame::FRIEND);
+    ASSERT_TRUE(road.tap("btnListMc.duelBtn"));
+    road.runFor(300);
+    if (NormalWarn::isShowing()) ASSERT_TRUE(road.tap("trueBtn"));  // the hit points' question
+    ASSERT_TRUE(road.runUntil([&] { return heardWith("1039/2", "6002") && FightMain::isFightIng; }, 10000))
+        << logged();
+    EXPECT_FALSE(SmallLoading::isShow());
+}
+
 TEST_F(FriendsRoadTest, TheTeamMatesShareIsTakenFromItsNotice) {
     ASSERT_NO_FATAL_FAILURE(enterTheWorld());
     ASSERT_TRUE(road.runUntil([] { return ChatData::systemNoticList.empty(); }, 60000));

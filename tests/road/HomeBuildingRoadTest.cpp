@@ -1,9 +1,10 @@
 // The roads of the home buildings: a tap on the town's main hall opens
 // another player's popup; the own main hall's popup refuses its level-up at
-// the role's level; the smithy's popup raises
-// the smithy, the server's next region push shows the new level; the
+// the role's level; the smithy's popup puts
+// the smithy's upgrade on the building queue for its time, and the queue
+// bought off at once raises the level the server's region push shows; the
 // building queue's free row opens the level-up window, where the pharmacy's
-// silver falls short.
+// silver falls short; the training dummy's attack starts its fight.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,13 +15,17 @@
 #include "game/data/DataIdTo.h"
 #include "game/data/player/MyRegData.h"
 #include "game/data/player/PlayerData.h"
+#include "game/data/player/QueueData.h"
+#include "game/view/fight/FightMain.h"
 #include "game/view/game/active/BuildingView.h"
 #include "game/view/ui/active/FrameClass.h"
+#include "game/view/ui/active/ScreenRoute.h"
 #include "game/view/ui/popup/PopupLayer.h"
 #include "game/view/ui/popup/building/BuildingLevelUpFrame.h"
 #include "game/view/ui/popup/building/BuildingPopup.h"
 #include "game/view/ui/popup/building/PlayerBuildingPopup.h"
 #include "game/view/ui/progress/SmallLoading.h"
+#include "game/view/ui/tips/NormalWarn.h"
 #include "road/LoginRoad.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Stage.h"
@@ -94,7 +99,29 @@ TEST_F(HomeBuildingRoadTest, TheOwnBuildingsPopupRefusesTheMainHallAndRaisesTheS
     ASSERT_TRUE(road.tap("bulidingUpMc.upBtn"));
     ASSERT_TRUE(road.runUntil([&] { return sent("1004/3") == 1; }, 3000)) << logged();
     EXPECT_EQ(PlayerData::gold(), gold - 500);
+    // The upgrade takes the free queue for the half hour the popup named;
+    // the level stays until that time runs out or is bought off.
+    ASSERT_TRUE(road.runUntil([] { return !QueueData::isCanBulding(); }, 3000)) << logged();
+    road.runFor(1000);
+    EXPECT_FALSE(SmallLoading::isShow());
+    ASSERT_FALSE(QueueData::buldingList.empty());
+    EXPECT_EQ(QueueData::buldingList[0]->needTime, 1800);
+    EXPECT_EQ(MyRegData::getBuildingLv(2), 10);
+    EXPECT_TRUE(road.matches("building-smithy-queued"));
+
+    // The next tap buys the queue off, a started minute an ingot; the
+    // level rises with it.
+    const int rmb = PlayerData::rmb();
+    const int price = QueueData::getBuildingRmb(0);
+    EXPECT_EQ(price, 30);
+    ASSERT_TRUE(road.tap("bulidingUpMc.upBtn"));
+    road.runFor(300);
+    ASSERT_TRUE(NormalWarn::isShowing()) << logged();
+    ASSERT_TRUE(road.tap("trueBtn"));
+    ASSERT_TRUE(road.runUntil([&] { return heard("1031/2"); }, 3000)) << logged();
     ASSERT_TRUE(road.runUntil([] { return MyRegData::getBuildingLv(2) == 11; }, 3000)) << logged();
+    EXPECT_TRUE(road.runUntil([&] { return PlayerData::rmb() == rmb - price; }, 3000)) << rmb;
+    EXPECT_TRUE(QueueData::isCanBulding());
     road.runFor(100);
     EXPECT_FALSE(SmallLoading::isShow());
     EXPECT_EQ(text("bulidingUpMc.nameTxt"),
@@ -104,6 +131,21 @@ TEST_F(HomeBuildingRoadTest, TheOwnBuildingsPopupRefusesTheMainHallAndRaisesTheS
     ASSERT_TRUE(road.tap("bulidingUpMc.closeBtn"));
     road.runFor(300);
     EXPECT_FALSE(popupUp());
+}
+
+// The training dummy's dialog starts its fight: the server answers the
+// attack with the fight's start.
+TEST_F(HomeBuildingRoadTest, TheTrainingDummysAttackStartsItsFight) {
+    ASSERT_NO_FATAL_FAILURE(enterTheWorld());
+    ScreenRoute::open(ScreenRoute::ofBuilding(18), true);
+    ASSERT_TRUE(
+        road.runUntil([&] { return road.find("attBtn") != nullptr && !SmallLoading::isShow(); }, 5000))
+        << logged();
+    road.runFor(300);
+    ASSERT_TRUE(road.tap("attBtn"));
+    ASSERT_TRUE(road.runUntil([&] { return heard("1102/1") && FightMain::isFightIng; }, 10000)) << logged();
+    road.runFor(300);
+    EXPECT_FALSE(SmallLoading::isShow());
 }
 
 TEST_F(HomeBuildingRoadTest, TheQueuesFreeRowOpensTheLevelUpWindowWhereSilverCanFallShort) {

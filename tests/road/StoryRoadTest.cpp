@@ -4,7 +4,8 @@
 // choice of a first reward that goes to the server, and a tutorial guide
 // that lets only one control react at a time over the main bar and the bag,
 // whose end completes the task and opens the task window. The guide task's
-// scripted fight plays by itself and is followed by the 3D cartoon. The
+// scripted fight plays by itself and is followed by the 3D and the 2D
+// cartoons, whose end completes the guide task. The
 // master's visit plays his talk at a tap on the tracker or on his mark.
 #include <gtest/gtest.h>
 
@@ -203,7 +204,8 @@ TEST_F(StoryRoadTest, TheGuideTasksScriptedFightPlaysByItselfAndTheCartoonFollow
     road.runFor(1500);
     EXPECT_TRUE(road.matches("story-cartoon"));
 
-    // The 2D cartoon after it goes at a tap, and the screen is closed.
+    // The 2D cartoon after it holds its last frame until a tap; then the
+    // guide task is done on the server and the screen is closed.
     ASSERT_TRUE(road.runUntil(
         [&] {
             const auto& row = main->cartoon3D->taskEventTableVO;
@@ -214,6 +216,9 @@ TEST_F(StoryRoadTest, TheGuideTasksScriptedFightPlaysByItselfAndTheCartoonFollow
     road.runFor(500);
     tapThrough();
     ASSERT_TRUE(road.runUntil([] { return !TaskEventMain::isBusy; }, 5000)) << logged();
+    ASSERT_TRUE(
+        road.runUntil([&] { return heardWith("1013/4", "700101") && !TaskData::getTask(700101); }, 5000))
+        << logged();
     ASSERT_TRUE(road.runUntil(worldIsUp, 10000)) << logged();
     EXPECT_FALSE(FightMain::isFightIng);
 }

@@ -2,9 +2,10 @@
 // scripts/run offers it: the demo account logs in with its password, picks
 // a server, plays the first task's story and guide into the task window,
 // visits the master by tapping him in the world and claims the visit's gift,
-// starts a fight with a wild bandit by tapping it, wins it, sees its drops
-// and opens the bag; a new account creates its role; an account with several
-// roles chooses one. Every step is compared at a quarter of its size and
+// starts a fight with a wild bandit by tapping it, wins it, sees its drops,
+// opens the bag, puts the second formation in use and opens the mines
+// window on the mine it holds; a new account creates its role; an account
+// with several roles chooses one. Every step is compared at a quarter of its size and
 // kept at the window's full size on the contact sheet (ContactSheet), which
 // each case composes again from every step kept so far.
 #include <gtest/gtest.h>
@@ -22,6 +23,8 @@
 #include "game/data/login/LoginData.h"
 #include "game/data/map/MapData.h"
 #include "game/data/map/MapRoleData.h"
+#include "game/data/player/LineupData.h"
+#include "game/data/player/MineData.h"
 #include "game/data/player/PlayerData.h"
 #include "game/data/table/TaskEventTable.h"
 #include "game/data/task/TaskData.h"
@@ -76,6 +79,14 @@ protected:
     }
     // A tap in the middle of the window, where the story's screens take it.
     void tapThrough() { tapAt(480, 300); }
+    // The main bar's fan, opened by its toggle when it is closed.
+    void openTheFan() {
+        const auto& bar = UiLayer::instance->fixedLayer->mainBar;
+        if (bar->isOpen) return;
+        tapAt(910, 590);
+        ASSERT_TRUE(road.runUntil([&] { return bar->isOpen && !bar->isOpening; }, 3000)) << logged();
+        road.runFor(600);
+    }
 
     // From a fresh install through the notice to the account form, then the
     // account's name and password and the form's confirm.
@@ -182,6 +193,10 @@ TEST_F(WalkthroughRoadTest, TheDemoAccountLogsInPlaysItsFirstTaskAndWinsAWildFig
         road.runFor(500);
         step("1-08-cartoon");
         tapThrough();
+        // The banner's tap ends the guide task's story, which completes it.
+        EXPECT_TRUE(
+            road.runUntil([&] { return heardWith("1013/4", "700101") && !TaskData::getTask(700101); }, 5000))
+            << logged();
     }
     ASSERT_TRUE(road.runUntil([&] { return playing(main->guide); }, 5000)) << logged();
     road.runFor(1500);
@@ -289,11 +304,7 @@ TEST_F(WalkthroughRoadTest, TheDemoAccountLogsInPlaysItsFirstTaskAndWinsAWildFig
     road.runFor(3000);
 
     // The bag, through the main bar's fan.
-    if (!bar->isOpen) {
-        tapAt(910, 590);
-        ASSERT_TRUE(road.runUntil([&] { return bar->isOpen && !bar->isOpening; }, 3000)) << logged();
-        road.runFor(600);
-    }
+    ASSERT_NO_FATAL_FAILURE(openTheFan());
     ASSERT_TRUE(road.tap("itemBtn"));
     ASSERT_TRUE(road.runUntil([&] { return BagFrame::isBagOk && !SmallLoading::isShow(); }, 10000))
         << logged();
@@ -304,6 +315,41 @@ TEST_F(WalkthroughRoadTest, TheDemoAccountLogsInPlaysItsFirstTaskAndWinsAWildFig
     road.runFor(500);
     EXPECT_EQ(PlayerData::crit(), 2500);
     step("1-22-attributes");
+    ASSERT_TRUE(road.tap("closeBtn")) << logged();
+    ASSERT_TRUE(road.runUntil(worldIsUp, 5000)) << logged();
+    road.runFor(500);
+
+    // The fan's formation button: the second formation put in use, as the
+    // server's answer marks it.
+    ASSERT_NO_FATAL_FAILURE(openTheFan());
+    ASSERT_TRUE(road.tap("lineupBtn")) << logged();
+    ASSERT_TRUE(
+        road.runUntil([&] { return road.find("lineupListMc.lineup_1") && !SmallLoading::isShow(); }, 10000))
+        << logged();
+    road.runFor(1000);
+    ASSERT_TRUE(road.tap("lineupListMc.lineup_1"));
+    ASSERT_TRUE(road.runUntil([] { return !SmallLoading::isShow(); }, 5000)) << logged();
+    road.runFor(500);
+    ASSERT_TRUE(road.tap("startBtn"));
+    ASSERT_TRUE(
+        road.runUntil([&] { return heardWith("1006/4", "12") && LineupData::usingServerId == 12; }, 3000))
+        << logged();
+    road.runFor(800);
+    step("1-23-formation-in-use");
+    ASSERT_TRUE(road.tap("lineupMc.closeBtn"));
+    ASSERT_TRUE(road.runUntil(worldIsUp, 5000)) << logged();
+    road.runFor(500);
+
+    // The fan's mines button: the window shows the mine the player holds.
+    ASSERT_NO_FATAL_FAILURE(openTheFan());
+    ASSERT_TRUE(road.tap("mainBar.house")) << logged();
+    ASSERT_TRUE(road.runUntil([&] { return road.find("houseMc.mineMc1") && !SmallLoading::isShow(); }, 10000))
+        << logged();
+    road.runFor(1200);
+    EXPECT_EQ(MineData::mineList.size(), 1u);
+    step("1-24-mines");
+    ASSERT_TRUE(road.tap("houseMc.closeBtn"));
+    ASSERT_TRUE(road.runUntil(worldIsUp, 5000)) << logged();
     for (const std::string& line : road.log()) EXPECT_FALSE(line.starts_with("[stand-in]")) << line;
 }
 

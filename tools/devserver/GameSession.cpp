@@ -104,12 +104,15 @@ void GameSession::handle(const ClientFrameReader::Message& message) {
 }
 
 void GameSession::answer(const Scenario::Rule& rule, std::span<const uint8_t> payload) {
-    std::vector<Scenario::Frame> pushes;
+    Sheet::Pushes pushes;
     const bool resumed = rule.sheet && rule.sheet->owner;
     if (rule.sheet) {
-        adopt(*rule.sheet, payload);
-        pushes = sheet_->apply(*rule.sheet);
+        const bool rejoined = adopt(*rule.sheet, payload);
+        pushes = sheet_->apply(*rule.sheet, payload);
+        if (rule.sheet->build) tellWhenBuilt(rule.sheet->build->seconds);
+        if (auto queues = sheet_->queues(); queues && rejoined) pushes.after.push_back(*queues);
     }
+    for (const Scenario::Frame& push : pushes.ahead) send(push);
     double last = 0;
     for (const Scenario::Frame& frame : rule.reply) {
         if (!sheet_->holds(frame.when)) continue;
@@ -118,7 +121,7 @@ void GameSession::answer(const Scenario::Rule& rule, std::span<const uint8_t> pa
     }
     // What the sheet pushes follows the reply, as a server reports the
     // counters after the answer that moved them.
-    for (Scenario::Frame& push : pushes) {
+    for (Scenario::Frame& push : pushes.after) {
         push.delayMs = last;
         send(push);
     }
@@ -135,18 +138,35 @@ void GameSession::answer(const Scenario::Rule& rule, std::span<const uint8_t> pa
 }
 
 // The request's payload element that names the owner, as text: a role id
-// 900001 and a name "demo" both make a key.
-void GameSession::adopt(const Scenario::SheetChange& change, std::span<const uint8_t> payload) {
-    if (!change.owner || payload.empty()) return;
+// 900001 and a name "demo" both make a key. Whether the owner's sheet was
+// there before (a login of an owner seen earlier).
+bool GameSession::adopt(const Scenario::SheetChange& change, std::span<const uint8_t> payload) {
+    if (!change.owner || payload.empty()) return false;
     auto parsed = rt::Json::parse(payload);
-    if (!parsed || !parsed.value().isArray() || *change.owner >= parsed.value().size()) return;
+    if (!parsed || !parsed.value().isArray() || *change.owner >= parsed.value().size()) return false;
     const std::string owner = parsed.value()[*change.owner].toString();
     auto& sheet = state_->sheets[owner];
+    const bool known = sheet != nullptr;
     if (!sheet) {
-        sheet = std::make_shared<Sheet>();
+        // A new owner starts from what the connection learned before it
+        // was named (the queues sent on connecting).
+        sheet = std::make_shared<Sheet>(*sheet_);
         sheet->setOwner(parsed.value()[*change.owner]);
     }
+    sheet->takeClock(*sheet_);
     sheet_ = sheet;
+    return known;
+}
+
+// The level an upgrade raises is pushed when its time has run out, as long
+// as the connection lasts; a later login finds it raised in the record.
+void GameSession::tellWhenBuilt(double seconds) {
+    std::weak_ptr<GameSession> weak = weak_from_this();
+    rt::RunLoop::instance().schedule(seconds * 1000, rt::Task::lambda([weak, sheet = sheet_] {
+                                         auto self = weak.lock();
+                                         if (!self || self->sheet_ != sheet) return;
+                                         if (auto region = sheet->due()) self->send(*region);
+                                     }));
 }
 
 void GameSession::send(const Scenario::Frame& frame) {

@@ -39,7 +39,8 @@ private:
     void received(size_t n);
     void handle(const ClientFrameReader::Message& message);
     void answer(const Scenario::Rule& rule, std::span<const uint8_t> payload);
-    void adopt(const Scenario::SheetChange& change, std::span<const uint8_t> payload);
+    bool adopt(const Scenario::SheetChange& change, std::span<const uint8_t> payload);
+    void tellWhenBuilt(double seconds);
     void write(std::vector<uint8_t> bytes);
     void startWrite();
     void shut(const std::string& reason);

@@ -221,6 +221,7 @@ struct Reader {
             out.owner = static_cast<size_t>(index);
         }
         if (!condition(v["set"], where + ".set", out.set)) return false;
+        if (!buildingChange(v, where, out)) return false;
         for (const char* member : {"add", "bag"}) {
             const Value& numbers = v[member];
             if (numbers.isUndefined()) continue;
@@ -239,6 +240,28 @@ struct Reader {
                 if (!integer(id, at + "." + name + " (a table id)", 1, 2147483647, tableId)) return false;
                 out.bag.emplace_back(static_cast<int>(tableId), static_cast<int>(d));
             }
+        }
+        return true;
+    }
+
+    // "clock": seconds, "build": {"type": t, "seconds": s}, "finish": {"perMinute": n}
+    bool buildingChange(const Value& v, const std::string& where, Scenario::SheetChange& out) {
+        double d = 0;
+        if (v.has("clock")) {
+            if (!integer(v["clock"], where + ".clock", 0, 1e11, d)) return false;
+            out.clock = d;
+        }
+        if (v.has("build")) {
+            const Value& build = v["build"];
+            Scenario::SheetChange::Build b;
+            if (!integer(build["type"], where + ".build.type", 1, 65535, d)) return false;
+            b.type = static_cast<int>(d);
+            if (!integer(build["seconds"], where + ".build.seconds", 0, 1e8, b.seconds)) return false;
+            out.build = b;
+        }
+        if (v.has("finish")) {
+            if (!integer(v["finish"]["perMinute"], where + ".finish.perMinute", 0, 1e6, d)) return false;
+            out.finishPerMinute = d;
         }
         return true;
     }

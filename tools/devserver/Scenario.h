@@ -50,6 +50,17 @@ struct Scenario {
         Condition set;
         std::vector<std::pair<std::string, double>> add;
         std::vector<std::pair<int, int>> bag;
+        // The seconds the client is told the server's clock reads now.
+        std::optional<double> clock;
+        // An upgrade of a home building: its type and how long it takes.
+        struct Build {
+            int type = 0;
+            double seconds = 0;
+        };
+        std::optional<Build> build;
+        // Finishing the building queue the request names (its 1-based
+        // index) for ingots: this many a started minute of its time left.
+        std::optional<double> finishPerMinute;
     };
 
     // Matches a request by id, by type unless absent, and by payload when one

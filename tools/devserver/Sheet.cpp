@@ -1,8 +1,10 @@
 #include "devserver/Sheet.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "runtime/codec/Json.h"
+#include "runtime/loop/RunLoop.h"
 #include "runtime/value/ValueArray.h"
 #include "runtime/value/ValueObject.h"
 
@@ -22,6 +24,12 @@ rt::Value parsed(const Scenario::Frame& frame) {
     if (frame.payload.empty()) return {};
     auto value = rt::Json::parse(frame.payload);
     return value ? value.value() : rt::Value();
+}
+
+// The frame sent where another one was, at its delay.
+Scenario::Frame timedLike(Scenario::Frame out, const Scenario::Frame& like) {
+    out.delayMs = like.delayMs;
+    return out;
 }
 
 // A bag stack as the bag list and the stack message carry it:
@@ -55,6 +63,7 @@ std::optional<size_t> Sheet::recordIndex(std::string_view field) {
 
 rt::Value Sheet::value(std::string_view name) const {
     if (name == "owner") return owner_;
+    if (name == "clock") return rt::Value(std::floor(clock()));
     if (auto index = recordIndex(name)) {
         if (record_.isArray() && *index < record_.size()) return record_[*index];
         return rt::Value(0);
@@ -73,7 +82,66 @@ int Sheet::stack(int tableId, std::string_view state) const {
     return it == stacks_.end() ? 0 : it->second;
 }
 
-std::vector<Scenario::Frame> Sheet::apply(const Scenario::SheetChange& change) {
+double Sheet::clock() const {
+    const double loopMs = rt::RunLoop::instance().now();
+    if (!clockAt_) return rt::RunLoop::instance().wallTime() / 1000;
+    return *clockAt_ + (loopMs - setAt_) / 1000;
+}
+
+void Sheet::takeClock(const Sheet& from) {
+    clockAt_ = from.clockAt_;
+    setAt_ = from.setAt_;
+}
+
+Sheet::Pushes Sheet::apply(const Scenario::SheetChange& change, std::span<const uint8_t> request) {
+    Pushes pushes;
+    if (change.clock) {
+        clockAt_ = *change.clock;
+        setAt_ = rt::RunLoop::instance().now();
+    }
+    if (change.build && buildings_.build(change.build->type, change.build->seconds, clock()))
+        pushes.ahead.push_back(queueFrame());
+    if (change.finishPerMinute) {
+        auto asked = rt::Json::parse(request);
+        const double index = asked && asked.value().isNumber() ? asked.value().toNumber() : 0;
+        std::optional<int> cost;
+        if (index >= 1)
+            cost = buildings_.finish(static_cast<size_t>(index) - 1, *change.finishPerMinute, clock());
+        if (cost) {
+            marks_["paid"] = rt::Value(*cost);
+            if (*cost > 0) {
+                Scenario::SheetChange pay;
+                pay.add.emplace_back("rmb", -*cost);
+                pushes.after = count(pay);
+            }
+            pushes.ahead.push_back(queueFrame());
+            if (buildings_.knowsRegion()) pushes.ahead.push_back(regionFrame(REG_ONE));
+        }
+    }
+    std::vector<Scenario::Frame> counted = count(change);
+    pushes.after.insert(pushes.after.end(), counted.begin(), counted.end());
+    return pushes;
+}
+
+std::optional<Scenario::Frame> Sheet::queues() const {
+    if (!buildings_.knowsQueues()) return std::nullopt;
+    return queueFrame();
+}
+
+std::optional<Scenario::Frame> Sheet::due() {
+    if (!buildings_.settle(clock())) return std::nullopt;
+    return regionFrame(REG_ONE);
+}
+
+Scenario::Frame Sheet::regionFrame(uint16_t type) {
+    return jsonFrame(REG, type, buildings_.region(clock()));
+}
+
+Scenario::Frame Sheet::queueFrame() const {
+    return jsonFrame(QUEUE, QUEUE_STATE, buildings_.queues());
+}
+
+std::vector<Scenario::Frame> Sheet::count(const Scenario::SheetChange& change) {
     bool recordMoved = false;
     auto put = [&](const std::string& name, rt::Value v) {
         if (auto index = recordIndex(name)) {
@@ -119,6 +187,14 @@ Scenario::Frame Sheet::speak(const Scenario::Frame& frame, bool resuming) {
     if (frame.id == ITEM && frame.type == ITEM_STACK) {
         rt::Value stack = parsed(frame);
         if (isStack(stack)) stacks_[keyOf(stack)] = stack[2].toInt();
+    }
+    if (frame.id == REG && frame.type == REG_OWN) {
+        if (resuming && buildings_.knowsRegion()) return timedLike(regionFrame(REG_OWN), frame);
+        buildings_.learnRegion(parsed(frame));
+    }
+    if (frame.id == QUEUE && frame.type == QUEUE_STATE) {
+        if (resuming && buildings_.knowsQueues()) return timedLike(queueFrame(), frame);
+        buildings_.learnQueues(parsed(frame));
     }
     return frame;
 }

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "devserver/BuildingQueues.h"
 #include "devserver/Scenario.h"
 #include "runtime/value/Value.h"
 
@@ -51,10 +52,38 @@ public:
     rt::Value value(std::string_view name) const;
     bool holds(const Scenario::Condition& when) const;
 
-    // Applies a rule's change and returns the frames that tell the client
-    // what changed: the record once if any of its fields moved, one stack
-    // message per stack that did.
-    std::vector<Scenario::Frame> apply(const Scenario::SheetChange& change);
+    static constexpr uint16_t REG = 1020;
+    static constexpr uint16_t REG_ONE = 2;
+    static constexpr uint16_t REG_OWN = 3;
+    static constexpr uint16_t QUEUE = 1031;
+    static constexpr uint16_t QUEUE_STATE = 1;
+
+    // The frames that tell the client what a change did: the building
+    // queues and the home region go ahead of the rule's reply (a building
+    // popup reads the queues when the answer comes), the record (once if any
+    // of its fields moved) and one stack message per stack that moved
+    // follow it.
+    struct Pushes {
+        std::vector<Scenario::Frame> ahead;
+        std::vector<Scenario::Frame> after;
+    };
+    // Applies a rule's change; `request` is the request's payload (the
+    // queue a finish names).
+    Pushes apply(const Scenario::SheetChange& change, std::span<const uint8_t> request = {});
+    // The building queues as the sheet holds them, once it does: what a
+    // login of an owner seen before is told, since the state sent on
+    // connecting knew nothing of its upgrades.
+    std::optional<Scenario::Frame> queues() const;
+    // The home region when an upgrade's time has run out since it was last
+    // told, to push then.
+    std::optional<Scenario::Frame> due();
+
+    // The seconds the client holds for the server's clock: as a rule last
+    // set it, run on with the server's loop ("clock" reads it whole).
+    double clock() const;
+    // A sheet that becomes the connection's takes the clock the connection
+    // was told.
+    void takeClock(const Sheet& from);
 
     // The frame as this sheet sends it. When resuming (the reply of the rule
     // that named the owner) a record or bag list the sheet already holds is
@@ -76,7 +105,16 @@ private:
     Scenario::Frame stackFrame(int tableId) const;
     Scenario::Frame bagList(const rt::Value& list, bool resuming);
 
+    // The record and the stacks a change moves, as their pushes.
+    std::vector<Scenario::Frame> count(const Scenario::SheetChange& change);
+    Scenario::Frame regionFrame(uint16_t type);
+    Scenario::Frame queueFrame() const;
+
     rt::Value owner_{0};
+    BuildingQueues buildings_;
+    // The clock: clockAt_ seconds when the loop read setAt_ milliseconds.
+    std::optional<double> clockAt_;
+    double setAt_ = 0;
     rt::Value record_;  // undefined until the first record is sent
     std::map<StackKey, int, std::less<>> stacks_;
     bool bagKnown_ = false;

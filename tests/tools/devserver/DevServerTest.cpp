@@ -361,6 +361,84 @@ TEST(DevServerSheetTest, RepliesAreFilledFromTheRequestAndTheSheet) {
     EXPECT_EQ(client.frames[2], R"(100/3 [3,"hero","大家好",900001,0])");
 }
 
+// A home building's upgrade takes a free queue for its time: the level
+// rises when the time has run out, or at once when the queue is finished
+// for the ingots its time left costs; a later login finds the level raised
+// and the queues as they stand.
+TEST(DevServerSheetTest, UpgradesRaiseTheLevelWhenTheirQueueEnds) {
+    RunLoop::instance().reset(RunLoop::Driver::Virtual);
+    auto parsed = Scenario::parse(R"({
+        "onConnect": [{"id": 1031, "type": 1, "json": [[[0, true, true, 0], [0, false, false, 0]], [[0, true, 0]]]}],
+        "rules": [
+        {"id": 1, "type": 1, "sheet": {"clock": 1000000}, "reply": [{"id": 1, "type": 1, "json": 1000000}]},
+        {"id": 3, "type": 6, "sheet": {"owner": 0}, "reply": [
+            {"id": 1005, "type": 1, "json":
+                ["hero",1,"",2,2,1,1,12,50,1000,200,95,5,6,7,8,9,1000,"",0,10,3,2,5,1,1,4,0,0,500,0]},
+            {"id": 1020, "type": 3, "json": [900001, 7, 8, [[1, 20], [2, 10]], [900001, 0, 0, 0]]}]},
+        {"id": 1004, "type": 3, "payload": 2, "sheet": {"build": {"type": 2, "seconds": 1800}, "add": {"gold": -500}},
+         "reply": [{"id": 1004, "type": 3, "json": [0]}]},
+        {"id": 1004, "type": 3, "payload": 1, "sheet": {"build": {"type": 1, "seconds": 600}},
+         "reply": [{"id": 1004, "type": 3, "json": [0]}]},
+        {"id": 1031, "type": 2, "sheet": {"finish": {"perMinute": 1}},
+         "reply": [{"id": 1031, "type": 2, "json": [0, 1, {"sheet": "paid"}]}]}
+    ]})",
+                                  ".");
+    ASSERT_TRUE(parsed) << parsed.error();
+    DevServer server(parsed.value());
+    ASSERT_TRUE(server.start());
+    auto record = [](int gold, int rmb) {
+        return "1005/1 [\"hero\",1,\"\",2,2,1,1,12,50," + std::to_string(gold) + "," + std::to_string(rmb) +
+               ",95,5,6,7,8,9,1000,\"\",0,10,3,2,5,1,1,4,0,0,500,0]";
+    };
+
+    Client first;
+    ASSERT_TRUE(first.connect(server));
+    first.handshake();
+    first.request(1, 1);
+    first.request(3, 6, R"([900001,"demo","demo123",0])");
+    ASSERT_TRUE(pump([&] { return first.frames.size() == 4; }));
+    RunLoop::instance().advance(10000);  // ten seconds on the clock
+    first.request(1004, 3, "2");
+    ASSERT_TRUE(pump([&] { return first.frames.size() == 7; }));
+    EXPECT_EQ(first.frames[4], "1031/1 [[[1800,true,true,1000010],[0,false,false,0]],[[0,true,0]]]");
+    EXPECT_EQ(first.frames[5], "1004/3 [0]");
+    EXPECT_EQ(first.frames[6], record(500, 200));
+    // No queue is free now: a second upgrade changes nothing.
+    first.request(1004, 3, "1");
+    ASSERT_TRUE(pump([&] { return first.frames.size() == 8; }));
+    EXPECT_EQ(first.frames[7], "1004/3 [0]");
+    // The level rises when the queue's time has run out.
+    RunLoop::instance().advance(1790000);
+    settle();
+    EXPECT_EQ(first.frames.size(), 8u);
+    RunLoop::instance().advance(10000);
+    ASSERT_TRUE(pump([&] { return first.frames.size() == 9; }));
+    EXPECT_EQ(first.frames[8], "1020/2 [900001,7,8,[[1,20],[2,11]],[900001,0,0,0]]");
+
+    // The main hall's upgrade, finished after 100 of its 600 seconds: nine
+    // started minutes left, nine ingots.
+    first.request(1004, 3, "1");
+    ASSERT_TRUE(pump([&] { return first.frames.size() == 11; }));
+    RunLoop::instance().advance(100000);
+    first.request(1031, 2, "1");
+    ASSERT_TRUE(pump([&] { return first.frames.size() == 15; }));
+    EXPECT_EQ(first.frames[11], "1031/1 [[[0,true,true,0],[0,false,false,0]],[[0,true,0]]]");
+    EXPECT_EQ(first.frames[12], "1020/2 [900001,7,8,[[1,21],[2,11]],[900001,0,0,0]]");
+    EXPECT_EQ(first.frames[13], "1031/2 [0,1,9]");
+    EXPECT_EQ(first.frames[14], record(500, 191));
+    settle();
+    EXPECT_EQ(first.frames.size(), 15u) << "the finished upgrade is not raised again";
+
+    // A second login: the queues as the sheet holds them follow the login.
+    Client second;
+    ASSERT_TRUE(second.connect(server));
+    second.handshake();
+    second.request(3, 6, R"([900001,"demo","demo123",0])");
+    ASSERT_TRUE(pump([&] { return second.frames.size() == 4; }));
+    EXPECT_EQ(second.frames[2], "1020/3 [900001,7,8,[[1,21],[2,11]],[900001,0,0,0]]");
+    EXPECT_EQ(second.frames[3], "1031/1 [[[0,true,true,0],[0,false,false,0]],[[0,true,0]]]");
+}
+
 TEST(DevServerStartTest, RefusesBadAddressesAndBusyPorts) {
     RunLoop::instance().reset(RunLoop::Driver::Virtual);
     DevServer server;

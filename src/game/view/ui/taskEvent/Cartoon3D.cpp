@@ -15,6 +15,7 @@
 #include "game/view/ui/taskEvent/ScriptPath.h"
 #include "game/view/ui/taskEvent/TaskEventMain.h"
 #include "runtime/display/MovieClip.h"
+#include "runtime/loop/Listener.h"
 
 Cartoon3D::Cartoon3D() {
     parent = TaskEventMain::SPR;
@@ -77,11 +78,13 @@ void Cartoon3D::showClip() {
         // to the middle of the stage, as the composite animation's does.
         clip_->setX(StageManager::width >> 1);
         clip_->setY(StageManager::height >> 1);
+        // The clip plays once and holds its last frame until the tap: looped,
+        // a short one flickers between its frames.
+        std::weak_ptr<rt::MovieClip> held = clip_;
+        clip_->addFrameScript(clip_->totalFrames() - 1, rt::Task::lambda([held] {
+                                  if (auto clip = held.lock()) clip->stop();
+                              }));
         clip_->gotoAndPlay(1);
-        // The movies are drawn about their origin, as the composite
-        // animation is: both stand in the middle of the stage.
-        clip_->setX(StageManager::width >> 1);
-        clip_->setY(StageManager::height >> 1);
         if (parent) parent->addChild(clip_);
         return;
     }

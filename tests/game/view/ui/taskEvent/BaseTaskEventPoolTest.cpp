@@ -48,7 +48,7 @@ protected:
 
 TEST_F(BaseTaskEventPoolTest, EachKindLoadsItsDemoScriptAndWhatTheScriptNames) {
     const Row caption = makeRow(4, 1001), choice = makeRow(5, 1001), guide = makeRow(14, 1001),
-              chat = makeRow(7, 1001), cartoon = makeRow(3, 1001), fight = makeRow(25, 1001),
+              chat = makeRow(7, 1001), cartoon = makeRow(3, 1002), fight = makeRow(25, 1001),
               plain = makeRow(22, 1);
     BaseTaskEventPool::load(caption);
     BaseTaskEventPool::load(choice);

@@ -90,9 +90,10 @@ TEST_F(TaskEventMainTest, TheDemoStoryPlaysFromTheWorldEntryToTheTaskCompletion)
     EXPECT_FALSE(TaskEventMain::isBusy);
     EXPECT_EQ(overs, 1);  // only when nothing follows at once
 
-    // The guide's end completed the task, whose done key opened the task
-    // window; the server's answer brought the next task, whose received row
-    // reports a client step.
+    // The 2D cartoon's end completed the guide task; the guide's end
+    // completed the first task, whose done key opened the task window; the
+    // server's answer brought the next task, whose received row reports a
+    // client step.
     EXPECT_TRUE(taskWindowOpened);
     ASSERT_TRUE(loop().runUntil([] { return TaskData::getTask(100102) != nullptr; }));
     frames(2);
@@ -101,9 +102,10 @@ TEST_F(TaskEventMainTest, TheDemoStoryPlaysFromTheWorldEntryToTheTaskCompletion)
         if (frame.id == PackConfig::TASK)
             taskRequests.push_back(std::to_string(frame.type) + " " + frame.text());
     }
-    EXPECT_EQ(taskRequests.size(), 3u);
-    EXPECT_EQ(taskRequests[1], "4 100101");  // after the table's fetch
-    EXPECT_EQ(taskRequests[2], "7 [5,1]");
+    ASSERT_EQ(taskRequests.size(), 4u);
+    EXPECT_EQ(taskRequests[1], "4 700101");  // after the table's fetch
+    EXPECT_EQ(taskRequests[2], "4 100101");
+    EXPECT_EQ(taskRequests[3], "7 [5,1]");
     EXPECT_TRUE(pending().empty());
 }
 

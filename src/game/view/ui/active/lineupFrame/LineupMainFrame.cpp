@@ -247,7 +247,12 @@ void LineupMainFrame::onClick(const rt::Value& target) {
             return;
         }
         if (name == "startBtn") {
-            if (lineupVo) LineupData::sendUseLineup(lineupVo->serverId);
+            // The server answers with the formation as it holds it, so the
+            // cells moved since the last send go first, or its answer would
+            // put them back.
+            if (lineupVo)
+                LineupData::sendChangeLineup(lineupVo,
+                                             [id = lineupVo->serverId] { LineupData::sendUseLineup(id); });
             return;
         }
         if (name == "helpBtn") {
