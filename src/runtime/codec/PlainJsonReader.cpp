@@ -27,8 +27,8 @@ constexpr size_t MAX_HINT = 64;
 // a reply of a hundred elements is not copied over seven times as it
 // grows. A table's rows are larger, and its root grows from the bound on.
 // Room the guess left unused beyond the elements' own count is given back.
-constexpr size_t ROOT_BYTES = 8;
-constexpr size_t MAX_ROOT_GUESS = 1024;
+constexpr size_t ROOT_BYTES = 6;
+constexpr size_t MAX_ROOT_GUESS = 4096;
 
 // Whole numbers of up to this many digits fit an int64 exactly, which is
 // where simdjson reads them (and from which its value is converted).
