@@ -25,10 +25,12 @@ constexpr size_t MAX_HINT = 64;
 // from, reserves an element for every ROOT_BYTES of the text after it, up
 // to MAX_ROOT_GUESS: about a message's count, whose elements are small, so
 // a reply of a hundred elements is not copied over seven times as it
-// grows. A table's rows are larger, and its root grows from the bound on.
-// Room the guess left unused beyond the elements' own count is given back.
+// grows. A table's rows are larger, and its root grows from the bound on:
+// a higher bound would reserve far more than a table of a few hundred
+// large rows holds. Room the guess left unused beyond the elements' own
+// count is given back.
 constexpr size_t ROOT_BYTES = 6;
-constexpr size_t MAX_ROOT_GUESS = 4096;
+constexpr size_t MAX_ROOT_GUESS = 256;
 
 // Whole numbers of up to this many digits fit an int64 exactly, which is
 // where simdjson reads them (and from which its value is converted).
