@@ -22,6 +22,10 @@ int edge(double v) {
     return int(v);
 }
 
+// Passes of more quads than this outgrow the cache; smaller ones find
+// their nodes there, where asking ahead only costs.
+constexpr size_t PREFETCH_QUADS = 512;
+
 // Asks for the bytes of a node or a record ahead of their use.
 void prefetch(const void* at, size_t bytes) {
     const char* p = static_cast<const char*>(at);
@@ -261,9 +265,11 @@ void Sprite3D::addUv(const StageValue& p) {
 void Sprite3D::addChildrenUv(const StageValue& state) {
     // By index: nothing in a walk changes the tree, but a subclass's walk
     // must not be able to crash it if it does.
+    // In a large scene the next child is asked for while this one walks
+    // (see present); the last pass tells the size.
+    const bool ahead = passRecord.quads().size() > PREFETCH_QUADS;
     for (size_t i = 0; i < childList.size(); ++i) {
-        // The next child is asked for while this one walks (see present).
-        if (i + 1 < childList.size()) prefetch(childList[i + 1].get(), sizeof(Sprite3D));
+        if (ahead && i + 1 < childList.size()) prefetch(childList[i + 1].get(), sizeof(Sprite3D));
         childList[i]->addUv(state);
     }
 }
@@ -301,7 +307,8 @@ void Sprite3D::present() {
     // its turn. Only a sprite collects a quad, so the next node of the pass
     // is one; its record and frame, and the node after it, are asked for
     // now, while this quad is drawn.
-    if (const auto* ahead = static_cast<const Sprite3D*>(next)) {
+    const auto* ahead = static_cast<const Sprite3D*>(next);
+    if (ahead && size_t(presentNum) > PREFETCH_QUADS) {
         if (ahead->textureData) prefetch(ahead->textureData.get(), 128);
         if (ahead->loasFrame) prefetch(ahead->loasFrame, 64);
         if (ahead->next) prefetch(ahead->next, sizeof(Sprite3D));
