@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -138,6 +139,10 @@ public:
     virtual void addUv(const StageValue& parentState);
     // The draw loop: draw quad currentPresent, or nothing, and count it.
     virtual void present();
+    // The key by which a layer that keeps its children in depth order
+    // places the node; none for a node that takes the key of the child
+    // before it.
+    virtual std::optional<double> depthKey() const { return std::nullopt; }
     // Detaches the node, shows it again and drops every registration.
     void dispose() override;
 

@@ -22,6 +22,16 @@ int edge(double v) {
     return int(v);
 }
 
+// Passes of more quads than this outgrow the cache; smaller ones find
+// their nodes there, where asking ahead only costs.
+constexpr size_t PREFETCH_QUADS = 512;
+
+// Asks for the bytes of a node or a record ahead of their use.
+void prefetch(const void* at, size_t bytes) {
+    const char* p = static_cast<const char*>(at);
+    for (size_t i = 0; i < bytes; i += 64) __builtin_prefetch(p + i);
+}
+
 }  // namespace
 
 Sprite3D::Sprite3D() {
@@ -255,7 +265,13 @@ void Sprite3D::addUv(const StageValue& p) {
 void Sprite3D::addChildrenUv(const StageValue& state) {
     // By index: nothing in a walk changes the tree, but a subclass's walk
     // must not be able to crash it if it does.
-    for (size_t i = 0; i < childList.size(); ++i) childList[i]->addUv(state);
+    // In a large scene the next child is asked for while this one walks
+    // (see present); the last pass tells the size.
+    const bool ahead = passRecord.quads().size() > PREFETCH_QUADS;
+    for (size_t i = 0; i < childList.size(); ++i) {
+        if (ahead && i + 1 < childList.size()) prefetch(childList[i + 1].get(), sizeof(Sprite3D));
+        childList[i]->addUv(state);
+    }
 }
 
 void Sprite3D::stepTexture() {
@@ -286,6 +302,17 @@ void Sprite3D::stepTexture() {
 }
 
 void Sprite3D::present() {
+    // A scene of a few hundred players outgrows the cache, and its nodes
+    // and texture records lie apart in memory: each would be waited for in
+    // its turn. Only a sprite collects a quad, so the next node of the pass
+    // is one; its record and frame, and the node after it, are asked for
+    // now, while this quad is drawn.
+    const auto* ahead = static_cast<const Sprite3D*>(next);
+    if (ahead && size_t(presentNum) > PREFETCH_QUADS) {
+        if (ahead->textureData) prefetch(ahead->textureData.get(), 128);
+        if (ahead->loasFrame) prefetch(ahead->loasFrame, 64);
+        if (ahead->next) prefetch(ahead->next, sizeof(Sprite3D));
+    }
     const Frame* f = loasFrame;
     if (f && isPlaying_ && !f->sound.empty()) FrameSound::play(f->sound);
     if (f && textureData && textureData->canUse()) drawQuad(*textureData, *f, stageValue);

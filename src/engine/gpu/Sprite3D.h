@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -88,6 +89,8 @@ public:
 
     int numChildren() const { return int(childList.size()); }
     std::shared_ptr<DisplayObject3D> getChildAt(int index) const;
+    // The children in order, read in place: valid until the list changes.
+    std::span<const std::shared_ptr<DisplayObject3D>> children() const { return childList; }
     const std::shared_ptr<TextureData>& getTextureData() const { return textureData; }
     // The URL this node waits for; empty when it waits for none.
     const std::string& waitingUrl() const { return lostUrl; }

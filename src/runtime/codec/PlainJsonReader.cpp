@@ -21,6 +21,17 @@ namespace {
 // shorter neighbour would hold too much unused room.
 constexpr size_t MAX_HINT = 64;
 
+// The root array, the one container with no neighbour to take its size
+// from, reserves an element for every ROOT_BYTES of the text after it, up
+// to MAX_ROOT_GUESS: about a message's count, whose elements are small, so
+// a reply of a hundred elements is not copied over seven times as it
+// grows. A table's rows are larger, and its root grows from the bound on:
+// a higher bound would reserve far more than a table of a few hundred
+// large rows holds. Room the guess left unused beyond the elements' own
+// count is given back.
+constexpr size_t ROOT_BYTES = 6;
+constexpr size_t MAX_ROOT_GUESS = 256;
+
 // Whole numbers of up to this many digits fit an int64 exactly, which is
 // where simdjson reads them (and from which its value is converted).
 constexpr int MAX_DIGITS = 18;
@@ -223,13 +234,16 @@ private:
         auto body = ValueArray::make();
         if (empty(']')) return body;
         ValueArray::Items& items = body->items;
-        items.reserve(hints_[depth]);
+        const bool root = depth == 0;
+        items.reserve(root ? std::min(static_cast<size_t>(end_ - p_) / ROOT_BYTES, MAX_ROOT_GUESS)
+                           : hints_[depth]);
         bool declined = false;
         do {
             if (!value(depth, [&](auto&& from) { items.emplace_back(std::forward<decltype(from)>(from)); }))
                 return nullptr;
         } while (next(']', declined));
         if (declined) return nullptr;
+        if (root && items.capacity() > 2 * items.size()) items.shrink_to_fit();
         hints_[depth] = std::min(items.size(), MAX_HINT);
         return body;
     }

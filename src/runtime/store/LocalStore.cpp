@@ -69,8 +69,7 @@ Result<Value> LocalStore::read(std::string_view key) {
     }
     // The caller may change what it gets in place, so flushes look at it
     // again until it is only the store's once more.
-    it->second.mayChange = true;
-    it->second.onlyStoreHolds = false;
+    markChanging(it);
     return Result<Value>::success(it->second.value);
 }
 
@@ -93,7 +92,7 @@ Result<bool> LocalStore::load(Entries::iterator it) {
         return Result<bool>::failure(row);
     }
     if (!row.value()) {
-        entries_.erase(it);
+        erase(it);
         return Result<bool>::success(true);
     }
     std::vector<uint8_t>& bytes = *row.value();
@@ -104,7 +103,7 @@ Result<bool> LocalStore::load(Entries::iterator it) {
         log("store",
             "value of \"" + it->first + "\" cannot be decoded (" + value.error() + "); treated as absent");
         if (entry.inFile) removed_.insert(it->first);
-        entries_.erase(it);
+        erase(it);
         return Result<bool>::success(true);
     }
     entry.value = std::move(value).value();
@@ -118,15 +117,25 @@ void LocalStore::set(std::string_view key, Value value) {
     if (it == entries_.end()) it = entries_.emplace(std::string(key), Entry{}).first;
     it->second.value = std::move(value);
     it->second.loaded = true;
+    markChanging(it);
+}
+
+void LocalStore::markChanging(Entries::iterator it) {
+    if (!it->second.mayChange) due_.push_back(it);
     it->second.mayChange = true;
     it->second.onlyStoreHolds = false;
+}
+
+void LocalStore::erase(Entries::iterator it) {
+    if (it->second.mayChange) std::erase(due_, it);
+    entries_.erase(it);
 }
 
 void LocalStore::remove(std::string_view key) {
     auto it = entries_.find(key);
     if (it == entries_.end()) return;
     if (it->second.inFile) removed_.insert(it->first);
-    entries_.erase(it);
+    erase(it);
 }
 
 std::vector<std::string> LocalStore::keys() const {
@@ -138,8 +147,13 @@ std::vector<std::string> LocalStore::keys() const {
 
 std::vector<std::pair<std::string, std::vector<uint8_t>>> LocalStore::changedValues() {
     std::vector<std::pair<std::string, std::vector<uint8_t>>> out;
-    for (auto& [key, entry] : entries_) {
-        if (!entry.loaded || !entry.mayChange) continue;
+    // In key order, as the file's rows are.
+    std::sort(due_.begin(), due_.end(),
+              [](Entries::iterator a, Entries::iterator b) { return a->first < b->first; });
+    for (const Entries::iterator it : due_) {
+        const std::string& key = it->first;
+        Entry& entry = it->second;
+        if (!entry.loaded) continue;
         // Encoded into a buffer kept between values, so only a value whose
         // bytes did change costs an allocation, of just its size.
         scratch_.clear();
@@ -186,9 +200,11 @@ bool LocalStore::flush() {
 }
 
 void LocalStore::settle() {
-    for (auto& [key, entry] : entries_) {
-        if (entry.mayChange && entry.onlyStoreHolds) entry.mayChange = false;
-    }
+    std::erase_if(due_, [](Entries::iterator it) {
+        Entry& entry = it->second;
+        if (entry.onlyStoreHolds) entry.mayChange = false;
+        return !entry.mayChange;
+    });
 }
 
 bool LocalStore::clear() {
@@ -197,6 +213,7 @@ bool LocalStore::clear() {
         if (entry.inFile) rows.insert(key);
     }
     entries_.clear();
+    due_.clear();
     removed_.clear();
     if (!db_) return false;
     auto done = db_->clear();

@@ -104,10 +104,17 @@ private:
     // After a flush wrote or checked them: values only the store can reach
     // no longer need encoding.
     void settle();
+    // The value is handed out or set: flushes encode it until it settles.
+    void markChanging(Entries::iterator it);
+    // Forgets the entry (not its row).
+    void erase(Entries::iterator it);
 
     std::filesystem::path location_;
     std::unique_ptr<StoreDatabase> db_;
     Entries entries_;
+    // The entries that may have changed, those whose mayChange is set, so
+    // a flush beside hundreds of settled tables looks at none of them.
+    std::vector<Entries::iterator> due_;
     std::set<std::string, std::less<>> removed_;  // rows to delete at the next flush
     bool flushFailing_ = false;
     // Kept for every encode, so their memory is not made anew for each value.

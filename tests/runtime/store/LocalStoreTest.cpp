@@ -133,6 +133,18 @@ TEST_F(LocalStoreTest, RemoveAndClearReachTheFile) {
     reopen();
     EXPECT_EQ(store->get("b").toString(), "again");
 
+    // Removed while a flush still had it to write (set since the last one,
+    // or held by a caller): nothing of it reaches the file.
+    const Value held = Value::array({1});
+    store->set("d", held);
+    ASSERT_TRUE(store->flush());
+    store->set("e", 5);
+    store->remove("d");
+    store->remove("e");
+    ASSERT_TRUE(store->flush());
+    reopen();
+    EXPECT_EQ(store->keys(), (std::vector<std::string>{"b", "c"}));
+
     // clear empties the file at once, without a flush.
     ASSERT_TRUE(store->clear());
     EXPECT_TRUE(store->keys().empty());

@@ -79,14 +79,17 @@ private:
     std::shared_ptr<TextureData> shared();
     void setUrl(const std::string& url);
 
+    // What every pass reads of a shown texture, together at the front: a
+    // scene of many name plates reads a record of its own for each quad.
+    rt::gpu::TextureFormat format_ = rt::gpu::TextureFormat::Bgra;
+    bool canUse_ = false;
+    std::shared_ptr<rt::gpu::Texture> texture_;
+    std::vector<std::shared_ptr<Frame>> frames_;
     std::shared_ptr<rt::BitmapData> bitmap_;
     std::shared_ptr<const AtlasXml> atlas_;
     std::string fullUrl_;
-    std::shared_ptr<rt::gpu::Texture> texture_;
     int textureWidth_ = 0;
     int textureHeight_ = 0;
-    rt::gpu::TextureFormat format_ = rt::gpu::TextureFormat::Bgra;
-    std::vector<std::shared_ptr<Frame>> frames_;
     rt::Value clickRect_ = rt::Value::null();
     int clickRectRate_ = 1;
     std::string url_;
@@ -97,7 +100,6 @@ private:
     int useNum_ = 0;
     std::vector<std::weak_ptr<TextureData>> childs_;
     bool isAsyncLoading_ = false;
-    bool canUse_ = false;
     bool drawn_ = false;
     bool inPool_ = false;
     // The manager's callbacks for this record's loading steps, kept so that

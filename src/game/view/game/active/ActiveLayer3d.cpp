@@ -152,13 +152,16 @@ void ActiveLayer3d::hideBuild(const rt::Value&) {
 // --- Depth order ---
 
 void ActiveLayer3d::insertByKey(Sprite3D& layer, const std::shared_ptr<DisplayObject3D>& child, double key) {
+    // The player's role is inserted again every walking frame, past every
+    // building and role before it: each child is read in place, with no hold
+    // taken on it and no cast.
     double previous = 0;
-    for (int i = 0; i < layer.numChildren(); ++i) {
-        const auto& other = layer.getChildAt(i);
-        auto* view = dynamic_cast<TouchView*>(other.get());
-        const double k = view && view->depthKey() ? *view->depthKey() : previous;
+    const auto children = layer.children();
+    for (size_t i = 0; i < children.size(); ++i) {
+        const std::optional<double> own = children[i]->depthKey();
+        const double k = own ? *own : previous;
         if (k > key) {
-            layer.addChildAt(child, i);
+            layer.addChildAt(child, int(i));
             return;
         }
         previous = k;
@@ -177,7 +180,7 @@ void ActiveLayer3d::addAndSort(const std::shared_ptr<TouchView>& view) {
 
 void ActiveLayer3d::addAndSortRole(BaseRole& role) {
     // A role still being made has no owner yet; its maker inserts it.
-    auto self = std::dynamic_pointer_cast<DisplayObject3D>(role.weak_from_this().lock());
+    auto self = std::static_pointer_cast<DisplayObject3D>(role.weak_from_this().lock());
     if (!self) return;
     if (role.parent()) role.parent()->removeChild(&role);
     insertByKey(currentDepthLayer(), self, role.y);

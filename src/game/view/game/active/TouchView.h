@@ -14,9 +14,6 @@ public:
     virtual void onDown();
     virtual void onUp();
     virtual void onClick() {}
-    // The key by which the scene keeps the view in depth order; none for a
-    // view that takes the key of the child before it.
-    virtual std::optional<double> depthKey() const { return std::nullopt; }
     // Views drawn over everything, whatever their depth.
     virtual bool onTopLayer() const { return false; }
 };
