@@ -231,6 +231,34 @@ TEST_F(BagRoadTest, TheChestPiecesTipStandsWholeOnTheStage) {
     EXPECT_TRUE(road.matches("bag-chest-tips"));
 }
 
+// An item's source tab hangs on its tips' right edge: what of it stands out
+// of the tips covers no cell of the page, whichever good shows it.
+TEST_F(BagRoadTest, TheSourceTabOfAnItemsTipsCoversNoCell) {
+    ASSERT_NO_FATAL_FAILURE(openBag());
+    const auto& tips = ItemTips::getInstance();
+    int shown = 0;
+    for (int cell = 0; cell < BagData::PAGE_SIZE; ++cell) {
+        if (!std::dynamic_pointer_cast<ItemVO>(BagData::data[cell])) continue;
+        tapAt(cellCentre(cell));
+        road.runFor(500);
+        if (!BaseTips::sourceBtn || !BaseTips::sourceBtn->stage()) continue;
+        ++shown;
+        if (shown == 1) EXPECT_TRUE(road.matches("bag-item-source"));
+        rt::Rectangle tab = BaseTips::sourceBtn->getBounds(&road.stage());
+        const double edge = tips->localToGlobal({double(tips->pageWidth()), 0}).x;
+        EXPECT_GT(tab.x + tab.width, edge) << "the tab of cell " << cell << " hangs on the edge";
+        tab.width = tab.x + tab.width - edge;
+        tab.x = edge;
+        for (int other = 0; other < BagData::PAGE_SIZE; ++other) {
+            auto icon = cellPart(other);
+            if (!icon || !BagData::data[other]) continue;
+            const auto box = icon->getBounds(&road.stage());
+            EXPECT_FALSE(tab.intersects(box)) << "the tab of cell " << cell << " covers cell " << other;
+        }
+    }
+    EXPECT_GT(shown, 0);
+}
+
 TEST_F(BagRoadTest, TheTipsSellAChosenNumberAndTidyingCombinesTheFragments) {
     ASSERT_NO_FATAL_FAILURE(openBag());
     const int ore = cellOfItem(ORE, 99);

@@ -22,6 +22,10 @@
 #include "game/view/game/manager/BuildingManager.h"
 #include "game/view/system/SystemError.h"
 #include "game/view/ui/UiLayer.h"
+#include "game/view/ui/active/ActiveLayer.h"
+#include "game/view/ui/active/bagFrame/BagFrame.h"
+#include "game/view/ui/active/bagFrame/ItemFrame.h"
+#include "game/view/ui/active/bagFrame/ItemFrameTile.h"
 #include "game/view/ui/fixed/FixedLayer.h"
 #include "game/view/ui/fixed/mainBar/MainBar.h"
 #include "game/view/ui/login/MainLogin.h"
@@ -169,7 +173,21 @@ TEST_F(StoryRoadTest, TheFirstTaskTellsItsStoryAndItsGuideLeadsOverTheMainBarAnd
     ASSERT_TRUE(Touch::onlyClick);
     EXPECT_EQ(*Touch::onlyClick, "icon_0");  // the breastplate stands first
     EXPECT_TRUE(road.matches("story-guide-bag"));
+    // The hole and its highlight stand on the good's cell, leaving none of
+    // it dimmed.
     const rt::Rectangle hole = std::dynamic_pointer_cast<Guide>(main->guide)->clickRect;
+    const auto bag = std::dynamic_pointer_cast<BagFrame>(ActiveLayer::childFrame);
+    ASSERT_TRUE(bag);
+    std::shared_ptr<rt::DisplayObject> cell;
+    for (const auto& tile : bag->itemFrame()->list()->tileList) {
+        auto page = std::dynamic_pointer_cast<ItemFrameTile>(tile);
+        auto skin = page ? std::dynamic_pointer_cast<rt::DisplayObjectContainer>(page->skin) : nullptr;
+        if (skin && page->page() == 0) cell = skin->getChildByName("icon_0");
+    }
+    ASSERT_TRUE(cell);
+    const rt::Point corner = cell->localToGlobal({0, 0});
+    EXPECT_NEAR(hole.x, corner.x, 1);
+    EXPECT_NEAR(hole.y, corner.y, 1);
     tapAt(hole.x + hole.width / 2, hole.y + hole.height / 2);
     road.runFor(1000);
     ASSERT_EQ(main->guide->step, 4);

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/event/EventManager.h"
 #include "engine/system/StageManager.h"
 #include "engine/ui/tweenStyle/QvTween.h"
 #include "game/data/player/ChatData.h"
 #include "game/view/ViewManager.h"
 #include "game/view/ui/UiConfig.h"
+#include "game/view/ui/UiLayer.h"
 #include "runtime/display/Rectangle.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/skin/ClassRegistry.h"
@@ -40,6 +42,7 @@ void SystemNotice::showNotice(std::string_view str) {
     if (!instance_) {
         instance_ = std::shared_ptr<SystemNotice>(new SystemNotice());
         instance_->align();
+        EventManager::addEventListener(ViewManager::SHOW_LAYER, rt::listener(&SystemNotice::onShowLayer));
     }
     instance_->show(str);
 }
@@ -57,7 +60,7 @@ void SystemNotice::show(std::string_view str) {
     // The chat model has queued the new notice already; it comes in turn.
     if (!isEnd) return;
     isEnd = false;
-    ViewManager::ALL_LAYER->addChild(skin_);
+    putOnTheUi();
     txt_->setHtmlText(str);
     UiConfig::setTextFont(*txt_);
     txt_->setWidth(txt_->textWidth() + 10);
@@ -66,6 +69,29 @@ void SystemNotice::show(std::string_view str) {
     QvTween::to(txtMc_, scrollTime, {{"x", -txtMc_->width() - 20}}, rt::listener([](const rt::Value&) {
                     if (instance_) instance_->onScrollEnd();
                 }));
+}
+
+// Right above the UI root, so over every window, but under what the top
+// root lays over the whole UI: the loading screen, the story's captions and
+// chats, the warnings. A notice pushed at the login would otherwise scroll
+// over the world's loading and the prologue that follows it.
+void SystemNotice::putOnTheUi() {
+    auto& top = ViewManager::ALL_LAYER;
+    const auto& ui = UiLayer::instance;
+    if (skin_->parent() == top.get()) top->removeChild(skin_.get());
+    if (ui && ui->parent() == top.get()) {
+        top->addChildAt(skin_, top->getChildIndex(ui.get()) + 1);
+    } else {
+        top->addChild(skin_);
+    }
+}
+
+// The story's chat and cartoon leave nothing of the UI on the screen; the
+// bar goes on scrolling unseen meanwhile and shows again with the UI.
+void SystemNotice::onShowLayer(const rt::Value& head) {
+    if (!instance_) return;
+    const int layer = head.isNumber() ? head.toInt() : 0;
+    instance_->skin_->setVisible(layer != ViewManager::CHAT && layer != ViewManager::ONLY_TOP_3D);
 }
 
 void SystemNotice::onScrollEnd() {
@@ -81,6 +107,7 @@ void SystemNotice::onScrollEnd() {
 }
 
 void SystemNotice::reset() {
+    EventManager::removeEventListener(ViewManager::SHOW_LAYER, rt::listener(&SystemNotice::onShowLayer));
     if (!instance_) return;
     QvTween::del(instance_->txtMc_);
     if (auto* parent = instance_->skin_->parent()) parent->removeChild(instance_->skin_.get());

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string_view>
 
+#include "runtime/value/Value.h"
+
 namespace rt {
 class DisplayObject;
 class DisplayObjectContainer;
@@ -22,7 +24,10 @@ class TextField;
 // the server's markup and are shown as such.
 //
 // One instance, made on first use and kept for the process; its skin lies on
-// ViewManager::ALL_LAYER while a notice scrolls.
+// ViewManager::ALL_LAYER while a notice scrolls, right above the UI root:
+// over the windows, under the loading screen, the story's layer and the
+// warnings that the top root lays over the whole UI, and hidden while the
+// story's chat or cartoon heads the layer stack.
 //
 // The bar lies over everything, so it takes the one strip that nothing
 // names or heads: in the world, the gap between the head frame (portrait,
@@ -60,7 +65,9 @@ public:
 private:
     SystemNotice();
     void show(std::string_view str);
+    void putOnTheUi();
     void onScrollEnd();
+    static void onShowLayer(const rt::Value& head);
 
     static inline std::shared_ptr<SystemNotice> instance_;
 

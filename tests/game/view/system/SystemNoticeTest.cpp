@@ -6,6 +6,8 @@
 
 #include "../ui/tips/TipsFixture.h"
 #include "game/data/player/ChatData.h"
+#include "game/view/ui/UiLayer.h"
+#include "runtime/display/Sprite.h"
 #include "runtime/text/TextField.h"
 
 namespace {
@@ -60,6 +62,37 @@ TEST_F(SystemNoticeTest, NoticesPushedTogetherPlayInTurnEachForTheFullScrollTime
         EXPECT_EQ(ChatData::systemNoticList.size(), s.queued) << s.at;
     }
     EXPECT_TRUE(SystemNotice::instance()->isEnd);
+}
+
+// The bar lies over the UI root with its windows and under what the top root
+// lays over the whole UI (here a cover standing for the loading screen or
+// the story's layer), wherever that cover came from, and leaves the screen
+// to the story's chat and cartoon.
+TEST_F(SystemNoticeTest, TheBarLiesOverTheUiAndUnderTheCoversOfTheTopRoot) {
+    const auto& top = ViewManager::ALL_LAYER;
+    top->addChildAt(UiLayer::create(), 0);
+    auto cover = std::make_shared<rt::Sprite>();
+    top->addChild(cover);
+    push("一");
+    const auto& skin = SystemNotice::instance()->skin();
+    EXPECT_EQ(top->getChildIndex(skin.get()), top->getChildIndex(UiLayer::instance.get()) + 1);
+    EXPECT_LT(top->getChildIndex(skin.get()), top->getChildIndex(cover.get()));
+    // The next notice takes the same place, whatever came on top meanwhile.
+    advance(SystemNotice::instance()->scrollTime + 100);
+    auto later = std::make_shared<rt::Sprite>();
+    top->addChild(later);
+    push("二");
+    EXPECT_EQ(onScreen(), "二");
+    EXPECT_EQ(top->getChildIndex(skin.get()), top->getChildIndex(UiLayer::instance.get()) + 1);
+    EXPECT_LT(top->getChildIndex(skin.get()), top->getChildIndex(later.get()));
+
+    // The story's chat and cartoon leave no UI on the screen, nor the bar.
+    for (int layer : {ViewManager::CHAT, ViewManager::ONLY_TOP_3D}) {
+        EventManager::dispatchEvent(ViewManager::SHOW_LAYER, layer);
+        EXPECT_FALSE(skin->visible()) << layer;
+        EventManager::dispatchEvent(ViewManager::SHOW_LAYER, ViewManager::FIXED_LAYER);
+        EXPECT_TRUE(skin->visible()) << layer;
+    }
 }
 
 // On a 1200 x 700 stage the strip runs from the head frame's right to the

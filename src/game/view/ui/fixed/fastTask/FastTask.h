@@ -36,6 +36,9 @@ public:
     void hide();
     void align();
     void onMainBarOpenOrClose(bool open);
+    // Where the main bar stands, learnt without moving: the next show slides
+    // the view there.
+    void setMainBarOpen(bool open) { mainBarOpen_ = open; }
     // Picks the entry to show and draws it.
     void update(const rt::Value& = rt::Value());
 

@@ -38,6 +38,9 @@ public:
     void hide();
     void align();
     void onMainBarOpenOrClose(bool open);
+    // Where the main bar stands, learnt without moving: the next show slides
+    // the view there.
+    void setMainBarOpen(bool open) { mainBarOpen_ = open; }
     // Folds the list; "after_retract" follows when it has rolled up.
     void showBack();
 

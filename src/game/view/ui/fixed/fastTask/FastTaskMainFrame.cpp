@@ -82,10 +82,18 @@ void FastTaskMainFrame::listen(bool on) {
     change(FastTaskList::SHOW_TYPE, rt::listener(this, &FastTaskMainFrame::onShowType));
 }
 
+// Only the current look hears the bar, and none does while the host is
+// stopped (a window over the display), so the look learns where the bar
+// stands now before it slides in: a fan opened before a window and closed
+// by it would otherwise keep the tracker out of sight.
 void FastTaskMainFrame::showCurrent() {
+    auto bar = MainBar::instance.lock();
+    const bool barOpen = bar && bar->isOpen;
     if (listIsCurrent) {
+        list->setMainBarOpen(barOpen);
         list->show();
     } else {
+        strip->setMainBarOpen(barOpen);
         strip->show();
     }
 }
@@ -97,13 +105,13 @@ void FastTaskMainFrame::onShowType(const rt::Value& fold) {
     }
     strip->hide();
     listIsCurrent = true;
-    list->show();
+    showCurrent();
 }
 
 void FastTaskMainFrame::onAfterRetract(const rt::Value&) {
     list->hide();
     listIsCurrent = false;
-    strip->show();
+    showCurrent();
 }
 
 void FastTaskMainFrame::onMainBarOpen(const rt::Value& open) {

@@ -89,6 +89,20 @@ TEST_F(FastTaskMainFrameTest, TheOpenMainBarSlidesTheTrackerAside) {
     EXPECT_EQ(host->list->skin->x(), 960 - FastTaskList::WIDTH);
 }
 
+// A window over the display stops the tracker while the fan is open, and the
+// fan closes behind it (a button of the fan opened the window): the tracker
+// comes back in sight with the display.
+TEST_F(FastTaskMainFrameTest, TheTrackerComesBackWhenTheBarClosedWhileItWasAway) {
+    make();
+    EventManager::dispatchEvent(MainBar::MAIN_BAR_OPEN_OR_CLOSE, true);
+    frames(10);
+    host->hide();
+    EventManager::dispatchEvent(MainBar::MAIN_BAR_OPEN_OR_CLOSE, false);
+    host->show();
+    frames(10);
+    EXPECT_EQ(host->list->skin->x(), 960 - FastTaskList::WIDTH);
+}
+
 TEST_F(FastTaskMainFrameTest, ATapOnARowOrOnTheStripGoesIntoItsTask) {
     listenFor(101);
     task(101, 1);
