@@ -6,6 +6,7 @@
 #include "engine/event/EventManager.h"
 #include "engine/system/StageManager.h"
 #include "engine/touch/Touch.h"
+#include "engine/ui/list/TileIndex.h"
 #include "engine/ui/list/TouchList.h"
 #include "engine/ui/message/Message.h"
 #include "game/LanguageConfig.h"
@@ -26,15 +27,6 @@ namespace {
 
 void toast(int id) {
     Message::show(LanguageConfig::getMsg(id));
-}
-
-int rowOf(const std::string& name) {
-    const size_t at = name.find("tile_");
-    if (at == std::string::npos) return -1;
-    const std::string digits = name.substr(at + 5);
-    if (digits.empty() || digits.size() > 3 || digits.find_first_not_of("0123456789") != std::string::npos)
-        return -1;
-    return std::stoi(digits);
 }
 
 }  // namespace
@@ -129,7 +121,7 @@ void LeagueHouseRatifyFrame::onClick(const rt::Value& target) {
     } else if (name == "ignoreBtn") {
         ignore();
     } else {
-        select(rowOf(name));
+        select(tileIndex(name));
     }
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/touch/Touch.h"
+#include "engine/ui/list/TileIndex.h"
 #include "engine/ui/list/TouchList.h"
 #include "engine/util/StringUtil.h"
 #include "game/LanguageConfig.h"
@@ -26,18 +27,6 @@ namespace {
 
 constexpr std::string_view TEXTS[] = {"nameTxt", "lvTxt",    "strengthTxt", "teamNumTxt",
                                       "gangTxt", "guildTxt", "campTxt",     "onlineTxt"};
-
-// The index after "tile_" in a part's name, or -1.
-int tileIndex(const std::string& name) {
-    const size_t at = name.find("tile_");
-    if (at == std::string::npos || at + 5 >= name.size()) return -1;
-    int n = 0;
-    for (size_t i = at + 5; i < name.size(); ++i) {
-        if (name[i] < '0' || name[i] > '9' || n > 1000) return -1;
-        n = n * 10 + (name[i] - '0');
-    }
-    return n;
-}
 
 std::string msg(int id) {
     return LanguageConfig::getMsg(id);
