@@ -5,6 +5,7 @@
 #include "engine/touch/Touch.h"
 #include "game/Config.h"
 #include "game/data/vo/FriendRoleVO.h"
+#include "game/view/ui/StageCover.h"
 #include "game/view/ui/active/ActiveLayer.h"
 #include "game/view/ui/active/ActiveSkinLoad.h"
 #include "game/view/ui/active/FrameClass.h"
@@ -115,11 +116,7 @@ void SocialFrame::align() {
 }
 
 void SocialFrame::drawBackdrop() {
-    rt::Graphics& g = backdrop_->graphics();
-    g.clear();
-    g.beginFill(0x000000, 0.5);
-    g.drawRect(-1, -1, StageManager::width + 2, StageManager::height + 2);
-    g.endFill();
+    StageCover::draw(*backdrop_, 0.5);
 }
 
 void SocialFrame::onClick(const rt::Value& target) {
