@@ -11,6 +11,7 @@
 #include "game/data/player/PlayerData.h"
 #include "game/view/ui/UiConfig.h"
 #include "game/view/ui/active/FrameClass.h"
+#include "game/view/ui/active/skill/SkillText.h"
 #include "game/view/ui/active/social/Social.h"
 #include "game/view/ui/base/PositiveRole.h"
 #include "game/view/ui/popup/PopupLayer.h"
@@ -109,13 +110,7 @@ void FriendFrame::choose(const std::shared_ptr<FriendTile>& tile) {
 }
 
 void FriendFrame::setText(std::string_view name, const std::string& text, bool html) {
-    auto field = skin_->getChild<rt::TextField>(name);
-    if (!field) return;
-    if (html)
-        field->setHtmlText(text);
-    else
-        field->setText(text);
-    UiConfig::setTextFont(*field);
+    SkillText::set(skin_, name, text, html);
 }
 
 void FriendFrame::drawDetails() {
