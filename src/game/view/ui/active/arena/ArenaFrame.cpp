@@ -38,6 +38,7 @@
 #include "game/view/ui/popup/PopupLayer.h"
 #include "game/view/ui/popup/helpFrame/UiHelpFrame.h"
 #include "game/view/ui/progress/BusyReply.h"
+#include "game/view/ui/progress/SmallLoading.h"
 #include "game/view/ui/tips/NormalWarn.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/skin/ClassRegistry.h"
@@ -208,7 +209,7 @@ void ArenaFrame::endAsk() {
 void ArenaFrame::onAskTimeOut() {
     if (!asking_) return;
     endAsk();
-    Message::show(msg(BusyReply::NO_ANSWER));
+    Message::show(msg(SmallLoading::NO_ANSWER));
 }
 
 void ArenaFrame::setHtml(std::string_view name, const std::string& html) {
