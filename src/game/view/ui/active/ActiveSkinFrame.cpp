@@ -34,6 +34,7 @@ void ActiveSkinFrame::show() {
 
 void ActiveSkinFrame::hide() {
     showing_ = false;
+    forget();
     if (!skin_) {
         skinLoad_.reset();
         return;

@@ -45,6 +45,8 @@ protected:
     virtual void build() = 0;
     virtual void opened(rt::DisplayObjectContainer& host) = 0;
     virtual void closed() = 0;
+    // What a hide resets whether the skin is in or not; nothing by default.
+    virtual void forget() {}
 
     std::weak_ptr<rt::DisplayObjectContainer> parent_;
     std::shared_ptr<rt::DisplayObjectContainer> skin_;

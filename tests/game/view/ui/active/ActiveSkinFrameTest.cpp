@@ -1,6 +1,7 @@
 // A full-screen frame's life around its skin's load: built once, when the
 // skin is in; put on screen only while the layer wants it; a hide while the
-// skin loads drops the load, and the next show starts it again.
+// skin loads drops the load (and forgets as any hide does), and the next
+// show starts it again.
 #include "game/view/ui/active/ActiveSkinFrame.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +25,7 @@ public:
     }
     void align() override { ++aligns; }
 
-    int builds = 0, aligns = 0, opens = 0, closes = 0;
+    int builds = 0, aligns = 0, opens = 0, closes = 0, forgets = 0;
 
 private:
     void build() override { ++builds; }
@@ -36,6 +37,7 @@ private:
         ++closes;
         if (skin_->parent()) skin_->parent()->removeChild(skin_.get());
     }
+    void forget() override { ++forgets; }
 };
 
 class ActiveSkinFrameTest : public viewtest::ViewFixture {
@@ -64,6 +66,7 @@ TEST_F(ActiveSkinFrameTest, TheSkinOnceInIsBuiltLaidOutAndShown) {
 
     frame->hide();
     EXPECT_EQ(frame->closes, 1);
+    EXPECT_EQ(frame->forgets, 1);
     EXPECT_EQ(frame->skin()->parent(), nullptr);
     frame->show();
     settle();
@@ -79,6 +82,7 @@ TEST_F(ActiveSkinFrameTest, AHideWhileTheSkinLoadsDropsTheLoadAndTheNextShowStar
     EXPECT_EQ(frame->builds, 0);
     EXPECT_FALSE(frame->skin());
     EXPECT_EQ(frame->closes, 0);
+    EXPECT_EQ(frame->forgets, 1);
 
     frame->show();
     settle();
