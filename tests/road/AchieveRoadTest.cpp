@@ -84,7 +84,7 @@ TEST_F(AchieveRoadTest, AClaimNeverAnsweredEndsItsWaitAndTheWindowStillTakesTaps
     EXPECT_TRUE(SmallLoading::isShow());
     ASSERT_TRUE(road.runUntil([] { return !SmallLoading::isShow(); }, BusyReply::TIME_OUT + 2000));
     road.runFor(300);
-    EXPECT_TRUE(toasted(LanguageConfig::getMsg(BusyReply::NO_ANSWER)));
+    EXPECT_TRUE(toasted(LanguageConfig::getMsg(SmallLoading::NO_ANSWER)));
     EXPECT_EQ(AchieveData::targetList.size(), 2u);
 
     ASSERT_TRUE(road.tap("achieveMc.closeBtn"));

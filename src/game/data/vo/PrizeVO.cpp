@@ -26,6 +26,18 @@ const typename Map::mapped_type* rowOf(const Map& data, int id) {
     return it == data.end() || !it->second ? nullptr : &it->second;
 }
 
+// A prize drawn as its table row: the row's picture and quality, with the
+// name and description the kind gives; keep holds on to the row itself.
+template <typename Row>
+void describe(PrizeVO& prize, const std::shared_ptr<Row>& row, std::string name, std::string desc,
+              bool keep) {
+    prize.icon = row->icon;
+    prize.name = std::move(name);
+    prize.desc = std::move(desc);
+    prize.quality = row->quality;
+    if (keep) prize.tableVO = row;
+}
+
 // The descriptions of the currencies and points that have one, each looked
 // up once per script: thousands of prizes of the static tables carry them.
 const std::string& attrDesc(int id) {
@@ -78,47 +90,23 @@ void PrizeVO::resolveAttr() {
 }
 
 void PrizeVO::resolveEqu() {
-    const auto* found = rowOf(EquTable::data, id);
-    if (!found) return;
-    const auto& row = *found;
-    icon = row->icon;
-    name = row->name;
-    desc = row->txt;
-    quality = row->quality;
-    tableVO = row;
+    if (const auto* row = rowOf(EquTable::data, id)) describe(*this, *row, (*row)->name, (*row)->txt, true);
 }
 
 void PrizeVO::resolveItem() {
-    const auto* found = rowOf(ItemTable::data, id);
-    if (!found) return;
-    const auto& row = *found;
-    icon = row->icon;
-    name = ItemData::getItemName(row.get());
-    desc = row->txt;
-    quality = row->quality;
-    tableVO = row;
+    if (const auto* row = rowOf(ItemTable::data, id))
+        describe(*this, *row, ItemData::getItemName(row->get()), (*row)->txt, true);
 }
 
 void PrizeVO::resolvePartner() {
-    const auto* found = rowOf(MateRecruitTable::data, id);
-    if (!found) return;
-    const auto& row = *found;
-    icon = row->icon;
-    name = row->name;
-    desc = row->txt;
-    quality = row->quality;
-    tableVO = row;
+    if (const auto* row = rowOf(MateRecruitTable::data, id))
+        describe(*this, *row, (*row)->name, (*row)->txt, true);
 }
 
 void PrizeVO::resolveMateEqu() {
     // A partner-equipment prize carries no row.
-    const auto* found = rowOf(MateEquipTable::dataById, id);
-    if (!found) return;
-    const auto& row = *found;
-    icon = row->icon;
-    name = row->name;
-    desc = row->txt_1;
-    quality = row->quality;
+    if (const auto* row = rowOf(MateEquipTable::dataById, id))
+        describe(*this, *row, (*row)->name, (*row)->txt_1, false);
 }
 
 std::shared_ptr<EquVO> PrizeVO::prizeTableVOToVO(const PrizeVO& prize) {

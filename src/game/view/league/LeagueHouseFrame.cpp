@@ -8,7 +8,6 @@
 #include "game/view/league/house/LeagueHouseMember.h"
 #include "game/view/league/house/LeagueHouseOverview.h"
 #include "game/view/ui/active/ActiveLayer.h"
-#include "game/view/ui/active/ActiveSkinLoad.h"
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/active/HelpLight.h"
 #include "game/view/ui/popup/PopupLayer.h"
@@ -30,43 +29,25 @@ void LeagueHouseFrame::getMember(std::function<void()> callBack) {
 }
 
 LeagueHouseFrame::LeagueHouseFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent)
-    : parent_(parent) {
-    showing_ = true;
+    : ActiveSkinFrame(parent, skinUrl(), SKIN_CLASS) {
     load();
 }
 
 LeagueHouseFrame::~LeagueHouseFrame() {
-    skinLoad_.reset();
     if (touch_) touch_->stop();
 }
 
-void LeagueHouseFrame::load() {
-    skinLoad_ =
-        ActiveSkinLoad::start(skinUrl(), SKIN_CLASS, [this](auto loaded) { onSkin(std::move(loaded)); });
-}
-
-void LeagueHouseFrame::onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded) {
-    skinLoad_.reset();
-    skin_ = std::move(loaded);
+void LeagueHouseFrame::build() {
     skin_->setName("leagueHouseMc");
     auto host = parent_.lock();
     overview_ = std::make_shared<LeagueHouseOverview>(skin_, host);
     member_ = std::make_shared<LeagueHouseMember>(skin_, host);
     touch_ = std::make_shared<Touch>(skin_);
     touch_->addEventListener(Touch::CLICK, rt::listener(this, &LeagueHouseFrame::onClick));
-    align();
-    if (showing_) show();
 }
 
-void LeagueHouseFrame::show() {
-    showing_ = true;
-    if (!skin_) {
-        if (!skinLoad_) load();
-        return;
-    }
-    auto host = parent_.lock();
-    if (!host) return;
-    host->addChild(skin_);
+void LeagueHouseFrame::opened(rt::DisplayObjectContainer& host) {
+    host.addChild(skin_);
     touch_->start();
     if (auto helpBtn = skin_->getChild<rt::DisplayObjectContainer>("helpBtn"))
         HelpLight::showOnce(SKIN_CLASS, *helpBtn);
@@ -84,13 +65,11 @@ void LeagueHouseFrame::onMembers() {
     selectTab(currentTab_);
 }
 
-void LeagueHouseFrame::hide() {
-    showing_ = false;
+void LeagueHouseFrame::forget() {
     isGoto = false;
-    if (!skin_) {
-        skinLoad_.reset();
-        return;
-    }
+}
+
+void LeagueHouseFrame::closed() {
     if (auto helpBtn = skin_->getChild<rt::DisplayObjectContainer>("helpBtn")) HelpLight::remove(*helpBtn);
     if (skin_->parent()) skin_->parent()->removeChild(skin_.get());
     touch_->stop();

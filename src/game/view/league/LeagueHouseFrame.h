@@ -5,13 +5,12 @@
 #include <string>
 #include <string_view>
 
-#include "game/view/ui/active/IChildFrame.h"
+#include "game/view/ui/active/ActiveSkinFrame.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class LeagueHouseMember;
 class LeagueHouseOverview;
-class ActiveSkinLoad;
 class Touch;
 namespace rt {
 class DisplayObjectContainer;
@@ -23,7 +22,7 @@ class MovieClip;
 // applications, log). Each showing fetches the member list first and then
 // shows the tab shown last, or the applications when the notice of waiting
 // applications opened the window (isGoto).
-class LeagueHouseFrame : public rt::Object, public IChildFrame {
+class LeagueHouseFrame : public ActiveSkinFrame {
 public:
     static constexpr std::string_view SKIN_CLASS = "asset.ui.active.leagueMc.HouseMc";
     static constexpr int HELP = 117001;
@@ -41,29 +40,24 @@ public:
     // has arrived. Without a guild nothing is sent.
     static void getMember(std::function<void()> callBack = nullptr);
 
-    void show() override;
-    void hide() override;
     void align() override;
 
-    const std::shared_ptr<rt::DisplayObjectContainer>& skin() const { return skin_; }
     const std::shared_ptr<LeagueHouseOverview>& overview() const { return overview_; }
     const std::shared_ptr<LeagueHouseMember>& member() const { return member_; }
     const std::string& currentTab() const { return currentTab_; }
 
 private:
-    void onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded);
-    void load();
+    void build() override;
+    void opened(rt::DisplayObjectContainer& host) override;
+    void closed() override;
+    void forget() override;
     void onClick(const rt::Value& target);
     void onMembers();
     void selectTab(const std::string& tab);
     void showPanel(const std::string& tab, bool on);
 
-    std::weak_ptr<rt::DisplayObjectContainer> parent_;
-    std::shared_ptr<rt::DisplayObjectContainer> skin_;
     std::shared_ptr<LeagueHouseOverview> overview_;
     std::shared_ptr<LeagueHouseMember> member_;
     std::string currentTab_ = OVERVIEW_TAB;
     std::shared_ptr<Touch> touch_;
-    std::unique_ptr<ActiveSkinLoad> skinLoad_;
-    bool showing_ = false;
 };

@@ -7,7 +7,6 @@
 #include "game/data/player/LeagueData.h"
 #include "game/view/league/pray/PrayFrame.h"
 #include "game/view/ui/active/ActiveLayer.h"
-#include "game/view/ui/active/ActiveSkinLoad.h"
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/active/HelpLight.h"
 #include "game/view/ui/popup/PopupLayer.h"
@@ -20,31 +19,17 @@ std::string PrayMainFrame::skinUrl() {
     return Config::ASSET_UI_URL + "sunvel.skn";
 }
 
-PrayMainFrame::PrayMainFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent) : parent_(parent) {
-    showing_ = true;
+PrayMainFrame::PrayMainFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent)
+    : ActiveSkinFrame(parent, skinUrl(), SKIN_CLASS) {
     load();
 }
 
 PrayMainFrame::~PrayMainFrame() {
-    skinLoad_.reset();
     if (page_) page_->hide();
     if (touch_) touch_->stop();
 }
 
-void PrayMainFrame::load() {
-    skinLoad_ =
-        ActiveSkinLoad::start(skinUrl(), SKIN_CLASS, [this](auto loaded) { onSkin(std::move(loaded)); });
-}
-
-void PrayMainFrame::onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded) {
-    skinLoad_.reset();
-    skin_ = std::move(loaded);
-    init();
-    align();
-    if (showing_) show();
-}
-
-void PrayMainFrame::init() {
+void PrayMainFrame::build() {
     skin_->setName("sunvelMc");
     if (auto helpBtn = skin_->getChild<rt::DisplayObjectContainer>("helpBtn"))
         helpBtn->setMouseChildren(false);
@@ -61,16 +46,10 @@ void PrayMainFrame::init() {
     touch_->addEventListener(Touch::CLICK, rt::listener(this, &PrayMainFrame::onClick));
 }
 
-void PrayMainFrame::show() {
-    showing_ = true;
-    if (!skin_) {
-        if (!skinLoad_) load();
-        return;
-    }
-    auto host = parent_.lock();
-    if (!host || shown_) return;
+void PrayMainFrame::opened(rt::DisplayObjectContainer& host) {
+    if (shown_) return;
     shown_ = true;
-    host->addChild(skin_);
+    host.addChild(skin_);
     touch_->start();
     if (auto helpBtn = skin_->getChild<rt::DisplayObjectContainer>("helpBtn"))
         HelpLight::showOnce(SKIN_CLASS, *helpBtn);
@@ -84,12 +63,7 @@ void PrayMainFrame::show() {
     });
 }
 
-void PrayMainFrame::hide() {
-    showing_ = false;
-    if (!skin_) {
-        skinLoad_.reset();
-        return;
-    }
+void PrayMainFrame::closed() {
     if (!shown_) return;
     shown_ = false;
     if (memberWait_) memberWait_();

@@ -10,7 +10,6 @@
 #include "game/data/player/LeagueData.h"
 #include "game/view/league/workshop/WorkshopFrame.h"
 #include "game/view/ui/active/ActiveLayer.h"
-#include "game/view/ui/active/ActiveSkinLoad.h"
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/active/HelpLight.h"
 #include "game/view/ui/popup/PopupLayer.h"
@@ -31,27 +30,12 @@ std::string WorkshopMainFrame::skinUrl() {
 }
 
 WorkshopMainFrame::WorkshopMainFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent)
-    : parent_(parent) {
-    showing_ = true;
+    : ActiveSkinFrame(parent, skinUrl(), SKIN_CLASS) {
     load();
 }
 
 WorkshopMainFrame::~WorkshopMainFrame() {
-    skinLoad_.reset();
     hide();
-}
-
-void WorkshopMainFrame::load() {
-    skinLoad_ =
-        ActiveSkinLoad::start(skinUrl(), SKIN_CLASS, [this](auto loaded) { onSkin(std::move(loaded)); });
-}
-
-void WorkshopMainFrame::onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded) {
-    skinLoad_.reset();
-    skin_ = std::move(loaded);
-    build();
-    align();
-    if (showing_) show();
 }
 
 void WorkshopMainFrame::build() {
@@ -70,21 +54,15 @@ void WorkshopMainFrame::build() {
     touch_->addEventListener(Touch::CLICK, rt::listener(this, &WorkshopMainFrame::onClick));
 }
 
-void WorkshopMainFrame::show() {
-    showing_ = true;
-    if (!skin_) {
-        if (!skinLoad_) load();
-        return;
-    }
-    auto host = parent_.lock();
-    if (!host || shown_) return;
+void WorkshopMainFrame::opened(rt::DisplayObjectContainer& host) {
+    if (shown_) return;
     shown_ = true;
     drawn_ = false;
     EventManager::addEventListener(WorkshopData::MINE_LOG_UPDATE_DATA,
                                    rt::listener(this, &WorkshopMainFrame::drawSlots));
     EventManager::addEventListener(WorkshopData::SUM_VALUE_UPDATE,
                                    rt::listener(this, &WorkshopMainFrame::drawTotal));
-    host->addChild(skin_);
+    host.addChild(skin_);
     touch_->start();
     if (auto helpBtn = skin_->getChild<rt::DisplayObjectContainer>("helpBtn"))
         HelpLight::showOnce(SKIN_CLASS, *helpBtn);
@@ -99,12 +77,7 @@ void WorkshopMainFrame::show() {
     drawTotal();
 }
 
-void WorkshopMainFrame::hide() {
-    showing_ = false;
-    if (!skin_) {
-        skinLoad_.reset();
-        return;
-    }
+void WorkshopMainFrame::closed() {
     if (!shown_) return;
     shown_ = false;
     if (listWait_) listWait_();

@@ -6,11 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include "game/view/ui/active/IChildFrame.h"
+#include "game/view/ui/active/ActiveSkinFrame.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
-class ActiveSkinLoad;
 class Touch;
 class WorkshopFrame;
 namespace rt {
@@ -21,7 +20,7 @@ class DisplayObjectContainer;
 // with the guilds that hold them, and the wealth they bring in per day.
 // Each opening fetches the guild list first, so the slots name the guilds
 // as they are now.
-class WorkshopMainFrame : public rt::Object, public IChildFrame {
+class WorkshopMainFrame : public ActiveSkinFrame {
 public:
     static constexpr std::string_view SKIN_CLASS = "asset.ui.active.WorkshopMc";
     static constexpr int HELP = 115001;
@@ -33,33 +32,26 @@ public:
 
     static std::string skinUrl();
 
-    void show() override;
-    void hide() override;
     void align() override;
 
-    const std::shared_ptr<rt::DisplayObjectContainer>& skin() const { return skin_; }
     const std::shared_ptr<WorkshopFrame>& slot(int i) const { return slots_[i]; }
     bool isShowing() const { return shown_; }
     // The slots are drawn once the fresh guild list is in.
     bool isDrawn() const { return drawn_; }
 
 private:
-    void load();
-    void onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded);
-    void build();
+    void build() override;
+    void opened(rt::DisplayObjectContainer& host) override;
+    void closed() override;
     void drawSlots(const rt::Value& = {});
     void drawTotal(const rt::Value& = {});
     void onClick(const rt::Value& target);
     void help();
     void removeLight();
 
-    std::weak_ptr<rt::DisplayObjectContainer> parent_;
-    std::shared_ptr<rt::DisplayObjectContainer> skin_;
     std::array<std::shared_ptr<WorkshopFrame>, SLOTS> slots_;
     std::shared_ptr<Touch> touch_;
-    std::unique_ptr<ActiveSkinLoad> skinLoad_;
     std::function<bool()> listWait_;
-    bool showing_ = false;
     bool shown_ = false;
     bool drawn_ = false;
 };

@@ -88,9 +88,9 @@ TEST_F(LeagueManagerTest, AChallengeWithoutAnAnswerEndsItsWaitAfterTheTimeOut) {
     EXPECT_TRUE(SmallLoading::isShow());
     rt::RunLoop::instance().advance(200);
     EXPECT_FALSE(SmallLoading::isShow());
-    EXPECT_EQ(toast(), msg(BusyReply::NO_ANSWER));
+    EXPECT_EQ(toast(), msg(SmallLoading::NO_ANSWER));
     push(LeagueFightPack::CHALLENGE, rt::Value::array({5}));
-    EXPECT_EQ(toast(), msg(BusyReply::NO_ANSWER));
+    EXPECT_EQ(toast(), msg(SmallLoading::NO_ANSWER));
     EXPECT_FALSE(SmallLoading::isShow());
     Message::reset();
 }

@@ -10,6 +10,7 @@
 #include "game/LanguageConfig.h"
 #include "game/data/player/LeagueData.h"
 #include "game/data/player/PlayerData.h"
+#include "game/view/ui/StageCover.h"
 #include "game/view/ui/UiConfig.h"
 #include "game/view/ui/active/ActiveLayer.h"
 #include "game/view/ui/active/skill/RechargePrompt.h"
@@ -101,11 +102,7 @@ void LeagueCreateFrame::align() {
         skin_->setX(StageManager::width >> 1);
         skin_->setY(StageManager::height >> 1);
     }
-    rt::Graphics& g = backdrop_->graphics();
-    g.clear();
-    g.beginFill(0x000000, 0.4);
-    g.drawRect(-1, -1, StageManager::width + 2, StageManager::height + 2);
-    g.endFill();
+    StageCover::draw(*backdrop_, 0.4);
 }
 
 void LeagueCreateFrame::putPrompt() {

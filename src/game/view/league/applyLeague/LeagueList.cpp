@@ -4,24 +4,11 @@
 
 #include "engine/event/EventManager.h"
 #include "engine/touch/Touch.h"
+#include "engine/ui/list/TileIndex.h"
 #include "engine/ui/list/TouchList.h"
 #include "game/data/player/LeagueData.h"
 #include "game/view/league/applyLeague/LeagueTile.h"
 #include "runtime/display/DisplayObjectContainer.h"
-
-namespace {
-
-// The row number after "tile_", or -1 when the name is not a row's.
-int rowOf(const std::string& name) {
-    const size_t at = name.find("tile_");
-    if (at == std::string::npos) return -1;
-    const std::string digits = name.substr(at + 5);
-    if (digits.empty() || digits.size() > 3 || digits.find_first_not_of("0123456789") != std::string::npos)
-        return -1;
-    return std::stoi(digits);
-}
-
-}  // namespace
 
 LeagueList::LeagueList(std::shared_ptr<rt::DisplayObjectContainer> listMc) : listMc_(std::move(listMc)) {
     if (!listMc_) return;
@@ -67,7 +54,7 @@ void LeagueList::update(const rt::Value&) {
 
 void LeagueList::touchClick(const std::shared_ptr<rt::DisplayObject>& target) {
     if (!target || !list_) return;
-    const int row = rowOf(target->name());
+    const int row = tileIndex(target->name());
     if (row < 0 || row >= static_cast<int>(list_->tileList.size())) return;
     auto tile = std::dynamic_pointer_cast<LeagueTile>(list_->tileList[row]);
     if (!tile || !tile->leagueVO()) return;

@@ -13,7 +13,6 @@
 #include "game/view/league/applyLeague/LeagueCreateFrame.h"
 #include "game/view/league/applyLeague/LeagueList.h"
 #include "game/view/ui/active/ActiveLayer.h"
-#include "game/view/ui/active/ActiveSkinLoad.h"
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/active/HelpLight.h"
 #include "game/view/ui/popup/PopupLayer.h"
@@ -35,45 +34,27 @@ std::string LeagueMainFrame::skinUrl() {
 }
 
 LeagueMainFrame::LeagueMainFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent)
-    : parent_(parent) {
-    showing_ = true;
+    : ActiveSkinFrame(parent, skinUrl(), SKIN_CLASS) {
     load();
 }
 
 LeagueMainFrame::~LeagueMainFrame() {
-    skinLoad_.reset();
     EventManager::removeEventListener(LeagueList::CURR_SELECT,
                                       rt::listener(this, &LeagueMainFrame::onSelect));
     if (touch_) touch_->stop();
 }
 
-void LeagueMainFrame::load() {
-    skinLoad_ =
-        ActiveSkinLoad::start(skinUrl(), SKIN_CLASS, [this](auto loaded) { onSkin(std::move(loaded)); });
-}
-
-void LeagueMainFrame::onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded) {
-    skinLoad_.reset();
-    skin_ = std::move(loaded);
+void LeagueMainFrame::build() {
     skin_->setName("leagueMc");
     if (auto flag = skin_->getChild<rt::MovieClip>("leagueFlagMc")) flag->gotoAndStop(2);
     list_ = std::make_shared<LeagueList>(skin_->getChild<rt::DisplayObjectContainer>("listMc"));
     touch_ = std::make_shared<Touch>(skin_);
     touch_->addEventListener(Touch::CLICK, rt::listener(this, &LeagueMainFrame::onClick));
-    align();
-    if (showing_) show();
 }
 
-void LeagueMainFrame::show() {
-    showing_ = true;
-    if (!skin_) {
-        if (!skinLoad_) load();
-        return;
-    }
-    auto host = parent_.lock();
-    if (!host) return;
+void LeagueMainFrame::opened(rt::DisplayObjectContainer& host) {
     EventManager::addEventListener(LeagueList::CURR_SELECT, rt::listener(this, &LeagueMainFrame::onSelect));
-    host->addChild(skin_);
+    host.addChild(skin_);
     touch_->start();
     list_->show();
     auto done = BusyReply::begin(0);
@@ -84,12 +65,7 @@ void LeagueMainFrame::show() {
         HelpLight::showOnce(SKIN_CLASS, *helpBtn);
 }
 
-void LeagueMainFrame::hide() {
-    showing_ = false;
-    if (!skin_) {
-        skinLoad_.reset();
-        return;
-    }
+void LeagueMainFrame::closed() {
     EventManager::removeEventListener(LeagueList::CURR_SELECT,
                                       rt::listener(this, &LeagueMainFrame::onSelect));
     if (create_) create_->hide();

@@ -4,14 +4,13 @@
 #include <string>
 #include <string_view>
 
-#include "game/view/ui/active/IChildFrame.h"
+#include "game/view/ui/active/ActiveSkinFrame.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class LeagueCreateFrame;
 class LeagueList;
 class LeagueVO;
-class ActiveSkinLoad;
 class Touch;
 namespace rt {
 class DisplayObject;
@@ -24,7 +23,7 @@ class DisplayObjectContainer;
 // selected guild, and the founding panel. Everything it shows is the guild
 // model's; an application or a founding confirmed by the server comes back
 // as the model's guild push and redraws the rows.
-class LeagueMainFrame : public rt::Object, public IChildFrame {
+class LeagueMainFrame : public ActiveSkinFrame {
 public:
     static constexpr std::string_view SKIN_CLASS = "asset.ui.active.LeagueMc";
     static constexpr int HELP = 126001;
@@ -45,11 +44,8 @@ public:
 
     static std::string skinUrl();
 
-    void show() override;
-    void hide() override;
     void align() override;
 
-    const std::shared_ptr<rt::DisplayObjectContainer>& skin() const { return skin_; }
     const std::shared_ptr<LeagueList>& list() const { return list_; }
     const std::shared_ptr<LeagueCreateFrame>& createFrame() const { return create_; }
     const std::shared_ptr<LeagueVO>& currSelectVO() const { return currSelectVO_; }
@@ -58,8 +54,9 @@ public:
     int flagNum = FLAG_NONE;
 
 private:
-    void onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded);
-    void load();
+    void build() override;
+    void opened(rt::DisplayObjectContainer& host) override;
+    void closed() override;
     void onClick(const rt::Value& target);
     void onSelect(const rt::Value& vo);
     void onList();
@@ -72,12 +69,8 @@ private:
     void help();
     void removeLight();
 
-    std::weak_ptr<rt::DisplayObjectContainer> parent_;
-    std::shared_ptr<rt::DisplayObjectContainer> skin_;
     std::shared_ptr<LeagueList> list_;
     std::shared_ptr<LeagueCreateFrame> create_;
     std::shared_ptr<LeagueVO> currSelectVO_;
     std::shared_ptr<Touch> touch_;
-    std::unique_ptr<ActiveSkinLoad> skinLoad_;
-    bool showing_ = false;
 };

@@ -16,6 +16,7 @@
 #include "game/data/table/league/LeagueMemberTable.h"
 #include "game/data/vo/LeagueMemberVO.h"
 #include "game/data/vo/LeagueVO.h"
+#include "game/view/ui/StageCover.h"
 #include "game/view/ui/UiConfig.h"
 #include "game/view/ui/progress/BusyReply.h"
 #include "runtime/display/DisplayObjectContainer.h"
@@ -97,11 +98,7 @@ void LeagueHouseGetPaid::align() {
         skin_->setX(StageManager::width >> 1);
         skin_->setY(StageManager::height >> 1);
     }
-    rt::Graphics& g = backdrop_->graphics();
-    g.clear();
-    g.beginFill(0x000000, 0.4);
-    g.drawRect(-1, -1, StageManager::width + 2, StageManager::height + 2);
-    g.endFill();
+    StageCover::draw(*backdrop_, 0.4);
 }
 
 void LeagueHouseGetPaid::fill(const rt::Value&) {

@@ -6,6 +6,7 @@
 #include "engine/event/EventManager.h"
 #include "engine/touch/Touch.h"
 #include "engine/ui/TouchBtn.h"
+#include "engine/ui/list/TileIndex.h"
 #include "engine/ui/list/TouchList.h"
 #include "engine/ui/message/Message.h"
 #include "game/LanguageConfig.h"
@@ -29,15 +30,6 @@ namespace {
 
 void toast(int id) {
     Message::show(LanguageConfig::getMsg(id));
-}
-
-int rowOf(const std::string& name) {
-    const size_t at = name.find("tile_");
-    if (at == std::string::npos) return -1;
-    const std::string digits = name.substr(at + 5);
-    if (digits.empty() || digits.size() > 3 || digits.find_first_not_of("0123456789") != std::string::npos)
-        return -1;
-    return std::stoi(digits);
 }
 
 }  // namespace
@@ -187,7 +179,7 @@ void LeagueHouseMember::onClick(const rt::Value& target) {
 }
 
 void LeagueHouseMember::tapRow(const std::shared_ptr<rt::DisplayObject>& target) {
-    const int row = rowOf(target->name());
+    const int row = tileIndex(target->name());
     if (row < 0 || !list_ || row >= static_cast<int>(list_->tileList.size())) return;
     auto tile = std::dynamic_pointer_cast<LeagueHouseMemberTile>(list_->tileList[row]);
     if (!tile || !tile->vo()) return;

@@ -6,6 +6,7 @@
 #include "engine/event/EventManager.h"
 #include "engine/system/StageManager.h"
 #include "engine/touch/Touch.h"
+#include "engine/ui/list/TileIndex.h"
 #include "engine/ui/list/TouchList.h"
 #include "engine/ui/message/Message.h"
 #include "game/LanguageConfig.h"
@@ -15,6 +16,7 @@
 #include "game/data/vo/LeagueMemberVO.h"
 #include "game/data/vo/LeagueVO.h"
 #include "game/view/league/house/LeagueHouseRatifyTile.h"
+#include "game/view/ui/StageCover.h"
 #include "game/view/ui/active/ActiveLayer.h"
 #include "game/view/ui/progress/BusyReply.h"
 #include "runtime/display/DisplayObjectContainer.h"
@@ -26,15 +28,6 @@ namespace {
 
 void toast(int id) {
     Message::show(LanguageConfig::getMsg(id));
-}
-
-int rowOf(const std::string& name) {
-    const size_t at = name.find("tile_");
-    if (at == std::string::npos) return -1;
-    const std::string digits = name.substr(at + 5);
-    if (digits.empty() || digits.size() > 3 || digits.find_first_not_of("0123456789") != std::string::npos)
-        return -1;
-    return std::stoi(digits);
 }
 
 }  // namespace
@@ -88,11 +81,7 @@ void LeagueHouseRatifyFrame::align() {
         skin_->setX(StageManager::width >> 1);
         skin_->setY(StageManager::height >> 1);
     }
-    rt::Graphics& g = backdrop_->graphics();
-    g.clear();
-    g.beginFill(0x000000, 0.4);
-    g.drawRect(-1, -1, StageManager::width + 2, StageManager::height + 2);
-    g.endFill();
+    StageCover::draw(*backdrop_, 0.4);
 }
 
 void LeagueHouseRatifyFrame::redraw() {
@@ -129,7 +118,7 @@ void LeagueHouseRatifyFrame::onClick(const rt::Value& target) {
     } else if (name == "ignoreBtn") {
         ignore();
     } else {
-        select(rowOf(name));
+        select(tileIndex(name));
     }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/list/TouchList.h"
 #include "game/data/player/LeagueData.h"
 #include "game/view/league/house/LeagueLogTile.h"
+#include "game/view/ui/StageCover.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/Graphics.h"
 #include "runtime/display/Sprite.h"
@@ -60,11 +61,7 @@ void LeagueLogFrame::align() {
         skin_->setX(StageManager::width >> 1);
         skin_->setY(StageManager::height >> 1);
     }
-    rt::Graphics& g = backdrop_->graphics();
-    g.clear();
-    g.beginFill(0x000000, 0.4);
-    g.drawRect(-1, -1, StageManager::width + 2, StageManager::height + 2);
-    g.endFill();
+    StageCover::draw(*backdrop_, 0.4);
 }
 
 void LeagueLogFrame::onClick(const rt::Value& target) {

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/event/EventManager.h"
-#include "engine/touch/Touch.h"
 #include "engine/ui/message/Message.h"
 #include "game/LanguageConfig.h"
 #include "game/data/DecodeString.h"
@@ -12,24 +11,13 @@
 #include "game/data/player/PlayerData.h"
 #include "game/data/vo/PrizeVO.h"
 #include "game/view/league/task/LeagueTaskFrame.h"
-#include "game/view/ui/UiConfig.h"
 #include "game/view/ui/active/elder/TaskOfferLook.h"
-#include "game/view/ui/active/elder/TaskTile.h"
 #include "game/view/ui/progress/BusyReply.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/MovieClip.h"
 
 LeagueTaskTile::LeagueTaskTile(std::shared_ptr<rt::DisplayObjectContainer> skin, int n)
-    : number(n), skin_(std::move(skin)) {
-    if (!skin_) return;
-    receiveMc_ = skin_->getChild<rt::MovieClip>("receiveMc");
-    if (receiveMc_) receiveMc_->stop();
-    look_ = std::make_shared<TaskOfferLook>(skin_);
-    touch_ = std::make_shared<Touch>(skin_);
-    touch_->addEventListener(Touch::CLICK, rt::listener(this, &LeagueTaskTile::onClick));
-}
-
-LeagueTaskTile::~LeagueTaskTile() = default;
+    : TaskOfferTile(std::move(skin), n) {}
 
 void LeagueTaskTile::update(int id, int state, int quality) {
     if (!skin_) return;
@@ -47,34 +35,6 @@ void LeagueTaskTile::update(int id, int state, int quality) {
         look_->hideIcon();
 }
 
-void LeagueTaskTile::setDisable(bool b) {
-    if (!receiveMc_) return;
-    auto btn = receiveMc_->getChildByName("receiveBtn");
-    if (!btn) return;
-    if (b)
-        btn->setFilters({UiConfig::DISABLE_CMF});
-    else
-        btn->setFilters({});
-}
-
-void LeagueTaskTile::show() {
-    if (touch_) touch_->start();
-}
-
-void LeagueTaskTile::hide() {
-    if (touch_) touch_->stop();
-}
-
-void LeagueTaskTile::onClick(const rt::Value& target) {
-    for (auto* at = target.native<rt::DisplayObject>().get(); at && at != skin_.get(); at = at->parent()) {
-        if (at->name() == "receiveBtn") return accept();
-        if (at->name() == "rightNowBtn")
-            return (void)EventManager::dispatchEvent(TaskTile::RIGHT_NOW, number);
-        // A reached goal is claimed in the task list or the task-complete bar.
-        if (at->name() == "getPrizeBtn") return;
-    }
-}
-
 void LeagueTaskTile::accept() {
     if (LeagueTaskFrame::leagueTaskNum - LeagueDailyTaskData::completeNum <= 0) {
         Message::show(LanguageConfig::getMsg(ALL_DONE_MSG));
@@ -84,7 +44,7 @@ void LeagueTaskTile::accept() {
         Message::show(LanguageConfig::getMsg(ONE_AT_A_TIME_MSG));
         return;
     }
-    EventManager::dispatchEvent(TaskTile::ACCEPT_TASK_EFFECT, true);
+    EventManager::dispatchEvent(ACCEPT_TASK_EFFECT, true);
     auto done = BusyReply::begin();
     if (receiveMc_) receiveMc_->gotoAndStop(2);
     LeagueDailyTaskData::acceptTask(number + 1, vo ? vo->id : 0, [done] { done(); });

@@ -25,7 +25,8 @@ std::function<bool()> BusyReply::begin(double alpha) {
     ++open_;
     SmallLoading::show(alpha);
     open->timeOut = rt::delay(TIME_OUT, rt::listener([finish] {
-                                  if (finish()) Message::show(LanguageConfig::getMsg(NO_ANSWER));
+                                  if (finish())
+                                      Message::show(LanguageConfig::getMsg(SmallLoading::NO_ANSWER));
                               }));
     return finish;
 }

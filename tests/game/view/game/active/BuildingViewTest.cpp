@@ -18,6 +18,7 @@
 #include "game/view/ui/active/instance/InstanceFrame.h"
 #include "game/view/ui/popup/systemFrame/musicFrame/MusicData.h"
 #include "game/view/ui/progress/BusyReply.h"
+#include "game/view/ui/progress/SmallLoading.h"
 
 namespace {
 
@@ -213,7 +214,7 @@ TEST_F(BuildingViewTest, TheTicketSellerWaitsForItsAnswerOnlySoLong) {
     EXPECT_TRUE(SmallLoading::isShow());
     loop.advance(BusyReply::TIME_OUT + 1);
     EXPECT_FALSE(SmallLoading::isShow());
-    EXPECT_EQ(lastToast(), LanguageConfig::getMsg(BusyReply::NO_ANSWER));
+    EXPECT_EQ(lastToast(), LanguageConfig::getMsg(SmallLoading::NO_ANSWER));
 }
 
 }  // namespace

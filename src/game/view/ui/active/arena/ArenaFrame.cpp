@@ -26,7 +26,6 @@
 #include "game/view/ui/PublicAsset.h"
 #include "game/view/ui/UiConfig.h"
 #include "game/view/ui/active/ActiveLayer.h"
-#include "game/view/ui/active/ActiveSkinLoad.h"
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/active/arena/ArenaList.h"
 #include "game/view/ui/active/arena/RoleFrame.h"
@@ -38,6 +37,7 @@
 #include "game/view/ui/popup/PopupLayer.h"
 #include "game/view/ui/popup/helpFrame/UiHelpFrame.h"
 #include "game/view/ui/progress/BusyReply.h"
+#include "game/view/ui/progress/SmallLoading.h"
 #include "game/view/ui/tips/NormalWarn.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/skin/ClassRegistry.h"
@@ -83,14 +83,12 @@ int ArenaFrame::clearPrice(double left) {
     return static_cast<int>(std::ceil(left / 60));
 }
 
-ArenaFrame::ArenaFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent) : parent_(parent) {
-    showing_ = true;
-    skinLoad_ =
-        ActiveSkinLoad::start(skinUrl(), SKIN_CLASS, [this](auto loaded) { onSkin(std::move(loaded)); });
+ArenaFrame::ArenaFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent)
+    : ActiveSkinFrame(parent, skinUrl(), SKIN_CLASS) {
+    load();
 }
 
 ArenaFrame::~ArenaFrame() {
-    skinLoad_.reset();
     listen(false);
     EventManager::removeEventListener(FightData::FIGHT_OVER, rt::listener(this, &ArenaFrame::onFightOver));
     EventManager::removeEventListener(arena::ArenaList::SHOW_MAIN,
@@ -99,9 +97,7 @@ ArenaFrame::~ArenaFrame() {
     if (touch_) touch_->stop();
 }
 
-void ArenaFrame::onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded) {
-    skinLoad_.reset();
-    skin_ = std::move(loaded);
+void ArenaFrame::build() {
     skin_->setName("arenaMc");
     for (int i = 0; i < 4; ++i)
         slots_[i] = std::make_shared<arena::RoleFrame>(
@@ -117,8 +113,6 @@ void ArenaFrame::onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded) {
     if (auto host = parent_.lock()) list_ = std::make_shared<arena::ArenaList>(host);
     touch_ = std::make_shared<Touch>(skin_);
     touch_->addEventListener(Touch::CLICK, rt::listener(this, &ArenaFrame::onClick));
-    align();
-    if (showing_) show();
 }
 
 void ArenaFrame::listen(bool on) {
@@ -139,14 +133,10 @@ bool ArenaFrame::isShown() const {
     return skin_ && skin_->parent();
 }
 
-void ArenaFrame::show() {
-    showing_ = true;
-    if (!skin_) return;
-    auto host = parent_.lock();
-    if (!host) return;
+void ArenaFrame::opened(rt::DisplayObjectContainer& host) {
     listen(true);
-    host->addChild(skin_);
-    if (bigFrame_ && QvConfig::isBigFrame()) host->addChild(bigFrame_);
+    host.addChild(skin_);
+    if (bigFrame_ && QvConfig::isBigFrame()) host.addChild(bigFrame_);
     touch_->start();
     drawMoney();
     ask();
@@ -154,12 +144,7 @@ void ArenaFrame::show() {
     playMusic();
 }
 
-void ArenaFrame::hide() {
-    showing_ = false;
-    if (!skin_) {
-        skinLoad_.reset();
-        return;
-    }
+void ArenaFrame::closed() {
     listen(false);
     prizeCounting_ = coolCounting_ = false;
     EventManager::removeEventListener(TimeManager::TIME_UPDATE,
@@ -208,7 +193,7 @@ void ArenaFrame::endAsk() {
 void ArenaFrame::onAskTimeOut() {
     if (!asking_) return;
     endAsk();
-    Message::show(msg(BusyReply::NO_ANSWER));
+    Message::show(msg(SmallLoading::NO_ANSWER));
 }
 
 void ArenaFrame::setHtml(std::string_view name, const std::string& html) {

@@ -6,12 +6,11 @@
 #include <string>
 #include <string_view>
 
-#include "game/view/ui/active/IChildFrame.h"
+#include "game/view/ui/active/ActiveSkinFrame.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class DigitalButting;
-class ActiveSkinLoad;
 class PositiveRole;
 class QvSound;
 class Touch;
@@ -42,7 +41,7 @@ class RoleFrame;
 // and the challenge goes out. The server sends the fight as a recording,
 // played back as an automatic fight; at its end the window closes the fight
 // layer, asks for the new state and tells the fight's prizes.
-class ArenaFrame : public rt::Object, public IChildFrame {
+class ArenaFrame : public ActiveSkinFrame {
 public:
     static constexpr int COOL_CD = 600;
     static constexpr std::string_view SKIN_CLASS = "asset.ui.active.ArenaMc";
@@ -69,19 +68,18 @@ public:
     // Ingots to clear a cool-down: one per begun minute.
     static int clearPrice(double remaining);
 
-    void show() override;
-    void hide() override;
     void align() override;
     void playVs(arena::RoleFrame& roleFrame);
 
-    const std::shared_ptr<rt::DisplayObjectContainer>& skin() const { return skin_; }
     arena::RoleFrame* slot(int i) const { return i >= 0 && i < 4 ? slots_[i].get() : nullptr; }
     arena::ArenaList* list() const { return list_.get(); }
     mail::PrizeFrame* prizes() const { return prizes_.get(); }
     bool isShown() const;
 
 private:
-    void onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded);
+    void build() override;
+    void opened(rt::DisplayObjectContainer& host) override;
+    void closed() override;
     void listen(bool on);
     void update(const rt::Value&);
     void drawMoney(const rt::Value& = {});
@@ -107,10 +105,7 @@ private:
     void stopMusic();
     void setHtml(std::string_view name, const std::string& html);
 
-    std::weak_ptr<rt::DisplayObjectContainer> parent_;
-    std::shared_ptr<rt::DisplayObjectContainer> skin_;
     std::shared_ptr<rt::DisplayObject> coolMc_, bigFrame_;
-    std::unique_ptr<ActiveSkinLoad> skinLoad_;
     std::shared_ptr<Touch> touch_;
     std::array<std::shared_ptr<arena::RoleFrame>, 4> slots_;
     std::shared_ptr<PositiveRole> myRole_;
@@ -119,5 +114,5 @@ private:
     std::shared_ptr<arena::ArenaList> list_;
     std::shared_ptr<rt::DisplayObjectContainer> helpRing_, rankRing_;
     std::shared_ptr<QvSound> music_;
-    bool showing_ = false, asking_ = false, prizeCounting_ = false, coolCounting_ = false;
+    bool asking_ = false, prizeCounting_ = false, coolCounting_ = false;
 };

@@ -52,44 +52,9 @@ constexpr int MSG_SPEND = 428;
 constexpr int MSG_OPEN_ROW = 677;
 constexpr int MSG_NO_RMB = 99995;
 constexpr int MSG_RECHARGE = 430;
-constexpr std::string_view ICON_PREFIX = "icon_";
 
 std::shared_ptr<rt::DisplayObject> objectOf(const rt::Value& v) {
     return v.native<rt::DisplayObject>();
-}
-
-int cellOf(const std::shared_ptr<rt::DisplayObject>& target) {
-    if (!target) return -1;
-    const std::string& name = target->name();
-    if (name.rfind(ICON_PREFIX, 0) != 0 || name.size() == ICON_PREFIX.size() ||
-        name.size() > ICON_PREFIX.size() + 2)
-        return -1;
-    int cell = 0;
-    for (size_t i = ICON_PREFIX.size(); i < name.size(); ++i) {
-        if (name[i] < '0' || name[i] > '9') return -1;
-        cell = cell * 10 + (name[i] - '0');
-    }
-    return cell < ItemFrameTile::TILE_ALL_NUM ? cell : -1;
-}
-
-int qualityOf(const GoodsVO& goods) {
-    if (auto* equ = dynamic_cast<const EquVO*>(&goods)) return equ->quality;
-    if (auto* mate = dynamic_cast<const MateEquVO*>(&goods)) return mate->quality;
-    if (auto* item = dynamic_cast<const ItemVO*>(&goods)) {
-        const ItemTableVO* row = ItemTable::getTableVO(item->tableId);
-        return row ? row->quality : 0;
-    }
-    return 0;
-}
-
-double uiScaleX() {
-    const double s = ViewManager::ALL_LAYER ? ViewManager::ALL_LAYER->scaleX() : 1;
-    return s == 0 ? 1 : s;
-}
-
-double uiScaleY() {
-    const double s = ViewManager::ALL_LAYER ? ViewManager::ALL_LAYER->scaleY() : 1;
-    return s == 0 ? 1 : s;
 }
 
 // The bag cut into pages of 16 for the list.
@@ -110,11 +75,6 @@ rt::Value pages() {
 
 }  // namespace
 
-ItemFrame::~ItemFrame() {
-    cancelLongPress();
-    if (touch_) touch_->stop();
-}
-
 void ItemFrame::reset() {
     needToPage = -1;
     isNotPrompt = false;
@@ -125,15 +85,8 @@ void ItemFrame::init(const std::shared_ptr<rt::DisplayObjectContainer>& skin) {
     skin_ = skin;
     list_ = std::make_shared<TouchList>();
     if (!skin_) return;
-    list_->setup(skin_, TouchList::tileClass<ItemFrameTile>(), "tile_", std::string("page_"));
-    skin_->setX(skin_->x() + LIST_X);
-    skin_->setY(skin_->y() + LIST_Y);
-    skin_->setScrollRect(rt::Rectangle{LIST_X, LIST_Y, MASK_WIDTH, MASK_HEIGHT});
-    selected_ = PublicAsset::iconSelected();
-    if (auto interactive = std::dynamic_pointer_cast<rt::InteractiveObject>(selected_))
-        interactive->setMouseEnabled(false);
-    if (auto clip = std::dynamic_pointer_cast<rt::MovieClip>(selected_)) clip->stop();
-    touch_ = std::make_shared<Touch>(skin_);
+    setupGrid(skin_, TouchList::tileClass<ItemFrameTile>(),
+              rt::Rectangle{LIST_X, LIST_Y, MASK_WIDTH, MASK_HEIGHT});
     touch_->addEventListener(Touch::CLICK, rt::listener(this, &ItemFrame::onClick));
     touch_->addEventListener(Touch::BEGIN, rt::listener(this, &ItemFrame::onBegin));
     touch_->addEventListener(Touch::MOVE, rt::listener(this, &ItemFrame::onMove));
@@ -186,37 +139,6 @@ void ItemFrame::updateEvent(const rt::Value& b) {
     }
 }
 
-int ItemFrame::page() const {
-    return list_ ? list_->currentTileId : 0;
-}
-
-std::shared_ptr<ItemFrameTile> ItemFrame::tileOf(const std::shared_ptr<rt::DisplayObject>& target) const {
-    if (!list_ || !target) return nullptr;
-    for (const auto& tile : list_->tileList) {
-        auto container = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(tile->skin);
-        if (container && (container.get() == target.get() || container->contains(target.get())))
-            return std::dynamic_pointer_cast<ItemFrameTile>(tile);
-    }
-    return nullptr;
-}
-
-int ItemFrame::indexOf(const std::shared_ptr<rt::DisplayObject>& target) const {
-    // The cell's part, or the part's child that took the touch.
-    std::shared_ptr<rt::DisplayObject> part = target;
-    int cell = cellOf(part);
-    if (cell < 0 && target && target->parent()) {
-        auto* parent = target->parent();
-        if (auto shared = std::dynamic_pointer_cast<rt::DisplayObject>(parent->shared_from_this())) {
-            part = shared;
-            cell = cellOf(part);
-        }
-    }
-    if (cell < 0) return -1;
-    auto tile = tileOf(part);
-    if (!tile || tile->page() < 0) return -1;
-    return tile->page() * BagData::PAGE_SIZE + cell;
-}
-
 std::shared_ptr<GoodsVO> ItemFrame::goodsAt(int index) const {
     return index >= 0 && static_cast<size_t>(index) < BagData::data.size() ? BagData::data[index] : nullptr;
 }
@@ -231,8 +153,8 @@ void ItemFrame::onClick(const rt::Value& v) {
             showSelected(index, target);
             const rt::Point corner = target->localToGlobal({0, 0});
             if (const auto& tips = ItemTips::getInstance())
-                tips->show(goods, static_cast<int>(corner.x / uiScaleX()),
-                           static_cast<int>(corner.y / uiScaleY()), ItemTips::BAG_FRAME, true);
+                tips->show(goods, static_cast<int>(corner.x / uiScale(true)),
+                           static_cast<int>(corner.y / uiScale(false)), ItemTips::BAG_FRAME, true);
         }
     }
     endDrag();
@@ -296,13 +218,6 @@ void ItemFrame::showSelected(int /*index*/, const std::shared_ptr<rt::DisplayObj
     }
 }
 
-void ItemFrame::onTipsHide(const rt::Value&) {
-    EventManager::removeEventListener(TipsManager::TIPS_HIDE, rt::listener(this, &ItemFrame::onTipsHide));
-    if (!selected_) return;
-    if (auto clip = std::dynamic_pointer_cast<rt::MovieClip>(selected_)) clip->stop();
-    if (auto* owner = selected_->parent()) owner->removeChild(selected_.get());
-}
-
 void ItemFrame::onDoubleClick(const rt::Value& v) {
     auto goods = goodsAt(indexOf(objectOf(v)));
     if (goods) {
@@ -335,25 +250,19 @@ void ItemFrame::onLongPress() {
     if (!goods || !touch_) return;
     isDragItem_ = true;
     std::shared_ptr<rt::BitmapData> picture;
-    auto tile = tileOf(beginCell_);
-    if (tile) {
+    if (auto tile = std::dynamic_pointer_cast<ItemFrameTile>(tileAt(beginCell_))) {
         auto icon = tile->getTile(beginIconId_ % BagData::PAGE_SIZE);
         if (icon && icon->icon) picture = icon->icon->bitmapData();
     }
     DragManager::show(picture, rt::Value(std::static_pointer_cast<rt::Object>(goods)), beginIconId_,
-                      static_cast<int>(touch_->stageX / uiScaleX()),
-                      static_cast<int>(touch_->stageY / uiScaleY()), touch_->touchPointID, qualityOf(*goods));
+                      static_cast<int>(touch_->stageX / uiScale(true)),
+                      static_cast<int>(touch_->stageY / uiScale(false)), touch_->touchPointID,
+                      qualityOf(*goods));
     EventManager::dispatchEvent(DRAG_ITEM_FRAME, true);
 }
 
 void ItemFrame::onMove(const rt::Value&) {
-    if (isDragItem_ || !touch_ || !list_) return;
-    const int distance =
-        list_->dir == TouchList::DIR_X ? touch_->startX - touch_->stageX : touch_->startY - touch_->stageY;
-    if (!listMoving_ && std::abs(distance) <= touch_->moveStart && !list_->isMoveing) return;
-    listMoving_ = true;
-    cancelLongPress();
-    list_->move(distance);
+    if (moveList()) cancelLongPress();
 }
 
 void ItemFrame::onMoveEnd(const rt::Value& v) {
@@ -365,19 +274,6 @@ void ItemFrame::onMoveEnd(const rt::Value& v) {
         if (samePage && to != beginIconId_) BagData::interchange(beginIconId_, to);
     }
     endDrag();
-}
-
-void ItemFrame::cancelLongPress() {
-    if (upIconId_) rt::cancelDelay(upIconId_);
-    upIconId_ = 0;
-}
-
-void ItemFrame::endDrag() {
-    cancelLongPress();
-    beginIconId_ = -1;
-    beginCell_.reset();
-    isDragItem_ = false;
-    listMoving_ = false;
 }
 
 void ItemFrame::onDragRoleFrame(const rt::Value&) {

@@ -4,9 +4,7 @@
 #include <string_view>
 
 #include "engine/event/EventName.h"
-#include "engine/ui/list/TouchList.h"
-#include "runtime/loop/RunLoop.h"
-#include "runtime/value/Object.h"
+#include "game/view/ui/base/ItemGrid.h"
 #include "runtime/value/Value.h"
 
 class Touch;
@@ -28,10 +26,9 @@ struct Point;
 // dragged from the role panel and dropped here is taken off into the cell
 // under the finger. The bag window builds one grid on its part "itemListMc"
 // and shows and hides it with itself.
-class ItemFrame : public rt::Object {
+class ItemFrame : public ItemGrid {
 public:
     static constexpr EventName DRAG_ITEM_FRAME = "drag_item_frame";
-    static constexpr double UP_ICON_TIME = 300;
     static constexpr int ITEM_PAGE_X = 48;
     static constexpr int ITEM_PAGE_Y = -211;
 
@@ -39,8 +36,6 @@ public:
     static inline int needToPage = -1;
     // The open-row dialog's box that stops further prompts, for the run.
     static inline bool isNotPrompt = false;
-
-    ~ItemFrame() override;
 
     void init(const std::shared_ptr<rt::DisplayObjectContainer>& skin);
     void show();
@@ -52,21 +47,13 @@ public:
     // to the cell's page (now when the bag is open, else at its next refresh).
     static rt::Point dataIndexToXY(int index);
 
-    // The page on screen.
-    int page() const;
-    const std::shared_ptr<TouchList>& list() const { return list_; }
     const std::shared_ptr<Touch>& touch() const { return touch_; }
     const std::shared_ptr<rt::DisplayObject>& selected() const { return selected_; }
-    bool isDragItem() const { return isDragItem_; }
 
     // Forgets the class state; for tests.
     static void reset();
 
 private:
-    // The bag index under a touched object (icon or lock "icon_" + cell), -1
-    // for none.
-    int indexOf(const std::shared_ptr<rt::DisplayObject>& target) const;
-    std::shared_ptr<ItemFrameTile> tileOf(const std::shared_ptr<rt::DisplayObject>& target) const;
     std::shared_ptr<GoodsVO> goodsAt(int index) const;
 
     void onClick(const rt::Value& target);
@@ -78,32 +65,20 @@ private:
     void onDragRoleFrame(const rt::Value&);
     void onStageMove(const rt::Value& payload);
     void onStageEnd(const rt::Value& payload);
-    void onTipsHide(const rt::Value&);
 
     void tapLocked();
     void confirmRow(bool box);
     void openRow();
     void showSelected(int index, const std::shared_ptr<rt::DisplayObject>& cell);
-    void endDrag();
-    void cancelLongPress();
     void followStage(bool on);
     bool overGrid(const std::shared_ptr<rt::DisplayObject>& target) const;
 
-    std::shared_ptr<rt::DisplayObjectContainer> skin_;
-    std::shared_ptr<TouchList> list_;
-    std::shared_ptr<Touch> touch_;
-    std::shared_ptr<rt::DisplayObject> selected_;
-    int beginIconId_ = -1;
-    std::shared_ptr<rt::DisplayObject> beginCell_;
-    bool isDragItem_ = false;
     bool isDragRoleFrameNoIn_ = false;
     bool isFirst_ = true;
     bool shown_ = false;
     bool following_ = false;
-    bool listMoving_ = false;
     // Whether the busy indicator up is the one this grid raised.
     bool raisedLoading_ = false;
-    rt::RunLoop::Id upIconId_ = 0;
 
     static inline std::weak_ptr<ItemFrame> current_;
 };

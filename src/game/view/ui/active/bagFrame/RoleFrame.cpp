@@ -23,6 +23,7 @@
 #include "game/view/ui/UiConfig.h"
 #include "game/view/ui/active/bagFrame/BagFrame.h"
 #include "game/view/ui/active/bagFrame/ItemFrame.h"
+#include "game/view/ui/active/skill/SkillText.h"
 #include "game/view/ui/base/IconBitmap.h"
 #include "game/view/ui/base/PositiveRole.h"
 #include "game/view/ui/tips/DragManager.h"
@@ -95,14 +96,7 @@ void RoleFrame::init(const std::shared_ptr<rt::DisplayObjectContainer>& skin,
 }
 
 void RoleFrame::setText(std::string_view name, const std::string& text, bool html) {
-    auto field = mc_ ? mc_->getChild<rt::TextField>(name) : nullptr;
-    if (!field) return;
-    if (html) {
-        field->setHtmlText(text);
-    } else {
-        field->setText(text);
-    }
-    UiConfig::setTextFont(*field);
+    SkillText::set(mc_, name, text, html);
 }
 
 void RoleFrame::show() {

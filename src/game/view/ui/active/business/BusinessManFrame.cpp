@@ -20,7 +20,6 @@
 #include "game/data/table/SellerTable.h"
 #include "game/view/ui/UiConfig.h"
 #include "game/view/ui/active/ActiveLayer.h"
-#include "game/view/ui/active/ActiveSkinLoad.h"
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/active/business/BusinessAttrFrame.h"
 #include "game/view/ui/active/business/BusinessIcon.h"
@@ -63,26 +62,17 @@ int BusinessManFrame::refusalMsg(int code) {
 }
 
 BusinessManFrame::BusinessManFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent)
-    : parent_(parent) {
-    showing_ = true;
+    : ActiveSkinFrame(parent, skinUrl(), SKIN_CLASS) {
     load();
 }
 
 BusinessManFrame::~BusinessManFrame() {
-    skinLoad_.reset();
     listen(false);
     stopRepeat();
     if (touch_) touch_->stop();
 }
 
-void BusinessManFrame::load() {
-    skinLoad_ =
-        ActiveSkinLoad::start(skinUrl(), SKIN_CLASS, [this](auto loaded) { onSkin(std::move(loaded)); });
-}
-
-void BusinessManFrame::onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded) {
-    skinLoad_.reset();
-    skin_ = std::move(loaded);
+void BusinessManFrame::build() {
     skin_->setName("shopMc");
     info_ = skin_->getChild<rt::DisplayObjectContainer>("shopInfoMc");
     selectMc_ = rt::ClassRegistry::instance().create<rt::MovieClip>(SELECTED_CLASS);
@@ -107,8 +97,6 @@ void BusinessManFrame::onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded
     touch_->addEventListener(Touch::CLICK, rt::listener(this, &BusinessManFrame::onClick));
     touch_->addEventListener(Touch::BEGIN, rt::listener(this, &BusinessManFrame::onBegin));
     touch_->addEventListener(Touch::END, rt::listener(this, &BusinessManFrame::onEnd));
-    align();
-    if (showing_) show();
 }
 
 void BusinessManFrame::listen(bool on) {
@@ -126,16 +114,9 @@ void BusinessManFrame::listen(bool on) {
                                           rt::listener(this, &BusinessManFrame::onTime));
 }
 
-void BusinessManFrame::show() {
-    showing_ = true;
-    if (!skin_) {
-        if (!skinLoad_) load();
-        return;
-    }
-    auto host = parent_.lock();
-    if (!host) return;
+void BusinessManFrame::opened(rt::DisplayObjectContainer& host) {
     listen(true);
-    host->addChild(skin_);
+    host.addChild(skin_);
     touch_->start();
     list_->show();
     writeMoney();
@@ -143,12 +124,7 @@ void BusinessManFrame::show() {
     selectTab(tab_);
 }
 
-void BusinessManFrame::hide() {
-    showing_ = false;
-    if (!skin_) {
-        skinLoad_.reset();
-        return;
-    }
+void BusinessManFrame::closed() {
     listen(false);
     stopRepeat();
     if (skin_->parent()) skin_->parent()->removeChild(skin_.get());

@@ -4,13 +4,12 @@
 #include <string>
 #include <string_view>
 
-#include "game/view/ui/active/IChildFrame.h"
+#include "game/view/ui/active/ActiveSkinFrame.h"
 #include "runtime/loop/RunLoop.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class BusinessAttrFrame;
-class ActiveSkinLoad;
 class ShopItemList;
 class Touch;
 
@@ -25,7 +24,7 @@ class MovieClip;
 // and total, the buy button, the player's ingots and silver and the time
 // until the businessman leaves. A purchase waits behind the busy indicator
 // for its answer; other players' purchases only move the stock.
-class BusinessManFrame : public rt::Object, public IChildFrame {
+class BusinessManFrame : public ActiveSkinFrame {
 public:
     static constexpr std::string_view SKIN_CLASS = "asset.ui.active.ShopMc";
     static constexpr std::string_view SELECTED_CLASS = "asset.ui.active.businessMc.SelectedMc";
@@ -46,20 +45,18 @@ public:
     // The message of a refused purchase's code; 0 for a code without one.
     static int refusalMsg(int code);
 
-    void show() override;
-    void hide() override;
     void align() override;
     void buy();
 
     int page() const { return page_; }
     int tab() const { return tab_; }
-    const std::shared_ptr<rt::DisplayObjectContainer>& skin() const { return skin_; }
     const std::shared_ptr<ShopItemList>& list() const { return list_; }
     const std::shared_ptr<BusinessAttrFrame>& attr() const { return attr_; }
 
 private:
-    void load();
-    void onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded);
+    void build() override;
+    void opened(rt::DisplayObjectContainer& host) override;
+    void closed() override;
     void listen(bool on);
     void drawPage(int page);
     void selectTab(int tab);
@@ -79,14 +76,11 @@ private:
     void onMoney(const rt::Value&);
     void onTime(const rt::Value&);
 
-    std::weak_ptr<rt::DisplayObjectContainer> parent_;
-    std::shared_ptr<rt::DisplayObjectContainer> skin_;
     std::shared_ptr<rt::DisplayObjectContainer> info_;
     std::shared_ptr<rt::MovieClip> selectMc_;
     std::shared_ptr<ShopItemList> list_;
     std::shared_ptr<BusinessAttrFrame> attr_;
     std::shared_ptr<Touch> touch_;
-    std::unique_ptr<ActiveSkinLoad> skinLoad_;
     std::function<bool()> busy_;
     std::string pageBtn_;
     int page_ = 1;
@@ -98,5 +92,4 @@ private:
     bool repeating_ = false;
     double gap_ = FIRST_GAP;
     int frames_ = 0;
-    bool showing_ = false;
 };

@@ -11,7 +11,6 @@
 #include "game/view/ui/StageCover.h"
 #include "game/view/ui/UiConfig.h"
 #include "game/view/ui/active/ActiveLayer.h"
-#include "game/view/ui/active/ActiveSkinLoad.h"
 #include "game/view/ui/progress/BusyReply.h"
 #include "game/view/ui/reward/Reward.h"
 #include "runtime/display/FocusEvent.h"
@@ -29,21 +28,17 @@ std::string CdKeyFrame::refusalOf(int result) {
     return LanguageConfig::getMsg(RESULT_MSG[result]);
 }
 
-CdKeyFrame::CdKeyFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent) : parent_(parent) {
-    showing_ = true;
-    skinLoad_ =
-        ActiveSkinLoad::start(skinUrl(), SKIN_CLASS, [this](auto loaded) { onSkin(std::move(loaded)); });
+CdKeyFrame::CdKeyFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent)
+    : ActiveSkinFrame(parent, skinUrl(), SKIN_CLASS) {
+    load();
 }
 
 CdKeyFrame::~CdKeyFrame() {
-    skinLoad_.reset();
     listenEntry(false);
     if (touch_) touch_->stop();
 }
 
-void CdKeyFrame::onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded) {
-    skinLoad_.reset();
-    skin_ = std::move(loaded);
+void CdKeyFrame::build() {
     skin_->setName("cdKeyMc");
     txt_ = skin_->getChild<rt::TextField>("txt");
     if (txt_) {
@@ -58,8 +53,6 @@ void CdKeyFrame::onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded) {
     backdrop_ = std::make_shared<rt::Sprite>();
     touch_ = std::make_shared<Touch>(skin_);
     touch_->addEventListener(Touch::CLICK, rt::listener(this, &CdKeyFrame::onClick));
-    align();
-    if (showing_) show();
 }
 
 void CdKeyFrame::listenEntry(bool on) {
@@ -75,24 +68,15 @@ void CdKeyFrame::listenEntry(bool on) {
     }
 }
 
-void CdKeyFrame::show() {
-    showing_ = true;
-    if (!skin_) return;
-    auto host = parent_.lock();
-    if (!host) return;
+void CdKeyFrame::opened(rt::DisplayObjectContainer& host) {
     listenEntry(true);
-    host->addChild(backdrop_);
-    host->addChild(skin_);
+    host.addChild(backdrop_);
+    host.addChild(skin_);
     touch_->start();
     restorePlaceholder();
 }
 
-void CdKeyFrame::hide() {
-    showing_ = false;
-    if (!skin_) {
-        skinLoad_.reset();
-        return;
-    }
+void CdKeyFrame::closed() {
     listenEntry(false);
     if (auto& stage = StageManager::stage) stage->setFocus(stage.get());
     if (skin_->parent()) skin_->parent()->removeChild(skin_.get());

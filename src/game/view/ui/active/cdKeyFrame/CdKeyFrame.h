@@ -5,11 +5,10 @@
 #include <string>
 #include <string_view>
 
-#include "game/view/ui/active/IChildFrame.h"
+#include "game/view/ui/active/ActiveSkinFrame.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
-class ActiveSkinLoad;
 class Touch;
 
 namespace rt {
@@ -22,7 +21,7 @@ class TextField;
 // The gift-code window: an entry for the code and a button that sends it.
 // The server judges the code; its result codes are shown as toasts and the
 // window stays open, a success closes it with the reward effect.
-class CdKeyFrame : public rt::Object, public IChildFrame {
+class CdKeyFrame : public ActiveSkinFrame {
 public:
     static constexpr std::string_view SKIN_CLASS = "asset.ui.active.wangRenQiuZiMc";
     static constexpr int MSG_PLACEHOLDER = 702;
@@ -38,14 +37,12 @@ public:
     // The toast of a refusal, empty for a success or an unknown code.
     static std::string refusalOf(int result);
 
-    void show() override;
-    void hide() override;
     void align() override;
 
-    const std::shared_ptr<rt::DisplayObjectContainer>& skin() const { return skin_; }
-
 private:
-    void onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded);
+    void build() override;
+    void opened(rt::DisplayObjectContainer& host) override;
+    void closed() override;
     void listenEntry(bool on);
     void onFocusIn(rt::Event&);
     void onFocusOut(rt::Event&);
@@ -54,11 +51,7 @@ private:
     void send();
     void onResult(const rt::Value& reply);
 
-    std::weak_ptr<rt::DisplayObjectContainer> parent_;
-    std::shared_ptr<rt::DisplayObjectContainer> skin_;
     std::shared_ptr<rt::Sprite> backdrop_;
     std::shared_ptr<rt::TextField> txt_;
-    std::unique_ptr<ActiveSkinLoad> skinLoad_;
     std::shared_ptr<Touch> touch_;
-    bool showing_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/event/EventManager.h"
 #include "engine/touch/Touch.h"
+#include "engine/ui/list/TileIndex.h"
 #include "engine/ui/list/TouchList.h"
 #include "game/data/player/FriendData.h"
 #include "game/data/player/LeagueData.h"
@@ -83,14 +84,8 @@ void GroupRoleFrame::hide() {
 void GroupRoleFrame::onClick(const rt::Value& target) {
     auto object = target.native<rt::DisplayObject>();
     if (!object || !list_) return;
-    const std::string& name = object->name();
-    const size_t at = name.find("tile_");
-    if (at == std::string::npos) return;
-    const std::string digits = name.substr(at + 5);
-    if (digits.empty() || digits.size() > 3 || digits.find_first_not_of("0123456789") != std::string::npos)
-        return;
-    const size_t index = std::stoul(digits);
-    if (index >= list_->tileList.size()) return;
+    const int index = tileIndex(object->name());
+    if (index < 0 || static_cast<size_t>(index) >= list_->tileList.size()) return;
     auto tile = std::dynamic_pointer_cast<GroupRoleFrameTile>(list_->tileList[index]);
     if (!tile || !tile->baseRole()) return;
     const double scale = ViewManager::ALL_LAYER ? ViewManager::ALL_LAYER->scaleX() : 1;

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/event/EventManager.h"
-#include "engine/touch/Touch.h"
 #include "engine/ui/message/Message.h"
 #include "game/LanguageConfig.h"
 #include "game/data/DecodeString.h"
@@ -13,26 +12,15 @@
 #include "game/data/table/tableVO/DailyTaskTableVO.h"
 #include "game/data/task/DailyTaskData.h"
 #include "game/data/vo/PrizeVO.h"
-#include "game/view/ui/UiConfig.h"
 #include "game/view/ui/active/elder/TaskOfferLook.h"
 #include "game/view/ui/progress/BusyReply.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/MovieClip.h"
 
 TaskTile::TaskTile(std::shared_ptr<rt::DisplayObjectContainer> skin, int n)
-    : number(n), skin_(std::move(skin)) {
-    if (!skin_) return;
-    receiveMc_ = skin_->getChild<rt::MovieClip>("receiveMc");
-    if (receiveMc_) {
-        receiveMc_->setMouseEnabled(false);
-        receiveMc_->stop();
-    }
-    look_ = std::make_shared<TaskOfferLook>(skin_);
-    touch_ = std::make_shared<Touch>(skin_);
-    touch_->addEventListener(Touch::CLICK, rt::listener(this, &TaskTile::onClick));
+    : TaskOfferTile(std::move(skin), n) {
+    if (receiveMc_) receiveMc_->setMouseEnabled(false);
 }
-
-TaskTile::~TaskTile() = default;
 
 void TaskTile::update(int id, int state, int quality) {
     if (!skin_) return;
@@ -48,38 +36,6 @@ void TaskTile::update(int id, int state, int quality) {
         look_->showIcon(vo->icon);
     else
         look_->cancelIcon();
-}
-
-void TaskTile::setDisable(bool b) {
-    if (!receiveMc_) return;
-    auto btn = receiveMc_->getChildByName("receiveBtn");
-    if (!btn) return;
-    if (b)
-        btn->setFilters({UiConfig::DISABLE_CMF});
-    else
-        btn->setFilters({});
-}
-
-void TaskTile::show() {
-    if (touch_) touch_->start();
-}
-
-void TaskTile::hide() {
-    if (touch_) touch_->stop();
-}
-
-void TaskTile::onClick(const rt::Value& target) {
-    for (auto* at = target.native<rt::DisplayObject>().get(); at && at != skin_.get(); at = at->parent()) {
-        if (at->name() == "receiveBtn") {
-            accept();
-            return;
-        }
-        if (at->name() == "rightNowBtn") {
-            EventManager::dispatchEvent(RIGHT_NOW, number);
-            return;
-        }
-        if (at->name() == "getPrizeBtn") return;
-    }
 }
 
 void TaskTile::accept() {

@@ -16,7 +16,6 @@
 #include "game/view/ui/PublicAsset.h"
 #include "game/view/ui/UiConfig.h"
 #include "game/view/ui/active/ActiveLayer.h"
-#include "game/view/ui/active/ActiveSkinLoad.h"
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/active/HelpLight.h"
 #include "game/view/ui/active/escort/EscortPiecesFrame.h"
@@ -65,24 +64,14 @@ std::string EscortFrame::skinUrl() {
     return Config::ASSET_UI_URL + "escort.skn";
 }
 
-EscortFrame::EscortFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent) : parent_(parent) {
-    showing_ = true;
-    skinLoad_ =
-        ActiveSkinLoad::start(skinUrl(), SKIN_CLASS, [this](auto loaded) { onSkin(std::move(loaded)); });
+EscortFrame::EscortFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent)
+    : ActiveSkinFrame(parent, skinUrl(), SKIN_CLASS) {
+    load();
 }
 
 EscortFrame::~EscortFrame() {
-    skinLoad_.reset();
     listen(false);
     if (touch_) touch_->stop();
-}
-
-void EscortFrame::onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded) {
-    skinLoad_.reset();
-    skin_ = std::move(loaded);
-    build();
-    align();
-    if (showing_) show();
 }
 
 void EscortFrame::build() {
@@ -137,27 +126,18 @@ void EscortFrame::listen(bool on) {
     each(EscortData::DATA_ESCORT_SURPLUS_NUMBER_OVER, rt::listener(this, &EscortFrame::onSurplusOver));
 }
 
-void EscortFrame::show() {
-    showing_ = true;
-    if (!skin_) return;
-    auto parent = parent_.lock();
-    if (!parent) return;
+void EscortFrame::opened(rt::DisplayObjectContainer& host) {
     if (auto panel = selectMc()) panel->setVisible(false);
     listen(true);
     if (auto help = skin_->getChild<rt::DisplayObjectContainer>("helpBtn"))
         HelpLight::showOnce(SKIN_CLASS, *help);
     touch_->start();
-    parent->addChild(skin_);
+    host.addChild(skin_);
     updateSurplusNumber();
     EscortData::getEscortMissionList();
 }
 
-void EscortFrame::hide() {
-    showing_ = false;
-    if (!skin_) {
-        skinLoad_.reset();
-        return;
-    }
+void EscortFrame::closed() {
     if (auto help = skin_->getChild<rt::DisplayObjectContainer>("helpBtn")) HelpLight::remove(*help);
     listen(false);
     removeMarker();

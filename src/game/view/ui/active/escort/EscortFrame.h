@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/data/escort/EscortData.h"
-#include "game/view/ui/active/IChildFrame.h"
+#include "game/view/ui/active/ActiveSkinFrame.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
@@ -14,7 +14,6 @@ class BaseProgressBar;
 class DigitalButting;
 class EscortCaseItemTableVO;
 class EscortPiecesFrame;
-class ActiveSkinLoad;
 class Touch;
 namespace rt {
 class DisplayObject;
@@ -28,7 +27,7 @@ class MovieClip;
 // today and the accept button. The accepted run opens the run window
 // through the router. The window asks for the list again on every show, so
 // its slots are filled from a list built with its own slot count.
-class EscortFrame : public rt::Object, public IChildFrame {
+class EscortFrame : public ActiveSkinFrame {
 public:
     static constexpr std::string_view SKIN_CLASS = "asset.ui.active.EscortMc";
     static constexpr int HELP_ID = 116001;
@@ -45,19 +44,17 @@ public:
 
     static std::string skinUrl();
 
-    void show() override;
-    void hide() override;
     void align() override;
 
     void update(const rt::Value& = {});
 
     bool isShowing() const { return showing_; }
-    const std::shared_ptr<rt::DisplayObjectContainer>& skin() const { return skin_; }
     const std::vector<std::shared_ptr<EscortPiecesFrame>>& pieces() const { return pieces_; }
 
 private:
-    void onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded);
-    void build();
+    void build() override;
+    void opened(rt::DisplayObjectContainer& host) override;
+    void closed() override;
     void listen(bool on);
     void onClick(const rt::Value& target);
     void select(size_t n);
@@ -70,14 +67,10 @@ private:
     std::shared_ptr<rt::DisplayObjectContainer> selectMc() const;
     std::shared_ptr<rt::MovieClip> acceptBtn() const;
 
-    std::weak_ptr<rt::DisplayObjectContainer> parent_;
-    std::unique_ptr<ActiveSkinLoad> skinLoad_;
-    std::shared_ptr<rt::DisplayObjectContainer> skin_;
     std::vector<std::shared_ptr<EscortPiecesFrame>> pieces_;
     std::shared_ptr<DigitalButting> digits_;
     std::shared_ptr<rt::DisplayObject> marker_;
     std::unique_ptr<BaseProgressBar> bar_;
     std::shared_ptr<Touch> touch_;
-    bool showing_ = false;
     bool listening_ = false;
 };

@@ -25,7 +25,6 @@
 #include "game/view/ui/PublicAsset.h"
 #include "game/view/ui/UiConfig.h"
 #include "game/view/ui/active/ActiveLayer.h"
-#include "game/view/ui/active/ActiveSkinLoad.h"
 #include "game/view/ui/active/herbalGarden/CashCowFrame.h"
 #include "game/view/ui/active/herbalGarden/DrugsFrame.h"
 #include "game/view/ui/active/herbalGarden/FarmerTips.h"
@@ -64,13 +63,11 @@ std::string HerbalGardenFrame::skinUrl() {
 }
 
 HerbalGardenFrame::HerbalGardenFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent)
-    : parent_(parent) {
-    showing_ = true;
+    : ActiveSkinFrame(parent, skinUrl(), SKIN_CLASS) {
     load();
 }
 
 HerbalGardenFrame::~HerbalGardenFrame() {
-    skinLoad_.reset();
     listen(false);
     if (showerListening_)
         EventManager::removeEventListener(rt::Event::ENTER_FRAME,
@@ -78,14 +75,7 @@ HerbalGardenFrame::~HerbalGardenFrame() {
     if (touch_) touch_->stop();
 }
 
-void HerbalGardenFrame::load() {
-    skinLoad_ =
-        ActiveSkinLoad::start(skinUrl(), SKIN_CLASS, [this](auto loaded) { onSkin(std::move(loaded)); });
-}
-
-void HerbalGardenFrame::onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded) {
-    skinLoad_.reset();
-    skin_ = std::move(loaded);
+void HerbalGardenFrame::build() {
     skin_->setName("herbalGardenMc");
     auto parent = parent_.lock();
     auto& classes = rt::ClassRegistry::instance();
@@ -116,8 +106,6 @@ void HerbalGardenFrame::onSkin(std::shared_ptr<rt::DisplayObjectContainer> loade
     if (QvConfig::isBigFrame()) bigFrame_ = PublicAsset::bigFrame();
     touch_ = std::make_shared<Touch>(skin_);
     touch_->addEventListener(Touch::CLICK, rt::listener(this, &HerbalGardenFrame::onClick));
-    align();
-    if (showing_) show();
 }
 
 void HerbalGardenFrame::listen(bool on) {
@@ -134,17 +122,10 @@ void HerbalGardenFrame::listen(bool on) {
     EventManager::listen(FunOpenData::OPEN, rt::listener(this, &HerbalGardenFrame::onFunOpen), on);
 }
 
-void HerbalGardenFrame::show() {
-    showing_ = true;
-    if (!skin_) {
-        if (!skinLoad_) load();
-        return;
-    }
-    auto host = parent_.lock();
-    if (!host) return;
+void HerbalGardenFrame::opened(rt::DisplayObjectContainer& host) {
     listen(true);
-    host->addChild(skin_);
-    if (bigFrame_) host->addChild(bigFrame_);
+    host.addChild(skin_);
+    if (bigFrame_) host.addChild(bigFrame_);
     touch_->start();
     roleList_->show();
     garden_->show();
@@ -161,12 +142,7 @@ void HerbalGardenFrame::writeTopBar() {
     onGold(rt::Value());
 }
 
-void HerbalGardenFrame::hide() {
-    showing_ = false;
-    if (!skin_) {
-        skinLoad_.reset();
-        return;
-    }
+void HerbalGardenFrame::closed() {
     listen(false);
     if (skin_->parent()) skin_->parent()->removeChild(skin_.get());
     if (bigFrame_ && bigFrame_->parent()) bigFrame_->parent()->removeChild(bigFrame_.get());

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/view/ui/active/IChildFrame.h"
+#include "game/view/ui/active/ActiveSkinFrame.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
@@ -14,7 +14,6 @@ class GardenFrame;
 class GoldRoll;
 class HireFrame;
 class PlantFrame;
-class ActiveSkinLoad;
 class QvSound;
 class RoleListFrame;
 class Touch;
@@ -35,7 +34,7 @@ class MovieClip;
 // the tree or a harvest plays a shower and then rolls the top-bar number up.
 // One gesture recogniser covers the whole skin, the tooltip included, and
 // dispatches by instance name.
-class HerbalGardenFrame : public rt::Object, public IChildFrame {
+class HerbalGardenFrame : public ActiveSkinFrame {
 public:
     static constexpr std::string_view SKIN_CLASS = "asset.ui.active.HerbalGardenMc";
     static constexpr std::string_view RMB_SHOWER_CLASS = "asset.ui.active.hotelMc.RmbMc";
@@ -53,13 +52,10 @@ public:
 
     static std::string skinUrl();
 
-    void show() override;
-    void hide() override;
     void align() override;
 
     // The garden on view: the player's own uid for the own garden.
     int friendUid() const { return friendUid_; }
-    const std::shared_ptr<rt::DisplayObjectContainer>& skin() const { return skin_; }
     const std::shared_ptr<GardenFrame>& garden() const { return garden_; }
     const std::shared_ptr<CashCowFrame>& cashCow() const { return cashCow_; }
     const std::shared_ptr<FarmerTips>& tips() const { return tips_; }
@@ -70,8 +66,9 @@ public:
     bool showerPlaying() const;
 
 private:
-    void load();
-    void onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded);
+    void build() override;
+    void opened(rt::DisplayObjectContainer& host) override;
+    void closed() override;
     void listen(bool on);
     void showGarden(int uid);
     void fillIntimacy(int uid);
@@ -93,8 +90,6 @@ private:
     void finishShowers();
     int moneyTree() const;
 
-    std::weak_ptr<rt::DisplayObjectContainer> parent_;
-    std::shared_ptr<rt::DisplayObjectContainer> skin_;
     std::shared_ptr<rt::DisplayObject> bigFrame_;
     std::shared_ptr<rt::MovieClip> rmbShower_;
     std::shared_ptr<rt::MovieClip> drugsShower_;
@@ -108,10 +103,8 @@ private:
     std::shared_ptr<RoleListFrame> roleList_;
     std::shared_ptr<herbalGarden::NoticeFrame> notice_;
     std::shared_ptr<Touch> touch_;
-    std::unique_ptr<ActiveSkinLoad> skinLoad_;
     std::shared_ptr<QvSound> music_;
     int friendUid_ = 0;
     int drugsAmount_ = 0;
-    bool showing_ = false;
     bool showerListening_ = false;
 };

@@ -16,7 +16,6 @@
 #include "game/view/ui/PublicAsset.h"
 #include "game/view/ui/UiConfig.h"
 #include "game/view/ui/active/ActiveLayer.h"
-#include "game/view/ui/active/ActiveSkinLoad.h"
 #include "game/view/ui/active/hotel/CookingFrame.h"
 #include "game/view/ui/active/hotel/DataInfo.h"
 #include "game/view/ui/active/hotel/HotelTips.h"
@@ -50,25 +49,17 @@ int HotelFrame::getEmptySeatNum() {
     return n;
 }
 
-HotelFrame::HotelFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent) : parent_(parent) {
-    showing_ = true;
+HotelFrame::HotelFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent)
+    : ActiveSkinFrame(parent, skinUrl(), SKIN_CLASS) {
     load();
 }
 
 HotelFrame::~HotelFrame() {
-    skinLoad_.reset();
     listen(false);
     if (touch_) touch_->stop();
 }
 
-void HotelFrame::load() {
-    skinLoad_ =
-        ActiveSkinLoad::start(skinUrl(), SKIN_CLASS, [this](auto loaded) { onSkin(std::move(loaded)); });
-}
-
-void HotelFrame::onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded) {
-    skinLoad_.reset();
-    skin_ = std::move(loaded);
+void HotelFrame::build() {
     skin_->setName("hotelMc");
     bottomMc_ = skin_->getChild<rt::MovieClip>("bottomMc");
     if (bottomMc_) bottomMc_->stop();
@@ -87,8 +78,6 @@ void HotelFrame::onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded) {
     if (QvConfig::isBigFrame()) bigFrame_ = PublicAsset::bigFrame();
     touch_ = std::make_shared<Touch>(skin_);
     touch_->addEventListener(Touch::CLICK, rt::listener(this, &HotelFrame::onClick));
-    align();
-    if (showing_) show();
 }
 
 void HotelFrame::listen(bool on) {
@@ -105,17 +94,10 @@ void HotelFrame::listen(bool on) {
         EventManager::removeEventListener(TimeManager::TIME_UPDATE, rt::listener(this, &HotelFrame::onTime));
 }
 
-void HotelFrame::show() {
-    showing_ = true;
-    if (!skin_) {
-        if (!skinLoad_) load();
-        return;
-    }
-    auto host = parent_.lock();
-    if (!host) return;
+void HotelFrame::opened(rt::DisplayObjectContainer& host) {
     listen(true);
-    host->addChild(skin_);
-    if (bigFrame_) host->addChild(bigFrame_);
+    host.addChild(skin_);
+    if (bigFrame_) host.addChild(bigFrame_);
     touch_->start();
     for (const auto& pan : pans_) pan->show();
     for (const auto& seat : seats_) seat->show();
@@ -126,12 +108,7 @@ void HotelFrame::show() {
     if (!music_) music_ = SoundManager::play(MUSIC, 0, SoundManager::BG_CHANNEL, false, true);
 }
 
-void HotelFrame::hide() {
-    showing_ = false;
-    if (!skin_) {
-        skinLoad_.reset();
-        return;
-    }
+void HotelFrame::closed() {
     listen(false);
     if (skin_->parent()) skin_->parent()->removeChild(skin_.get());
     if (bigFrame_ && bigFrame_->parent()) bigFrame_->parent()->removeChild(bigFrame_.get());

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/view/ui/active/IChildFrame.h"
+#include "game/view/ui/active/ActiveSkinFrame.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
@@ -15,7 +15,6 @@ class DigitalButting;
 class GoldRoll;
 class HotelTips;
 class PanIcon;
-class ActiveSkinLoad;
 class QvSound;
 class Seat;
 class Touch;
@@ -33,7 +32,7 @@ class MovieClip;
 // pieces talk on the hub; this frame answers the guest calls and the
 // opening of stoves, which go through the confirm dialog and the ingot
 // check before anything is sent.
-class HotelFrame : public rt::Object, public IChildFrame {
+class HotelFrame : public ActiveSkinFrame {
 public:
     static constexpr std::string_view SKIN_CLASS = "asset.ui.active.HotelMc";
     static constexpr const char* MUSIC = "sound/hotel.mp3";
@@ -60,11 +59,8 @@ public:
     // Seats of the model with no guest, the VIP table included.
     static int getEmptySeatNum();
 
-    void show() override;
-    void hide() override;
     void align() override;
 
-    const std::shared_ptr<rt::DisplayObjectContainer>& skin() const { return skin_; }
     const std::shared_ptr<Seat>& seat(int n) const { return seats_[n - 1]; }
     const std::shared_ptr<PanIcon>& pan(int n) const { return pans_[n - 1]; }
     const std::shared_ptr<CookingFrame>& cookingFrame() const { return cooking_; }
@@ -75,8 +71,9 @@ public:
     void addRole(bool isfree, int num, int seatId);
 
 private:
-    void onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded);
-    void load();
+    void build() override;
+    void opened(rt::DisplayObjectContainer& host) override;
+    void closed() override;
     void listen(bool on);
     void updateBottom();
     void onTime(const rt::Value&);
@@ -96,8 +93,6 @@ private:
     void onCalled(int num, int seatId, int marked, int serving, std::function<bool()> finish);
     void redrawStoves();
 
-    std::weak_ptr<rt::DisplayObjectContainer> parent_;
-    std::shared_ptr<rt::DisplayObjectContainer> skin_;
     std::shared_ptr<rt::MovieClip> bottomMc_;
     std::shared_ptr<rt::DisplayObject> bigFrame_;
     std::array<std::shared_ptr<Seat>, SEATS> seats_;
@@ -108,8 +103,6 @@ private:
     std::shared_ptr<GoldRoll> goldRoll_;
     std::shared_ptr<Touch> touch_;
     std::shared_ptr<QvSound> music_;
-    std::unique_ptr<ActiveSkinLoad> skinLoad_;
     std::function<bool()> callFinish_;
     int effectsToWait_ = 0;
-    bool showing_ = false;
 };

@@ -10,7 +10,6 @@
 #include "game/data/player/MineData.h"
 #include "game/view/ui/UiConfig.h"
 #include "game/view/ui/active/ActiveLayer.h"
-#include "game/view/ui/active/ActiveSkinLoad.h"
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/active/HelpLight.h"
 #include "game/view/ui/active/house/MineFrame.h"
@@ -25,25 +24,17 @@ std::string HouseFrame::skinUrl() {
     return Config::ASSET_UI_URL + "house.skn";
 }
 
-HouseFrame::HouseFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent) : parent_(parent) {
-    showing_ = true;
+HouseFrame::HouseFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent)
+    : ActiveSkinFrame(parent, skinUrl(), SKIN_CLASS) {
     load();
 }
 
 HouseFrame::~HouseFrame() {
-    skinLoad_.reset();
     EventManager::removeEventListener(MineData::UPDATE, rt::listener(this, &HouseFrame::redraw));
     if (touch_) touch_->stop();
 }
 
-void HouseFrame::load() {
-    skinLoad_ =
-        ActiveSkinLoad::start(skinUrl(), SKIN_CLASS, [this](auto loaded) { onSkin(std::move(loaded)); });
-}
-
-void HouseFrame::onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded) {
-    skinLoad_.reset();
-    skin_ = std::move(loaded);
+void HouseFrame::build() {
     skin_->setName("houseMc");
     for (int n = 1; n <= CARDS; ++n)
         cards_[n - 1] = std::make_shared<MineFrame>(
@@ -60,20 +51,11 @@ void HouseFrame::onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded) {
     }
     touch_ = std::make_shared<Touch>(skin_);
     touch_->addEventListener(Touch::CLICK, rt::listener(this, &HouseFrame::onClick));
-    align();
-    if (showing_) show();
 }
 
-void HouseFrame::show() {
-    showing_ = true;
-    if (!skin_) {
-        if (!skinLoad_) load();
-        return;
-    }
-    auto host = parent_.lock();
-    if (!host) return;
+void HouseFrame::opened(rt::DisplayObjectContainer& host) {
     EventManager::addEventListener(MineData::UPDATE, rt::listener(this, &HouseFrame::redraw));
-    host->addChild(skin_);
+    host.addChild(skin_);
     touch_->start();
     if (auto helpBtn = skin_->getChild<rt::DisplayObjectContainer>("helpBtn"))
         HelpLight::showOnce(SKIN_CLASS, *helpBtn);
@@ -84,12 +66,7 @@ void HouseFrame::show() {
     redraw();
 }
 
-void HouseFrame::hide() {
-    showing_ = false;
-    if (!skin_) {
-        skinLoad_.reset();
-        return;
-    }
+void HouseFrame::closed() {
     if (auto helpBtn = skin_->getChild<rt::DisplayObjectContainer>("helpBtn")) HelpLight::remove(*helpBtn);
     EventManager::removeEventListener(MineData::UPDATE, rt::listener(this, &HouseFrame::redraw));
     if (skin_->parent()) skin_->parent()->removeChild(skin_.get());

@@ -5,12 +5,11 @@
 #include <string>
 #include <string_view>
 
-#include "game/view/ui/active/IChildFrame.h"
+#include "game/view/ui/active/ActiveSkinFrame.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class MineFrame;
-class ActiveSkinLoad;
 class Touch;
 
 namespace rt {
@@ -20,7 +19,7 @@ class DisplayObjectContainer;
 // The mines window: one card for each mine the player holds, at most four,
 // with what each yields and how long its hold still runs; a card gives its
 // mine up. The help button glows at the first opening of each role.
-class HouseFrame : public rt::Object, public IChildFrame {
+class HouseFrame : public ActiveSkinFrame {
 public:
     static constexpr std::string_view SKIN_CLASS = "asset.ui.active.HouseMc";
     static constexpr int CARDS = 4;
@@ -32,24 +31,18 @@ public:
 
     static std::string skinUrl();
 
-    void show() override;
-    void hide() override;
     void align() override;
 
-    const std::shared_ptr<rt::DisplayObjectContainer>& skin() const { return skin_; }
     MineFrame* card(int n) const { return n >= 1 && n <= CARDS ? cards_[n - 1].get() : nullptr; }
 
 private:
-    void load();
-    void onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded);
+    void build() override;
+    void opened(rt::DisplayObjectContainer& host) override;
+    void closed() override;
     void redraw(const rt::Value& = rt::Value::null());
     void onClick(const rt::Value& target);
     void help();
 
-    std::weak_ptr<rt::DisplayObjectContainer> parent_;
-    std::shared_ptr<rt::DisplayObjectContainer> skin_;
     std::array<std::shared_ptr<MineFrame>, CARDS> cards_;
     std::shared_ptr<Touch> touch_;
-    std::unique_ptr<ActiveSkinLoad> skinLoad_;
-    bool showing_ = false;
 };

@@ -1,7 +1,6 @@
 #include "game/view/ui/active/lineupFrame/LineupMainFrame.h"
 
 #include "engine/event/EventManager.h"
-#include "engine/manager/UiLoader.h"
 #include "engine/system/StageManager.h"
 #include "engine/touch/Touch.h"
 #include "engine/util/StringUtil.h"
@@ -12,6 +11,7 @@
 #include "game/data/player/funOpenData/FunOpenData.h"
 #include "game/data/vo/LineupVO.h"
 #include "game/view/ui/active/ActiveLayer.h"
+#include "game/view/ui/active/ActiveSkinLoad.h"
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/active/HelpLight.h"
 #include "game/view/ui/active/lineupFrame/lineup/LineupFrame.h"
@@ -21,13 +21,11 @@
 #include "game/view/ui/popup/PopupLayer.h"
 #include "game/view/ui/popup/helpFrame/UiHelpFrame.h"
 #include "game/view/ui/progress/BusyReply.h"
-#include "game/view/ui/progress/SmallLoading.h"
 #include "game/view/ui/taskEvent/TaskEventMain.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/Graphics.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Shape.h"
-#include "runtime/skin/ClassRegistry.h"
 #include "runtime/text/TextField.h"
 
 namespace {
@@ -60,43 +58,27 @@ int LineupMainFrame::partnerLimit() {
 
 LineupMainFrame::LineupMainFrame(std::shared_ptr<rt::DisplayObjectContainer> parent)
     : parent_(std::move(parent)) {
-    SmallLoading::show(0);
-    skinWait_ = true;
-    EventManager::addEventListener(UiLoader::eventOf(URL()), rt::listener(this, &LineupMainFrame::onSkin));
-    UiLoader::load(URL());
+    skinLoad_ = ActiveSkinLoad::start(URL(), CLASS_NAME, [this](auto loaded) { onSkin(std::move(loaded)); });
 }
 
 LineupMainFrame::~LineupMainFrame() {
-    EventManager::removeEventListener(UiLoader::eventOf(URL()), rt::listener(this, &LineupMainFrame::onSkin));
-    EventManager::removeEventListener(UiLoader::eventOf(LookFrame::URL()),
-                                      rt::listener(this, &LineupMainFrame::onShareSkin));
-    if (skinWait_) SmallLoading::hide();
     hide();
 }
 
 // The look popup's skin lives in the partner screens' shared movie, which
-// comes in after the window's own.
-void LineupMainFrame::onSkin(const rt::Value&) {
-    EventManager::removeEventListener(UiLoader::eventOf(URL()), rt::listener(this, &LineupMainFrame::onSkin));
-    EventManager::addEventListener(UiLoader::eventOf(LookFrame::URL()),
-                                   rt::listener(this, &LineupMainFrame::onShareSkin));
-    UiLoader::load(LookFrame::URL());
-}
-
-void LineupMainFrame::onShareSkin(const rt::Value&) {
-    EventManager::removeEventListener(UiLoader::eventOf(LookFrame::URL()),
-                                      rt::listener(this, &LineupMainFrame::onShareSkin));
-    skinWait_ = false;
-    SmallLoading::hide();
-    build();
-    if (!skin) return;
-    align();
-    show();
+// comes in after the window's own; the window is built once both are in
+// (the look popup stays empty without its own).
+void LineupMainFrame::onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded) {
+    shareLoad_ = std::make_unique<PopupSkinLoad>(LookFrame::URL(), std::string(LookFrame::CLASS_NAME),
+                                                 [this, loaded](auto) {
+                                                     skin = loaded;
+                                                     build();
+                                                     align();
+                                                     show();
+                                                 });
 }
 
 void LineupMainFrame::build() {
-    skin = rt::ClassRegistry::instance().create<rt::DisplayObjectContainer>(CLASS_NAME);
-    if (!skin) return;
     skin->setName("lineupMc");
     skin->setMouseEnabled(false);
     if (auto tab = skin->getChild<rt::MovieClip>("lineupBtn")) {

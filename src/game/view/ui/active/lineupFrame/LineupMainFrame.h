@@ -9,11 +9,13 @@
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
+class ActiveSkinLoad;
 class LineupFrame;
 class NineGridFrame;
 class TeamFrame;
 class LineupVO;
 class LookFrame;
+class PopupSkinLoad;
 class Touch;
 namespace rt {
 class DisplayObjectContainer;
@@ -64,8 +66,7 @@ public:
     std::shared_ptr<rt::DisplayObjectContainer> skin;
 
 private:
-    void onSkin(const rt::Value&);
-    void onShareSkin(const rt::Value&);
+    void onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded);
     void build();
     void onClick(const rt::Value& target);
     void onUpdateFrame(const rt::Value& vo);
@@ -81,5 +82,6 @@ private:
     std::shared_ptr<rt::Shape> lookBg_;
     std::shared_ptr<rt::MovieClip> slipMc_;
     std::shared_ptr<Touch> touch_;
-    bool skinWait_ = false;
+    std::unique_ptr<ActiveSkinLoad> skinLoad_;
+    std::unique_ptr<PopupSkinLoad> shareLoad_;
 };

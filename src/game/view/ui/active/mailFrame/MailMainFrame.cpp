@@ -5,7 +5,6 @@
 #include "engine/touch/Touch.h"
 #include "game/Config.h"
 #include "game/view/ui/active/ActiveLayer.h"
-#include "game/view/ui/active/ActiveSkinLoad.h"
 #include "game/view/ui/active/mailFrame/MailFrame.h"
 #include "game/view/ui/active/mailFrame/RecvFrame.h"
 #include "game/view/ui/active/mailFrame/SendFrame.h"
@@ -28,25 +27,17 @@ std::string MailMainFrame::skinUrl() {
     return Config::ASSET_UI_URL + "letter.skn";
 }
 
-MailMainFrame::MailMainFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent) : parent_(parent) {
-    showing_ = true;
+MailMainFrame::MailMainFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent)
+    : ActiveSkinFrame(parent, skinUrl(), SKIN_CLASS) {
     load();
 }
 
 MailMainFrame::~MailMainFrame() {
-    skinLoad_.reset();
     listen(false);
     if (touch_) touch_->stop();
 }
 
-void MailMainFrame::load() {
-    skinLoad_ =
-        ActiveSkinLoad::start(skinUrl(), SKIN_CLASS, [this](auto loaded) { onSkin(std::move(loaded)); });
-}
-
-void MailMainFrame::onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded) {
-    skinLoad_.reset();
-    skin_ = std::move(loaded);
+void MailMainFrame::build() {
     skin_->setName("letterMc");
     for (std::string_view name : TABS)
         if (auto tab = skin_->getChild<rt::MovieClip>(name)) {
@@ -61,8 +52,6 @@ void MailMainFrame::onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded) {
     markTab("allBtn");
     touch_ = std::make_shared<Touch>(skin_);
     touch_->addEventListener(Touch::CLICK, rt::listener(this, &MailMainFrame::onClick));
-    align();
-    if (showing_) show();
 }
 
 void MailMainFrame::listen(bool on) {
@@ -73,28 +62,16 @@ void MailMainFrame::listen(bool on) {
     EventManager::listen(RecvFrame::BACK_MAIL, rt::listener(this, &MailMainFrame::onBackMail), on);
 }
 
-void MailMainFrame::show() {
-    showing_ = true;
-    if (!skin_) {
-        if (!skinLoad_) load();
-        return;
-    }
-    auto parent = parent_.lock();
-    if (!parent) return;
+void MailMainFrame::opened(rt::DisplayObjectContainer& host) {
     MailData::allSoft();
     listen(true);
-    parent->addChild(skin_);
+    host.addChild(skin_);
     touch_->start();
     mailFrame_->show();
     selectTab(tab_);
 }
 
-void MailMainFrame::hide() {
-    showing_ = false;
-    if (!skin_) {
-        skinLoad_.reset();
-        return;
-    }
+void MailMainFrame::closed() {
     listen(false);
     if (skin_->parent()) skin_->parent()->removeChild(skin_.get());
     touch_->stop();

@@ -2,6 +2,7 @@
 
 #include "engine/event/EventManager.h"
 #include "engine/touch/Touch.h"
+#include "engine/ui/list/TileIndex.h"
 #include "engine/ui/list/TouchList.h"
 #include "engine/util/StringUtil.h"
 #include "game/view/ViewManager.h"
@@ -18,17 +19,6 @@
 namespace mail {
 
 namespace {
-
-int tileIndex(const std::string& name) {
-    const size_t at = name.find("tile_");
-    if (at == std::string::npos || at + 5 >= name.size()) return -1;
-    int n = 0;
-    for (size_t i = at + 5; i < name.size(); ++i) {
-        if (name[i] < '0' || name[i] > '9' || n > 1000) return -1;
-        n = n * 10 + (name[i] - '0');
-    }
-    return n;
-}
 
 // The text is markup already.
 std::string tipText(const std::string& text) {

@@ -9,6 +9,7 @@
 #include "game/view/ui/UiConfig.h"
 #include "game/view/ui/active/mailFrame/MailTile.h"
 #include "game/view/ui/active/mailFrame/PrizeFrame.h"
+#include "game/view/ui/active/skill/SkillText.h"
 #include "game/view/ui/progress/BusyReply.h"
 #include "game/view/ui/reward/Reward.h"
 #include "game/view/ui/tips/NormalWarn.h"
@@ -71,14 +72,7 @@ std::string RecvFrame::dateText(double timeMs) {
 }
 
 void RecvFrame::setText(std::string_view name, const std::string& text, bool html) {
-    auto field = skin_->getChild<rt::TextField>(name);
-    if (!field) return;
-    if (html) {
-        field->setHtmlText(text);
-    } else {
-        field->setText(text);
-    }
-    UiConfig::setTextFont(*field);
+    SkillText::set(skin_, name, text, html);
 }
 
 void RecvFrame::update(const std::shared_ptr<MailVO>& letter) {

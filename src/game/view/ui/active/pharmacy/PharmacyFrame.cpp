@@ -9,7 +9,6 @@
 #include "game/data/player/PlayerData.h"
 #include "game/view/ui/UiConfig.h"
 #include "game/view/ui/active/ActiveLayer.h"
-#include "game/view/ui/active/ActiveSkinLoad.h"
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/active/HelpLight.h"
 #include "game/view/ui/active/pharmacy/AttrFrame.h"
@@ -37,25 +36,17 @@ std::string PharmacyFrame::skinUrl() {
     return Config::ASSET_UI_URL + "pharmacy.skn";
 }
 
-PharmacyFrame::PharmacyFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent) : parent_(parent) {
-    showing_ = true;
+PharmacyFrame::PharmacyFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent)
+    : ActiveSkinFrame(parent, skinUrl(), SKIN_CLASS) {
     load();
 }
 
 PharmacyFrame::~PharmacyFrame() {
-    skinLoad_.reset();
     listen(false);
     if (touch_) touch_->stop();
 }
 
-void PharmacyFrame::load() {
-    skinLoad_ =
-        ActiveSkinLoad::start(skinUrl(), SKIN_CLASS, [this](auto loaded) { onSkin(std::move(loaded)); });
-}
-
-void PharmacyFrame::onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded) {
-    skinLoad_.reset();
-    skin_ = std::move(loaded);
+void PharmacyFrame::build() {
     skin_->setName("pharmacyMc");
     if (auto tag = skin_->getChild<rt::MovieClip>("tagBtn")) tag->gotoAndStop(2);
     if (auto arrow = skin_->getChild<rt::MovieClip>("arrowMc")) arrow->gotoAndStop(1);
@@ -72,8 +63,6 @@ void PharmacyFrame::onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded) {
         std::make_shared<pharmacy::AttrFrame>(skin_->getChild<rt::DisplayObjectContainer>("attrMc"), skin_);
     touch_ = std::make_shared<Touch>(skin_);
     touch_->addEventListener(Touch::CLICK, rt::listener(this, &PharmacyFrame::onClick));
-    align();
-    if (showing_) show();
 }
 
 void PharmacyFrame::listen(bool on) {
@@ -82,16 +71,9 @@ void PharmacyFrame::listen(bool on) {
     EventManager::listen(PrescriptionList::ATTR_UPDATE, rt::listener(this, &PharmacyFrame::onAttr), on);
 }
 
-void PharmacyFrame::show() {
-    showing_ = true;
-    if (!skin_) {
-        if (!skinLoad_) load();
-        return;
-    }
-    auto host = parent_.lock();
-    if (!host) return;
+void PharmacyFrame::opened(rt::DisplayObjectContainer& host) {
     listen(true);
-    host->addChild(skin_);
+    host.addChild(skin_);
     kind_ = PharmacyData::RECOVER_TYPE;
     if (auto arrow = skin_->getChild<rt::MovieClip>("arrowMc")) arrow->gotoAndStop(1);
     tab_ = skin_->getChild<rt::DisplayObjectContainer>("recoverBtn");
@@ -103,12 +85,7 @@ void PharmacyFrame::show() {
     redraw();
 }
 
-void PharmacyFrame::hide() {
-    showing_ = false;
-    if (!skin_) {
-        skinLoad_.reset();
-        return;
-    }
+void PharmacyFrame::closed() {
     if (auto helpBtn = skin_->getChild<rt::DisplayObjectContainer>("helpBtn")) HelpLight::remove(*helpBtn);
     listen(false);
     if (skin_->parent()) skin_->parent()->removeChild(skin_.get());

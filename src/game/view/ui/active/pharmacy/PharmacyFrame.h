@@ -4,11 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "game/view/ui/active/IChildFrame.h"
+#include "game/view/ui/active/ActiveSkinFrame.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
-class ActiveSkinLoad;
 class PrescriptionList;
 class Touch;
 
@@ -27,7 +26,7 @@ class MovieClip;
 // detail panel of the chosen recipe where drugs are refined from herbs, and
 // the herb stock. Every showing starts on the recovery kind with nothing
 // chosen; the help button glows at the first opening of each role.
-class PharmacyFrame : public rt::Object, public IChildFrame {
+class PharmacyFrame : public ActiveSkinFrame {
 public:
     static constexpr std::string_view SKIN_CLASS = "asset.ui.active.PharmacyMc";
     static constexpr std::string_view SELECTED_CLASS = "asset.ui.active.pharmacyMc.SelectedMc";
@@ -38,19 +37,17 @@ public:
 
     static std::string skinUrl();
 
-    void show() override;
-    void hide() override;
     void align() override;
     void showSelectMc(const std::shared_ptr<rt::DisplayObjectContainer>& button);
 
     int kind() const { return kind_; }
-    const std::shared_ptr<rt::DisplayObjectContainer>& skin() const { return skin_; }
     const std::shared_ptr<PrescriptionList>& list() const { return list_; }
     const std::shared_ptr<pharmacy::AttrFrame>& attr() const { return attr_; }
 
 private:
-    void load();
-    void onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded);
+    void build() override;
+    void opened(rt::DisplayObjectContainer& host) override;
+    void closed() override;
     void listen(bool on);
     void redraw();
     void writeDrug();
@@ -61,14 +58,10 @@ private:
     void onAttr(const rt::Value& row);
     void help();
 
-    std::weak_ptr<rt::DisplayObjectContainer> parent_;
-    std::shared_ptr<rt::DisplayObjectContainer> skin_;
     std::shared_ptr<rt::DisplayObject> selectMc_;
     std::shared_ptr<rt::DisplayObjectContainer> tab_;
     std::shared_ptr<PrescriptionList> list_;
     std::shared_ptr<pharmacy::AttrFrame> attr_;
     std::shared_ptr<Touch> touch_;
-    std::unique_ptr<ActiveSkinLoad> skinLoad_;
     int kind_ = 3;
-    bool showing_ = false;
 };

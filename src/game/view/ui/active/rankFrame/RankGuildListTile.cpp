@@ -11,18 +11,6 @@
 #include "runtime/display/MovieClip.h"
 #include "runtime/text/TextField.h"
 
-namespace {
-
-void setText(rt::DisplayObjectContainer& row, std::string_view name, std::string_view text,
-             std::string_view colour) {
-    auto txt = row.getChild<rt::TextField>(name);
-    if (!txt) return;
-    txt->setHtmlText(StringUtil::setColor(StringUtil::escapeHtml(text), colour));
-    UiConfig::setTextFont(*txt);
-}
-
-}  // namespace
-
 void RankGuildListTile::setup(const std::shared_ptr<rt::DisplayObject>& skin,
                               const std::shared_ptr<rt::DisplayObjectContainer>& parent) {
     BaseUiTile::setup(skin, parent);
@@ -45,13 +33,13 @@ void RankGuildListTile::update(const rt::Value& item) {
         self && self->leagueId == league.leagueId ? RankListTile::OWN_COLOR : RankListTile::COLOR;
     const std::string boss = league.bossBaseRole ? league.bossBaseRole->name : "";
     const int camp = league.createBaseRole ? league.createBaseRole->camp : 0;
-    setText(*row_, "guildNameTxt", league.leagueName, colour);
-    setText(*row_, "guildUserTxt", boss, colour);
-    setText(*row_, "lvTxt", std::to_string(league.leagueLv), colour);
-    setText(*row_, "NumTxt", std::to_string(league.leagueNum), colour);
-    setText(*row_, "campTxt", DataIdTo::campToString(camp).value_or(""), colour);
-    setText(*row_, "strengthTxt", std::to_string(league.leagueStrength), colour);
-    setText(*row_, "abilityTxt", std::to_string(league.leagueWealth), colour);
+    RankListTile::drawText(*row_, "guildNameTxt", league.leagueName, colour);
+    RankListTile::drawText(*row_, "guildUserTxt", boss, colour);
+    RankListTile::drawText(*row_, "lvTxt", std::to_string(league.leagueLv), colour);
+    RankListTile::drawText(*row_, "NumTxt", std::to_string(league.leagueNum), colour);
+    RankListTile::drawText(*row_, "campTxt", DataIdTo::campToString(camp).value_or(""), colour);
+    RankListTile::drawText(*row_, "strengthTxt", std::to_string(league.leagueStrength), colour);
+    RankListTile::drawText(*row_, "abilityTxt", std::to_string(league.leagueWealth), colour);
 }
 
 void RankGuildListTile::clear() {

@@ -4,6 +4,7 @@
 
 #include "engine/event/EventManager.h"
 #include "engine/touch/Touch.h"
+#include "engine/ui/list/TileIndex.h"
 #include "engine/ui/list/TouchList.h"
 #include "engine/util/StringUtil.h"
 #include "game/LanguageConfig.h"
@@ -19,18 +20,6 @@
 #include "runtime/text/TextField.h"
 
 namespace {
-
-// The index after "tile_" in a part's name, or -1.
-int tileIndex(const std::string& name) {
-    const size_t at = name.find("tile_");
-    if (at == std::string::npos || at + 5 >= name.size()) return -1;
-    int n = 0;
-    for (size_t i = at + 5; i < name.size(); ++i) {
-        if (name[i] < '0' || name[i] > '9' || n > 1000) return -1;
-        n = n * 10 + (name[i] - '0');
-    }
-    return n;
-}
 
 void setText(rt::DisplayObjectContainer& skin, std::string_view name, const std::string& html) {
     auto txt = skin.getChild<rt::TextField>(name);

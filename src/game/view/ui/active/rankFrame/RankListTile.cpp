@@ -10,18 +10,6 @@
 #include "runtime/display/MovieClip.h"
 #include "runtime/text/TextField.h"
 
-namespace {
-
-void setText(rt::DisplayObjectContainer& row, std::string_view name, std::string_view text,
-             std::string_view colour) {
-    auto txt = row.getChild<rt::TextField>(name);
-    if (!txt) return;
-    txt->setHtmlText(StringUtil::setColor(StringUtil::escapeHtml(text), colour));
-    UiConfig::setTextFont(*txt);
-}
-
-}  // namespace
-
 void RankListTile::setup(const std::shared_ptr<rt::DisplayObject>& skin,
                          const std::shared_ptr<rt::DisplayObjectContainer>& parent) {
     BaseUiTile::setup(skin, parent);
@@ -31,6 +19,14 @@ void RankListTile::setup(const std::shared_ptr<rt::DisplayObject>& skin,
     row_->setMouseChildren(false);
     row_->setCacheAsBitmap(true);
     row_->stop();
+}
+
+void RankListTile::drawText(rt::DisplayObjectContainer& row, std::string_view name, std::string_view text,
+                            std::string_view colour) {
+    auto txt = row.getChild<rt::TextField>(name);
+    if (!txt) return;
+    txt->setHtmlText(StringUtil::setColor(StringUtil::escapeHtml(text), colour));
+    UiConfig::setTextFont(*txt);
 }
 
 void RankListTile::drawPlace(rt::MovieClip& rankMc, int rank) {
@@ -54,10 +50,10 @@ void RankListTile::update(const rt::Value& item) {
     if (auto place = row_->getChild<rt::MovieClip>("rankMc")) drawPlace(*place, vo_->rank);
     const BaseRoleVO& role = *vo_->baseRoleVO;
     const std::string_view colour = vo_->uid == PlayerData::uid() ? OWN_COLOR : COLOR;
-    setText(*row_, "nameTxt", role.name, colour);
-    setText(*row_, "lvTxt", std::to_string(role.lv), colour);
-    setText(*row_, "gangTxt", DataIdTo::gangIdToString(role.gangId).value_or(""), colour);
-    setText(*row_, "abilityTxt", std::to_string(vo_->value), colour);
+    drawText(*row_, "nameTxt", role.name, colour);
+    drawText(*row_, "lvTxt", std::to_string(role.lv), colour);
+    drawText(*row_, "gangTxt", DataIdTo::gangIdToString(role.gangId).value_or(""), colour);
+    drawText(*row_, "abilityTxt", std::to_string(vo_->value), colour);
 }
 
 void RankListTile::clear() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "engine/ui/list/BaseUiTile.h"
 #include "game/data/vo/RankVO.h"
@@ -35,6 +36,10 @@ public:
 
     // Puts a place clip on its picture (1 to 3) or on frame 4 with the number.
     static void drawPlace(rt::MovieClip& rankMc, int rank);
+    // Writes a text part of a row in colour; the text is escaped first, as
+    // names come from the server.
+    static void drawText(rt::DisplayObjectContainer& row, std::string_view name, std::string_view text,
+                         std::string_view colour);
 
 private:
     std::shared_ptr<RankVO> vo_;

@@ -10,7 +10,6 @@
 #include "game/data/player/OnlinePrizeData.h"
 #include "game/data/signIn/SignInData.h"
 #include "game/view/ui/active/ActiveLayer.h"
-#include "game/view/ui/active/ActiveSkinLoad.h"
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/active/activeFrame/ActiveFrame.h"
 #include "game/view/ui/active/briskInfoFrame/BriskInfoFrame.h"
@@ -36,17 +35,15 @@ std::string RewardFrame::calendarSkinUrl() {
     return Config::ASSET_UI_URL + "rewardCalendar.skn";
 }
 
-RewardFrame::RewardFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent) : parent_(parent) {
-    showing_ = true;
+RewardFrame::RewardFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent)
+    : ActiveSkinFrame(parent, skinUrl(), SKIN_CLASS) {
     // Movies load one at a time in request order, so the calendar's classes
     // are in before the hub's movie offers the same name.
     if (QvConfig::fonts == QvConfig::TRADITIONAL) UiLoader::load(calendarSkinUrl());
-    skinLoad_ =
-        ActiveSkinLoad::start(skinUrl(), SKIN_CLASS, [this](auto loaded) { onSkin(std::move(loaded)); });
+    load();
 }
 
 RewardFrame::~RewardFrame() {
-    skinLoad_.reset();
     if (signIn_) signIn_->hide();
     if (calendar_) calendar_->hide();
     if (prizes_) prizes_->hide();
@@ -54,9 +51,7 @@ RewardFrame::~RewardFrame() {
     if (touch_) touch_->stop();
 }
 
-void RewardFrame::onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded) {
-    skinLoad_.reset();
-    skin_ = std::move(loaded);
+void RewardFrame::build() {
     skin_->setName("rewardMc");
     if (QvConfig::fonts == QvConfig::TRADITIONAL)
         calendar_ = std::make_shared<SignInFrame>(skin_);
@@ -67,17 +62,11 @@ void RewardFrame::onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded) {
     touch_ = std::make_shared<Touch>(skin_);
     touch_->addEventListener(Touch::CLICK, rt::listener(this, &RewardFrame::onClick));
     highlight(SIGN_IN_TAG);
-    align();
-    if (showing_) show();
 }
 
-void RewardFrame::show() {
-    showing_ = true;
-    if (!skin_) return;
-    auto host = parent_.lock();
-    if (!host) return;
+void RewardFrame::opened(rt::DisplayObjectContainer& host) {
     hideTab();
-    host->addChild(skin_);
+    host.addChild(skin_);
     touch_->start();
     if (auto year = skin_->getChildByName(YEAR_BTN)) year->setVisible(YearFrame::inSeason());
     if (isSetPrevTag) return setPrevTag();
@@ -85,13 +74,11 @@ void RewardFrame::show() {
     showTab();
 }
 
-void RewardFrame::hide() {
-    showing_ = false;
+void RewardFrame::forget() {
     isSetPrevTag = false;
-    if (!skin_) {
-        skinLoad_.reset();
-        return;
-    }
+}
+
+void RewardFrame::closed() {
     if (skin_->parent()) skin_->parent()->removeChild(skin_.get());
     touch_->stop();
 }

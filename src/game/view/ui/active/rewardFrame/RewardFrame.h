@@ -4,11 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "game/view/ui/active/IChildFrame.h"
+#include "game/view/ui/active/ActiveSkinFrame.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
-class ActiveSkinLoad;
 class ActiveFrame;
 class BriskInfoFrame;
 class SignInFrame;
@@ -29,7 +28,7 @@ class MovieClip;
 // calendar (traditional). Both skins carry one class name; the traditional
 // edition's calendar comes from a movie of its own, loaded before the hub's,
 // so that its class is the one the name makes (the first definition wins).
-class RewardFrame : public rt::Object, public IChildFrame {
+class RewardFrame : public ActiveSkinFrame {
 public:
     static constexpr std::string_view SKIN_CLASS = "asset.ui.active.rewardMc";
     static constexpr std::string_view SIGN_IN_TAG = "singInTagBtn";
@@ -51,8 +50,6 @@ public:
     // The traditional edition's sign-in calendar.
     static std::string calendarSkinUrl();
 
-    void show() override;
-    void hide() override;
     void align() override;
 
     // The tab button of the first tab with something to claim.
@@ -60,7 +57,6 @@ public:
     void changeCurFrameBy();
     void setPrevTag();
 
-    const std::shared_ptr<rt::DisplayObjectContainer>& skin() const { return skin_; }
     SignInMainFrame* signInFrame() const { return signIn_.get(); }
     SignInFrame* calendarFrame() const { return calendar_.get(); }
     ActiveFrame* prizeFrame() const { return prizes_.get(); }
@@ -70,25 +66,24 @@ public:
     const std::string& prevTag() const { return prevTag_; }
 
 private:
-    void onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded);
+    void build() override;
+    void opened(rt::DisplayObjectContainer& host) override;
+    void closed() override;
+    void forget() override;
     void onClick(const rt::Value& target);
     void highlight(std::string_view tag);
     void hideTab();
     void showTab();
     void selectTag(std::string_view tag);
 
-    std::weak_ptr<rt::DisplayObjectContainer> parent_;
-    std::shared_ptr<rt::DisplayObjectContainer> skin_;
     std::shared_ptr<SignInMainFrame> signIn_;
     std::shared_ptr<SignInFrame> calendar_;
     std::shared_ptr<ActiveFrame> prizes_;
     std::shared_ptr<BriskInfoFrame> brisk_;
-    std::unique_ptr<ActiveSkinLoad> skinLoad_;
     std::shared_ptr<Touch> touch_;
     std::string highlighted_ = std::string(SIGN_IN_TAG);
     // The tab on show: the sign-in tag, the activity points tag, or one of
     // the prize tags for the prize tab.
     std::string currentTag_ = std::string(SIGN_IN_TAG);
     std::string prevTag_;
-    bool showing_ = false;
 };

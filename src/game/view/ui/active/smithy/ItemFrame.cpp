@@ -33,45 +33,14 @@ namespace smithy {
 
 namespace {
 
-constexpr std::string_view ICON_PREFIX = "icon_";
 constexpr std::string_view WORK_AREA = "bgMc";
 constexpr double LIST_X = -8;
 constexpr double LIST_Y = -8;
 constexpr double MASK_WIDTH = 424;
 constexpr double MASK_HEIGHT = 476;
 
-int iconOf(const std::shared_ptr<rt::DisplayObject>& target) {
-    if (!target) return -1;
-    const std::string& name = target->name();
-    if (name.rfind(ICON_PREFIX, 0) != 0 || name.size() == ICON_PREFIX.size() ||
-        name.size() > ICON_PREFIX.size() + 2)
-        return -1;
-    int icon = 0;
-    for (size_t i = ICON_PREFIX.size(); i < name.size(); ++i) {
-        if (name[i] < '0' || name[i] > '9') return -1;
-        icon = icon * 10 + (name[i] - '0');
-    }
-    return icon < ItemFrameTile::ICON_ALL_NUM ? icon : -1;
-}
-
-int qualityOf(const GoodsVO& goods) {
-    if (auto* equ = dynamic_cast<const EquVO*>(&goods)) return equ->quality;
-    if (auto* mate = dynamic_cast<const MateEquVO*>(&goods)) return mate->quality;
-    if (auto* item = dynamic_cast<const ItemVO*>(&goods)) {
-        const ItemTableVO* row = ItemTable::getTableVO(item->tableId);
-        return row ? row->quality : 0;
-    }
-    return 0;
-}
-
 bool isItem(const std::shared_ptr<GoodsVO>& goods) {
     return std::dynamic_pointer_cast<ItemVO>(goods) != nullptr;
-}
-
-double uiScale(bool x) {
-    if (!ViewManager::ALL_LAYER) return 1;
-    const double s = x ? ViewManager::ALL_LAYER->scaleX() : ViewManager::ALL_LAYER->scaleY();
-    return s == 0 ? 1 : s;
 }
 
 // smithyData cut into pages of 16; an empty list has none.
@@ -108,27 +77,14 @@ ItemFrame::ItemFrame(const std::shared_ptr<rt::DisplayObjectContainer>& windowSk
     outer_->setMouseEnabled(false);
     for (std::string_view money : {"rmbTxt", "goldTxt"})
         if (auto field = skin_->getChild<rt::TextField>(money)) field->setMouseEnabled(false);
-    list_->setup(skin_, TouchList::tileClass<ItemFrameTile>(), TILE_NAME, std::string("page_"));
-    // The grid shows one page; the next tile waits beside it, outside.
-    skin_->setX(skin_->x() + LIST_X);
-    skin_->setY(skin_->y() + LIST_Y);
-    skin_->setScrollRect(rt::Rectangle{LIST_X, LIST_Y, MASK_WIDTH, MASK_HEIGHT});
-    selected_ = PublicAsset::iconSelected();
-    if (auto interactive = std::dynamic_pointer_cast<rt::InteractiveObject>(selected_))
-        interactive->setMouseEnabled(false);
-    if (auto clip = std::dynamic_pointer_cast<rt::MovieClip>(selected_)) clip->stop();
-    touch_ = std::make_shared<Touch>(skin_);
+    setupGrid(skin_, TouchList::tileClass<ItemFrameTile>(),
+              rt::Rectangle{LIST_X, LIST_Y, MASK_WIDTH, MASK_HEIGHT});
     touch_->addEventListener(Touch::BEGIN, rt::listener(this, &ItemFrame::onBegin));
     touch_->addEventListener(Touch::CLICK, rt::listener(this, &ItemFrame::onClick));
     touch_->addEventListener(Touch::DOUBLE_CLICK, rt::listener(this, &ItemFrame::onDoubleClick));
     touch_->addEventListener(Touch::MOVE, rt::listener(this, &ItemFrame::onMove));
     touch_->addEventListener(Touch::MOVE_END, rt::listener(this, &ItemFrame::onRelease));
     touch_->addEventListener(Touch::END, rt::listener(this, &ItemFrame::onRelease));
-}
-
-ItemFrame::~ItemFrame() {
-    cancelLongPress();
-    if (touch_) touch_->stop();
 }
 
 void ItemFrame::update(std::string_view type) {
@@ -164,40 +120,12 @@ void ItemFrame::hide() {
     endDrag();
 }
 
-int ItemFrame::page() const {
-    return list_ ? list_->currentTileId : 0;
-}
-
 void ItemFrame::writeMoney(const rt::Value&) {
     if (!skin_) return;
     if (auto gold = skin_->getChild<rt::TextField>("goldTxt"))
         gold->setText(UiConfig::setMoney(PlayerData::gold()));
     if (auto rmb = skin_->getChild<rt::TextField>("rmbTxt"))
         rmb->setText(UiConfig::setMoney(PlayerData::rmb()));
-}
-
-std::shared_ptr<ItemFrameTile> ItemFrame::tileOf(const std::shared_ptr<rt::DisplayObject>& target) const {
-    if (!list_ || !target) return nullptr;
-    for (const auto& tile : list_->tileList) {
-        auto container = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(tile->skin);
-        if (container && (container.get() == target.get() || container->contains(target.get())))
-            return std::dynamic_pointer_cast<ItemFrameTile>(tile);
-    }
-    return nullptr;
-}
-
-int ItemFrame::indexOf(const std::shared_ptr<rt::DisplayObject>& target) const {
-    std::shared_ptr<rt::DisplayObject> part = target;
-    int icon = iconOf(part);
-    // The icon's child that took the touch names no icon; its parent does.
-    if (icon < 0 && target && target->parent()) {
-        part = std::dynamic_pointer_cast<rt::DisplayObject>(target->parent()->shared_from_this());
-        icon = iconOf(part);
-    }
-    if (icon < 0) return -1;
-    auto tile = tileOf(part);
-    if (!tile || tile->page() < 0) return -1;
-    return tile->page() * ItemFrameTile::ICON_ALL_NUM + icon;
 }
 
 std::shared_ptr<GoodsVO> ItemFrame::entryAt(int index) const {
@@ -238,7 +166,7 @@ void ItemFrame::onClick(const rt::Value& v) {
     const int index = indexOf(target);
     auto entry = entryAt(index);
     if (entry) {
-        auto tile = tileOf(target);
+        auto tile = std::dynamic_pointer_cast<ItemFrameTile>(tileAt(target));
         auto icon = tile ? tile->getItemIcon(index % ItemFrameTile::ICON_ALL_NUM) : nullptr;
         if (icon && icon->skin && icon->skin->parent() && selected_) {
             selected_->setX(icon->skin->x());
@@ -258,13 +186,6 @@ void ItemFrame::onClick(const rt::Value& v) {
     endDrag();
 }
 
-void ItemFrame::onTipsHide(const rt::Value&) {
-    EventManager::removeEventListener(TipsManager::TIPS_HIDE, rt::listener(this, &ItemFrame::onTipsHide));
-    if (!selected_) return;
-    if (auto clip = std::dynamic_pointer_cast<rt::MovieClip>(selected_)) clip->stop();
-    if (auto* owner = selected_->parent()) owner->removeChild(selected_.get());
-}
-
 void ItemFrame::onDoubleClick(const rt::Value& v) {
     cancelLongPress();
     handOver(entryAt(indexOf(v.native<rt::DisplayObject>())));
@@ -278,7 +199,7 @@ void ItemFrame::onLongPress() {
     if (type_ == SmithyMainFrame::TAG_GILD && isItem(entry)) return;
     isDragItem_ = true;
     std::shared_ptr<rt::BitmapData> picture;
-    if (auto tile = tileOf(beginCell_)) {
+    if (auto tile = std::dynamic_pointer_cast<ItemFrameTile>(tileAt(beginCell_))) {
         auto icon = tile->getItemIcon(beginIconId_ % ItemFrameTile::ICON_ALL_NUM);
         if (icon && icon->icon) picture = icon->icon->bitmapData();
     }
@@ -293,12 +214,7 @@ void ItemFrame::onLongPress() {
 
 void ItemFrame::onMove(const rt::Value&) {
     cancelLongPress();
-    if (isDragItem_ || !touch_ || !list_) return;
-    const int distance =
-        list_->dir == TouchList::DIR_X ? touch_->startX - touch_->stageX : touch_->startY - touch_->stageY;
-    if (!listMoving_ && std::abs(distance) <= touch_->moveStart && !list_->isMoveing) return;
-    listMoving_ = true;
-    list_->move(distance);
+    moveList();
 }
 
 void ItemFrame::onRelease(const rt::Value& v) {
@@ -308,19 +224,6 @@ void ItemFrame::onRelease(const rt::Value& v) {
     if (isDragItem_ && (within(target, WORK_AREA) || within(target, SmithyTab::TAB_SKIN_NAME)))
         handOver(entryAt(beginIconId_));
     endDrag();
-}
-
-void ItemFrame::cancelLongPress() {
-    if (upIconId_) rt::cancelDelay(upIconId_);
-    upIconId_ = 0;
-}
-
-void ItemFrame::endDrag() {
-    cancelLongPress();
-    beginIconId_ = -1;
-    beginCell_.reset();
-    isDragItem_ = false;
-    listMoving_ = false;
 }
 
 }  // namespace smithy

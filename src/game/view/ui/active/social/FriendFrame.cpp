@@ -2,6 +2,7 @@
 
 #include "engine/event/EventManager.h"
 #include "engine/touch/Touch.h"
+#include "engine/ui/list/TileIndex.h"
 #include "engine/ui/list/TouchList.h"
 #include "game/data/player/VipData.h"
 #include "game/data/table/VipTable.h"
@@ -15,18 +16,6 @@
 #include "runtime/text/TextField.h"
 
 namespace {
-
-// The index after "tile_" in a part's name, or -1.
-int tileIndex(const std::string& name) {
-    const size_t at = name.find("tile_");
-    if (at == std::string::npos || at + 5 >= name.size()) return -1;
-    int n = 0;
-    for (size_t i = at + 5; i < name.size(); ++i) {
-        if (name[i] < '0' || name[i] > '9' || n > 1000) return -1;
-        n = n * 10 + (name[i] - '0');
-    }
-    return n;
-}
 
 rt::Value toList(const FriendData::Entries& entries) {
     rt::Value list = rt::Value::array();

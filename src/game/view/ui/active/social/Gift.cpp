@@ -5,6 +5,7 @@
 #include "game/data/player/ItemData.h"
 #include "game/data/table/ItemTable.h"
 #include "game/view/ui/UiConfig.h"
+#include "game/view/ui/active/skill/SkillText.h"
 #include "game/view/ui/base/BaseIcon.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/text/TextField.h"
@@ -20,14 +21,7 @@ Gift::Gift(std::shared_ptr<rt::DisplayObjectContainer> skin, int index)
 Gift::~Gift() = default;
 
 void Gift::setText(std::string_view name, const std::string& text, bool html) {
-    auto field = skin_->getChild<rt::TextField>(name);
-    if (!field) return;
-    if (html) {
-        field->setHtmlText(text);
-    } else {
-        field->setText(text);
-    }
-    UiConfig::setTextFont(*field);
+    SkillText::set(skin_, name, text, html);
 }
 
 void Gift::update(int tableId) {

@@ -15,6 +15,7 @@
 #include "game/data/table/TaskTable.h"
 #include "game/data/vo/BaseRoleVO.h"
 #include "game/view/ui/UiConfig.h"
+#include "game/view/ui/active/skill/SkillText.h"
 #include "game/view/ui/active/social/FriendIntimacy.h"
 #include "game/view/ui/active/social/Social.h"
 #include "game/view/ui/base/PositiveRole.h"
@@ -85,14 +86,7 @@ void RoleAttrFrame::hide() {
 }
 
 void RoleAttrFrame::setText(std::string_view name, const std::string& text, bool html) {
-    auto field = skin_->getChild<rt::TextField>(name);
-    if (!field) return;
-    if (html) {
-        field->setHtmlText(text);
-    } else {
-        field->setText(text);
-    }
-    UiConfig::setTextFont(*field);
+    SkillText::set(skin_, name, text, html);
 }
 
 void RoleAttrFrame::draw() {

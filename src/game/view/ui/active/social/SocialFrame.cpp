@@ -5,8 +5,8 @@
 #include "engine/touch/Touch.h"
 #include "game/Config.h"
 #include "game/data/vo/FriendRoleVO.h"
+#include "game/view/ui/StageCover.h"
 #include "game/view/ui/active/ActiveLayer.h"
-#include "game/view/ui/active/ActiveSkinLoad.h"
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/active/HelpLight.h"
 #include "game/view/ui/active/social/AddFriendFrame.h"
@@ -24,27 +24,19 @@ std::string SocialFrame::skinUrl() {
     return Config::ASSET_UI_URL + "friend.skn";
 }
 
-SocialFrame::SocialFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent) : parent_(parent) {
-    showing_ = true;
+SocialFrame::SocialFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent)
+    : ActiveSkinFrame(parent, skinUrl(), SKIN_CLASS) {
     load();
 }
 
 SocialFrame::~SocialFrame() {
-    skinLoad_.reset();
     if (listening_)
         EventManager::removeEventListener(RoleAttrFrame::SHOW_GIFT_FRAME,
                                           rt::listener(this, &SocialFrame::onShowGift));
     if (touch_) touch_->stop();
 }
 
-void SocialFrame::load() {
-    skinLoad_ =
-        ActiveSkinLoad::start(skinUrl(), SKIN_CLASS, [this](auto loaded) { onSkin(std::move(loaded)); });
-}
-
-void SocialFrame::onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded) {
-    skinLoad_.reset();
-    skin_ = std::move(loaded);
+void SocialFrame::build() {
     skin_->setName("socialMc");
     if (auto tab = skin_->getChild<rt::MovieClip>("friendBtn")) {
         tab->gotoAndStop(2);
@@ -61,24 +53,15 @@ void SocialFrame::onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded) {
     giftFrame_ = std::make_shared<GiftFrame>(parent, backdrop_);
     touch_ = std::make_shared<Touch>(skin_);
     touch_->addEventListener(Touch::CLICK, rt::listener(this, &SocialFrame::onClick));
-    align();
-    if (showing_) show();
 }
 
-void SocialFrame::show() {
-    showing_ = true;
-    if (!skin_) {
-        if (!skinLoad_) load();
-        return;
-    }
-    auto parent = parent_.lock();
-    if (!parent) return;
+void SocialFrame::opened(rt::DisplayObjectContainer& host) {
     if (!listening_) {
         listening_ = true;
         EventManager::addEventListener(RoleAttrFrame::SHOW_GIFT_FRAME,
                                        rt::listener(this, &SocialFrame::onShowGift));
     }
-    parent->addChild(skin_);
+    host.addChild(skin_);
     touch_->start();
     if (auto helpBtn = skin_->getChild<rt::DisplayObjectContainer>("helpBtn"))
         HelpLight::showOnce(SKIN_CLASS, *helpBtn);
@@ -86,12 +69,7 @@ void SocialFrame::show() {
     friendFrame_->update();
 }
 
-void SocialFrame::hide() {
-    showing_ = false;
-    if (!skin_) {
-        skinLoad_.reset();
-        return;
-    }
+void SocialFrame::closed() {
     if (auto helpBtn = skin_->getChild<rt::DisplayObjectContainer>("helpBtn")) HelpLight::remove(*helpBtn);
     if (listening_) {
         listening_ = false;
@@ -115,11 +93,7 @@ void SocialFrame::align() {
 }
 
 void SocialFrame::drawBackdrop() {
-    rt::Graphics& g = backdrop_->graphics();
-    g.clear();
-    g.beginFill(0x000000, 0.5);
-    g.drawRect(-1, -1, StageManager::width + 2, StageManager::height + 2);
-    g.endFill();
+    StageCover::draw(*backdrop_, 0.5);
 }
 
 void SocialFrame::onClick(const rt::Value& target) {

@@ -4,14 +4,13 @@
 #include <string>
 #include <string_view>
 
-#include "game/view/ui/active/IChildFrame.h"
+#include "game/view/ui/active/ActiveSkinFrame.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class AddFriendFrame;
 class FriendFrame;
 class GiftFrame;
-class ActiveSkinLoad;
 class Touch;
 namespace rt {
 class DisplayObjectContainer;
@@ -26,7 +25,7 @@ class Shape;
 //
 // The chat's name popup is also called SocialFrame; that one lives in the
 // chat namespace.
-class SocialFrame : public rt::Object, public IChildFrame {
+class SocialFrame : public ActiveSkinFrame {
 public:
     static constexpr std::string_view SKIN_CLASS = "asset.ui.active.SocialMc";
     static constexpr int HELP_ID = 103001;
@@ -36,31 +35,25 @@ public:
 
     static std::string skinUrl();
 
-    void show() override;
-    void hide() override;
     void align() override;
 
-    const std::shared_ptr<rt::DisplayObjectContainer>& skin() const { return skin_; }
     const std::shared_ptr<FriendFrame>& friendFrame() const { return friendFrame_; }
     const std::shared_ptr<AddFriendFrame>& addFriendFrame() const { return addFriendFrame_; }
     const std::shared_ptr<GiftFrame>& giftFrame() const { return giftFrame_; }
 
 private:
-    void load();
-    void onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded);
+    void build() override;
+    void opened(rt::DisplayObjectContainer& host) override;
+    void closed() override;
     void drawBackdrop();
     void onClick(const rt::Value& target);
     void onShowGift(const rt::Value& entry);
     void help();
 
-    std::weak_ptr<rt::DisplayObjectContainer> parent_;
-    std::shared_ptr<rt::DisplayObjectContainer> skin_;
     std::shared_ptr<rt::Shape> backdrop_;
     std::shared_ptr<FriendFrame> friendFrame_;
     std::shared_ptr<AddFriendFrame> addFriendFrame_;
     std::shared_ptr<GiftFrame> giftFrame_;
     std::shared_ptr<Touch> touch_;
-    std::unique_ptr<ActiveSkinLoad> skinLoad_;
-    bool showing_ = false;
     bool listening_ = false;
 };

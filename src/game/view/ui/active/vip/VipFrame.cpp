@@ -6,7 +6,6 @@
 #include "engine/touch/Touch.h"
 #include "game/Config.h"
 #include "game/view/ui/active/ActiveLayer.h"
-#include "game/view/ui/active/ActiveSkinLoad.h"
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/active/HelpLight.h"
 #include "game/view/ui/active/vip/OfficialRechargeFrame.h"
@@ -48,20 +47,16 @@ void VipFrame::placeUnderHelp(rt::DisplayObjectContainer& host,
         host.addChild(page);
 }
 
-VipFrame::VipFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent) : parent_(parent) {
-    showing_ = true;
-    skinLoad_ =
-        ActiveSkinLoad::start(skinUrl(), SKIN_CLASS, [this](auto loaded) { onSkin(std::move(loaded)); });
+VipFrame::VipFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent)
+    : ActiveSkinFrame(parent, skinUrl(), SKIN_CLASS) {
+    load();
 }
 
 VipFrame::~VipFrame() {
-    skinLoad_.reset();
     if (touch_) touch_->stop();
 }
 
-void VipFrame::onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded) {
-    skinLoad_.reset();
-    skin_ = std::move(loaded);
+void VipFrame::build() {
     skin_->setName("vipMc");
     auto infoSkin = skin_->getChild<rt::DisplayObjectContainer>("infoMc");
     infoMc_ = infoSkin;
@@ -94,16 +89,10 @@ void VipFrame::onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded) {
     if (infoMc_ && infoMc_->parent()) infoMc_->parent()->removeChild(infoMc_.get());
     touch_ = std::make_shared<Touch>(skin_);
     touch_->addEventListener(Touch::CLICK, rt::listener(this, &VipFrame::onClick));
-    align();
-    if (showing_) show();
 }
 
-void VipFrame::show() {
-    showing_ = true;
-    if (!skin_) return;
-    auto host = parent_.lock();
-    if (!host) return;
-    host->addChild(skin_);
+void VipFrame::opened(rt::DisplayObjectContainer& host) {
+    host.addChild(skin_);
     touch_->start();
     if (pendingPay_ && hasPayPage())
         switchTo(PAY_TAB);
@@ -114,13 +103,11 @@ void VipFrame::show() {
         HelpLight::showOnce(SKIN_CLASS, *helpBtn);
 }
 
-void VipFrame::hide() {
-    showing_ = false;
+void VipFrame::forget() {
     pendingPay_ = false;
-    if (!skin_) {
-        skinLoad_.reset();
-        return;
-    }
+}
+
+void VipFrame::closed() {
     if (skin_->parent()) skin_->parent()->removeChild(skin_.get());
     touch_->stop();
     info_->hide();

@@ -4,14 +4,13 @@
 #include <string>
 #include <string_view>
 
-#include "game/view/ui/active/IChildFrame.h"
+#include "game/view/ui/active/ActiveSkinFrame.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class OfficialRechargeFrame;
 class PayBackFrame;
-class ActiveSkinLoad;
 class RechargeFrame;
 class Touch;
 class VipInfoFrame;
@@ -23,7 +22,7 @@ class VipInfoFrame;
 // page it opens on). Built at its first opening and kept; a later opening
 // shows the page it showed last. Screens send the player to a page through
 // gotoRechargeFrame and gotoPayBackFrame.
-class VipFrame : public rt::Object, public IChildFrame {
+class VipFrame : public ActiveSkinFrame {
 public:
     static constexpr std::string_view SKIN_CLASS = "asset.ui.active.VipMc";
     static constexpr int HELP_ID = 127001;
@@ -44,8 +43,6 @@ public:
     // Opens the window on its pay-back page.
     static void gotoPayBackFrame();
 
-    void show() override;
-    void hide() override;
     void align() override;
     void gotoPage(int mode = 0);
     void gotoBackPage();
@@ -54,7 +51,6 @@ public:
     // card purchase.
     int rechargeMode = 0;
 
-    const std::shared_ptr<rt::DisplayObjectContainer>& skin() const { return skin_; }
     // The name of the current tab: "myTagBtn", "payTagBtn" or "backBtn".
     const std::string& currentTab() const { return tab_; }
     const std::shared_ptr<VipInfoFrame>& infoPage() const { return info_; }
@@ -63,7 +59,10 @@ public:
     const std::shared_ptr<PayBackFrame>& payBackPage() const { return payBack_; }
 
 private:
-    void onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded);
+    void build() override;
+    void opened(rt::DisplayObjectContainer& host) override;
+    void closed() override;
+    void forget() override;
     void switchTo(const std::string& tab);
     void hidePage(const std::string& tab);
     void onClick(const rt::Value& target);
@@ -72,9 +71,6 @@ private:
     void showPayPage();
     bool hasPayPage() const { return pay_ || cardPay_; }
 
-    std::weak_ptr<rt::DisplayObjectContainer> parent_;
-    std::shared_ptr<rt::DisplayObjectContainer> skin_;
-    std::unique_ptr<ActiveSkinLoad> skinLoad_;
     std::shared_ptr<Touch> touch_;
     std::shared_ptr<VipInfoFrame> info_;
     std::shared_ptr<RechargeFrame> pay_;
@@ -85,5 +81,4 @@ private:
     // The page shown now: a tab name, or "myTagBtn" before the first switch.
     std::string page_ = "myTagBtn";
     bool pendingPay_ = false;
-    bool showing_ = false;
 };

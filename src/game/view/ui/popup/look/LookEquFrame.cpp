@@ -13,6 +13,7 @@
 #include "game/view/ViewManager.h"
 #include "game/view/ui/PublicAsset.h"
 #include "game/view/ui/UiConfig.h"
+#include "game/view/ui/active/skill/SkillText.h"
 #include "game/view/ui/base/BaseIcon.h"
 #include "game/view/ui/base/PositiveRole.h"
 #include "game/view/ui/tips/ItemTips.h"
@@ -73,14 +74,7 @@ void LookEquFrame::hide() {
 }
 
 void LookEquFrame::setText(std::string_view name, const std::string& text, bool html) {
-    auto field = part_->getChild<rt::TextField>(name);
-    if (!field) return;
-    if (html) {
-        field->setHtmlText(text);
-    } else {
-        field->setText(text);
-    }
-    UiConfig::setTextFont(*field);
+    SkillText::set(part_, name, text, html);
 }
 
 void LookEquFrame::draw() {

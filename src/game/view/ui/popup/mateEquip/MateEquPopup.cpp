@@ -4,6 +4,7 @@
 #include "engine/touch/Touch.h"
 #include "game/view/ViewManager.h"
 #include "game/view/ui/PublicAsset.h"
+#include "game/view/ui/StageCover.h"
 #include "game/view/ui/popup/PopupSkinLoad.h"
 #include "game/view/ui/popup/mateEquip/MateEquPageTile.h"
 #include "runtime/display/DisplayObjectContainer.h"
@@ -72,11 +73,7 @@ bool MateEquPopup::isShowing() const {
 void MateEquPopup::show() {
     auto parent = parent_.lock();
     if (!skin_ || !parent) return;
-    rt::Graphics& g = backdrop_->graphics();
-    g.clear();
-    g.beginFill(0x000000, 0.5);
-    g.drawRect(-1, -1, StageManager::width + 2, StageManager::height + 2);
-    g.endFill();
+    StageCover::draw(*backdrop_, 0.5);
     parent->addChild(backdrop_);
     parent->addChild(skin_);
     fill();

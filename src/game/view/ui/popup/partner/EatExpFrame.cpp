@@ -13,6 +13,7 @@
 #include "game/data/vo/ItemVO.h"
 #include "game/data/vo/PartnerVO.h"
 #include "game/view/ui/PublicAsset.h"
+#include "game/view/ui/StageCover.h"
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/popup/PopupLayer.h"
 #include "game/view/ui/popup/bag/UseExpDrug.h"
@@ -95,11 +96,7 @@ void EatExpFrame::align() {
         skin->setX(StageManager::width >> 1);
         skin->setY(StageManager::height >> 1);
     }
-    rt::Graphics& g = bg_->graphics();
-    g.clear();
-    g.beginFill(0x000000, 0.4);
-    g.drawRect(-1, -1, StageManager::width + 2, StageManager::height + 2);
-    g.endFill();
+    StageCover::draw(*bg_, 0.4);
 }
 
 void EatExpFrame::onItems(const rt::Value&) {

@@ -151,7 +151,7 @@ TEST_F(CornucopiaFrameTest, APurchaseThatNoStateAnswersEndsAtTheTimeOut) {
     ASSERT_TRUE(SmallLoading::isShow());
     rt::RunLoop::instance().advance(BusyReply::TIME_OUT + 100);
     EXPECT_FALSE(SmallLoading::isShow());
-    EXPECT_EQ(toast(), msg(BusyReply::NO_ANSWER));
+    EXPECT_EQ(toast(), msg(SmallLoading::NO_ANSWER));
 }
 
 }  // namespace

@@ -120,7 +120,7 @@ TEST_F(FightDialogTest, AnAttackTheServerNeverAnswersTakesTheBusyIndicatorDownWi
     EXPECT_FALSE(SmallLoading::isShow());
     const auto& toasts = Message::stageList();
     ASSERT_FALSE(toasts.empty());
-    EXPECT_EQ(toasts.back()->textField()->text(), LanguageConfig::getMsg(BusyReply::NO_ANSWER));
+    EXPECT_EQ(toasts.back()->textField()->text(), LanguageConfig::getMsg(SmallLoading::NO_ANSWER));
 
     // A late answer starts nothing: no fight is followed to its end.
     reply(WildPack::ATT, rt::Value::array({0}));

@@ -16,6 +16,7 @@
 #include "game/data/table/TraitTable.h"
 #include "game/data/table/tableVO/TraitTableVO.h"
 #include "game/view/ViewManager.h"
+#include "game/view/ui/StageCover.h"
 #include "game/view/ui/UiConfig.h"
 #include "game/view/ui/active/partnerFrame/traitFrame/TraitBagFrameTile.h"
 #include "game/view/ui/active/partnerFrame/traitFrame/TraitIcon.h"
@@ -175,11 +176,7 @@ void TraitSwallowFrame::show(int traitId, int kind, const std::shared_ptr<TraitT
 }
 
 void TraitSwallowFrame::drawBackdrop() {
-    auto& g = backdrop_->graphics();
-    g.clear();
-    g.beginFill(0x000000, 0.5);
-    g.drawRect(-1, -1, StageManager::width + 2, StageManager::height + 2);
-    g.endFill();
+    StageCover::draw(*backdrop_, 0.5);
     backdrop_->setX(-(StageManager::width >> 1));
     backdrop_->setY(-(StageManager::height >> 1));
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/touch/Touch.h"
+#include "engine/ui/list/TileIndex.h"
 #include "engine/ui/list/TouchList.h"
 #include "engine/util/StringUtil.h"
 #include "game/LanguageConfig.h"
@@ -10,6 +11,7 @@
 #include "game/data/player/PlayerData.h"
 #include "game/view/ui/UiConfig.h"
 #include "game/view/ui/active/FrameClass.h"
+#include "game/view/ui/active/skill/SkillText.h"
 #include "game/view/ui/active/social/Social.h"
 #include "game/view/ui/base/PositiveRole.h"
 #include "game/view/ui/popup/PopupLayer.h"
@@ -26,18 +28,6 @@ namespace {
 
 constexpr std::string_view TEXTS[] = {"nameTxt", "lvTxt",    "strengthTxt", "teamNumTxt",
                                       "gangTxt", "guildTxt", "campTxt",     "onlineTxt"};
-
-// The index after "tile_" in a part's name, or -1.
-int tileIndex(const std::string& name) {
-    const size_t at = name.find("tile_");
-    if (at == std::string::npos || at + 5 >= name.size()) return -1;
-    int n = 0;
-    for (size_t i = at + 5; i < name.size(); ++i) {
-        if (name[i] < '0' || name[i] > '9' || n > 1000) return -1;
-        n = n * 10 + (name[i] - '0');
-    }
-    return n;
-}
 
 std::string msg(int id) {
     return LanguageConfig::getMsg(id);
@@ -120,13 +110,7 @@ void FriendFrame::choose(const std::shared_ptr<FriendTile>& tile) {
 }
 
 void FriendFrame::setText(std::string_view name, const std::string& text, bool html) {
-    auto field = skin_->getChild<rt::TextField>(name);
-    if (!field) return;
-    if (html)
-        field->setHtmlText(text);
-    else
-        field->setText(text);
-    UiConfig::setTextFont(*field);
+    SkillText::set(skin_, name, text, html);
 }
 
 void FriendFrame::drawDetails() {

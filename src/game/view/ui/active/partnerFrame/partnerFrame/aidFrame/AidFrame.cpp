@@ -49,12 +49,14 @@ std::string aidedName(const PartnerVO& vo) {
 
 }  // namespace
 
-AidFrame::AidFrame(const std::shared_ptr<rt::Sprite>& backdrop) : backdrop_(backdrop) {
+AidFrame::AidFrame(const std::shared_ptr<rt::Sprite>& backdrop)
+    : CandidatePopup(backdrop, AidList::ADD_AID_ROLE) {
     tips_ = std::make_shared<PartnerTips>();
     skin_ = rt::ClassRegistry::instance().create<rt::DisplayObjectContainer>(SKIN);
     if (!skin_) return;
     skin_->setMouseEnabled(false);
     list_ = std::make_shared<AidList>(skin_->getChild<rt::DisplayObjectContainer>("listMc"));
+    candidates_ = list_;
     smallIcon_ = std::make_shared<IconBitmap>(PORTRAIT_BOX, PORTRAIT_BOX);
     smallIcon_->setX(PORTRAIT_BOX / 2 + 4);
     smallIcon_->setY(PORTRAIT_BOX / 2 + 4);
@@ -83,38 +85,6 @@ AidFrame::~AidFrame() {
 std::shared_ptr<rt::DisplayObjectContainer> AidFrame::seat(int k) const {
     return skin_ ? skin_->getChild<rt::DisplayObjectContainer>(std::string(SKILL_NAME) + std::to_string(k))
                  : nullptr;
-}
-
-void AidFrame::show(const std::shared_ptr<PartnerVO>& currVO) {
-    if (!skin_ || !currVO || !TipsManager::tipsLayer) return;
-    host_ = currVO;
-    EventManager::addEventListener(PartnerTips::REMOVE, rt::listener(this, &AidFrame::onRemove));
-    EventManager::addEventListener(PartnerData::UPDATE, rt::listener(this, &AidFrame::redraw));
-    EventManager::addEventListener(AidList::ADD_AID_ROLE, rt::listener(this, &AidFrame::onAddRole));
-    align();
-    TipsManager::tipsLayer->addChild(backdrop_);
-    TipsManager::tipsLayer->addChild(skin_);
-    touch_->start();
-    list_->show();
-    redraw();
-}
-
-void AidFrame::hide() {
-    if (!skin_) return;
-    EventManager::removeEventListener(PartnerTips::REMOVE, rt::listener(this, &AidFrame::onRemove));
-    EventManager::removeEventListener(PartnerData::UPDATE, rt::listener(this, &AidFrame::redraw));
-    EventManager::removeEventListener(AidList::ADD_AID_ROLE, rt::listener(this, &AidFrame::onAddRole));
-    for (const auto& part : {std::static_pointer_cast<rt::DisplayObject>(skin_),
-                             std::static_pointer_cast<rt::DisplayObject>(backdrop_)})
-        if (part->parent()) part->parent()->removeChild(part.get());
-    touch_->stop();
-    list_->hide();
-}
-
-void AidFrame::align() {
-    if (!skin_) return;
-    skin_->setX(StageManager::width >> 1);
-    skin_->setY(StageManager::height >> 1);
 }
 
 void AidFrame::redraw(const rt::Value&) {

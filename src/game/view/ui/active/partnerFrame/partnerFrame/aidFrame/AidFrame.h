@@ -5,7 +5,7 @@
 #include <memory>
 #include <string_view>
 
-#include "runtime/value/Object.h"
+#include "game/view/ui/active/partnerFrame/partnerFrame/CandidatePopup.h"
 #include "runtime/value/Value.h"
 
 class AidList;
@@ -28,7 +28,7 @@ class Sprite;
 // server keeps the aid seats: the popup redraws from the host's record when
 // it is pushed. Made once by the partner panel with its dim backdrop; drawn
 // on the tips layer.
-class AidFrame : public rt::Object {
+class AidFrame : public CandidatePopup {
 public:
     static constexpr std::string_view SKIN = "asset.ui.active.partner.AidMc";
     static constexpr std::string_view SKILL_NAME = "skillMc";
@@ -38,36 +38,27 @@ public:
     explicit AidFrame(const std::shared_ptr<rt::Sprite>& backdrop);
     ~AidFrame() override;
 
-    void show(const std::shared_ptr<PartnerVO>& currVO);
-    void hide();
-    void align();
-
     // The summed bonuses by property id 8, 11, 12, 13, 14.
     static std::map<int, int> bonuses(const PartnerVO& host);
     // The function that opens the n-th aider; 0 for the first.
     static int gateOf(int n);
 
-    const std::shared_ptr<rt::DisplayObjectContainer>& skin() const { return skin_; }
     const std::shared_ptr<AidList>& list() const { return list_; }
 
 private:
-    void redraw(const rt::Value& = {});
+    void redraw(const rt::Value& = {}) override;
     void drawSeats();
     void drawBonuses();
-    void onAddRole(const rt::Value& vo);
+    void onAddRole(const rt::Value& vo) override;
     void sendAid(const std::shared_ptr<PartnerVO>& vo);
-    void onRemove(const rt::Value& vo);
+    void onRemove(const rt::Value& vo) override;
     void onClick(const rt::Value& target);
     void showTips(const std::shared_ptr<rt::DisplayObjectContainer>& seat,
                   const std::shared_ptr<PartnerVO>& vo, int mode);
     void onTipsHide(const rt::Value&);
     std::shared_ptr<rt::DisplayObjectContainer> seat(int k) const;
 
-    std::shared_ptr<rt::Sprite> backdrop_;
-    std::shared_ptr<rt::DisplayObjectContainer> skin_;
-    std::shared_ptr<Touch> touch_;
     std::shared_ptr<AidList> list_;
-    std::shared_ptr<PartnerVO> host_;
     std::shared_ptr<IconBitmap> smallIcon_;
     std::array<std::shared_ptr<IconBitmap>, SEATS + 1> avatars_;
     std::array<std::shared_ptr<BaseIcon>, SEATS + 1> skillIcons_;

@@ -53,12 +53,14 @@ std::shared_ptr<rt::DisplayObjectContainer> iconHolder(
 
 }  // namespace
 
-PassOnFrame::PassOnFrame(const std::shared_ptr<rt::Sprite>& backdrop) : backdrop_(backdrop) {
+PassOnFrame::PassOnFrame(const std::shared_ptr<rt::Sprite>& backdrop)
+    : CandidatePopup(backdrop, PassOnList::ADD_ROLE) {
     tips_ = std::make_shared<PartnerTips>();
     skin_ = rt::ClassRegistry::instance().create<rt::DisplayObjectContainer>(SKIN);
     if (!skin_) return;
     skin_->setMouseEnabled(false);
     list_ = std::make_shared<PassOnList>(skin_->getChild<rt::DisplayObjectContainer>("listMc"));
+    candidates_ = list_;
     auto host = skin_->getChild<rt::DisplayObjectContainer>("hostAvatar");
     if (host) host->setMouseChildren(false);
     hostIcon_ = portraitIn(iconHolder(host));
@@ -87,38 +89,6 @@ std::shared_ptr<rt::DisplayObjectContainer> PassOnFrame::seat(int n) const {
 
 bool PassOnFrame::isShowing() const {
     return skin_ && skin_->parent();
-}
-
-void PassOnFrame::show(const std::shared_ptr<PartnerVO>& currVO) {
-    if (!skin_ || !currVO || !TipsManager::tipsLayer) return;
-    host_ = currVO;
-    EventManager::addEventListener(PartnerTips::REMOVE, rt::listener(this, &PassOnFrame::onRemove));
-    EventManager::addEventListener(PartnerData::UPDATE, rt::listener(this, &PassOnFrame::redraw));
-    EventManager::addEventListener(PassOnList::ADD_ROLE, rt::listener(this, &PassOnFrame::onAddRole));
-    align();
-    TipsManager::tipsLayer->addChild(backdrop_);
-    TipsManager::tipsLayer->addChild(skin_);
-    touch_->start();
-    list_->show();
-    redraw();
-}
-
-void PassOnFrame::hide() {
-    if (!skin_) return;
-    EventManager::removeEventListener(PartnerTips::REMOVE, rt::listener(this, &PassOnFrame::onRemove));
-    EventManager::removeEventListener(PartnerData::UPDATE, rt::listener(this, &PassOnFrame::redraw));
-    EventManager::removeEventListener(PassOnList::ADD_ROLE, rt::listener(this, &PassOnFrame::onAddRole));
-    for (const auto& part : {std::static_pointer_cast<rt::DisplayObject>(skin_),
-                             std::static_pointer_cast<rt::DisplayObject>(backdrop_)})
-        if (part->parent()) part->parent()->removeChild(part.get());
-    touch_->stop();
-    list_->hide();
-}
-
-void PassOnFrame::align() {
-    if (!skin_) return;
-    skin_->setX(StageManager::width >> 1);
-    skin_->setY(StageManager::height >> 1);
 }
 
 // Every roster change starts again from an empty set of victims.

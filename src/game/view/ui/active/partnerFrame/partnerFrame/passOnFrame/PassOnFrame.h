@@ -5,7 +5,7 @@
 #include <memory>
 #include <string_view>
 
-#include "runtime/value/Object.h"
+#include "game/view/ui/active/partnerFrame/partnerFrame/CandidatePopup.h"
 #include "runtime/value/Value.h"
 
 class BaseProgressBar;
@@ -28,7 +28,7 @@ class Sprite;
 // experience come with its record push, which redraws the popup from
 // nothing. Made once by the partner panel with its dim backdrop; drawn on
 // the tips layer.
-class PassOnFrame : public rt::Object {
+class PassOnFrame : public CandidatePopup {
 public:
     static constexpr std::string_view SKIN = "asset.ui.active.partner.PassOnMc";
     static constexpr std::string_view AVATAR_NAME = "avatar";
@@ -37,23 +37,18 @@ public:
     explicit PassOnFrame(const std::shared_ptr<rt::Sprite>& backdrop);
     ~PassOnFrame() override;
 
-    void show(const std::shared_ptr<PartnerVO>& currVO);
-    void hide();
-    void align();
-
     // The experience the chosen victims would give.
     static int gainOf(const std::map<int, std::shared_ptr<PartnerVO>>& victims);
 
-    const std::shared_ptr<rt::DisplayObjectContainer>& skin() const { return skin_; }
     const std::map<int, std::shared_ptr<PartnerVO>>& byEatPool() const { return byEatPool_; }
     const std::shared_ptr<PassOnList>& list() const { return list_; }
     bool isShowing() const;
 
 private:
-    void redraw(const rt::Value& = {});
+    void redraw(const rt::Value& = {}) override;
     void drawGain();
-    void onAddRole(const rt::Value& vo);
-    void onRemove(const rt::Value& vo);
+    void onAddRole(const rt::Value& vo) override;
+    void onRemove(const rt::Value& vo) override;
     void onClick(const rt::Value& target);
     void send();
     void onEffectFrame(const rt::Value&);
@@ -62,11 +57,7 @@ private:
     void onTipsHide(const rt::Value&);
     std::shared_ptr<rt::DisplayObjectContainer> seat(int n) const;
 
-    std::shared_ptr<rt::Sprite> backdrop_;
-    std::shared_ptr<rt::DisplayObjectContainer> skin_;
-    std::shared_ptr<Touch> touch_;
     std::shared_ptr<PassOnList> list_;
-    std::shared_ptr<PartnerVO> host_;
     std::map<int, std::shared_ptr<PartnerVO>> byEatPool_;
     std::shared_ptr<BaseProgressBar> bar_;
     std::shared_ptr<IconBitmap> smallIcon_;

@@ -1,12 +1,9 @@
 #include "game/view/ui/active/partnerFrame/partnerFrame/passOnFrame/PassOnList.h"
 
 #include <algorithm>
-#include <charconv>
 #include <string>
 
 #include "engine/event/EventManager.h"
-#include "engine/touch/Touch.h"
-#include "engine/ui/list/TouchList.h"
 #include "engine/ui/message/Message.h"
 #include "game/LanguageConfig.h"
 #include "game/data/player/MateEquipData.h"
@@ -17,7 +14,6 @@
 #include "game/data/vo/PartnerVO.h"
 #include "game/view/ui/active/partnerFrame/partnerFrame/passOnFrame/PassOnTile.h"
 #include "game/view/ui/tips/NormalWarn.h"
-#include "runtime/display/DisplayObjectContainer.h"
 
 namespace {
 
@@ -25,29 +21,8 @@ constexpr int HIGH_QUALITY = 4;
 
 }  // namespace
 
-PassOnList::PassOnList(const std::shared_ptr<rt::DisplayObjectContainer>& skin) : skin_(skin) {
-    if (!skin_) return;
-    list_ = std::make_shared<TouchList>();
-    list_->isAuto = false;
-    list_->isInertia = true;
-    list_->setup(skin_, TouchList::tileClass<PassOnTile>(), "tile_");
-    touch_ = std::make_shared<Touch>(skin_);
-    touch_->addEventListener(Touch::CLICK, rt::listener(this, &PassOnList::onClick));
-    touch_->addEventListener(Touch::MOVE, rt::listener(this, &PassOnList::onMove));
-    touch_->addEventListener(Touch::MOVE_END, rt::listener(this, &PassOnList::onMoveEnd));
-}
-
-PassOnList::~PassOnList() {
-    if (touch_) touch_->stop();
-}
-
-void PassOnList::show() {
-    if (touch_) touch_->start();
-}
-
-void PassOnList::hide() {
-    if (touch_) touch_->stop();
-}
+PassOnList::PassOnList(const std::shared_ptr<rt::DisplayObjectContainer>& skin)
+    : CandidateList(skin, TouchList::tileClass<PassOnTile>()) {}
 
 void PassOnList::update(const std::shared_ptr<PartnerVO>& host) {
     items_.clear();
@@ -55,13 +30,6 @@ void PassOnList::update(const std::shared_ptr<PartnerVO>& host) {
     for (auto it = PartnerData::data.rbegin(); it != PartnerData::data.rend(); ++it)
         if (*it != host) items_.push_back(*it);
     redraw(-1);
-}
-
-void PassOnList::redraw(int gotoIndex) {
-    if (!list_) return;
-    rt::Value data = rt::Value::array();
-    for (const auto& vo : items_) data.push(rt::Value(vo));
-    list_->update(data, gotoIndex);
 }
 
 void PassOnList::delRole(const std::shared_ptr<PartnerVO>& vo) {
@@ -116,22 +84,6 @@ void PassOnList::take(const std::shared_ptr<PartnerVO>& vo) {
     });
 }
 
-void PassOnList::onClick(const rt::Value& target) {
-    auto object = target.native<rt::DisplayObject>();
-    if (!object) return;
-    const std::string& name = object->name();
-    if (name.rfind("tile_", 0) != 0) return;
-    int n = -1;
-    std::from_chars(name.data() + 5, name.data() + name.size(), n);
-    const rt::Value item = list_->getData(n);
-    if (auto vo = item.native<PartnerVO>()) take(vo);
-}
-
-void PassOnList::onMove(const rt::Value&) {
-    list_->move(list_->dir == TouchList::DIR_X ? touch_->startX - touch_->stageX
-                                               : touch_->startY - touch_->stageY);
-}
-
-void PassOnList::onMoveEnd(const rt::Value&) {
-    list_->moveEnd();
+void PassOnList::pick(const std::shared_ptr<PartnerVO>& vo) {
+    take(vo);
 }

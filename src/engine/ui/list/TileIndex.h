@@ -1,0 +1,8 @@
+#pragma once
+
+#include <string_view>
+
+// The n of a list tile's name, "tile_" + n, found anywhere in the name (a
+// tile's parts carry it after their own prefix); -1 for a name without it,
+// or with anything but one to three digits after it.
+int tileIndex(std::string_view name);

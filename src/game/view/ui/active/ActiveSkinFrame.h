@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "game/view/ui/active/IChildFrame.h"
+#include "runtime/value/Object.h"
+
+class ActiveSkinLoad;
+
+namespace rt {
+class DisplayObjectContainer;
+}
+
+// A full-screen frame over one skin class of one movie, and its life around
+// the skin's load: the layer may show and hide the frame before the skin is
+// in, so a show waits for the load (starting it again after a hide dropped
+// it), a hide drops the load, and the skin, once in, is built, laid out and
+// shown if the frame still is. Without its skin the frame closes the layer
+// (ActiveSkinLoad). A frame builds itself on skin_ in build, and goes on and
+// off the screen in opened and closed, which run only once the skin is in.
+//
+//     HotelFrame::HotelFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent)
+//         : ActiveSkinFrame(parent, skinUrl(), SKIN_CLASS) {
+//         load();
+//     }
+class ActiveSkinFrame : public rt::Object, public IChildFrame {
+public:
+    ~ActiveSkinFrame() override;
+
+    void show() final;
+    void hide() final;
+
+    const std::shared_ptr<rt::DisplayObjectContainer>& skin() const { return skin_; }
+
+protected:
+    ActiveSkinFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent, std::string url,
+                    std::string_view skinClass);
+
+    // Starts the skin's load; the frame's constructor calls it last, since a
+    // movie already in answers from inside it and build needs the whole frame.
+    void load();
+
+    virtual void build() = 0;
+    virtual void opened(rt::DisplayObjectContainer& host) = 0;
+    virtual void closed() = 0;
+    // What a hide resets whether the skin is in or not; nothing by default.
+    virtual void forget() {}
+
+    std::weak_ptr<rt::DisplayObjectContainer> parent_;
+    std::shared_ptr<rt::DisplayObjectContainer> skin_;
+    bool showing_ = true;
+
+private:
+    void onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded);
+
+    std::string url_;
+    std::string skinClass_;
+    std::unique_ptr<ActiveSkinLoad> skinLoad_;
+};

@@ -1,0 +1,94 @@
+// A full-screen frame's life around its skin's load: built once, when the
+// skin is in; put on screen only while the layer wants it; a hide while the
+// skin loads drops the load (and forgets as any hide does), and the next
+// show starts it again.
+#include "game/view/ui/active/ActiveSkinFrame.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "../../ViewFixture.h"
+#include "runtime/display/Sprite.h"
+
+namespace {
+
+constexpr const char* URL = "ui/frame.skn";
+constexpr const char* SKIN_CLASS = "asset.ui.FrameMc";
+
+class CountingFrame : public ActiveSkinFrame {
+public:
+    explicit CountingFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent)
+        : ActiveSkinFrame(parent, URL, SKIN_CLASS) {
+        load();
+    }
+    void align() override { ++aligns; }
+
+    int builds = 0, aligns = 0, opens = 0, closes = 0, forgets = 0;
+
+private:
+    void build() override { ++builds; }
+    void opened(rt::DisplayObjectContainer& host) override {
+        ++opens;
+        host.addChild(skin_);
+    }
+    void closed() override {
+        ++closes;
+        if (skin_->parent()) skin_->parent()->removeChild(skin_.get());
+    }
+    void forget() override { ++forgets; }
+};
+
+class ActiveSkinFrameTest : public viewtest::ViewFixture {
+protected:
+    void SetUp() override {
+        ViewFixture::SetUp();
+        writeSkin(URL, "<skins>\n<clip class=\"asset.ui.FrameMc\"><frame/></clip>\n</skins>\n");
+    }
+    void settle() {
+        rt::RunLoop::instance().runUntil([] { return !UiLoader::isLoading(); });
+        rt::RunLoop::instance().runFrames(1);
+    }
+    std::shared_ptr<rt::Sprite> host = std::make_shared<rt::Sprite>();
+};
+
+TEST_F(ActiveSkinFrameTest, TheSkinOnceInIsBuiltLaidOutAndShown) {
+    auto frame = std::make_shared<CountingFrame>(host);
+    EXPECT_TRUE(SmallLoading::isShow());
+    settle();
+    EXPECT_EQ(frame->builds, 1);
+    EXPECT_EQ(frame->aligns, 1);
+    EXPECT_EQ(frame->opens, 1);
+    ASSERT_TRUE(frame->skin());
+    EXPECT_EQ(frame->skin()->parent(), host.get());
+    EXPECT_FALSE(SmallLoading::isShow());
+
+    frame->hide();
+    EXPECT_EQ(frame->closes, 1);
+    EXPECT_EQ(frame->forgets, 1);
+    EXPECT_EQ(frame->skin()->parent(), nullptr);
+    frame->show();
+    settle();
+    EXPECT_EQ(frame->builds, 1);
+    EXPECT_EQ(frame->opens, 2);
+}
+
+TEST_F(ActiveSkinFrameTest, AHideWhileTheSkinLoadsDropsTheLoadAndTheNextShowStartsItAgain) {
+    auto frame = std::make_shared<CountingFrame>(host);
+    frame->hide();
+    EXPECT_FALSE(SmallLoading::isShow());
+    settle();
+    EXPECT_EQ(frame->builds, 0);
+    EXPECT_FALSE(frame->skin());
+    EXPECT_EQ(frame->closes, 0);
+    EXPECT_EQ(frame->forgets, 1);
+
+    frame->show();
+    settle();
+    EXPECT_EQ(frame->builds, 1);
+    EXPECT_EQ(frame->opens, 1);
+    EXPECT_EQ(host->numChildren(), 1);
+}
+
+}  // namespace
