@@ -47,12 +47,13 @@ endfunction()
 # they do not run alone at the end of a parallel suite. Every case runs with
 # the environment TOVAN_TEST_ENV gives (the scratch home) and needs the
 # fixtures TOVAN_TEST_FIXTURES name (the check that the real home is left
-# alone). SHUFFLED N adds a test for each seed of TOVAN_SHUFFLE_SEEDS,
-# NAME_shuffled_1, NAME_shuffled_2, ...: one case in N of the program (1: all
-# of them) as one process, in the order that seed shuffles, which fails when
-# a case leaves state that a later one trips on. The seeds are fixed, so a
-# failure shows again on the next run; each seed takes the next share of the
-# cases, so two seeds see twice as many.
+# alone). Every program also gets a test for each seed of
+# TOVAN_SHUFFLE_SEEDS, NAME_shuffled_1, NAME_shuffled_2, ...: one case in N of
+# the program (SHUFFLED N; 1, all of them, unless given; 0, none) as one
+# process, in the order that seed shuffles, which fails when a case leaves
+# state that a later one trips on. The seeds are fixed, so a failure shows
+# again on the next run; each seed takes the next share of the cases, so two
+# seeds see twice as many.
 #
 #   tovan_tests(DIR [RECURSE] [FOLDERS dir...] [LABELS label...] [COST seconds]
 #               [SHUFFLED parts] DEPS target...)
@@ -94,9 +95,12 @@ function(tovan_tests dir)
   if(TOVAN_TEST_FIXTURES)
     list(APPEND props FIXTURES_REQUIRED "${TOVAN_TEST_FIXTURES}")
   endif()
-  if(T_SHUFFLED)
+  if(NOT DEFINED T_SHUFFLED)
+    set(T_SHUFFLED 1)
+  endif()
+  if(T_SHUFFLED GREATER 0)
     if(NOT TOVAN_SHUFFLE_SEEDS)
-      message(FATAL_ERROR "tovan_tests: SHUFFLED needs TOVAN_SHUFFLE_SEEDS")
+      message(FATAL_ERROR "tovan_tests: the shuffled checks need TOVAN_SHUFFLE_SEEDS")
     endif()
     # The k-th seed runs the cases whose index in the program's list leaves
     # k - 1 over parts; started first, as it takes as long as they do together.

@@ -77,24 +77,25 @@ std::shared_ptr<rt::DisplayObjectContainer> uiRoot() {
 AndroidConfig::AndroidConfig(std::shared_ptr<rt::Stage> stage, int platformId,
                              std::shared_ptr<BasePlatform> platform, const rt::Value& startUp,
                              std::shared_ptr<BaseDataStatistics> analytics)
-    : stage(std::move(stage)) {
+    : stage_(stage) {
     QvConfig::PLATFORM_ID = platformId;
     QvConfig::dataStatistics = std::move(analytics);
-    this->stage->addEventListener(rt::KeyboardEvent::KEY_DOWN,
-                                  rt::eventListener(this, &AndroidConfig::onKeyDown));
+    stage->addEventListener(rt::KeyboardEvent::KEY_DOWN, rt::eventListener(this, &AndroidConfig::onKeyDown));
     // The desktop application runs on in the background by itself.
     QvConfig::keepAwake.invoke();
     applySettings();
     QvConfig::TYPE = std::string(QvConfig::ANDROID);
     readUpdateInfo();
     LoadManager::setLoadClass<Load, QvFile>();
-    SoftKeyboardManager::start(*this->stage, ViewManager::ALL_LAYER, &Qv3D::STAGE_VALUE);
+    SoftKeyboardManager::start(*stage, ViewManager::ALL_LAYER, &Qv3D::STAGE_VALUE);
     PlatformManager::setPlatform(std::move(platform));
     PlatformManager::init(startUp);
-    main = std::make_shared<Main>(this->stage);
+    main = std::make_shared<Main>(std::move(stage));
 }
 
 AndroidConfig::~AndroidConfig() {
+    auto stage = stage_.lock();
+    if (!stage) return;
     stage->removeEventListener(rt::KeyboardEvent::KEY_DOWN,
                                rt::eventListener(this, &AndroidConfig::onKeyDown));
     stage->removeEventListener(rt::MouseEvent::MOUSE_DOWN,
@@ -147,7 +148,9 @@ void AndroidConfig::showExitWarn() {
             true, true, false);
     }
     uiRoot()->addChild(exitWarn);
-    stage->addEventListener(rt::MouseEvent::MOUSE_DOWN, rt::eventListener(this, &AndroidConfig::onStageDown));
+    if (auto stage = stage_.lock())
+        stage->addEventListener(rt::MouseEvent::MOUSE_DOWN,
+                                rt::eventListener(this, &AndroidConfig::onStageDown));
 }
 
 void AndroidConfig::onStageDown(rt::Event& event) {
@@ -164,8 +167,9 @@ void AndroidConfig::onStageDown(rt::Event& event) {
 // the first counts, so the application quits once.
 void AndroidConfig::exitChoice(bool exit) {
     if (!exitWarn) return;
-    stage->removeEventListener(rt::MouseEvent::MOUSE_DOWN,
-                               rt::eventListener(this, &AndroidConfig::onStageDown));
+    if (auto stage = stage_.lock())
+        stage->removeEventListener(rt::MouseEvent::MOUSE_DOWN,
+                                   rt::eventListener(this, &AndroidConfig::onStageDown));
     std::shared_ptr<NormalWarn> warn = std::move(exitWarn);
     exitWarn.reset();
     if (exit) {

@@ -39,7 +39,6 @@ public:
     // The exit question while it is up, else null.
     static inline std::shared_ptr<NormalWarn> exitWarn;
 
-    std::shared_ptr<rt::Stage> stage;
     std::shared_ptr<Main> main;
 
 private:
@@ -49,4 +48,9 @@ private:
     void showExitWarn();
     void onStageDown(rt::Event& event);
     void exitChoice(bool exit);
+
+    // Weak: the stage holds the document class that holds this, and a
+    // strong pointer back would keep the stage, and every listener of its
+    // frame broadcast, alive after its window closed.
+    std::weak_ptr<rt::Stage> stage_;
 };

@@ -157,12 +157,19 @@ Road::~Road() {
                           << "; the client waited on it unanswered (add a rule to the demo world, or "
                              "road.allowUnanswered(\"id/type\") where the road means it)";
     }
+    // The window's stage goes with the road: one that something still holds
+    // (a cycle through its children) would go on hearing the frame
+    // broadcast, and the next road's client would run each frame twice.
+    std::weak_ptr<rt::Object> stage;
+    if (app_) stage = app_->stage().shared_from_this();
     stub_.reset();
     app_.reset();
     ModuleLoader::setOpener({});
     ModuleLoader::setInstallFolder({});
     resetStatics();
     ViewWorld::reset();
+    if (!stage.expired())
+        ADD_FAILURE() << "the road's stage outlived it: something of the client still holds it";
 }
 
 // The client's statics that hold screens, textures and GPU nodes go before

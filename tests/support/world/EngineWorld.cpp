@@ -4,9 +4,13 @@
 
 #include "engine/gpu/Sprite3D.h"
 #include "engine/gpu/group/Sprite3DGroup.h"
+#include "engine/touch/Touch.h"
 #include "runtime/io/FileTempFolder.h"
 
 void EngineWorld::reset() {
+    // On no stage: it forgets the last one and the press it followed, whose
+    // event may hold that stage (its hub listener goes with the hub below).
+    Touch::init(nullptr);
     SoftKeyboardManager::reset();
     DragIcon::reset();
     Message::reset();

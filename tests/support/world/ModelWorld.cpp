@@ -1,6 +1,7 @@
 #include "support/world/ModelWorld.h"
 
 #include "game/data/escort/EscortData.h"
+#include "game/data/instance/InstanceData.h"
 #include "game/data/player/VipData.h"
 
 namespace {
@@ -50,6 +51,12 @@ void resetModels() {
     VipData::isFirstCharge = VipData::hasReceived = 0;
     VipData::hasReceivedArr = rt::Value::array();
     VipData::hasReceivedObj.clear();
+    // The instance run under way: a login's init empties only the records.
+    InstanceData::currentInstanceId = InstanceData::currentMode = 0;
+    InstanceData::nextFightIndex = 1;
+    InstanceData::autoInstanceLose = 0;
+    InstanceData::isSweep = InstanceData::isGap = InstanceData::isNeedPlayLine = false;
+    InstanceData::needPlayLineTableVO.reset();
     // The escort's counters and runs come only with the server's pushes.
     EscortData::epLen = 0;
     EscortData::currentEscort.reset();
@@ -73,6 +80,8 @@ void resetTables() {
     fresh(BuildingTable::data);
     fresh(BuyVitTbale::data);
     fresh(ConsumerCreditTable::data);
+    // The prices its rows wrote into the features' settings.
+    ConsumerCreditTable::restoreDefaults();
     fresh(CornucopiaTable::data);
     DailyTaskTable::reset();
     fresh(DayOnlinePrizeTable::data);

@@ -1,9 +1,14 @@
 #include "support/world/ViewWorld.h"
 
+#include "game/view/ui/active/chat/ChatMainFrame.h"
 #include "game/view/ui/active/hotel/HotelFrame.h"
 #include "game/view/ui/active/hotel/HotelTips.h"
+#include "game/view/ui/active/instance/popup/DungeonsInfoFrame.h"
 #include "game/view/ui/fixed/map/MapMark.h"
 #include "game/view/ui/fixed/rightFrameManager/RightFrameManager.h"
+#include "game/view/ui/popup/pvp/PvpAgreeFrame.h"
+#include "game/view/ui/taskEvent/Guide.h"
+#include "game/view/ui/taskEvent/TaskEventMain.h"
 
 namespace {
 
@@ -34,7 +39,11 @@ void resetScreens() {
     IconLoad::reset();
     LoadXml::reset();
     MusicData::reset();
-    BaseTaskEventPool::loadingNum = 0;
+    // The story's screens, its script pools and the guide's layer, which a
+    // world entry keeps from the last one.
+    TaskEventMain::reset();
+    BaseTaskEventPool::clearAll();
+    Guide::skin.reset();
     // The notices on show: only a return to the login clears them.
     RightFrameManager::dataList.clear();
     // Marks put back by a map come out again with what they showed there.
@@ -43,6 +52,13 @@ void resetScreens() {
     // The inn's do-not-ask-again boxes hold for the process.
     HotelTips::isNotPrompt = false;
     HotelFrame::isNotPromptAddRole = false;
+    // The instance detail's sweep mode, its row and its do-not-ask box.
+    DungeonsInfoFrame::isSweep = DungeonsInfoFrame::isNotPrompt = false;
+    DungeonsInfoFrame::instanceTableVO.reset();
+    // The duel invitation's dialog, made once and kept.
+    PvpAgreeFrame::reset();
+    // The chat window's tab, input channel and do-not-ask boxes.
+    ChatMainFrame::reset();
     // The prize queue and the reaction hub's wait for a chat's end
     // outlive logouts, so only a new process clears them.
     Reward::reset();

@@ -25,7 +25,10 @@ std::map<int, std::shared_ptr<RechargePrizeVO>> amountsOf(const rt::Value& text)
 }  // namespace
 
 void RechargePrizeData::init() {
+    // The tiers are the role's: a new login waits for its own.
     isInit_ = false;
+    data.clear();
+    receiveData.clear();
     DataManager::addReceiveInitData();
     EventManager::addEventListener(VipPack::eventOf(VipPack::RECHARGE_PRIZE),
                                    rt::listener(&RechargePrizeData::onState));

@@ -1,6 +1,7 @@
 #include "game/data/table/ConsumerCreditTable.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/event/EventManager.h"
@@ -97,7 +98,25 @@ const std::vector<ConsumerCreditTable::PriceSetting> PRICE_SETTINGS = {
     {49, &WorldBossData::fireReviveRmb},
 };
 
+// Each setting's compiled-in value, taken before a table first writes it.
+std::vector<std::pair<ConsumerCreditTable::PriceSetting, double>>& defaults() {
+    static std::vector<std::pair<ConsumerCreditTable::PriceSetting, double>> kept;
+    return kept;
+}
+
+double valueOf(const ConsumerCreditTable::PriceSetting& target) {
+    if (int* const* i = std::get_if<int*>(&target.setting)) return **i;
+    return *std::get<double*>(target.setting);
+}
+
+void keepDefault(const ConsumerCreditTable::PriceSetting& target) {
+    for (const auto& [kept, value] : defaults())
+        if (kept.setting == target.setting) return;
+    defaults().emplace_back(target, valueOf(target));
+}
+
 void write(const ConsumerCreditTable::PriceSetting& target, double num) {
+    keepDefault(target);
     if (int* const* i = std::get_if<int*>(&target.setting)) {
         // ToInt32: the fraction cut off towards zero, and no undefined
         // behaviour for a number beyond the int range.
@@ -151,4 +170,15 @@ void ConsumerCreditTable::applySettings(std::span<const PriceSetting> settings) 
 
 std::span<const ConsumerCreditTable::PriceSetting> ConsumerCreditTable::priceSettings() {
     return PRICE_SETTINGS;
+}
+
+void ConsumerCreditTable::restoreDefaults() {
+    for (const auto& [target, value] : defaults()) {
+        if (int* const* i = std::get_if<int*>(&target.setting)) {
+            **i = static_cast<int>(value);
+        } else {
+            *std::get<double*>(target.setting) = value;
+        }
+    }
+    defaults().clear();
 }

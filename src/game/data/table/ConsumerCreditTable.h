@@ -50,4 +50,7 @@ public:
     // Writes the held rows into settings that are not the models' own (the
     // screens' prices); a setting whose row is not held keeps its value.
     static void applySettings(std::span<const PriceSetting> settings);
+    // Puts every setting a table wrote back to its compiled-in value; for
+    // tests, whose cases each start from the process's defaults.
+    static void restoreDefaults();
 };

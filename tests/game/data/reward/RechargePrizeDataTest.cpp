@@ -39,6 +39,11 @@ TEST_F(RechargePrizeDataTest, ReachedAndClaimedTextsDecideTheNotice) {
     EXPECT_EQ(RechargePrizeData::data.size(), 1u);
     EXPECT_EQ(DataManager::currentInitDataNum(), 1);
     EXPECT_EQ(logged.size(), 1u);
+
+    // A new login waits for its role's own tiers.
+    push(PackConfig::VIP, VipPack::RECHARGE_PRIZE, R"(["100,500","100"])");
+    RechargePrizeData::init();
+    EXPECT_FALSE(RechargePrizeData::checkGetPayBack());
 }
 
 TEST_F(RechargePrizeDataTest, TheThreeMostRecommendedLeadByAmount) {

@@ -111,14 +111,12 @@ TEST(ConsumerCreditPriceSettingsTest, TheClientsOwnPricesFollowTheirRows) {
     EXPECT_EQ(HotelData::ADD_ROLE_SPEND, 6);
     EXPECT_DOUBLE_EQ(HerbalGardenData::GOLD, 7.5);
     EXPECT_EQ(HotelData::RIGHT_NOW_SPEND_TIME, 2);
-    ChatData::HORN_SPEND = 10;
-    ChatData::WORLD_SPEND = 50;
-    LearnData::GET_RMB = 20;
-    HotelData::ADD_ROLE_SPEND = 5;
-    HerbalGardenData::GOLD = 10;
-    HotelData::RIGHT_NOW_SPEND_TIME = 60;
-    LeagueData::SPEND_CREATE = 50;
-    LeagueData::CREATE_LV = 30;
+    // The compiled-in values come back whole, an int and a double alike.
+    ConsumerCreditTable::restoreDefaults();
+    EXPECT_EQ(LeagueData::CREATE_LV, 30);
+    EXPECT_EQ(ChatData::WORLD_SPEND, 50);
+    EXPECT_DOUBLE_EQ(HerbalGardenData::GOLD, 10);
+    EXPECT_EQ(HotelData::RIGHT_NOW_SPEND_TIME, 60);
     ConsumerCreditTable::data.clear();
 }
 

@@ -9,6 +9,12 @@ PopupLayer::Entry* PopupLayer::find(const std::shared_ptr<FrameClass>& cls) {
     return nullptr;
 }
 
+PopupLayer::Entry* PopupLayer::find(const IChildFrame& popup) {
+    for (auto& entry : registry_)
+        if (entry.popup.get() == &popup) return &entry;
+    return nullptr;
+}
+
 std::shared_ptr<IChildFrame> PopupLayer::show(const std::shared_ptr<FrameClass>& cls) {
     if (!instance || !cls) return nullptr;
     std::shared_ptr<IChildFrame> popup;
@@ -34,6 +40,13 @@ void PopupLayer::hide(const std::shared_ptr<FrameClass>& cls) {
     if (!entry) return;
     entry->showing = false;
     entry->popup->hide();
+}
+
+void PopupLayer::hide(IChildFrame& popup) {
+    // Unmarked before its hide, which may show it again (a popup with a
+    // follow-up waiting).
+    if (Entry* entry = instance ? instance->find(popup) : nullptr) entry->showing = false;
+    popup.hide();
 }
 
 void PopupLayer::hideAll() {

@@ -14,6 +14,10 @@
 //     auto help = std::dynamic_pointer_cast<HelpFrame>(PopupLayer::show(FrameClass::of<HelpFrame>()));
 //     PopupLayer::hide(FrameClass::of<HelpFrame>());
 //
+// A popup that closes itself (its close button, the end of its own cycle)
+// does so through the host too, PopupLayer::hide(*this), so that the host's
+// mark goes with it.
+//
 // Each class gets one instance, made on its first show with the host as
 // parent and kept for the process. Showing a popup puts the host directly
 // below the tips layer of the UI root: above every layer's content and the
@@ -27,6 +31,9 @@ public:
 
     static std::shared_ptr<IChildFrame> show(const std::shared_ptr<FrameClass>& cls);
     static void hide(const std::shared_ptr<FrameClass>& cls);
+    // The popup closing itself: unmarked if the host holds it, and hidden
+    // either way (a popup no host made hides all the same).
+    static void hide(IChildFrame& popup);
     static void hideAll();
     static bool isShowing(const std::shared_ptr<FrameClass>& cls);
 
@@ -46,6 +53,7 @@ private:
         bool showing = false;
     };
     Entry* find(const std::shared_ptr<FrameClass>& cls);
+    Entry* find(const IChildFrame& popup);
     void putBelowTips();
 
     std::vector<Entry> registry_;

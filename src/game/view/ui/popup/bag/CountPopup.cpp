@@ -8,6 +8,7 @@
 #include "engine/touch/Touch.h"
 #include "game/view/ui/StageCover.h"
 #include "game/view/ui/UiConfig.h"
+#include "game/view/ui/popup/PopupLayer.h"
 #include "runtime/display/Event.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Sprite.h"
@@ -151,6 +152,6 @@ void CountPopup::onClick(const rt::Value& target) {
     } else if (name == "okBtn") {
         onOk();
     } else if (name == "noBtn") {
-        hide();
+        PopupLayer::hide(*this);
     }
 }

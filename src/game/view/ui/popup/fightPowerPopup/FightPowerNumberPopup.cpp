@@ -83,11 +83,11 @@ void FightPowerNumberPopup::onOutDelay() {
 }
 
 void FightPowerNumberPopup::onShowOutEnd(const rt::Value& /*param*/) {
-    hide();
+    PopupLayer::hide(*this);
 }
 
 void FightPowerNumberPopup::onClick(const rt::Value& /*target*/) {
-    hide();
+    PopupLayer::hide(*this);
 }
 
 void FightPowerNumberPopup::hide() {

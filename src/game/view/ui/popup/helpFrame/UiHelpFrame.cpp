@@ -122,10 +122,7 @@ void UiHelpFrame::onClick(const rt::Value& target) {
     auto object = target.native<rt::DisplayObject>();
     if (!object) return;
     if (object->name() != CLOSE_BTN && object->name() != TRUE_BTN) return;
-    // Through the host, as every popup closes itself, so the host counts it
-    // as showing no more; then itself, for a frame no host made.
-    PopupLayer::hide(FrameClass::of<UiHelpFrame>());
-    hide();
+    PopupLayer::hide(*this);
 }
 
 void UiHelpFrame::onMove(const rt::Value& /*target*/) {
