@@ -4,6 +4,7 @@
 // dropped.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
@@ -115,7 +116,10 @@ TEST_F(DemoWorldFragmentsTest, EveryFrameAndRowOfTheFragmentsIsTaken) {
     EXPECT_EQ(SkillTable::data.size(), 3u);
     EXPECT_EQ(HotelData::openNum, 3);
     EXPECT_EQ(MineData::mineList.size(), 1u);
-    EXPECT_EQ(FriendData::teamData.size(), 1u);
+    // The dismissal's reply, played after the lists, makes the one team mate a plain friend.
+    EXPECT_TRUE(FriendData::teamData.empty());
+    EXPECT_TRUE(std::any_of(FriendData::friendData.begin(), FriendData::friendData.end(),
+                            [](const auto& e) { return e->baseRole && e->baseRole->uid == 6002; }));
     EXPECT_EQ(MailData::data.size(), 2u);
     EXPECT_EQ(HerbalGardenData::farmerQuality, 2);
     EXPECT_EQ(RealmTable::data->size(), 10u);

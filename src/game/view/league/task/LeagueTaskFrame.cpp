@@ -131,9 +131,10 @@ void LeagueTaskFrame::show() {
     shown_ = true;
     EventManager::addEventListener(LeagueDailyTaskData::UPDATE,
                                    rt::listener(this, &LeagueTaskFrame::onUpdate));
-    EventManager::addEventListener(TaskTile::ACCEPT_TASK_EFFECT,
+    EventManager::addEventListener(TaskOfferTile::ACCEPT_TASK_EFFECT,
                                    rt::listener(this, &LeagueTaskFrame::onAcceptEffect));
-    EventManager::addEventListener(TaskTile::RIGHT_NOW, rt::listener(this, &LeagueTaskFrame::onRightNow));
+    EventManager::addEventListener(TaskOfferTile::RIGHT_NOW,
+                                   rt::listener(this, &LeagueTaskFrame::onRightNow));
     bgTouch_->start();
     panelTouch_->start();
     if (auto helpBtn = panel_->getChild<rt::DisplayObjectContainer>("helpBtn"))
@@ -155,9 +156,10 @@ void LeagueTaskFrame::hide() {
     EventManager::removeEventListener(TimeManager::TIME_UPDATE, rt::listener(this, &LeagueTaskFrame::onTime));
     EventManager::removeEventListener(LeagueDailyTaskData::UPDATE,
                                       rt::listener(this, &LeagueTaskFrame::onUpdate));
-    EventManager::removeEventListener(TaskTile::ACCEPT_TASK_EFFECT,
+    EventManager::removeEventListener(TaskOfferTile::ACCEPT_TASK_EFFECT,
                                       rt::listener(this, &LeagueTaskFrame::onAcceptEffect));
-    EventManager::removeEventListener(TaskTile::RIGHT_NOW, rt::listener(this, &LeagueTaskFrame::onRightNow));
+    EventManager::removeEventListener(TaskOfferTile::RIGHT_NOW,
+                                      rt::listener(this, &LeagueTaskFrame::onRightNow));
     removeLight();
     bgTouch_->stop();
     panelTouch_->stop();

@@ -69,9 +69,9 @@ DailyTaskFrame::~DailyTaskFrame() {
 
 void DailyTaskFrame::show() {
     EventManager::addEventListener(DailyTaskData::UPDATE, rt::listener(this, &DailyTaskFrame::onUpdate));
-    EventManager::addEventListener(TaskTile::ACCEPT_TASK_EFFECT,
+    EventManager::addEventListener(TaskOfferTile::ACCEPT_TASK_EFFECT,
                                    rt::listener(this, &DailyTaskFrame::onAcceptEffect));
-    EventManager::addEventListener(TaskTile::RIGHT_NOW, rt::listener(this, &DailyTaskFrame::onRightNow));
+    EventManager::addEventListener(TaskOfferTile::RIGHT_NOW, rt::listener(this, &DailyTaskFrame::onRightNow));
     touch_->start();
     for (const auto& tile : tiles) tile->show();
     draw();
@@ -79,9 +79,10 @@ void DailyTaskFrame::show() {
 
 void DailyTaskFrame::hide() {
     EventManager::removeEventListener(DailyTaskData::UPDATE, rt::listener(this, &DailyTaskFrame::onUpdate));
-    EventManager::removeEventListener(TaskTile::ACCEPT_TASK_EFFECT,
+    EventManager::removeEventListener(TaskOfferTile::ACCEPT_TASK_EFFECT,
                                       rt::listener(this, &DailyTaskFrame::onAcceptEffect));
-    EventManager::removeEventListener(TaskTile::RIGHT_NOW, rt::listener(this, &DailyTaskFrame::onRightNow));
+    EventManager::removeEventListener(TaskOfferTile::RIGHT_NOW,
+                                      rt::listener(this, &DailyTaskFrame::onRightNow));
     EventManager::removeEventListener(TimeManager::TIME_UPDATE, rt::listener(this, &DailyTaskFrame::onTime));
     if (touch_) touch_->stop();
     for (const auto& tile : tiles) {

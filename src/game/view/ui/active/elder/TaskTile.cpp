@@ -47,7 +47,7 @@ void TaskTile::accept() {
         Message::show(LanguageConfig::getMsg(ONE_AT_A_TIME_MSG));
         return;
     }
-    EventManager::dispatchEvent(ACCEPT_TASK_EFFECT, true);
+    EventManager::dispatchEvent(TaskOfferTile::ACCEPT_TASK_EFFECT, true);
     auto done = BusyReply::begin();
     if (receiveMc_) receiveMc_->gotoAndStop(2);
     DailyTaskData::acceptTask(number + 1, vo ? vo->id : 0, [done] { done(); });
