@@ -1,12 +1,13 @@
 // The lineup window as the one-role demo account meets it: the main bar's
 // lineup button opens it on the formation in use with the player and two
-// partners; the player's own tip refuses to put the player out; a partner
-// is put out of the formation in use and a second partner is refused (only
-// one partner may stand while the function of two is closed); the look
-// button shows a partner read-only; the second formation is chosen in the
-// list (the pending change of the first goes then), the player's figure is
-// dragged to the middle cell, the formation is put in use, and the close
-// sends the edit, whose answer the grid follows.
+// partners, one of whom stands; the player's own tip refuses to put the
+// player out; the second partner is refused (only one partner may stand
+// while the function of two is closed) and the standing one is put out of
+// the formation in use; the look button shows a partner read-only; the
+// second formation is chosen in the list (the pending change of the first
+// goes then), the player's figure is dragged to the middle cell, the
+// formation is put in use, and the close sends the edit, whose answer the
+// grid follows.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -90,21 +91,24 @@ TEST_F(LineupRoadTest, FormationsArePlacedRefusedLookedAtUsedAndSent) {
     EXPECT_TRUE(lineup->teamFrame->tip()->isShow());
     road.runFor(3000);
 
-    // 鲁达 (the weaker partner) goes out of the formation in use.
-    ASSERT_TRUE(road.tap("roleListMc.tile_2"));
-    road.runFor(300);
-    ASSERT_TRUE(road.tap("putOutBtn"));
-    road.runFor(300);
-    EXPECT_EQ(LineupData::usingLineup()->gridUidVector[4], 0);
-    EXPECT_TRUE(LineupData::usingLineup()->needSend);
-    // With 林冲 standing, a second partner waits for the function of two.
+    // With 林冲 standing, 鲁达 waits for the function of two partners.
     ASSERT_TRUE(road.tap("roleListMc.tile_2"));
     road.runFor(300);
     ASSERT_TRUE(road.tap("putInBtn"));
     road.runFor(100);
     EXPECT_EQ(toast(), "需完成20级任务“使用速成丹”");
+    EXPECT_EQ(LineupData::usingLineup()->gridUidVector[4], 0);
+    EXPECT_FALSE(LineupData::usingLineup()->needSend);
     EXPECT_TRUE(road.matches("lineup-partner-refused"));
     road.runFor(3000);
+
+    // 林冲 goes out of the formation in use.
+    ASSERT_TRUE(road.tap("roleListMc.tile_1"));
+    road.runFor(300);
+    ASSERT_TRUE(road.tap("putOutBtn"));
+    road.runFor(300);
+    EXPECT_EQ(LineupData::usingLineup()->gridUidVector[2], 0);
+    EXPECT_TRUE(LineupData::usingLineup()->needSend);
 
     // 林冲 looked at: the popup of the window, on the attributes.
     ASSERT_TRUE(road.tap("roleListMc.tile_1"));
@@ -120,7 +124,7 @@ TEST_F(LineupRoadTest, FormationsArePlacedRefusedLookedAtUsedAndSent) {
     // The second formation: the first one's edit goes first.
     ASSERT_TRUE(road.tap("lineupListMc.lineup_1"));
     ASSERT_TRUE(road.runUntil([&] { return !SmallLoading::isShow(); }, 5000)) << logged();
-    EXPECT_EQ(lastHeard("1006/6"), "[11,900041,-501,0,0,0,0,0,0,0]");
+    EXPECT_EQ(lastHeard("1006/6"), "[11,900041,0,0,0,0,0,0,0,0]");
     ASSERT_EQ(lineup->lineupVo->serverId, 12);
     road.runFor(500);
 

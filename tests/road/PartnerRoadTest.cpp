@@ -164,19 +164,19 @@ TEST_F(PartnerRoadTest, TheMainBarOpensTheRosterAndATileShowsItsPartnerInThePane
 
 TEST_F(PartnerRoadTest, TakingAPartnerOutOfTheFormationAsksFirstAndReadyingItAgainToasts) {
     ASSERT_NO_FATAL_FAILURE(openWindow());
-    ASSERT_NO_FATAL_FAILURE(choose(LU_DA));
+    ASSERT_NO_FATAL_FAILURE(choose(LIN_CHONG));
     ASSERT_EQ(readyFrame(), 2);
     ASSERT_TRUE(road.tap("noReadyBtn"));
     ASSERT_NO_FATAL_FAILURE(confirm(899));
     ASSERT_TRUE(settle());
-    EXPECT_EQ(heardPayloads(1100, 8), std::vector<std::string>{"502"});
+    EXPECT_EQ(heardPayloads(1100, 8), std::vector<std::string>{"501"});
     EXPECT_EQ(lastToast(), LanguageConfig::getMsg(900));
     EXPECT_FALSE(PartnerData::isReadyBattle(shown()));
     EXPECT_EQ(readyFrame(), 1);
 
     ASSERT_TRUE(road.tap("readyBtn"));
     ASSERT_TRUE(settle());
-    EXPECT_EQ(heardPayloads(1100, 7), std::vector<std::string>{"502"});
+    EXPECT_EQ(heardPayloads(1100, 7), std::vector<std::string>{"501"});
     EXPECT_EQ(lastToast(), LanguageConfig::getMsg(898));
     EXPECT_EQ(readyFrame(), 2);
 }
