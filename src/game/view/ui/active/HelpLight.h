@@ -1,10 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 namespace rt {
+class DisplayObject;
 class DisplayObjectContainer;
-}
+}  // namespace rt
 
 // The glow a frame puts on its help button the first time the player opens
 // it. Whether it was seen is kept in the local store under the frame's skin
@@ -23,4 +25,12 @@ public:
     static bool showOnce(std::string_view skinClass, rt::DisplayObjectContainer& button);
     // Takes the glow off the button when the player taps help.
     static void remove(rt::DisplayObjectContainer& button);
+    // For a frame whose help button is a plain clip: the glow goes on the
+    // skin over the button, playing from its start. unseen is the frame's
+    // own mark, refreshed from the store (a stored value wins, an absent one
+    // leaves the mark as it was); while it holds, the store is marked seen,
+    // glow becomes the new glow (null without the art) and the call returns
+    // true. Otherwise glow is left as it was.
+    static bool placeOnce(std::string_view skinClass, rt::DisplayObjectContainer& skin, bool& unseen,
+                          std::shared_ptr<rt::DisplayObject>& glow);
 };

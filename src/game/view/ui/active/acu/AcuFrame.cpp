@@ -13,12 +13,12 @@
 #include "game/LanguageConfig.h"
 #include "game/data/table/AcuTable.h"
 #include "game/data/table/tableVO/AcuTableVO.h"
-#include "game/manager/store/DataManager.h"
 #include "game/view/ui/PublicAsset.h"
 #include "game/view/ui/UiConfig.h"
 #include "game/view/ui/active/ActiveLayer.h"
 #include "game/view/ui/active/ActiveSkinLoad.h"
 #include "game/view/ui/active/FrameClass.h"
+#include "game/view/ui/active/HelpLight.h"
 #include "game/view/ui/active/acu/AcuAttributeFrame.h"
 #include "game/view/ui/active/skill/SkillText.h"
 #include "game/view/ui/base/SitDownRole.h"
@@ -122,19 +122,8 @@ void AcuFrame::show() {
     EventManager::addEventListener(LEARN_UPDATE, rt::listener(this, &AcuFrame::onLearn));
     if (auto parent = parent_.lock()) parent->addChild(skin_);
     touch_->start();
-    const rt::Value stored = DataManager::readSharedObj(CLASS_NAME);
-    if (stored.isNullish() || stored.toBool()) {
-        DataManager::writeSharedObj(CLASS_NAME, false);
-        lightMc_ = PublicAsset::getHelpLight();
-        if (lightMc_) {
-            if (auto help = skin_->getChildByName("helpBtn")) {
-                lightMc_->setX(help->x());
-                lightMc_->setY(help->y());
-            }
-            skin_->addChild(lightMc_);
-            if (auto clip = std::dynamic_pointer_cast<rt::MovieClip>(lightMc_)) clip->gotoAndPlay(1);
-        }
-    }
+    bool unseen = true;
+    HelpLight::placeOnce(CLASS_NAME, *skin_, unseen, lightMc_);
     drawShown();
     sitDown_->setup(PlayerData::styleId());
 }

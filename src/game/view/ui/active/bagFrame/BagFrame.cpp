@@ -7,12 +7,11 @@
 #include "game/data/player/ItemData.h"
 #include "game/data/player/PlayerData.h"
 #include "game/data/player/funOpenData/FunOpenData.h"
-#include "game/manager/store/DataManager.h"
-#include "game/view/ui/PublicAsset.h"
 #include "game/view/ui/UiConfig.h"
 #include "game/view/ui/active/ActiveLayer.h"
 #include "game/view/ui/active/ActiveSkinLoad.h"
 #include "game/view/ui/active/FrameClass.h"
+#include "game/view/ui/active/HelpLight.h"
 #include "game/view/ui/active/bagFrame/AttrbuteFrame.h"
 #include "game/view/ui/active/bagFrame/ItemFrame.h"
 #include "game/view/ui/active/bagFrame/RealmFrame.h"
@@ -122,20 +121,7 @@ void BagFrame::show() {
     itemFrame_->show();
     if (leftSelectFrame) leftSelectFrame->show();
     touch_->start();
-    const rt::Value stored = DataManager::readSharedObj(SKIN);
-    if (!stored.isNullish()) isLight = stored.toBool();
-    if (isLight) {
-        lightMc = PublicAsset::getHelpLight();
-        DataManager::writeSharedObj(SKIN, false);
-        if (lightMc) {
-            if (auto help = skin_->getChildByName("helpBtn")) {
-                lightMc->setX(help->x());
-                lightMc->setY(help->y());
-            }
-            skin_->addChild(lightMc);
-            if (auto clip = std::dynamic_pointer_cast<rt::MovieClip>(lightMc)) clip->gotoAndPlay(1);
-        }
-    }
+    HelpLight::placeOnce(SKIN, *skin_, isLight, lightMc);
     EventManager::addEventListener(PlayerData::RMB_UPDATE, rt::listener(this, &BagFrame::writeMoney));
     EventManager::addEventListener(PlayerData::GOLD_UPDATE, rt::listener(this, &BagFrame::writeMoney));
     writeMoney();

@@ -4,11 +4,10 @@
 #include "engine/system/StageManager.h"
 #include "engine/touch/Touch.h"
 #include "game/Config.h"
-#include "game/manager/store/DataManager.h"
-#include "game/view/ui/PublicAsset.h"
 #include "game/view/ui/active/ActiveLayer.h"
 #include "game/view/ui/active/ActiveSkinLoad.h"
 #include "game/view/ui/active/FrameClass.h"
+#include "game/view/ui/active/HelpLight.h"
 #include "game/view/ui/active/heroMemoiristFreame/HeroFrame.h"
 #include "game/view/ui/active/heroMemoiristFreame/HeroMsgFrame.h"
 #include "game/view/ui/popup/PopupLayer.h"
@@ -48,20 +47,7 @@ void HeroMemoiristMainFrame::show() {
     if (!skin_ || !parent) return;
     parent->addChild(skin_);
     touch_->start();
-    const rt::Value stored = DataManager::readSharedObj(SKIN);
-    if (!stored.isNullish()) isLight_ = stored.toBool();
-    if (isLight_) {
-        lightMc_ = PublicAsset::getHelpLight();
-        DataManager::writeSharedObj(SKIN, false);
-        if (lightMc_) {
-            if (auto help = skin_->getChildByName("helpBtn")) {
-                lightMc_->setX(help->x());
-                lightMc_->setY(help->y());
-            }
-            skin_->addChild(lightMc_);
-            if (auto clip = std::dynamic_pointer_cast<rt::MovieClip>(lightMc_)) clip->gotoAndPlay(1);
-        }
-    }
+    HelpLight::placeOnce(SKIN, *skin_, isLight_, lightMc_);
     // The list chooses its first icon before the panel listens, so the panel
     // opens on the model's first entry.
     heroFrame_->show();

@@ -9,11 +9,10 @@
 #include "game/data/player/funOpenData/FunOpenConfig.h"
 #include "game/data/player/funOpenData/FunOpenData.h"
 #include "game/data/vo/PartnerVO.h"
-#include "game/manager/store/DataManager.h"
-#include "game/view/ui/PublicAsset.h"
 #include "game/view/ui/active/ActiveLayer.h"
 #include "game/view/ui/active/ActiveSkinLoad.h"
 #include "game/view/ui/active/FrameClass.h"
+#include "game/view/ui/active/HelpLight.h"
 #include "game/view/ui/active/partnerFrame/PartnerFunGate.h"
 #include "game/view/ui/active/partnerFrame/PartnerList.h"
 #include "game/view/ui/active/partnerFrame/partnerFrame/PartnerFrame.h"
@@ -84,20 +83,7 @@ void PartnerMainFrame::show() {
     if (auto parent = parent_.lock()) parent->addChild(skin_);
     touch_->start();
     drawLocks(0);
-    const rt::Value stored = DataManager::readSharedObj(SKIN);
-    if (!stored.isNullish()) isLight = stored.toBool();
-    if (isLight) {
-        lightMc = PublicAsset::getHelpLight();
-        DataManager::writeSharedObj(SKIN, false);
-        if (lightMc) {
-            if (auto help = skin_->getChildByName("helpBtn")) {
-                lightMc->setX(help->x());
-                lightMc->setY(help->y());
-            }
-            skin_->addChild(lightMc);
-            if (auto clip = std::dynamic_pointer_cast<rt::MovieClip>(lightMc)) clip->gotoAndPlay(1);
-        }
-    }
+    HelpLight::placeOnce(SKIN, *skin_, isLight, lightMc);
     if (const auto& list = partnerList_->skin(); list && !list->parent()) skin_->addChild(list);
     partnerList_->show();
     iType_ = PARTNER;

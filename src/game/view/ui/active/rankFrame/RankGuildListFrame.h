@@ -7,7 +7,7 @@
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
-class Touch;
+class RankRows;
 class TouchList;
 namespace rt {
 class DisplayObjectContainer;
@@ -29,18 +29,16 @@ public:
     void hide();
 
     const std::shared_ptr<rt::DisplayObjectContainer>& skin() const { return skin_; }
-    const std::shared_ptr<TouchList>& list() const { return list_; }
+    std::shared_ptr<TouchList> list() const;
 
 private:
     void drawSelf();
     void drawWealth();
     void onLeague(const rt::Value&);
-    void onMove(const rt::Value&);
-    void onMoveEnd(const rt::Value&);
 
     std::shared_ptr<rt::DisplayObjectContainer> parent_;
     std::shared_ptr<rt::DisplayObjectContainer> skin_;
-    std::shared_ptr<TouchList> list_;
-    std::shared_ptr<Touch> touch_;
+    // Made with the skin: without one the panel shows nothing.
+    std::unique_ptr<RankRows> rows_;
     bool listening_ = false;
 };

@@ -8,7 +8,7 @@
 #include "runtime/value/Value.h"
 
 class RankListTile;
-class Touch;
+class RankRows;
 class TouchList;
 namespace rt {
 class DisplayObjectContainer;
@@ -38,20 +38,18 @@ public:
     std::shared_ptr<rank::RoleFrame> roleFrame;
 
     const std::shared_ptr<rt::DisplayObjectContainer>& skin() const { return skin_; }
-    const std::shared_ptr<TouchList>& list() const { return list_; }
+    std::shared_ptr<TouchList> list() const;
 
 private:
     void drawSelf(int type);
     void select(int index);
     void onClick(const rt::Value& target);
-    void onMove(const rt::Value&);
-    void onMoveEnd(const rt::Value&);
     void onRole(const rt::Value& vo);
 
     std::shared_ptr<rt::DisplayObjectContainer> parent_;
     std::shared_ptr<rt::DisplayObjectContainer> skin_;
-    std::shared_ptr<TouchList> list_;
-    std::shared_ptr<Touch> touch_;
+    // Made with the skin: without one the panel shows nothing.
+    std::unique_ptr<RankRows> rows_;
     std::shared_ptr<RankListTile> lastTile_;
     bool listening_ = false;
 };

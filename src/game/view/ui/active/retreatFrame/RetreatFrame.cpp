@@ -6,11 +6,10 @@
 #include "game/Config.h"
 #include "game/data/player/SkillStyleData.h"
 #include "game/data/vo/SkillVO.h"
-#include "game/manager/store/DataManager.h"
-#include "game/view/ui/PublicAsset.h"
 #include "game/view/ui/active/ActiveLayer.h"
 #include "game/view/ui/active/ActiveSkinLoad.h"
 #include "game/view/ui/active/FrameClass.h"
+#include "game/view/ui/active/HelpLight.h"
 #include "game/view/ui/active/retreatFrame/DescFrame.h"
 #include "game/view/ui/active/retreatFrame/SkillFrame.h"
 #include "game/view/ui/active/retreatFrame/SkillIcon.h"
@@ -61,20 +60,7 @@ void RetreatFrame::show() {
     EventManager::addEventListener(DESC_UPDATE, rt::listener(this, &RetreatFrame::onDesc));
     if (auto parent = parent_.lock()) parent->addChild(skin_);
     touch_->start();
-    const rt::Value stored = DataManager::readSharedObj(CLASS_NAME);
-    if (!stored.isNullish()) isLight = stored.toBool();
-    if (isLight) {
-        DataManager::writeSharedObj(CLASS_NAME, false);
-        lightMc_ = PublicAsset::getHelpLight();
-        if (lightMc_) {
-            if (auto help = skin_->getChildByName("helpBtn")) {
-                lightMc_->setX(help->x());
-                lightMc_->setY(help->y());
-            }
-            skin_->addChild(lightMc_);
-            if (auto clip = std::dynamic_pointer_cast<rt::MovieClip>(lightMc_)) clip->gotoAndPlay(1);
-        }
-    }
+    HelpLight::placeOnce(CLASS_NAME, *skin_, isLight, lightMc_);
     list_->show();
     update();
 }

@@ -5,11 +5,10 @@
 #include "engine/touch/Touch.h"
 #include "game/Config.h"
 #include "game/data/player/funOpenData/FunOpenData.h"
-#include "game/manager/store/DataManager.h"
-#include "game/view/ui/PublicAsset.h"
 #include "game/view/ui/active/ActiveLayer.h"
 #include "game/view/ui/active/ActiveSkinLoad.h"
 #include "game/view/ui/active/FrameClass.h"
+#include "game/view/ui/active/HelpLight.h"
 #include "game/view/ui/active/skill/SkillListFrame.h"
 #include "game/view/ui/active/skill/SkillText.h"
 #include "game/view/ui/active/skill/setFrame/SkillSetFrame.h"
@@ -78,19 +77,7 @@ void SkillMainFrame::show() {
     touch_->start();
     EventManager::addEventListener(SHOW_OR_HIDE_BG_BITMAP, rt::listener(this, &SkillMainFrame::showOrHideBg));
     EventManager::dispatchEvent(ActiveLayer::OPEN_OVER, MY_ID);
-    const rt::Value stored = DataManager::readSharedObj(CLASS_NAME);
-    if (!stored.isNullish()) isLight = stored.toBool();
-    if (!isLight) return;
-    lightMc_ = PublicAsset::getHelpLight();
-    if (auto clip = std::dynamic_pointer_cast<rt::MovieClip>(lightMc_)) clip->stop();
-    DataManager::writeSharedObj(CLASS_NAME, false);
-    if (!lightMc_) return;
-    if (auto help = skin_->getChildByName("helpBtn")) {
-        lightMc_->setX(help->x());
-        lightMc_->setY(help->y());
-    }
-    skin_->addChild(lightMc_);
-    if (auto clip = std::dynamic_pointer_cast<rt::MovieClip>(lightMc_)) clip->gotoAndPlay(1);
+    HelpLight::placeOnce(CLASS_NAME, *skin_, isLight, lightMc_);
 }
 
 void SkillMainFrame::hide() {

@@ -5,16 +5,15 @@
 #include <string_view>
 
 #include "game/view/ui/active/IChildFrame.h"
+#include "game/view/ui/popup/PopupCover.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class BuildingInfo;
 class PopupSkinLoad;
-class Touch;
 
 namespace rt {
 class DisplayObjectContainer;
-class Sprite;
 }  // namespace rt
 
 // The window of the six home buildings the player raises, one panel each
@@ -45,10 +44,7 @@ private:
     void onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded);
     void onClick(const rt::Value& target);
 
-    std::weak_ptr<rt::DisplayObjectContainer> parent_;
+    PopupCover cover_;
     std::shared_ptr<rt::DisplayObjectContainer> skin_;
-    std::shared_ptr<rt::Sprite> bg_;
-    std::shared_ptr<Touch> touch_;
     std::unique_ptr<PopupSkinLoad> skinLoad_;
-    bool showing_ = false;
 };

@@ -4,7 +4,6 @@
 
 #include "engine/event/EventManager.h"
 #include "engine/manager/TimeManager.h"
-#include "engine/system/StageManager.h"
 #include "engine/touch/Touch.h"
 #include "engine/ui/message/Message.h"
 #include "engine/util/StringUtil.h"
@@ -17,7 +16,6 @@
 #include "game/data/vo/PrizeVO.h"
 #include "game/view/ViewManager.h"
 #include "game/view/ui/PublicAsset.h"
-#include "game/view/ui/StageCover.h"
 #include "game/view/ui/UiConfig.h"
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/popup/PopupLayer.h"
@@ -29,7 +27,6 @@
 #include "game/view/ui/tips/SmallTips.h"
 #include "game/view/ui/tips/TipsManager.h"
 #include "runtime/display/MovieClip.h"
-#include "runtime/display/Sprite.h"
 #include "runtime/text/TextField.h"
 
 std::string OnlineRewardFrame::skinUrl() {
@@ -52,9 +49,7 @@ std::vector<std::shared_ptr<PrizeVO>> OnlineRewardFrame::prizesOf(int step) {
 }
 
 OnlineRewardFrame::OnlineRewardFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent)
-    : parent_(parent) {
-    showing_ = true;
-    backdrop_ = std::make_shared<rt::Sprite>();
+    : cover_(parent) {
     skinLoad_ = std::make_unique<PopupSkinLoad>(skinUrl(), std::string(SKIN_CLASS),
                                                 [this](auto loaded) { onSkin(loaded); });
 }
@@ -66,7 +61,6 @@ OnlineRewardFrame::~OnlineRewardFrame() {
                                       rt::listener(this, &OnlineRewardFrame::onTipHide));
     EventManager::removeEventListener(SmallTips::SMALL_TIPS_HIDE,
                                       rt::listener(this, &OnlineRewardFrame::onTipHide));
-    if (touch_) touch_->stop();
 }
 
 // Without a skin the popup stays empty: no backdrop traps the player.
@@ -82,36 +76,23 @@ void OnlineRewardFrame::onSkin(std::shared_ptr<rt::DisplayObjectContainer> loade
     selected_ = PublicAsset::iconSelected();
     if (auto marker = std::dynamic_pointer_cast<rt::InteractiveObject>(selected_))
         marker->setMouseEnabled(false);
-    touch_ = std::make_shared<Touch>(skin_);
-    touch_->addEventListener(Touch::CLICK, rt::listener(this, &OnlineRewardFrame::onClick));
-    align();
-    if (showing_) show();
+    auto touch = std::make_shared<Touch>(skin_);
+    touch->addEventListener(Touch::CLICK, rt::listener(this, &OnlineRewardFrame::onClick));
+    cover_.attach(skin_, touch);
+    if (cover_.showing()) show();
 }
 
 void OnlineRewardFrame::show() {
-    showing_ = true;
-    auto host = parent_.lock();
-    if (!host || !skin_) return;
-    host->addChild(backdrop_);
-    host->addChild(skin_);
-    touch_->start();
-    draw();
+    if (cover_.show()) draw();
 }
 
 void OnlineRewardFrame::hide() {
-    showing_ = false;
     listenTime(false);
-    if (!skin_) return;
-    if (skin_->parent()) skin_->parent()->removeChild(skin_.get());
-    if (backdrop_->parent()) backdrop_->parent()->removeChild(backdrop_.get());
-    touch_->stop();
+    cover_.hide();
 }
 
 void OnlineRewardFrame::align() {
-    StageCover::draw(*backdrop_);
-    if (!skin_) return;
-    skin_->setX(StageManager::width >> 1);
-    skin_->setY(StageManager::height >> 1);
+    cover_.align();
 }
 
 void OnlineRewardFrame::listenTime(bool on) {

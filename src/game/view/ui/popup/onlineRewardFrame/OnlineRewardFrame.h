@@ -6,20 +6,16 @@
 #include <vector>
 
 #include "game/view/ui/active/IChildFrame.h"
+#include "game/view/ui/popup/PopupCover.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class PopupSkinLoad;
 class PrizeVO;
-class Touch;
 
 namespace onlineReward {
 class PrizeIcon;
-}
-
-namespace rt {
-class Sprite;
 }
 
 // The online ladder popup of the desktop's online button: the prizes of the
@@ -56,14 +52,11 @@ private:
     void onTipHide(const rt::Value&);
     void listenTime(bool on);
 
-    std::weak_ptr<rt::DisplayObjectContainer> parent_;
+    PopupCover cover_;
     std::shared_ptr<rt::DisplayObjectContainer> skin_;
-    std::shared_ptr<rt::Sprite> backdrop_;
     std::shared_ptr<rt::DisplayObject> timeMc_;
     std::shared_ptr<rt::DisplayObject> selected_;
     std::array<std::shared_ptr<onlineReward::PrizeIcon>, 3> icons_;
     std::unique_ptr<PopupSkinLoad> skinLoad_;
-    std::shared_ptr<Touch> touch_;
     bool counting_ = false;
-    bool showing_ = false;
 };

@@ -3,7 +3,6 @@
 #include <charconv>
 
 #include "engine/system/QvConfig.h"
-#include "engine/system/StageManager.h"
 #include "engine/touch/Touch.h"
 #include "engine/ui/message/Message.h"
 #include "game/Config.h"
@@ -14,7 +13,6 @@
 #include "game/data/table/MakeDrugTable.h"
 #include "game/data/vo/ItemVO.h"
 #include "game/view/ui/PublicAsset.h"
-#include "game/view/ui/StageCover.h"
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/popup/PopupLayer.h"
 #include "game/view/ui/popup/PopupSkinLoad.h"
@@ -24,25 +22,22 @@
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/InteractiveObject.h"
 #include "runtime/display/MovieClip.h"
-#include "runtime/display/Sprite.h"
 
 std::string StudyDrugFrame::skinUrl() {
     return Config::ASSET_UI_URL + "studyPrescript.skn";
 }
 
-StudyDrugFrame::StudyDrugFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent) : parent_(parent) {
-    bg_ = std::make_shared<rt::Sprite>();
+StudyDrugFrame::StudyDrugFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent)
+    : cover_(parent, BACKDROP_ALPHA) {
     select_ = PublicAsset::iconSelected();
     if (auto clip = std::dynamic_pointer_cast<rt::MovieClip>(select_)) clip->stop();
     if (auto sprite = std::dynamic_pointer_cast<rt::InteractiveObject>(select_))
         sprite->setMouseEnabled(false);
-    showing_ = true;
     load();
 }
 
 StudyDrugFrame::~StudyDrugFrame() {
     skinLoad_.reset();
-    if (touch_) touch_->stop();
 }
 
 void StudyDrugFrame::load() {
@@ -62,46 +57,31 @@ void StudyDrugFrame::onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded) 
         icon4X = first->x();
         icon4Y = first->y();
     }
-    touch_ = std::make_shared<Touch>(skin_);
-    touch_->addEventListener(Touch::CLICK, rt::listener(this, &StudyDrugFrame::onClick));
-    align();
-    if (showing_) show();
+    auto touch = std::make_shared<Touch>(skin_);
+    touch->addEventListener(Touch::CLICK, rt::listener(this, &StudyDrugFrame::onClick));
+    cover_.attach(skin_, touch);
+    if (cover_.showing()) show();
 }
 
 void StudyDrugFrame::show() {
-    showing_ = true;
-    if (!skin_) {
-        if (!skinLoad_) load();
-        return;
-    }
-    auto host = parent_.lock();
-    if (!host) return;
-    host->addChild(bg_);
-    host->addChild(skin_);
-    touch_->start();
+    if (!skin_ && !skinLoad_) load();
+    if (!cover_.show()) return;
     fill();
     choose(1);
 }
 
 void StudyDrugFrame::hide() {
-    showing_ = false;
+    cover_.hide();
     if (!skin_) {
         skinLoad_.reset();
         return;
     }
-    if (auto* owner = skin_->parent()) owner->removeChild(skin_.get());
-    if (auto* owner = bg_->parent()) owner->removeChild(bg_.get());
-    touch_->stop();
     if (auto clip = std::dynamic_pointer_cast<rt::MovieClip>(select_)) clip->stop();
     if (select_ && select_->parent()) select_->parent()->removeChild(select_.get());
 }
 
 void StudyDrugFrame::align() {
-    if (skin_) {
-        skin_->setX(StageManager::width >> 1);
-        skin_->setY(StageManager::height >> 1);
-    }
-    StageCover::draw(*bg_, BACKDROP_ALPHA);
+    cover_.align();
 }
 
 // The recipe is the item the tooltip holds: the use button is on that

@@ -6,17 +6,16 @@
 #include <string_view>
 
 #include "game/view/ui/active/IChildFrame.h"
+#include "game/view/ui/popup/PopupCover.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class DrugIcon;
 class PopupSkinLoad;
-class Touch;
 
 namespace rt {
 class DisplayObject;
 class DisplayObjectContainer;
-class Sprite;
 }  // namespace rt
 
 // The popup that a recipe item's use opens while some of its drugs are not
@@ -62,14 +61,11 @@ private:
     void onClick(const rt::Value& target);
     void onStudied(const rt::Value& reply);
 
-    std::weak_ptr<rt::DisplayObjectContainer> parent_;
+    PopupCover cover_;
     std::shared_ptr<rt::DisplayObjectContainer> skin_;
-    std::shared_ptr<rt::Sprite> bg_;
     std::shared_ptr<rt::DisplayObject> select_;
-    std::shared_ptr<Touch> touch_;
     std::array<std::shared_ptr<DrugIcon>, PLACES> icons_;
     std::unique_ptr<PopupSkinLoad> skinLoad_;
     int chosen_ = 0;
     int recipeId_ = 0;
-    bool showing_ = false;
 };

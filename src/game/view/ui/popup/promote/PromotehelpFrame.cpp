@@ -1,16 +1,13 @@
 #include "game/view/ui/popup/promote/PromotehelpFrame.h"
 
-#include "engine/system/StageManager.h"
 #include "engine/touch/Touch.h"
 #include "game/Config.h"
-#include "game/view/ui/StageCover.h"
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/popup/PopupLayer.h"
 #include "game/view/ui/popup/PopupSkinLoad.h"
 #include "game/view/ui/popup/promote/PromoteChooseList.h"
 #include "game/view/ui/popup/promote/PromoteNameList.h"
 #include "runtime/display/DisplayObjectContainer.h"
-#include "runtime/display/Sprite.h"
 #include "runtime/io/Log.h"
 
 std::string PromotehelpFrame::skinUrl() {
@@ -18,18 +15,15 @@ std::string PromotehelpFrame::skinUrl() {
 }
 
 PromotehelpFrame::PromotehelpFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent)
-    : parent_(parent) {
-    bg_ = std::make_shared<rt::Sprite>();
+    : cover_(parent) {
     // The host shows the popup right after making it; that show waits for
-    // the skin.
-    showing_ = true;
+    // the skin (the cover starts out shown).
     skinLoad_ = std::make_unique<PopupSkinLoad>(skinUrl(), std::string(SKIN_CLASS),
                                                 [this](auto loaded) { onSkin(loaded); });
 }
 
 PromotehelpFrame::~PromotehelpFrame() {
     skinLoad_.reset();
-    if (touch_) touch_->stop();
 }
 
 void PromotehelpFrame::onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded) {
@@ -47,39 +41,28 @@ void PromotehelpFrame::onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded
     }
     nameList_ = std::make_shared<PromoteNameList>(promoteList);
     chooseList_ = std::make_shared<PromoteChooseList>(chooseList);
-    touch_ = std::make_shared<Touch>(skin_);
-    touch_->addEventListener(Touch::CLICK, rt::listener(this, &PromotehelpFrame::onClick));
-    align();
-    if (showing_) show();
+    auto touch = std::make_shared<Touch>(skin_);
+    touch->addEventListener(Touch::CLICK, rt::listener(this, &PromotehelpFrame::onClick));
+    cover_.attach(skin_, touch);
+    if (cover_.showing()) show();
 }
 
 void PromotehelpFrame::show() {
-    showing_ = true;
-    auto host = parent_.lock();
-    if (!host || !skin_) return;
-    host->addChild(bg_);
-    host->addChild(skin_);
-    touch_->start();
+    if (!cover_.show()) return;
     nameList_->show();
     chooseList_->show();
 }
 
 void PromotehelpFrame::hide() {
-    showing_ = false;
-    if (!skin_ || !skin_->parent()) return;
-    nameList_->hide();
-    chooseList_->hide();
-    skin_->parent()->removeChild(skin_.get());
-    if (auto* owner = bg_->parent()) owner->removeChild(bg_.get());
-    touch_->stop();
+    if (skin_ && skin_->parent()) {
+        nameList_->hide();
+        chooseList_->hide();
+    }
+    cover_.hide();
 }
 
 void PromotehelpFrame::align() {
-    if (skin_) {
-        skin_->setX(StageManager::width >> 1);
-        skin_->setY(StageManager::height >> 1);
-    }
-    StageCover::draw(*bg_);
+    cover_.align();
 }
 
 void PromotehelpFrame::onClick(const rt::Value& target) {

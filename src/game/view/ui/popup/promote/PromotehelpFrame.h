@@ -5,17 +5,16 @@
 #include <string_view>
 
 #include "game/view/ui/active/IChildFrame.h"
+#include "game/view/ui/popup/PopupCover.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class PopupSkinLoad;
 class PromoteChooseList;
 class PromoteNameList;
-class Touch;
 
 namespace rt {
 class DisplayObjectContainer;
-class Sprite;
 }  // namespace rt
 
 // The get-stronger guide: the goals on the left, the ways to the chosen one
@@ -52,12 +51,9 @@ private:
     void onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded);
     void onClick(const rt::Value& target);
 
-    std::weak_ptr<rt::DisplayObjectContainer> parent_;
+    PopupCover cover_;
     std::shared_ptr<rt::DisplayObjectContainer> skin_;
-    std::shared_ptr<rt::Sprite> bg_;
-    std::shared_ptr<Touch> touch_;
     std::shared_ptr<PromoteNameList> nameList_;
     std::shared_ptr<PromoteChooseList> chooseList_;
     std::unique_ptr<PopupSkinLoad> skinLoad_;
-    bool showing_ = false;
 };

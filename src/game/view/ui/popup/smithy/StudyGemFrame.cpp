@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/system/QvConfig.h"
-#include "engine/system/StageManager.h"
 #include "engine/touch/Touch.h"
 #include "engine/ui/message/Message.h"
 #include "game/Config.h"
@@ -16,7 +15,6 @@
 #include "game/data/vo/ItemVO.h"
 #include "game/view/ViewManager.h"
 #include "game/view/ui/PublicAsset.h"
-#include "game/view/ui/StageCover.h"
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/popup/PopupLayer.h"
 #include "game/view/ui/popup/PopupSkinLoad.h"
@@ -27,7 +25,6 @@
 #include "runtime/display/InteractiveObject.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Point.h"
-#include "runtime/display/Sprite.h"
 
 namespace {
 
@@ -45,16 +42,13 @@ std::string StudyGemFrame::skinUrl() {
     return Config::ASSET_UI_URL + std::string(SKIN_FILE);
 }
 
-StudyGemFrame::StudyGemFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent) : parent_(parent) {
-    bg_ = std::make_shared<rt::Sprite>();
-    shown_ = true;
+StudyGemFrame::StudyGemFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent)
+    : cover_(parent, BACKDROP_ALPHA) {
     skinLoad_ = std::make_unique<PopupSkinLoad>(skinUrl(), std::string(SKIN_CLASS),
                                                 [this](auto loaded) { onSkin(std::move(loaded)); });
 }
 
-StudyGemFrame::~StudyGemFrame() {
-    if (touch_) touch_->stop();
-}
+StudyGemFrame::~StudyGemFrame() = default;
 
 void StudyGemFrame::onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded) {
     // Without a skin the popup stays empty: no backdrop traps the player.
@@ -66,38 +60,26 @@ void StudyGemFrame::onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded) {
     selected_ = PublicAsset::iconSelected();
     if (auto interactive = std::dynamic_pointer_cast<rt::InteractiveObject>(selected_))
         interactive->setMouseEnabled(false);
-    touch_ = std::make_shared<Touch>(skin_);
-    touch_->addEventListener(Touch::CLICK, rt::listener(this, &StudyGemFrame::onClick));
-    align();
-    if (shown_) show();
+    auto touch = std::make_shared<Touch>(skin_);
+    touch->addEventListener(Touch::CLICK, rt::listener(this, &StudyGemFrame::onClick));
+    cover_.attach(skin_, touch);
+    if (cover_.showing()) show();
 }
 
 void StudyGemFrame::show() {
-    shown_ = true;
-    if (!skin_) return;
-    if (auto parent = parent_.lock()) {
-        parent->addChild(bg_);
-        parent->addChild(skin_);
-    }
-    touch_->start();
+    if (!cover_.show()) return;
     update();
     choose(1, false);
 }
 
 void StudyGemFrame::hide() {
-    shown_ = false;
-    if (auto* owner = bg_->parent()) owner->removeChild(bg_.get());
+    cover_.hide();
     if (!skin_) return;
-    if (auto* owner = skin_->parent()) owner->removeChild(skin_.get());
-    touch_->stop();
     if (selected_ && selected_->parent()) selected_->parent()->removeChild(selected_.get());
 }
 
 void StudyGemFrame::align() {
-    StageCover::draw(*bg_, BACKDROP_ALPHA);
-    if (!skin_) return;
-    skin_->setX(StageManager::width >> 1);
-    skin_->setY(StageManager::height >> 1);
+    cover_.align();
 }
 
 void StudyGemFrame::update() {

@@ -5,17 +5,16 @@
 #include <string>
 
 #include "game/view/ui/active/IChildFrame.h"
+#include "game/view/ui/popup/PopupCover.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class ItemVO;
 class PopupSkinLoad;
-class Touch;
 
 namespace rt {
 class DisplayObject;
 class DisplayObjectContainer;
-class Sprite;
 }  // namespace rt
 
 namespace studyGem {
@@ -58,13 +57,10 @@ private:
     void onClick(const rt::Value& target);
     void choose(int id, bool tips);
 
-    std::weak_ptr<rt::DisplayObjectContainer> parent_;
+    PopupCover cover_;
     std::unique_ptr<PopupSkinLoad> skinLoad_;
     std::shared_ptr<rt::DisplayObjectContainer> skin_;
-    std::shared_ptr<rt::Sprite> bg_;
-    std::shared_ptr<Touch> touch_;
     std::shared_ptr<rt::DisplayObject> selected_;
     std::array<std::shared_ptr<studyGem::GemIcon>, MAX_GEMS> icons_;
     std::shared_ptr<ItemVO> voucher_;
-    bool shown_ = false;
 };

@@ -5,7 +5,6 @@
 #include "engine/event/EventManager.h"
 #include "engine/sound/SoundManager.h"
 #include "engine/system/QvConfig.h"
-#include "engine/system/StageManager.h"
 #include "engine/touch/Touch.h"
 #include "engine/ui/message/Message.h"
 #include "engine/util/StringUtil.h"
@@ -23,7 +22,6 @@
 #include "game/data/vo/ItemVO.h"
 #include "game/view/ViewManager.h"
 #include "game/view/ui/PublicAsset.h"
-#include "game/view/ui/StageCover.h"
 #include "game/view/ui/UiConfig.h"
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/active/smithy/SmithyTab.h"
@@ -38,7 +36,6 @@
 #include "runtime/display/InteractiveObject.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Point.h"
-#include "runtime/display/Sprite.h"
 #include "runtime/text/TextField.h"
 
 namespace {
@@ -77,15 +74,12 @@ std::string WeaponUpgradeFrame::skinUrl() {
 }
 
 WeaponUpgradeFrame::WeaponUpgradeFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent)
-    : parent_(parent) {
-    bg_ = std::make_shared<rt::Sprite>();
-    shown_ = true;
+    : cover_(parent, BACKDROP_ALPHA) {
     skinLoad_ = std::make_unique<PopupSkinLoad>(skinUrl(), std::string(SKIN_CLASS),
                                                 [this](auto loaded) { onSkin(std::move(loaded)); });
 }
 
 WeaponUpgradeFrame::~WeaponUpgradeFrame() {
-    if (touch_) touch_->stop();
     EventManager::removeEventListener(rt::Event::ENTER_FRAME,
                                       rt::listener(this, &WeaponUpgradeFrame::onEffectFrame));
 }
@@ -100,37 +94,25 @@ void WeaponUpgradeFrame::onSkin(std::shared_ptr<rt::DisplayObjectContainer> load
     selected_ = PublicAsset::iconSelected();
     if (auto interactive = std::dynamic_pointer_cast<rt::InteractiveObject>(selected_))
         interactive->setMouseEnabled(false);
-    touch_ = std::make_shared<Touch>(skin_);
-    touch_->addEventListener(Touch::CLICK, rt::listener(this, &WeaponUpgradeFrame::onClick));
-    align();
-    if (shown_) show();
+    auto touch = std::make_shared<Touch>(skin_);
+    touch->addEventListener(Touch::CLICK, rt::listener(this, &WeaponUpgradeFrame::onClick));
+    cover_.attach(skin_, touch);
+    if (cover_.showing()) show();
 }
 
 void WeaponUpgradeFrame::show() {
-    shown_ = true;
-    if (!skin_) return;
-    if (auto parent = parent_.lock()) {
-        parent->addChild(bg_);
-        parent->addChild(skin_);
-    }
-    touch_->start();
+    if (!cover_.show()) return;
     update();
 }
 
 void WeaponUpgradeFrame::hide() {
-    shown_ = false;
-    if (auto* owner = bg_->parent()) owner->removeChild(bg_.get());
+    cover_.hide();
     if (!skin_) return;
-    if (auto* owner = skin_->parent()) owner->removeChild(skin_.get());
-    touch_->stop();
     onTipsHide({});
 }
 
 void WeaponUpgradeFrame::align() {
-    StageCover::draw(*bg_, BACKDROP_ALPHA);
-    if (!skin_) return;
-    skin_->setX(StageManager::width >> 1);
-    skin_->setY(StageManager::height >> 1);
+    cover_.align();
 }
 
 void WeaponUpgradeFrame::placeIcons() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/view/ui/active/IChildFrame.h"
+#include "game/view/ui/popup/PopupCover.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
@@ -12,13 +13,11 @@ class EquMakeTableVO;
 class EquVO;
 class ItemVO;
 class PopupSkinLoad;
-class Touch;
 
 namespace rt {
 class DisplayObject;
 class DisplayObjectContainer;
 class MovieClip;
-class Sprite;
 }  // namespace rt
 
 // The weapon upgrade popup that a weapon drawing used in the bag opens: the
@@ -62,11 +61,9 @@ private:
     void playEffect();
     void close();
 
-    std::weak_ptr<rt::DisplayObjectContainer> parent_;
+    PopupCover cover_;
     std::unique_ptr<PopupSkinLoad> skinLoad_;
     std::shared_ptr<rt::DisplayObjectContainer> skin_;
-    std::shared_ptr<rt::Sprite> bg_;
-    std::shared_ptr<Touch> touch_;
     std::shared_ptr<rt::DisplayObject> selected_;
     std::unique_ptr<BaseIcon> upIcon_;
     std::unique_ptr<BaseIcon> leftIcon_;
@@ -77,5 +74,4 @@ private:
     std::shared_ptr<EquVO> base_;
     std::shared_ptr<EquVO> preview_;
     std::shared_ptr<ItemVO> material_;
-    bool shown_ = false;
 };

@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "engine/event/EventManager.h"
-#include "engine/system/StageManager.h"
 #include "engine/touch/Touch.h"
 #include "engine/ui/message/Message.h"
 #include "engine/util/StringUtil.h"
@@ -11,7 +10,6 @@
 #include "game/LanguageConfig.h"
 #include "game/data/instance/InstanceData.h"
 #include "game/data/player/PlayerData.h"
-#include "game/view/ui/StageCover.h"
 #include "game/view/ui/active/ActiveLayer.h"
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/active/skill/RechargePrompt.h"
@@ -22,22 +20,18 @@
 #include "game/view/ui/progress/BusyReply.h"
 #include "game/view/ui/tips/NormalWarn.h"
 #include "runtime/display/DisplayObjectContainer.h"
-#include "runtime/display/Sprite.h"
 
 std::string SweepFrame::skinUrl() {
     return Config::ASSET_UI_URL + "sweep.skn";
 }
 
-SweepFrame::SweepFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent) : parent_(parent) {
-    bg_ = std::make_shared<rt::Sprite>();
-    showing_ = true;
+SweepFrame::SweepFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent) : cover_(parent) {
     skinLoad_ = std::make_unique<PopupSkinLoad>(skinUrl(), std::string(SKIN_CLASS),
                                                 [this](auto loaded) { onSkin(loaded); });
 }
 
 SweepFrame::~SweepFrame() {
     skinLoad_.reset();
-    if (touch_) touch_->stop();
 }
 
 void SweepFrame::onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded) {
@@ -51,38 +45,23 @@ void SweepFrame::onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded) {
     for (int k = 1; k <= PACKS; ++k)
         list_[static_cast<size_t>(k)] = std::make_shared<SweepPoint>(
             skin_->getChild<rt::DisplayObjectContainer>("pointMc" + std::to_string(k)), k);
-    touch_ = std::make_shared<Touch>(skin_);
-    touch_->addEventListener(Touch::CLICK, rt::listener(this, &SweepFrame::onClick));
-    align();
-    if (showing_) show();
+    auto touch = std::make_shared<Touch>(skin_);
+    touch->addEventListener(Touch::CLICK, rt::listener(this, &SweepFrame::onClick));
+    cover_.attach(skin_, touch);
+    if (cover_.showing()) show();
 }
 
 void SweepFrame::show() {
-    showing_ = true;
-    auto parent = parent_.lock();
-    if (!skin_ || !parent) return;
-    parent->addChild(bg_);
-    parent->addChild(skin_);
-    touch_->start();
+    cover_.show();
 }
 
 void SweepFrame::hide() {
-    showing_ = false;
-    if (!skin_) {
-        skinLoad_.reset();
-        return;
-    }
-    if (skin_->parent()) skin_->parent()->removeChild(skin_.get());
-    if (bg_->parent()) bg_->parent()->removeChild(bg_.get());
-    touch_->stop();
+    cover_.hide();
+    if (!skin_) skinLoad_.reset();
 }
 
 void SweepFrame::align() {
-    if (skin_) {
-        skin_->setX(StageManager::width >> 1);
-        skin_->setY(StageManager::height >> 1);
-    }
-    StageCover::draw(*bg_);
+    cover_.align();
 }
 
 void SweepFrame::onClick(const rt::Value& target) {

@@ -7,16 +7,15 @@
 
 #include "engine/event/EventName.h"
 #include "game/view/ui/active/IChildFrame.h"
+#include "game/view/ui/popup/PopupCover.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class PopupSkinLoad;
 class SweepPoint;
-class Touch;
 
 namespace rt {
 class DisplayObjectContainer;
-class Sprite;
 }  // namespace rt
 
 // The sweep point purchase: three packs of sweep points for ingots, bought
@@ -51,11 +50,8 @@ private:
     void send(int k);
     void onClick(const rt::Value& target);
 
-    std::weak_ptr<rt::DisplayObjectContainer> parent_;
+    PopupCover cover_;
     std::shared_ptr<rt::DisplayObjectContainer> skin_;
-    std::shared_ptr<rt::Sprite> bg_;
-    std::shared_ptr<Touch> touch_;
     std::array<std::shared_ptr<SweepPoint>, PACKS + 1> list_;
     std::unique_ptr<PopupSkinLoad> skinLoad_;
-    bool showing_ = false;
 };

@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "engine/event/EventManager.h"
-#include "engine/system/StageManager.h"
 #include "engine/touch/Touch.h"
 #include "engine/ui/TouchBtn.h"
 #include "engine/ui/message/Message.h"
@@ -18,7 +17,6 @@
 #include "game/data/table/tableVO/ItemTableVO.h"
 #include "game/view/ViewManager.h"
 #include "game/view/ui/PublicAsset.h"
-#include "game/view/ui/StageCover.h"
 #include "game/view/ui/UiConfig.h"
 #include "game/view/ui/active/ActiveLayer.h"
 #include "game/view/ui/active/FrameClass.h"
@@ -30,7 +28,6 @@
 #include "game/view/ui/tips/ItemTips.h"
 #include "game/view/ui/tips/NormalWarn.h"
 #include "runtime/display/MovieClip.h"
-#include "runtime/display/Sprite.h"
 #include "runtime/text/TextField.h"
 
 namespace {
@@ -67,16 +64,13 @@ int YearFrame::taken() {
     return t < 0 ? 0 : t > PRIZE_TOTAL_NUM ? PRIZE_TOTAL_NUM : t;
 }
 
-YearFrame::YearFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent) : parent_(parent) {
-    showing_ = true;
-    backdrop_ = std::make_shared<rt::Sprite>();
+YearFrame::YearFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent) : cover_(parent) {
     skinLoad_ = std::make_unique<PopupSkinLoad>(skinUrl(), std::string(SKIN_CLASS),
                                                 [this](auto loaded) { onSkin(loaded); });
 }
 
 YearFrame::~YearFrame() {
     skinLoad_.reset();
-    if (touch_) touch_->stop();
 }
 
 // Without a skin the popup stays empty: no backdrop traps the player.
@@ -92,35 +86,22 @@ void YearFrame::onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded) {
             holder->addChild(cell);
         icon_ = std::make_shared<BaseIcon>(cell);
     }
-    touch_ = std::make_shared<Touch>(skin_);
-    touch_->addEventListener(Touch::CLICK, rt::listener(this, &YearFrame::onClick));
-    align();
-    if (showing_) show();
+    auto touch = std::make_shared<Touch>(skin_);
+    touch->addEventListener(Touch::CLICK, rt::listener(this, &YearFrame::onClick));
+    cover_.attach(skin_, touch);
+    if (cover_.showing()) show();
 }
 
 void YearFrame::show() {
-    showing_ = true;
-    auto host = parent_.lock();
-    if (!host || !skin_) return;
-    host->addChild(backdrop_);
-    host->addChild(skin_);
-    touch_->start();
-    draw();
+    if (cover_.show()) draw();
 }
 
 void YearFrame::hide() {
-    showing_ = false;
-    if (!skin_) return;
-    if (skin_->parent()) skin_->parent()->removeChild(skin_.get());
-    if (backdrop_->parent()) backdrop_->parent()->removeChild(backdrop_.get());
-    touch_->stop();
+    cover_.hide();
 }
 
 void YearFrame::align() {
-    StageCover::draw(*backdrop_);
-    if (!skin_) return;
-    skin_->setX(StageManager::width >> 1);
-    skin_->setY(StageManager::height >> 1);
+    cover_.align();
 }
 
 void YearFrame::draw() {

@@ -6,17 +6,13 @@
 
 #include "engine/event/EventName.h"
 #include "game/view/ui/active/IChildFrame.h"
+#include "game/view/ui/popup/PopupCover.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class BaseIcon;
 class PopupSkinLoad;
-class Touch;
-
-namespace rt {
-class Sprite;
-}
 
 // The year gift popup: one gift pack a day free, then four more a day at
 // rising ingot prices. A purchase waits behind the busy indicator; the
@@ -53,11 +49,8 @@ private:
     void onBought();
     void showItemTip();
 
-    std::weak_ptr<rt::DisplayObjectContainer> parent_;
+    PopupCover cover_;
     std::shared_ptr<rt::DisplayObjectContainer> skin_;
-    std::shared_ptr<rt::Sprite> backdrop_;
     std::shared_ptr<BaseIcon> icon_;
     std::unique_ptr<PopupSkinLoad> skinLoad_;
-    std::shared_ptr<Touch> touch_;
-    bool showing_ = false;
 };
