@@ -119,12 +119,14 @@ void Canvas::label(const std::string& text, double size, uint32_t color, double 
 
 void Canvas::fitLabel(const std::string& text, double size, uint32_t color, double y, double x, double w) {
     const double column = w >= 0 ? w : width_;
-    auto field = textField(text, size, color, column);
+    // The field spans the picture and is moved to centre on the column: a
+    // field narrower than its text would scroll it.
+    auto field = textField(text, size, color, width_);
     while (size > SMALLEST_FIT && field->textWidth() > column - 2 * FIT_MARGIN) {
         size = std::max(SMALLEST_FIT, size - 1);
-        field = textField(text, size, color, column);
+        field = textField(text, size, color, width_);
     }
-    field->setX(x);
+    field->setX(x + column / 2 - width_ / 2.0);
     field->setY(y >= 0 ? y : (height_ - field->height()) / 2);
     picture_->addChild(field);
 }

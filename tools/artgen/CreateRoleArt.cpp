@@ -59,7 +59,7 @@ void strip(ArtOutput& out, const std::string& path, int frames, uint32_t tone, c
         } else {
             sheet.ellipse(x + 20 + lean, 4, 24, 24, 0xf0d0a0);
             sheet.roundRect(x + 14 + lean, 28, 36, 60, 8, tone);
-            sheet.fitLabel(label, 12, 0xffffff, FIGURE_H - 16, x, FIGURE_W);
+            sheet.fitLabel(label, 12, 0xffffff, FIGURE_H - 24, x, FIGURE_W);
         }
         cut.push_back({int(x), 0, FIGURE_W, FIGURE_H});
     }
