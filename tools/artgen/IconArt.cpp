@@ -26,7 +26,8 @@ public:
         // The quality colours of the interface, so neighbouring ids differ.
         const uint32_t tones[] = {0x8a8a8a, 0x2e8a1e, 0x1e5aa8, 0x7a2eae, 0xb8621a, 0xa81a8a};
         // The skill table names a skill's icon (column 2) in column 1.
-        const DemoNames skills = DemoNames::read({{"skills.json", 1012, 1, 2, 1}});
+        const DemoNames skills =
+            DemoNames::read({{"skills.json", 1012, 1, 2, 1}, {"skill_screens.json", 1012, 1, 2, 1}});
         for (int id = 1; id <= MAX_ICON; ++id) {
             Canvas icon(SIDE, SIDE);
             icon.roundRect(2, 2, SIDE - 4, SIDE - 4, 12, tones[id % 6]);
