@@ -1,5 +1,7 @@
 #include "Canvas.h"
 
+#include <algorithm>
+
 #include "runtime/display/Graphics.h"
 #include "runtime/display/Matrix.h"
 #include "runtime/display/Shape.h"
@@ -87,7 +89,13 @@ void Canvas::pips(int n, double y, double size, uint32_t color, double alpha) {
         ellipse((width_ - row) / 2 + i * (size + gap), y - size / 2, size, size, color, alpha);
 }
 
-void Canvas::label(const std::string& text, double size, uint32_t color, double y) {
+namespace {
+
+constexpr double SMALLEST_FIT = 9;
+// Room left at each side of a fitted label.
+constexpr double FIT_MARGIN = 2;
+
+std::shared_ptr<rt::TextField> textField(const std::string& text, double size, uint32_t color, double width) {
     auto field = std::make_shared<rt::TextField>();
     rt::TextFormat format;
     format.size = size;
@@ -95,9 +103,30 @@ void Canvas::label(const std::string& text, double size, uint32_t color, double 
     format.bold = true;
     format.align = rt::TextFormatAlign::Center;
     field->setDefaultTextFormat(format);
-    field->setWidth(width_);
+    field->setWidth(width);
     field->setText(text);
     field->setHeight(field->textHeight() + 4);
+    return field;
+}
+
+}  // namespace
+
+void Canvas::label(const std::string& text, double size, uint32_t color, double y) {
+    auto field = textField(text, size, color, width_);
+    field->setY(y >= 0 ? y : (height_ - field->height()) / 2);
+    picture_->addChild(field);
+}
+
+void Canvas::fitLabel(const std::string& text, double size, uint32_t color, double y, double x, double w) {
+    const double column = w >= 0 ? w : width_;
+    // The field spans the picture and is moved to centre on the column: a
+    // field narrower than its text would scroll it.
+    auto field = textField(text, size, color, width_);
+    while (size > SMALLEST_FIT && field->textWidth() > column - 2 * FIT_MARGIN) {
+        size = std::max(SMALLEST_FIT, size - 1);
+        field = textField(text, size, color, width_);
+    }
+    field->setX(x + column / 2 - width_ / 2.0);
     field->setY(y >= 0 ? y : (height_ - field->height()) / 2);
     picture_->addChild(field);
 }

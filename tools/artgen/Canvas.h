@@ -41,6 +41,11 @@ public:
     void frame(uint32_t color, double thickness = 2);
     // Text centred on the picture (or on the row at y when given).
     void label(const std::string& text, double size, uint32_t color, double y = -1);
+    // The same, shrunk until it fits the picture's width, or the column of
+    // width w at x (a name of a table may be longer than the art was drawn
+    // for); below a readable size it is cut at the picture's edges instead.
+    void fitLabel(const std::string& text, double size, uint32_t color, double y = -1, double x = 0,
+                  double w = -1);
 
     // A count of n dots in a row centred across the picture, centres at y:
     // unlike a digit, it reads the same in art that a view may mirror.

@@ -59,10 +59,10 @@ void strip(ArtOutput& out, const std::string& path, int frames, uint32_t tone, c
         } else {
             sheet.ellipse(x + 20 + lean, 4, 24, 24, 0xf0d0a0);
             sheet.roundRect(x + 14 + lean, 28, 36, 60, 8, tone);
+            sheet.fitLabel(label, 12, 0xffffff, FIGURE_H - 24, x, FIGURE_W);
         }
         cut.push_back({int(x), 0, FIGURE_W, FIGURE_H});
     }
-    if (!weapon) sheet.label(label, 12, 0xffffff, FIGURE_H - 16);
     Atlas::frames(out, ArtOutput::Place::Archive, path, sheet, cut, -FIGURE_W / 2, -FIGURE_H);
 }
 
@@ -109,7 +109,7 @@ public:
             for (int set = 10; set <= 14; ++set) sets.push_back("action_" + std::to_string(set) + "_6");
             for (const std::string& set : sets) {
                 const int frames = set == "fightStand_6" ? 4 : ACTION_FRAMES;
-                strip(out, folder + set, frames, tone, std::to_string(slot) + " " + set, false);
+                strip(out, folder + set, frames, tone, tag, false);
                 strip(out, folder + "avatar/6/" + set, frames, tone, "", true);
             }
             for (int i = 0; i < 4; ++i)

@@ -1,12 +1,13 @@
 // Item, reward and buff icons: "icon/" + id + ".png" for the ids the demo
-// world's tables use, each a coloured tile with its number, so a cell shows
-// which icon it was asked for.
+// world's tables use, each a coloured tile with its number (or the name of
+// the skill whose icon it is), so a cell shows which icon it was asked for.
 #include <cstdint>
 #include <string>
 
 #include "ArtFamily.h"
 #include "ArtOutput.h"
 #include "Canvas.h"
+#include "DemoNames.h"
 
 namespace artgen {
 
@@ -24,11 +25,14 @@ public:
     void make(ArtOutput& out) const override {
         // The quality colours of the interface, so neighbouring ids differ.
         const uint32_t tones[] = {0x8a8a8a, 0x2e8a1e, 0x1e5aa8, 0x7a2eae, 0xb8621a, 0xa81a8a};
+        // The skill table names a skill's icon (column 2) in column 1.
+        const DemoNames skills =
+            DemoNames::read({{"skills.json", 1012, 1, 2, 1}, {"skill_screens.json", 1012, 1, 2, 1}});
         for (int id = 1; id <= MAX_ICON; ++id) {
             Canvas icon(SIDE, SIDE);
             icon.roundRect(2, 2, SIDE - 4, SIDE - 4, 12, tones[id % 6]);
             icon.roundRect(8, 8, SIDE - 16, SIDE - 16, 8, 0xffffff, 0.18);
-            icon.label(std::to_string(id), 22, 0xffffff);
+            icon.fitLabel(skills.of(id), 22, 0xffffff);
             out.put(ArtOutput::Place::Archive, "icon/" + std::to_string(id) + ".png", icon.png());
         }
         // Buff icons are discs, so beside a fighter they read apart from the

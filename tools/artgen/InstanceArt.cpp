@@ -9,6 +9,7 @@
 #include "ArtFamily.h"
 #include "ArtOutput.h"
 #include "Canvas.h"
+#include "DemoNames.h"
 #include "SilentMp3.h"
 
 namespace artgen {
@@ -31,15 +32,16 @@ public:
         const struct {
             int id;
             uint32_t colour;
-            const char* name;
-        } bosses[] = {{101, 0x6a3a2a, "寨主"}, {102, 0x3a4a6a, "头目"}, {103, 0x4a2a5a, "山贼"}};
+        } bosses[] = {{101, 0x6a3a2a}, {102, 0x3a4a6a}, {103, 0x4a2a5a}};
+        // The boss table names a boss's icon (column 2) in column 1.
+        const DemoNames names = DemoNames::read({{"fight.json", 1014, 100, 2, 1}});
         for (const auto& boss : bosses) {
             Canvas c(200, 260);
             c.roundRect(0, 0, 200, 260, 16, boss.colour);
             c.roundRect(40, 130, 120, 120, 40, 0x3a2a1a);
             c.ellipse(60, 40, 80, 96, 0xe8c39e);
             c.roundRect(54, 30, 92, 30, 12, 0x1a1a1a);
-            c.label(std::string(boss.name) + " " + std::to_string(boss.id), 22, 0xffffff, 226);
+            c.fitLabel(names.of(boss.id), 22, 0xffffff, 226);
             out.put(ArtOutput::Place::Archive, "roleImage/instanceSwf/" + std::to_string(boss.id) + ".png",
                     c.png());
         }
@@ -49,7 +51,7 @@ public:
             c.roundRect(0, 0, 240, 320, 20, boss.colour);
             c.roundRect(50, 160, 140, 150, 50, 0x3a2a1a);
             c.ellipse(72, 46, 96, 110, 0xe8c39e);
-            c.label(std::to_string(boss.id), 36, 0xffffff, 270);
+            c.fitLabel(names.of(boss.id), 36, 0xffffff, 270);
             out.put(ArtOutput::Place::Archive, "roleImage/selectBossSwf/" + std::to_string(boss.id) + ".png",
                     c.png());
         }
