@@ -117,6 +117,9 @@ inline ::testing::AssertionResult matchesSnapshot(const rt::Image& actual, const
 
     const auto folder = d::outputFolder();
     const auto actualPath = folder / (name + ".actual.png");
+    // A name may hold a folder ("bag/bag-tidied"): the pictures of a failure must land.
+    std::error_code made;
+    std::filesystem::create_directories(actualPath.parent_path(), made);
     auto expected = rt::Png::decode(d::readFile(reference));
     if (!expected) {
         d::writeFile(actualPath, rt::Png::encode(actual));
