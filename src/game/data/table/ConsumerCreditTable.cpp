@@ -1,5 +1,6 @@
 #include "game/data/table/ConsumerCreditTable.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -109,7 +110,12 @@ double valueOf(const ConsumerCreditTable::PriceSetting& target) {
     return *std::get<double*>(target.setting);
 }
 
+// Only the game's own settings have defaults to keep: a caller may hand in
+// settings of its own, which may be gone by the time the defaults come back.
 void keepDefault(const ConsumerCreditTable::PriceSetting& target) {
+    const bool shipped = std::any_of(PRICE_SETTINGS.begin(), PRICE_SETTINGS.end(),
+                                     [&](const auto& own) { return own.setting == target.setting; });
+    if (!shipped) return;
     for (const auto& [kept, value] : defaults())
         if (kept.setting == target.setting) return;
     defaults().emplace_back(target, valueOf(target));
