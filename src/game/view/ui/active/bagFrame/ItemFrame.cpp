@@ -28,7 +28,7 @@
 #include "game/view/ui/active/bagFrame/ItemFrameTile.h"
 #include "game/view/ui/active/bagFrame/ItemUse.h"
 #include "game/view/ui/active/bagFrame/RoleFrame.h"
-#include "game/view/ui/active/vip/VipFrame.h"
+#include "game/view/ui/active/skill/RechargePrompt.h"
 #include "game/view/ui/base/IconBitmap.h"
 #include "game/view/ui/progress/SmallLoading.h"
 #include "game/view/ui/tips/DragManager.h"
@@ -50,8 +50,6 @@ constexpr double MASK_HEIGHT = 549;
 constexpr int MSG_CELLS_TOP = 678;
 constexpr int MSG_SPEND = 428;
 constexpr int MSG_OPEN_ROW = 677;
-constexpr int MSG_NO_RMB = 99995;
-constexpr int MSG_RECHARGE = 430;
 
 std::shared_ptr<rt::DisplayObject> objectOf(const rt::Value& v) {
     return v.native<rt::DisplayObject>();
@@ -180,13 +178,7 @@ void ItemFrame::tapLocked() {
 void ItemFrame::confirmRow(bool box) {
     isNotPrompt = box;
     if (PlayerData::rmb() < BagData::getOpenRmb()) {
-        NormalWarn::show(StringUtil::compose(LanguageConfig::markup(MSG_NO_RMB), "，",
-                                             LanguageConfig::markup(MSG_RECHARGE)),
-                         [](bool ok, std::optional<bool>) {
-                             if (!ok) return;
-                             EventManager::dispatchEvent(ActiveLayer::CLOSE, true);
-                             EventManager::dispatchEvent(ActiveLayer::OPEN, FrameClass::of<VipFrame>());
-                         });
+        RechargePrompt::show();
         return;
     }
     if (!BagData::canOpenRow()) return Message::show(LanguageConfig::getMsg(MSG_CELLS_TOP));

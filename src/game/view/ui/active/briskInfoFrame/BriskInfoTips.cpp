@@ -39,10 +39,9 @@
 #include "game/view/ui/active/hotel/HotelFrame.h"
 #include "game/view/ui/active/house/HouseFrame.h"
 #include "game/view/ui/active/instance/InstanceFrame.h"
-#include "game/view/ui/active/vip/VipFrame.h"
+#include "game/view/ui/active/skill/RechargePrompt.h"
 #include "game/view/ui/progress/BusyReply.h"
 #include "game/view/ui/reward/Reward.h"
-#include "game/view/ui/tips/NormalWarn.h"
 #include "game/view/ui/tips/TipsManager.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/skin/ClassRegistry.h"
@@ -275,13 +274,7 @@ void BriskInfoTips::claimVipPrize() {
         if (VipData::hasReceivedObj.count(vipLv_)) return Message::show(LanguageConfig::getMsg(MSG_CLAIMED));
         const auto row = VipLvPrizeTable::data.find(vipLv_);
         if (row != VipLvPrizeTable::data.end() && row->second && row->second->cost > PlayerData::rmb()) {
-            NormalWarn::show(StringUtil::compose(LanguageConfig::markup(MSG_NO_RMB), "，",
-                                                 LanguageConfig::markup(MSG_RECHARGE)),
-                             [](bool ok, std::optional<bool>) {
-                                 if (!ok) return;
-                                 EventManager::dispatchEvent(ActiveLayer::CLOSE, true);
-                                 EventManager::dispatchEvent(ActiveLayer::OPEN, FrameClass::of<VipFrame>());
-                             });
+            RechargePrompt::show();
             return;
         }
         VipData::getLoginItem(vipLv_, PAID_GIFT);

@@ -33,7 +33,6 @@ public:
     // The arena task's go button waits for the arena building.
     static constexpr int ARENA_TASK = 8, ARENA_BUILDING = 10;
     static constexpr int MSG_TAKEN = 695, MSG_LEVEL_LOW = 696, MSG_CLAIMED = 1262, MSG_WRONG_LEVEL = 1280;
-    static constexpr int MSG_NO_RMB = 99995, MSG_RECHARGE = 430;
     // type: 1 the level gift bought with ingots, 0 the free daily gift.
     static constexpr int PAID_GIFT = 1, DAILY_GIFT = 0;
 

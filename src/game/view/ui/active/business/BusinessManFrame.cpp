@@ -20,14 +20,12 @@
 #include "game/data/table/SellerTable.h"
 #include "game/view/ui/UiConfig.h"
 #include "game/view/ui/active/ActiveLayer.h"
-#include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/active/business/BusinessAttrFrame.h"
 #include "game/view/ui/active/business/BusinessIcon.h"
 #include "game/view/ui/active/business/BusinessTile.h"
 #include "game/view/ui/active/business/ShopItemList.h"
-#include "game/view/ui/active/vip/VipFrame.h"
+#include "game/view/ui/active/skill/RechargePrompt.h"
 #include "game/view/ui/progress/BusyReply.h"
-#include "game/view/ui/tips/NormalWarn.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/Event.h"
 #include "runtime/display/InteractiveObject.h"
@@ -277,13 +275,7 @@ void BusinessManFrame::buy() {
     const int64_t total = int64_t{num} * goods->prize;
     payType_ = goods->payType;
     if (payType_ == BusinessAttrFrame::PAY_RMB && total > PlayerData::rmb()) {
-        NormalWarn::show(StringUtil::compose(LanguageConfig::markup(NO_RMB_MSG), "，",
-                                             LanguageConfig::markup(RECHARGE_MSG)),
-                         [](bool ok, std::optional<bool>) {
-                             if (!ok) return;
-                             EventManager::dispatchEvent(ActiveLayer::CLOSE, true);
-                             EventManager::dispatchEvent(ActiveLayer::OPEN, FrameClass::of<VipFrame>());
-                         });
+        RechargePrompt::show();
         return;
     }
     if (payType_ == BusinessAttrFrame::PAY_GOLD && total > PlayerData::gold()) {

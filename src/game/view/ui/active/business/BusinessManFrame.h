@@ -33,8 +33,6 @@ public:
     static constexpr int SOLD_OUT_MSG = 698;
     static constexpr int OBTAINED_MSG = 99991;
     static constexpr int NO_SILVER_MSG = 99997;
-    static constexpr int NO_RMB_MSG = 99995;
-    static constexpr int RECHARGE_MSG = 430;
     static constexpr double HOLD_MS = 300;
     static constexpr double FIRST_GAP = 4;
 

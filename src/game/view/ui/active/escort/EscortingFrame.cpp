@@ -28,7 +28,7 @@
 #include "game/view/ui/active/escort/EscortLandmine.h"
 #include "game/view/ui/active/escort/EscortMainFrame.h"
 #include "game/view/ui/active/escort/EscortText.h"
-#include "game/view/ui/active/vip/VipFrame.h"
+#include "game/view/ui/active/skill/RechargePrompt.h"
 #include "game/view/ui/base/BaseIcon.h"
 #include "game/view/ui/progress/BusyReply.h"
 #include "game/view/ui/tips/NormalWarn.h"
@@ -45,7 +45,7 @@ namespace {
 
 constexpr int MSG_GUILD = 17, MSG_CONTRIBUTION = 513, MSG_WEALTH = 514, MSG_WALKED = 727, MSG_FAILED = 728,
               MSG_REPAIRED = 729, MSG_GAINED = 730, MSG_WALKED_ALREADY = 731, MSG_ASK = 428,
-              MSG_RIGHT_NOW_TAIL = 517, MSG_NO_RMB = 99995, MSG_RECHARGE = 430;
+              MSG_RIGHT_NOW_TAIL = 517;
 constexpr double BAR_TWEEN_MS = 200;
 constexpr std::string_view CASE = "case_";
 // Where the boards and their change animations lie in the window.
@@ -554,11 +554,5 @@ void EscortingFrame::finishNow(int price) {
 }
 
 void EscortingFrame::recharge() {
-    NormalWarn::show(
-        StringUtil::compose(LanguageConfig::markup(MSG_NO_RMB), "，", LanguageConfig::markup(MSG_RECHARGE)),
-        [](bool ok, std::optional<bool>) {
-            if (!ok) return;
-            EventManager::dispatchEvent(ActiveLayer::CLOSE, true);
-            EventManager::dispatchEvent(ActiveLayer::OPEN, FrameClass::of<VipFrame>());
-        });
+    RechargePrompt::show();
 }

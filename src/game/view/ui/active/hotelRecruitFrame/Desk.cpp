@@ -18,7 +18,7 @@
 #include "game/data/table/partner/MateRecruitParTable.h"
 #include "game/view/ui/active/ActiveLayer.h"
 #include "game/view/ui/active/FrameClass.h"
-#include "game/view/ui/active/vip/VipFrame.h"
+#include "game/view/ui/active/skill/RechargePrompt.h"
 #include "game/view/ui/progress/BusyReply.h"
 #include "game/view/ui/tips/NormalWarn.h"
 #include "runtime/display/DisplayObjectContainer.h"
@@ -186,13 +186,7 @@ void Desk::paidRecruit(const std::string& reason) {
 void Desk::payAndRecruit() {
     const int cost = row_ ? row_->cost : 0;
     if (PlayerData::rmb() < cost) {
-        NormalWarn::show(StringUtil::compose(LanguageConfig::markup(MSG_NO_RMB), "，",
-                                             LanguageConfig::markup(MSG_RECHARGE)),
-                         [](bool ok, std::optional<bool>) {
-                             if (!ok) return;
-                             EventManager::dispatchEvent(ActiveLayer::CLOSE, true);
-                             EventManager::dispatchEvent(ActiveLayer::OPEN, FrameClass::of<VipFrame>());
-                         });
+        RechargePrompt::show();
         return;
     }
     PlayerData::setRmb(PlayerData::rmb() - cost);

@@ -29,8 +29,7 @@ class Desk : public rt::Object {
 public:
     static constexpr EventName SHOW_CARD = "hotel_recruit_show_card";
     static constexpr std::string_view ROLE_URL = "hotelSwf/";
-    static constexpr int MSG_NO_FREE = 810, MSG_COOLING = 734, MSG_ASK = 428, MSG_ASK_TAIL = 811,
-                         MSG_NO_RMB = 99995, MSG_RECHARGE = 430;
+    static constexpr int MSG_NO_FREE = 810, MSG_COOLING = 734, MSG_ASK = 428, MSG_ASK_TAIL = 811;
     // The figure of each desk and the function that opens it, desk 1 first.
     static constexpr int ROLE_IDS[] = {69, 30, 70};
     static constexpr int FUN_IDS[] = {20302, 2030201, 2030202};

@@ -15,9 +15,8 @@
 #include "game/view/ui/active/ActiveLayer.h"
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/active/bagFrame/ItemIcon.h"
-#include "game/view/ui/active/vip/VipFrame.h"
+#include "game/view/ui/active/skill/RechargePrompt.h"
 #include "game/view/ui/tips/ItemTips.h"
-#include "game/view/ui/tips/NormalWarn.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/Event.h"
 #include "runtime/display/InteractiveObject.h"
@@ -29,9 +28,6 @@
 namespace smithy {
 
 namespace {
-
-constexpr int MSG_NO_RMB = 99995;
-constexpr int MSG_RECHARGE = 430;
 
 double uiScale(bool x) {
     if (!ViewManager::ALL_LAYER) return 1;
@@ -254,13 +250,7 @@ std::array<int, 5> SmithyTab::equSum(const EquTableVO& kind, const EquVO& equ, c
 }
 
 void SmithyTab::askRecharge() {
-    NormalWarn::show(
-        StringUtil::compose(LanguageConfig::markup(MSG_NO_RMB), "，", LanguageConfig::markup(MSG_RECHARGE)),
-        [](bool ok, std::optional<bool>) {
-            if (!ok) return;
-            EventManager::dispatchEvent(ActiveLayer::CLOSE, true);
-            EventManager::dispatchEvent(ActiveLayer::OPEN, FrameClass::of<VipFrame>());
-        });
+    RechargePrompt::show();
 }
 
 }  // namespace smithy

@@ -29,6 +29,7 @@
 #include "game/view/ui/active/ActiveSkinLoad.h"
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/active/HelpLight.h"
+#include "game/view/ui/active/skill/RechargePrompt.h"
 #include "game/view/ui/active/task/PrizeIcon.h"
 #include "game/view/ui/active/task/TaskEntryInfo.h"
 #include "game/view/ui/active/task/TaskEntryRef.h"
@@ -46,7 +47,7 @@ namespace {
 
 constexpr std::string_view DONE_COLOR = "#00FF00";
 constexpr std::string_view OPEN_COLOR = "#FFFFFF";
-constexpr int ASK_MSG = 428, ASK_TAIL_MSG = 517, NO_RMB_MSG = 99995, RECHARGE_MSG = 430;
+constexpr int ASK_MSG = 428, ASK_TAIL_MSG = 517;
 
 std::shared_ptr<TaskTableVO> rowOf(int tableId) {
     auto found = TaskTable::data.find(tableId);
@@ -385,13 +386,7 @@ void TaskMainFrame::finishNow() {
     auto daily = current ? dailyOf(*current) : std::nullopt;
     if (!daily) return;
     if (PlayerData::rmb() < daily->cost) {
-        NormalWarn::show(StringUtil::compose(LanguageConfig::markup(NO_RMB_MSG), "，",
-                                             LanguageConfig::markup(RECHARGE_MSG)),
-                         [](bool ok, std::optional<bool>) {
-                             if (!ok) return;
-                             EventManager::dispatchEvent(ActiveLayer::CLOSE, true);
-                             EventManager::dispatchEvent(ActiveLayer::OPEN, FrameClass::of<VipFrame>());
-                         });
+        RechargePrompt::show();
         return;
     }
     if (daily->league)
