@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/event/EventManager.h"
+#include "game/view/ui/active/ActiveLayer.h"
 #include "game/view/ui/active/ActiveSkinLoad.h"
 #include "runtime/display/DisplayObjectContainer.h"
 
@@ -21,6 +23,12 @@ void ActiveSkinFrame::onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded)
     build();
     align();
     if (showing_) show();
+}
+
+void ActiveSkinFrame::dropSkin() {
+    skin_.reset();
+    showing_ = false;
+    EventManager::dispatchEvent(ActiveLayer::CLOSE, true);
 }
 
 void ActiveSkinFrame::show() {

@@ -47,6 +47,9 @@ protected:
     virtual void closed() = 0;
     // What a hide resets whether the skin is in or not; nothing by default.
     virtual void forget() {}
+    // For build, when a class the frame needs beside its skin is missing:
+    // the frame closes as without its skin, and its next show loads again.
+    void dropSkin();
 
     std::weak_ptr<rt::DisplayObjectContainer> parent_;
     std::shared_ptr<rt::DisplayObjectContainer> skin_;

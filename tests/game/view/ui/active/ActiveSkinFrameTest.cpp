@@ -1,7 +1,8 @@
 // A full-screen frame's life around its skin's load: built once, when the
 // skin is in; put on screen only while the layer wants it; a hide while the
 // skin loads drops the load (and forgets as any hide does), and the next
-// show starts it again.
+// show starts it again; a build that misses a part of the frame drops the
+// skin and closes the layer, as a missing skin does.
 #include "game/view/ui/active/ActiveSkinFrame.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,8 @@
 #include <string>
 
 #include "../../ViewFixture.h"
+#include "engine/event/EventManager.h"
+#include "game/view/ui/active/ActiveLayer.h"
 #include "runtime/display/Sprite.h"
 
 namespace {
@@ -26,9 +29,13 @@ public:
     void align() override { ++aligns; }
 
     int builds = 0, aligns = 0, opens = 0, closes = 0, forgets = 0;
+    bool missesAPart = false;
 
 private:
-    void build() override { ++builds; }
+    void build() override {
+        ++builds;
+        if (missesAPart) dropSkin();
+    }
     void opened(rt::DisplayObjectContainer& host) override {
         ++opens;
         host.addChild(skin_);
@@ -89,6 +96,28 @@ TEST_F(ActiveSkinFrameTest, AHideWhileTheSkinLoadsDropsTheLoadAndTheNextShowStar
     EXPECT_EQ(frame->builds, 1);
     EXPECT_EQ(frame->opens, 1);
     EXPECT_EQ(host->numChildren(), 1);
+}
+
+TEST_F(ActiveSkinFrameTest, ABuildThatMissesAPartClosesTheLayerAndTheNextShowLoadsAgain) {
+    int layerCloses = 0;
+    auto onClose = rt::listener([&layerCloses](const rt::Value&) { ++layerCloses; });
+    EventManager::addEventListener(ActiveLayer::CLOSE, onClose);
+    auto frame = std::make_shared<CountingFrame>(host);
+    frame->missesAPart = true;
+    settle();
+    EXPECT_EQ(frame->builds, 1);
+    EXPECT_EQ(layerCloses, 1);
+    EXPECT_FALSE(frame->skin());
+    EXPECT_EQ(frame->opens, 0);
+    EXPECT_EQ(host->numChildren(), 0);
+
+    frame->missesAPart = false;
+    frame->show();
+    settle();
+    EXPECT_EQ(frame->builds, 2);
+    EXPECT_EQ(frame->opens, 1);
+    EXPECT_EQ(layerCloses, 1);
+    EventManager::removeEventListener(ActiveLayer::CLOSE, onClose);
 }
 
 }  // namespace
