@@ -7,7 +7,6 @@
 #include "game/data/player/LeagueData.h"
 #include "game/data/player/RankData.h"
 #include "game/view/ui/active/ActiveLayer.h"
-#include "game/view/ui/active/ActiveSkinLoad.h"
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/active/HelpLight.h"
 #include "game/view/ui/active/rankFrame/RankGuildListFrame.h"
@@ -35,27 +34,19 @@ std::string RankFrame::skinUrl() {
     return Config::ASSET_UI_URL + "rank.skn";
 }
 
-RankFrame::RankFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent) : parent_(parent) {
-    showing_ = true;
+RankFrame::RankFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent)
+    : ActiveSkinFrame(parent, skinUrl(), SKIN_CLASS) {
     load();
 }
 
 RankFrame::~RankFrame() {
-    skinLoad_.reset();
     for (auto& end : waits_) end();
     waits_.clear();
     listen(false);
     if (touch_) touch_->stop();
 }
 
-void RankFrame::load() {
-    skinLoad_ =
-        ActiveSkinLoad::start(skinUrl(), SKIN_CLASS, [this](auto loaded) { onSkin(std::move(loaded)); });
-}
-
-void RankFrame::onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded) {
-    skinLoad_.reset();
-    skin_ = std::move(loaded);
+void RankFrame::build() {
     skin_->setName("rankWindowMc");
     for (std::string_view name : TABS)
         if (auto tab = skin_->getChild<rt::MovieClip>(name)) {
@@ -71,12 +62,11 @@ void RankFrame::onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded) {
     touch_->addEventListener(Touch::CLICK, rt::listener(this, &RankFrame::onClick));
     iType = 1;
     flagTagBtn_ = "strengthTagBtn";
-    align();
-    if (!showing_) return;
-    show();
-    if (assignType_ == 0) return;
-    // A tab asked for while loading waits for the guild list too, and is
-    // dropped when the window has been closed in between.
+}
+
+// A tab asked for while loading waits for the guild list too, and is
+// dropped when the window has been closed in between.
+void RankFrame::openAssigned() {
     LeagueData::sendGetLeague(
         [weak = std::weak_ptr<RankFrame>(std::static_pointer_cast<RankFrame>(shared_from_this()))] {
             auto self = weak.lock();
@@ -98,31 +88,23 @@ void RankFrame::listen(bool on) {
         EventManager::removeEventListener(RankData::UPDATE, rt::listener(this, &RankFrame::onUpdate));
 }
 
-void RankFrame::show() {
-    showing_ = true;
-    if (!skin_) {
-        if (!skinLoad_) load();
-        return;
-    }
-    auto parent = parent_.lock();
-    if (!parent) return;
+void RankFrame::opened(rt::DisplayObjectContainer& host) {
     listen(true);
-    parent->addChild(skin_);
+    host.addChild(skin_);
     touch_->start();
     if (auto helpBtn = skin_->getChild<rt::DisplayObjectContainer>("helpBtn"))
         HelpLight::showOnce(SKIN_CLASS, *helpBtn);
     LeagueData::sendGetLeague([] {});
     chooseTab(flagTagBtn_);
     fetch();
+    if (assignType_ != 0) openAssigned();
 }
 
-void RankFrame::hide() {
-    showing_ = false;
+void RankFrame::forget() {
     assignType_ = 0;
-    if (!skin_) {
-        skinLoad_.reset();
-        return;
-    }
+}
+
+void RankFrame::closed() {
     if (auto helpBtn = skin_->getChild<rt::DisplayObjectContainer>("helpBtn")) HelpLight::remove(*helpBtn);
     // A fetch still out keeps the listener, so its answer ends its wait.
     if (waits_.empty()) listen(false);

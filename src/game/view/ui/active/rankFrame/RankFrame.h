@@ -6,11 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "game/view/ui/active/IChildFrame.h"
-#include "runtime/value/Object.h"
+#include "game/view/ui/active/ActiveSkinFrame.h"
 #include "runtime/value/Value.h"
 
-class ActiveSkinLoad;
 class RankGuildListFrame;
 class RankListFrame;
 class Touch;
@@ -27,7 +25,7 @@ class DisplayObjectContainer;
 // current tab's list on every opening and draws it when the model says it
 // is ready. The tab survives closing; showType turns to a tab, also while
 // the skin is still loading.
-class RankFrame : public rt::Object, public IChildFrame {
+class RankFrame : public ActiveSkinFrame {
 public:
     static constexpr std::string_view SKIN_CLASS = "asset.ui.active.RankMc";
     static constexpr int HELP_ID = 119003;
@@ -37,8 +35,6 @@ public:
 
     static std::string skinUrl();
 
-    void show() override;
-    void hide() override;
     void align() override;
 
     // Turns the window to a tab: 1 strength, 2 practice, 3 guilds.
@@ -47,13 +43,15 @@ public:
     // The current tab: 1 strength, 2 practice, 3 guilds.
     int iType = 1;
 
-    const std::shared_ptr<rt::DisplayObjectContainer>& skin() const { return skin_; }
     const std::shared_ptr<RankListFrame>& listFrame() const { return listFrame_; }
     const std::shared_ptr<RankGuildListFrame>& guildFrame() const { return guildFrame_; }
 
 private:
-    void load();
-    void onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded);
+    void build() override;
+    void opened(rt::DisplayObjectContainer& host) override;
+    void closed() override;
+    void forget() override;
+    void openAssigned();
     void onClick(const rt::Value& target);
     void onUpdate(const rt::Value&);
     void chooseTab(const std::string& button);
@@ -61,17 +59,13 @@ private:
     void help();
     void listen(bool on);
 
-    std::weak_ptr<rt::DisplayObjectContainer> parent_;
-    std::shared_ptr<rt::DisplayObjectContainer> skin_;
     std::shared_ptr<RankListFrame> listFrame_;
     std::shared_ptr<RankGuildListFrame> guildFrame_;
     std::shared_ptr<Touch> touch_;
-    std::unique_ptr<ActiveSkinLoad> skinLoad_;
     std::string flagTagBtn_ = "strengthTagBtn";
     int assignType_ = 0;
     // The busy waits of fetches not yet answered, oldest first; each
     // update ends one (a wait ends on its own after the time-out).
     std::deque<std::function<bool()>> waits_;
-    bool showing_ = false;
     bool listening_ = false;
 };
