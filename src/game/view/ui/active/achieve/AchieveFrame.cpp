@@ -16,7 +16,6 @@
 #include "game/manager/store/DataManager.h"
 #include "game/view/ViewManager.h"
 #include "game/view/ui/active/ActiveLayer.h"
-#include "game/view/ui/active/ActiveSkinLoad.h"
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/active/HelpLight.h"
 #include "game/view/ui/active/achieve/AchieveFrameListTile.h"
@@ -49,21 +48,17 @@ std::string AchieveFrame::skinUrl() {
     return Config::ASSET_UI_URL + "target.skn";
 }
 
-AchieveFrame::AchieveFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent) : parent_(parent) {
-    showing_ = true;
-    skinLoad_ =
-        ActiveSkinLoad::start(skinUrl(), SKIN_CLASS, [this](auto loaded) { onSkin(std::move(loaded)); });
+AchieveFrame::AchieveFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent)
+    : ActiveSkinFrame(parent, skinUrl(), SKIN_CLASS) {
+    load();
 }
 
 AchieveFrame::~AchieveFrame() {
-    skinLoad_.reset();
     listen(false);
     if (touch_) touch_->stop();
 }
 
-void AchieveFrame::onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded) {
-    skinLoad_.reset();
-    skin_ = std::move(loaded);
+void AchieveFrame::build() {
     skin_->setName("achieveMc");
     listSkin_ = rt::ClassRegistry::instance().create<rt::DisplayObjectContainer>(LIST_CLASS);
     if (listSkin_) {
@@ -78,8 +73,6 @@ void AchieveFrame::onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded) {
     touch_->addEventListener(Touch::MOVE, rt::listener(this, &AchieveFrame::onMove));
     touch_->addEventListener(Touch::MOVE_END, rt::listener(this, &AchieveFrame::onMoveEnd));
     if (DataManager::readSharedObj(FIRST_KEY).isNullish()) isFirst = true;
-    align();
-    if (showing_) show();
 }
 
 void AchieveFrame::listen(bool on) {
@@ -92,9 +85,7 @@ void AchieveFrame::listen(bool on) {
                          rt::listener(this, &AchieveFrame::onNewTargets), on);
 }
 
-void AchieveFrame::show() {
-    showing_ = true;
-    if (!skin_) return;
+void AchieveFrame::opened(rt::DisplayObjectContainer&) {
     listen(true);
     // The window's own loose rows belong to the list, which draws its own.
     for (int i = 0; auto row = skin_->getChildByName("tile_" + std::to_string(i)); ++i)
@@ -117,12 +108,7 @@ void AchieveFrame::onListAsked(const rt::Value&) {
     SmallLoading::hide();
 }
 
-void AchieveFrame::hide() {
-    showing_ = false;
-    if (!skin_) {
-        skinLoad_.reset();
-        return;
-    }
+void AchieveFrame::closed() {
     listen(false);
     ItemTips::getInstance()->dispose();
     if (auto helpBtn = listSkin_ ? listSkin_->getChild<rt::DisplayObjectContainer>("helpBtn") : nullptr)

@@ -6,12 +6,10 @@
 #include <string_view>
 
 #include "engine/event/EventName.h"
-#include "game/view/ui/active/IChildFrame.h"
+#include "game/view/ui/active/ActiveSkinFrame.h"
 #include "runtime/display/DisplayObjectContainer.h"
-#include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
-class ActiveSkinLoad;
 class Touch;
 class TouchList;
 
@@ -19,7 +17,7 @@ class TouchList;
 // from the row once reached, and on the other tab the finished ones, asked
 // of the server each time the tab is chosen. A row's icon shows the item
 // the target is about, or leads to the screen where it is worked on.
-class AchieveFrame : public rt::Object, public IChildFrame {
+class AchieveFrame : public ActiveSkinFrame {
 public:
     static constexpr std::string_view SKIN_CLASS = "asset.ui.active.AchieveMc";
     static constexpr std::string_view LIST_CLASS = "asset.ui.active.AchieveListMc";
@@ -39,15 +37,14 @@ public:
 
     static std::string skinUrl();
 
-    void show() override;
-    void hide() override;
     void align() override;
 
-    const std::shared_ptr<rt::DisplayObjectContainer>& skin() const { return skin_; }
     const std::shared_ptr<TouchList>& list() const { return list_; }
 
 private:
-    void onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded);
+    void build() override;
+    void opened(rt::DisplayObjectContainer& host) override;
+    void closed() override;
     void listen(bool on);
     void onListAsked(const rt::Value&);
     void onOverList(const rt::Value&);
@@ -62,12 +59,8 @@ private:
     void claim(int id);
     void help();
 
-    std::weak_ptr<rt::DisplayObjectContainer> parent_;
-    std::shared_ptr<rt::DisplayObjectContainer> skin_;
     std::shared_ptr<rt::DisplayObjectContainer> listSkin_;
     std::shared_ptr<TouchList> list_;
-    std::unique_ptr<ActiveSkinLoad> skinLoad_;
     std::shared_ptr<Touch> touch_;
     std::function<bool()> overListWait_;
-    bool showing_ = false;
 };
