@@ -113,17 +113,12 @@ std::shared_ptr<rt::MovieClip> EscortFrame::acceptBtn() const {
 void EscortFrame::listen(bool on) {
     if (on == listening_) return;
     listening_ = on;
-    const auto each = [on](std::string_view event, rt::Callback callback) {
-        if (on)
-            EventManager::addEventListener(event, callback);
-        else
-            EventManager::removeEventListener(event, callback);
-    };
-    each(EscortData::DATA_UPDATE_ESCORT_LIST, rt::listener(this, &EscortFrame::update));
-    each(EscortData::DATA_UPDATE_ESCORT_SURPLUS_NUMBER,
-         rt::listener(this, &EscortFrame::updateSurplusNumber));
-    each(EscortData::DATA_ESCORT_FINISH, rt::listener(this, &EscortFrame::onFinish));
-    each(EscortData::DATA_ESCORT_SURPLUS_NUMBER_OVER, rt::listener(this, &EscortFrame::onSurplusOver));
+    EventManager::listen(EscortData::DATA_UPDATE_ESCORT_LIST, rt::listener(this, &EscortFrame::update), on);
+    EventManager::listen(EscortData::DATA_UPDATE_ESCORT_SURPLUS_NUMBER,
+                         rt::listener(this, &EscortFrame::updateSurplusNumber), on);
+    EventManager::listen(EscortData::DATA_ESCORT_FINISH, rt::listener(this, &EscortFrame::onFinish), on);
+    EventManager::listen(EscortData::DATA_ESCORT_SURPLUS_NUMBER_OVER,
+                         rt::listener(this, &EscortFrame::onSurplusOver), on);
 }
 
 void EscortFrame::opened(rt::DisplayObjectContainer& host) {

@@ -139,19 +139,19 @@ void EscortingFrame::build() {
 void EscortingFrame::listen(bool on) {
     if (on == listening_) return;
     listening_ = on;
-    const auto each = [on](std::string_view event, rt::Callback callback) {
-        if (on)
-            EventManager::addEventListener(event, callback);
-        else
-            EventManager::removeEventListener(event, callback);
-    };
-    each(EscortData::DATA_UPDATE_ESCORT, rt::listener(this, &EscortingFrame::onNewBoard));
-    each(EscortData::DATA_ESCORT_ROUTE_FINISH_NUMBER, rt::listener(this, &EscortingFrame::onRoute));
-    each(EscortData::DATA_ESCORT_BREAK_STOP, rt::listener(this, &EscortingFrame::onEventResult));
-    each(EscortData::DATA_ESCORT_TOCOMPLETE, rt::listener(this, &EscortingFrame::onComplete));
-    each(EscortData::DATA_ESCORT_LAST_REWARD, rt::listener(this, &EscortingFrame::onLastReward));
-    each(EscortData::DATA_ESCORT_GET_LANDMINE_EVENT, rt::listener(this, &EscortingFrame::onLandmineEvent));
-    each(EscortData::DATA_ESCORT_UPDATE_REWARD_EVENT, rt::listener(this, &EscortingFrame::onRewardChange));
+    EventManager::listen(EscortData::DATA_UPDATE_ESCORT, rt::listener(this, &EscortingFrame::onNewBoard), on);
+    EventManager::listen(EscortData::DATA_ESCORT_ROUTE_FINISH_NUMBER,
+                         rt::listener(this, &EscortingFrame::onRoute), on);
+    EventManager::listen(EscortData::DATA_ESCORT_BREAK_STOP,
+                         rt::listener(this, &EscortingFrame::onEventResult), on);
+    EventManager::listen(EscortData::DATA_ESCORT_TOCOMPLETE, rt::listener(this, &EscortingFrame::onComplete),
+                         on);
+    EventManager::listen(EscortData::DATA_ESCORT_LAST_REWARD,
+                         rt::listener(this, &EscortingFrame::onLastReward), on);
+    EventManager::listen(EscortData::DATA_ESCORT_GET_LANDMINE_EVENT,
+                         rt::listener(this, &EscortingFrame::onLandmineEvent), on);
+    EventManager::listen(EscortData::DATA_ESCORT_UPDATE_REWARD_EVENT,
+                         rt::listener(this, &EscortingFrame::onRewardChange), on);
 }
 
 void EscortingFrame::setText(std::string_view name, const std::string& text, bool html) {
