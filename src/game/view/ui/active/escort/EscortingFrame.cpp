@@ -22,7 +22,6 @@
 #include "game/data/table/tableVO/EscortRewardTableVO.h"
 #include "game/server/ReplyWait.h"
 #include "game/view/ui/active/ActiveLayer.h"
-#include "game/view/ui/active/ActiveSkinLoad.h"
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/active/escort/EscortFrame.h"
 #include "game/view/ui/active/escort/EscortLandmine.h"
@@ -79,28 +78,18 @@ void removeFromParent(const std::shared_ptr<rt::DisplayObject>& object) {
 
 }  // namespace
 
-EscortingFrame::EscortingFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent) : parent_(parent) {
-    showing_ = true;
-    skinLoad_ = ActiveSkinLoad::start(EscortFrame::skinUrl(), SKIN_CLASS,
-                                      [this](auto loaded) { onSkin(std::move(loaded)); });
+EscortingFrame::EscortingFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent)
+    : ActiveSkinFrame(parent, EscortFrame::skinUrl(), SKIN_CLASS) {
+    load();
 }
 
 EscortingFrame::~EscortingFrame() {
-    skinLoad_.reset();
     listen(false);
     EventManager::removeEventListener(TimeManager::TIME_UPDATE, rt::listener(this, &EscortingFrame::onTick));
     EventManager::removeEventListener(rt::Event::ENTER_FRAME, rt::listener(this, &EscortingFrame::onCartoon));
     EventManager::removeEventListener(rt::Event::ENTER_FRAME, rt::listener(this, &EscortingFrame::onOver));
     endWait();
     if (touch_) touch_->stop();
-}
-
-void EscortingFrame::onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded) {
-    skinLoad_.reset();
-    skin_ = std::move(loaded);
-    build();
-    align();
-    if (showing_) show();
 }
 
 void EscortingFrame::build() {
@@ -170,12 +159,9 @@ void EscortingFrame::setRewardText(std::string_view name, int msg, int value) {
     setText(name, LanguageConfig::getMsg(msg) + " " + std::to_string(value));
 }
 
-void EscortingFrame::show() {
-    showing_ = true;
-    if (!skin_) return;
-    auto parent = parent_.lock();
+void EscortingFrame::opened(rt::DisplayObjectContainer& host) {
     currentEscort_ = EscortData::currentEscort;
-    if (!parent || !currentEscort_) {
+    if (!currentEscort_) {
         // No mission to show: the run is not this client's to draw.
         rt::log("view", "EscortingFrame closed: no mission");
         EventManager::dispatchEvent(ActiveLayer::CLOSE, true);
@@ -190,7 +176,7 @@ void EscortingFrame::show() {
     chooseBoard();
     listen(true);
     touch_->start();
-    if (!skin_->parent()) parent->addChild(skin_);
+    if (!skin_->parent()) host.addChild(skin_);
     if (board_ && !board_->parent()) skin_->addChild(board_);
     // Taps first, so that a held breakdown can take them away again.
     setTaps(true);
@@ -228,12 +214,7 @@ void EscortingFrame::chooseBoard() {
     landmine_->calculation = 4;
 }
 
-void EscortingFrame::hide() {
-    showing_ = false;
-    if (!skin_) {
-        skinLoad_.reset();
-        return;
-    }
+void EscortingFrame::closed() {
     EventManager::removeEventListener(TimeManager::TIME_UPDATE, rt::listener(this, &EscortingFrame::onTick));
     EventManager::removeEventListener(rt::Event::ENTER_FRAME, rt::listener(this, &EscortingFrame::onCartoon));
     EventManager::removeEventListener(rt::Event::ENTER_FRAME, rt::listener(this, &EscortingFrame::onOver));

@@ -5,16 +5,14 @@
 #include <string>
 #include <string_view>
 
-#include "game/view/ui/active/IChildFrame.h"
+#include "game/view/ui/active/ActiveSkinFrame.h"
 #include "runtime/loop/RunLoop.h"
-#include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class BaseIcon;
 class BaseProgressBar;
 class EscortCaseItemTableVO;
 class EscortLandmine;
-class ActiveSkinLoad;
 class Touch;
 namespace rt {
 class DisplayObjectContainer;
@@ -31,7 +29,7 @@ class Sprite;
 //
 // While the server decides a turned case or a finish-now, the window takes
 // no taps; the wait ends on the answer or after BusyReply's time-out.
-class EscortingFrame : public rt::Object, public IChildFrame {
+class EscortingFrame : public ActiveSkinFrame {
 public:
     static constexpr std::string_view SKIN_CLASS = "asset.ui.active.EscortingMc";
     static constexpr int ESCORT_HALL = 25;
@@ -39,21 +37,19 @@ public:
     explicit EscortingFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent);
     ~EscortingFrame() override;
 
-    void show() override;
-    void hide() override;
     void align() override;
 
     bool isShowing() const { return showing_; }
     bool takesTaps() const { return taking_; }
     int totalWealth() const { return wealth_; }
     int totalContribution() const { return contribution_; }
-    const std::shared_ptr<rt::DisplayObjectContainer>& skin() const { return skin_; }
     const std::shared_ptr<rt::DisplayObjectContainer>& board() const { return board_; }
     const std::shared_ptr<EscortLandmine>& landmine() const { return landmine_; }
 
 private:
-    void onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded);
-    void build();
+    void build() override;
+    void opened(rt::DisplayObjectContainer& host) override;
+    void closed() override;
     void listen(bool on);
     void showRewards();
     void chooseBoard();
@@ -89,9 +85,6 @@ private:
     void setText(std::string_view name, const std::string& text, bool html = false);
     void setRewardText(std::string_view name, int msg, int value);
 
-    std::weak_ptr<rt::DisplayObjectContainer> parent_;
-    std::unique_ptr<ActiveSkinLoad> skinLoad_;
-    std::shared_ptr<rt::DisplayObjectContainer> skin_;
     std::shared_ptr<rt::DisplayObjectContainer> smallBoard_, bigBoard_, board_;
     std::shared_ptr<rt::MovieClip> smallCartoon_, bigCartoon_, cartoon_;
     std::shared_ptr<rt::MovieClip> overCartoon_;
@@ -111,7 +104,6 @@ private:
     double breakdownEnd_ = 0;
     // The finish-now confirmation's "do not ask again", for the process.
     bool notAsk_ = false;
-    bool showing_ = false;
     bool listening_ = false;
     bool taking_ = false;
     // Ends the busy wait on the server; empty while none is open.
