@@ -20,7 +20,6 @@
 #include "game/view/league/task/LeagueTaskTile.h"
 #include "game/view/ui/UiConfig.h"
 #include "game/view/ui/active/ActiveLayer.h"
-#include "game/view/ui/active/ActiveSkinLoad.h"
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/active/HelpLight.h"
 #include "game/view/ui/active/elder/TaskTile.h"
@@ -54,43 +53,24 @@ int LeagueTaskFrame::left() {
 }
 
 LeagueTaskFrame::LeagueTaskFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent)
-    : parent_(parent) {
-    showing_ = true;
+    : ActiveSkinFrame(parent, skinUrl(), PANEL_CLASS) {
     load();
 }
 
 LeagueTaskFrame::~LeagueTaskFrame() {
-    skinLoad_.reset();
     hide();
     EventManager::removeEventListener(rt::Event::ENTER_FRAME,
                                       rt::listener(this, &LeagueTaskFrame::onLightFrame));
     if (light_ && light_->parent()) light_->parent()->removeChild(light_.get());
 }
 
-void LeagueTaskFrame::load() {
-    skinLoad_ =
-        ActiveSkinLoad::start(skinUrl(), PANEL_CLASS, [this](auto loaded) { onSkin(std::move(loaded)); });
-}
-
-void LeagueTaskFrame::onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded) {
-    skinLoad_.reset();
-    // The backdrop comes from the same movie; without it the frame closes too.
-    auto bg = rt::ClassRegistry::instance().create<rt::DisplayObjectContainer>(BG_CLASS);
-    if (!bg) {
-        EventManager::dispatchEvent(ActiveLayer::CLOSE, true);
-        return;
-    }
-    panel_ = std::move(loaded);
-    bg_ = std::move(bg);
-    build();
-    align();
-    if (showing_) show();
-}
-
 void LeagueTaskFrame::build() {
-    panel_->setName("leagueTaskMc");
+    // The backdrop comes from the same movie; without it the frame closes too.
+    bg_ = rt::ClassRegistry::instance().create<rt::DisplayObjectContainer>(BG_CLASS);
+    if (!bg_) return dropSkin();
+    skin_->setName("leagueTaskMc");
     bg_->setName("elderBGMc");
-    if (auto tab = panel_->getChild<rt::MovieClip>("taskBtn")) {
+    if (auto tab = skin_->getChild<rt::MovieClip>("taskBtn")) {
         tab->gotoAndStop(2);
         tab->setMouseEnabled(false);
         tab->setMouseChildren(false);
@@ -99,9 +79,9 @@ void LeagueTaskFrame::build() {
     // share the stage's centre as origin, so it moves onto the panel as it is.
     if (auto helpBtn = bg_->getChild<rt::DisplayObjectContainer>("helpBtn")) {
         helpBtn->setMouseChildren(false);
-        panel_->addChild(helpBtn);
+        skin_->addChild(helpBtn);
     }
-    freeFlushMc_ = panel_->getChild<rt::MovieClip>("freeFlushMc");
+    freeFlushMc_ = skin_->getChild<rt::MovieClip>("freeFlushMc");
     if (freeFlushMc_) freeFlushMc_->stop();
     light_ = rt::ClassRegistry::instance().create<rt::MovieClip>("asset.ui.AcceptTaskLight");
     if (light_) {
@@ -109,25 +89,19 @@ void LeagueTaskFrame::build() {
         light_->setMouseEnabled(false);
         light_->setMouseChildren(false);
     }
-    digits_ = std::make_shared<DigitalButting>(panel_);
+    digits_ = std::make_shared<DigitalButting>(skin_);
     digits_->setupPos(ONE_DIGIT_X, MORE_DIGITS_X, DIGIT_STEP, DIGIT_Y);
     for (int i = 0; i < TASK_NUM; ++i)
         tiles_[i] = std::make_shared<LeagueTaskTile>(
-            panel_->getChild<rt::DisplayObjectContainer>("tile_" + std::to_string(i)), i);
+            skin_->getChild<rt::DisplayObjectContainer>("tile_" + std::to_string(i)), i);
     bgTouch_ = std::make_shared<Touch>(bg_);
     bgTouch_->addEventListener(Touch::CLICK, rt::listener(this, &LeagueTaskFrame::onClick));
-    panelTouch_ = std::make_shared<Touch>(panel_);
+    panelTouch_ = std::make_shared<Touch>(skin_);
     panelTouch_->addEventListener(Touch::CLICK, rt::listener(this, &LeagueTaskFrame::onClick));
 }
 
-void LeagueTaskFrame::show() {
-    showing_ = true;
-    if (!panel_) {
-        if (!skinLoad_) load();
-        return;
-    }
-    auto host = parent_.lock();
-    if (!host || shown_) return;
+void LeagueTaskFrame::opened(rt::DisplayObjectContainer& host) {
+    if (shown_) return;
     shown_ = true;
     EventManager::addEventListener(LeagueDailyTaskData::UPDATE,
                                    rt::listener(this, &LeagueTaskFrame::onUpdate));
@@ -137,20 +111,15 @@ void LeagueTaskFrame::show() {
                                    rt::listener(this, &LeagueTaskFrame::onRightNow));
     bgTouch_->start();
     panelTouch_->start();
-    if (auto helpBtn = panel_->getChild<rt::DisplayObjectContainer>("helpBtn"))
+    if (auto helpBtn = skin_->getChild<rt::DisplayObjectContainer>("helpBtn"))
         HelpLight::showOnce(PANEL_CLASS, *helpBtn);
     for (const auto& tile : tiles_) tile->show();
-    host->addChild(bg_);
-    host->addChild(panel_);
+    host.addChild(bg_);
+    host.addChild(skin_);
     draw();
 }
 
-void LeagueTaskFrame::hide() {
-    showing_ = false;
-    if (!panel_) {
-        skinLoad_.reset();
-        return;
-    }
+void LeagueTaskFrame::closed() {
     if (!shown_) return;
     shown_ = false;
     EventManager::removeEventListener(TimeManager::TIME_UPDATE, rt::listener(this, &LeagueTaskFrame::onTime));
@@ -164,13 +133,13 @@ void LeagueTaskFrame::hide() {
     bgTouch_->stop();
     panelTouch_->stop();
     if (bg_->parent()) bg_->parent()->removeChild(bg_.get());
-    if (panel_->parent()) panel_->parent()->removeChild(panel_.get());
+    if (skin_->parent()) skin_->parent()->removeChild(skin_.get());
     for (const auto& tile : tiles_) tile->hide();
 }
 
 void LeagueTaskFrame::align() {
-    if (!panel_) return;
-    for (const auto& skin : {bg_, panel_}) {
+    if (!skin_) return;
+    for (const auto& skin : {bg_, skin_}) {
         skin->setX(StageManager::width >> 1);
         skin->setY(StageManager::height >> 1);
     }
@@ -181,7 +150,7 @@ void LeagueTaskFrame::onUpdate(const rt::Value&) {
 }
 
 void LeagueTaskFrame::draw() {
-    if (!panel_) return;
+    if (!skin_) return;
     using D = LeagueDailyTaskData;
     const int ids[] = {D::task_1, D::task_2, D::task_3, D::task_4};
     const int states[] = {D::isAccept_1, D::isAccept_2, D::isAccept_3, D::isAccept_4};
@@ -221,7 +190,7 @@ void LeagueTaskFrame::greyFlush(bool grey) {
 }
 
 void LeagueTaskFrame::onClick(const rt::Value& target) {
-    for (auto* at = target.native<rt::DisplayObject>().get(); at && at != panel_.get() && at != bg_.get();
+    for (auto* at = target.native<rt::DisplayObject>().get(); at && at != skin_.get() && at != bg_.get();
          at = at->parent()) {
         const std::string& name = at->name();
         if (name == "closeBtn") return (void)EventManager::dispatchEvent(ActiveLayer::CLOSE, true);
@@ -311,10 +280,10 @@ void LeagueTaskFrame::onLightFrame(const rt::Value&) {
 void LeagueTaskFrame::help() {
     if (auto frame = std::dynamic_pointer_cast<UiHelpFrame>(PopupLayer::show(FrameClass::of<UiHelpFrame>())))
         frame->update(HELP);
-    if (auto btn = panel_->getChild<rt::MovieClip>("helpBtn")) btn->gotoAndPlay(1);
+    if (auto btn = skin_->getChild<rt::MovieClip>("helpBtn")) btn->gotoAndPlay(1);
     removeLight();
 }
 
 void LeagueTaskFrame::removeLight() {
-    if (auto helpBtn = panel_->getChild<rt::DisplayObjectContainer>("helpBtn")) HelpLight::remove(*helpBtn);
+    if (auto helpBtn = skin_->getChild<rt::DisplayObjectContainer>("helpBtn")) HelpLight::remove(*helpBtn);
 }

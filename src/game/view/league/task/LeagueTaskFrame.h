@@ -5,13 +5,11 @@
 #include <string>
 #include <string_view>
 
-#include "game/view/ui/active/IChildFrame.h"
-#include "runtime/value/Object.h"
+#include "game/view/ui/active/ActiveSkinFrame.h"
 #include "runtime/value/Value.h"
 
 class DigitalButting;
 class LeagueTaskTile;
-class ActiveSkinLoad;
 class Touch;
 namespace rt {
 class DisplayObjectContainer;
@@ -24,7 +22,7 @@ class MovieClip;
 // accepted task and the count left today. The window checks the day's count
 // and the ingots before it asks: no answer of the server carries a result
 // code, only a fresh state record.
-class LeagueTaskFrame : public rt::Object, public IChildFrame {
+class LeagueTaskFrame : public ActiveSkinFrame {
 public:
     static constexpr std::string_view PANEL_CLASS = "asset.ui.active.LeagueTaskMc";
     static constexpr std::string_view BG_CLASS = "asset.ui.active.ElderBGMc";
@@ -46,20 +44,18 @@ public:
     // Tasks left today by the allowance of the player's VIP level.
     static int left();
 
-    void show() override;
-    void hide() override;
     void align() override;
     void draw();
 
-    const std::shared_ptr<rt::DisplayObjectContainer>& panel() const { return panel_; }
+    const std::shared_ptr<rt::DisplayObjectContainer>& panel() const { return skin_; }
     const std::shared_ptr<rt::DisplayObjectContainer>& background() const { return bg_; }
     const std::shared_ptr<LeagueTaskTile>& tile(int n) const { return tiles_[n]; }
     bool isShowing() const { return shown_; }
 
 private:
-    void load();
-    void onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded);
-    void build();
+    void build() override;
+    void opened(rt::DisplayObjectContainer& host) override;
+    void closed() override;
     void onUpdate(const rt::Value&);
     void onTime(const rt::Value& = {});
     void onClick(const rt::Value& target);
@@ -74,8 +70,6 @@ private:
     void help();
     void removeLight();
 
-    std::weak_ptr<rt::DisplayObjectContainer> parent_;
-    std::shared_ptr<rt::DisplayObjectContainer> panel_;
     std::shared_ptr<rt::DisplayObjectContainer> bg_;
     std::shared_ptr<rt::MovieClip> freeFlushMc_;
     std::shared_ptr<rt::MovieClip> light_;
@@ -83,7 +77,5 @@ private:
     std::array<std::shared_ptr<LeagueTaskTile>, TASK_NUM> tiles_;
     std::shared_ptr<Touch> bgTouch_;
     std::shared_ptr<Touch> panelTouch_;
-    std::unique_ptr<ActiveSkinLoad> skinLoad_;
-    bool showing_ = false;
     bool shown_ = false;
 };
