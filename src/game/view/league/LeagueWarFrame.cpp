@@ -29,7 +29,6 @@
 #include "game/view/league/war/LeagueWarLogFrame.h"
 #include "game/view/league/war/LeagueWarTile.h"
 #include "game/view/ui/active/ActiveLayer.h"
-#include "game/view/ui/active/ActiveSkinLoad.h"
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/active/HelpLight.h"
 #include "game/view/ui/popup/PopupLayer.h"
@@ -116,13 +115,12 @@ int LeagueWarFrame::panelFrame(int proState) {
     return 1;
 }
 
-LeagueWarFrame::LeagueWarFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent) : parent_(parent) {
-    showing_ = true;
+LeagueWarFrame::LeagueWarFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent)
+    : ActiveSkinFrame(parent, skinUrl(), SKIN_CLASS) {
     load();
 }
 
 LeagueWarFrame::~LeagueWarFrame() {
-    skinLoad_.reset();
     endWait();
     stopTicks();
     EventManager::removeEventListener(LeagueFightData::FIGHT_STATE_UPDATE,
@@ -132,42 +130,26 @@ LeagueWarFrame::~LeagueWarFrame() {
     if (touch_) touch_->stop();
 }
 
-void LeagueWarFrame::load() {
-    skinLoad_ =
-        ActiveSkinLoad::start(skinUrl(), SKIN_CLASS, [this](auto loaded) { onSkin(std::move(loaded)); });
-}
-
-void LeagueWarFrame::onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded) {
-    skinLoad_.reset();
+void LeagueWarFrame::build() {
     tag_ = create(TAG_CLASS);
     listView_ = create(LIST_CLASS);
     enterView_ = create(ENTER_CLASS);
-    if (!tag_ || !listView_ || !enterView_) {
-        EventManager::dispatchEvent(ActiveLayer::CLOSE, true);
-        return;
-    }
-    bg_ = std::move(loaded);
-    build();
-    align();
-    if (showing_) show();
-}
-
-void LeagueWarFrame::build() {
-    bg_->setName("leagueWarMc");
+    if (!tag_ || !listView_ || !enterView_) return dropSkin();
+    skin_->setName("leagueWarMc");
     tag_->setName("tagMc");
     listView_->setName("listMc");
     enterView_->setName("enterMc");
     // The buttons are tapped whole, whatever their art holds.
     for (const char* name : {"helpBtn", "closeBtn"})
-        if (auto btn = bg_->getChild<rt::DisplayObjectContainer>(name)) btn->setMouseChildren(false);
+        if (auto btn = skin_->getChild<rt::DisplayObjectContainer>(name)) btn->setMouseChildren(false);
     for (const char* name : {"applyTagBtn", "logTagBtn"})
         if (auto tab = tag_->getChild<rt::DisplayObjectContainer>(name)) tab->setMouseChildren(false);
     if (auto bar = enterView_->getChild<rt::DisplayObjectContainer>("timeBar")) {
         bar->setMouseChildren(false);
         timeBar.setup(bar->getChildByName("bar"), BAR_TWEEN_MS);
     }
-    logFrame = std::make_shared<LeagueWarLogFrame>(bg_);
-    touch_ = std::make_shared<Touch>(bg_);
+    logFrame = std::make_shared<LeagueWarLogFrame>(skin_);
+    touch_ = std::make_shared<Touch>(skin_);
     touch_->addEventListener(Touch::CLICK, rt::listener(this, &LeagueWarFrame::onClick));
     touch_->addEventListener(Touch::MOVE, rt::listener(this, &LeagueWarFrame::onMove));
     touch_->addEventListener(Touch::MOVE_END, rt::listener(this, &LeagueWarFrame::onMoveEnd));
@@ -181,39 +163,28 @@ void LeagueWarFrame::build() {
     logTab_ = false;
 }
 
-void LeagueWarFrame::show() {
-    showing_ = true;
-    if (!bg_) {
-        if (!skinLoad_) load();
-        return;
-    }
-    auto host = parent_.lock();
-    if (!host || shown_) return;
+void LeagueWarFrame::opened(rt::DisplayObjectContainer& host) {
+    if (shown_) return;
     shown_ = true;
     touch_->start();
-    host->addChild(bg_);
-    bg_->addChild(tag_);
+    host.addChild(skin_);
+    skin_->addChild(tag_);
     EventManager::addEventListener(LeagueFightData::FIGHT_STATE_UPDATE,
                                    rt::listener(this, &LeagueWarFrame::onRedraw));
     EventManager::addEventListener(LeagueData::LEAGUE_UPDATE, rt::listener(this, &LeagueWarFrame::onRedraw));
     drawTab();
-    if (auto helpBtn = bg_->getChild<rt::DisplayObjectContainer>("helpBtn"))
+    if (auto helpBtn = skin_->getChild<rt::DisplayObjectContainer>("helpBtn"))
         HelpLight::showOnce(SKIN_CLASS, *helpBtn);
 }
 
-void LeagueWarFrame::hide() {
-    showing_ = false;
-    if (!bg_) {
-        skinLoad_.reset();
-        return;
-    }
+void LeagueWarFrame::closed() {
     if (!shown_) return;
     shown_ = false;
     endWait();
     removeLight();
     logFrame->hide();
     touch_->stop();
-    if (bg_->parent()) bg_->parent()->removeChild(bg_.get());
+    if (skin_->parent()) skin_->parent()->removeChild(skin_.get());
     LeagueWarTile::selectId = NO_CHOICE;
     challengeId_ = NO_CHOICE;
     prevTile.reset();
@@ -225,9 +196,9 @@ void LeagueWarFrame::hide() {
 }
 
 void LeagueWarFrame::align() {
-    if (!bg_) return;
-    bg_->setX(StageManager::width >> 1);
-    bg_->setY(StageManager::height >> 1);
+    if (!skin_) return;
+    skin_->setX(StageManager::width >> 1);
+    skin_->setY(StageManager::height >> 1);
     if (PopupLayer::isShowing(FrameClass::of<UiHelpFrame>()))
         if (auto frame =
                 std::dynamic_pointer_cast<UiHelpFrame>(PopupLayer::show(FrameClass::of<UiHelpFrame>())))
@@ -505,17 +476,17 @@ void LeagueWarFrame::help() {
     if (auto frame = std::dynamic_pointer_cast<UiHelpFrame>(PopupLayer::show(FrameClass::of<UiHelpFrame>())))
         frame->update(HELP);
     removeLight();
-    if (auto btn = bg_->getChild<rt::MovieClip>("helpBtn")) btn->gotoAndPlay(1);
+    if (auto btn = skin_->getChild<rt::MovieClip>("helpBtn")) btn->gotoAndPlay(1);
 }
 
 void LeagueWarFrame::removeLight() {
-    if (auto helpBtn = bg_->getChild<rt::DisplayObjectContainer>("helpBtn")) HelpLight::remove(*helpBtn);
+    if (auto helpBtn = skin_->getChild<rt::DisplayObjectContainer>("helpBtn")) HelpLight::remove(*helpBtn);
 }
 
 // Views lie on the background under its help button.
 void LeagueWarFrame::place(const std::shared_ptr<rt::DisplayObjectContainer>& view) {
-    if (!view->parent()) bg_->addChild(view);
-    if (auto helpBtn = bg_->getChildByName("helpBtn")) bg_->addChild(helpBtn);
+    if (!view->parent()) skin_->addChild(view);
+    if (auto helpBtn = skin_->getChildByName("helpBtn")) skin_->addChild(helpBtn);
 }
 
 void LeagueWarFrame::unplace(const std::shared_ptr<rt::DisplayObjectContainer>& view) {

@@ -6,13 +6,11 @@
 #include <string_view>
 
 #include "engine/ui/progressBar/BaseProgressBar.h"
-#include "game/view/ui/active/IChildFrame.h"
-#include "runtime/value/Object.h"
+#include "game/view/ui/active/ActiveSkinFrame.h"
 #include "runtime/value/Value.h"
 
 class LeagueWarLogFrame;
 class LeagueWarTile;
-class ActiveSkinLoad;
 class Touch;
 class TouchList;
 namespace rt {
@@ -26,7 +24,7 @@ class MovieClip;
 // defeat); with a war pending or running, both guilds, the fight start, the
 // countdown to it and the way onto the battlefield. The log tab lists past
 // wars. The window reopens on the tab chosen last.
-class LeagueWarFrame : public rt::Object, public IChildFrame {
+class LeagueWarFrame : public ActiveSkinFrame {
 public:
     static constexpr std::string_view SKIN_CLASS = "asset.ui.active.ElderBGMc";
     static constexpr std::string_view TAG_CLASS = "asset.ui.active.leagueWar.TagMc";
@@ -78,20 +76,17 @@ public:
     // The panel frame of a protection state.
     static int panelFrame(int proState);
 
-    void show() override;
-    void hide() override;
     void align() override;
 
-    const std::shared_ptr<rt::DisplayObjectContainer>& skin() const { return bg_; }
     bool isShowing() const { return shown_; }
     bool isLogTab() const { return logTab_; }
     int challengeId() const { return challengeId_; }
     int proState() const { return proState_; }
 
 private:
-    void load();
-    void onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded);
-    void build();
+    void build() override;
+    void opened(rt::DisplayObjectContainer& host) override;
+    void closed() override;
     void onClick(const rt::Value& target);
     void onMove(const rt::Value&);
     void onMoveEnd(const rt::Value&);
@@ -119,8 +114,6 @@ private:
     // The same for a reply: true when its wait was still open.
     bool endWaitFor();
 
-    std::weak_ptr<rt::DisplayObjectContainer> parent_;
-    std::shared_ptr<rt::DisplayObjectContainer> bg_;
     std::shared_ptr<rt::DisplayObjectContainer> tag_;
     std::shared_ptr<rt::DisplayObjectContainer> listView_;
     std::shared_ptr<rt::DisplayObjectContainer> enterView_;
@@ -129,7 +122,6 @@ private:
     std::shared_ptr<TouchList> touchList;
     std::shared_ptr<LeagueWarTile> prevTile;
     std::shared_ptr<LeagueWarLogFrame> logFrame;
-    std::unique_ptr<ActiveSkinLoad> skinLoad_;
     std::function<bool()> wait_;
     // Counts the guild list requests, so a late answer to one that a redraw
     // replaced neither ends the newer wait nor draws.
@@ -141,6 +133,5 @@ private:
     bool listScrolls_ = false;
     bool panelTicking_ = false;
     bool countdownTicking_ = false;
-    bool showing_ = false;
     bool shown_ = false;
 };
