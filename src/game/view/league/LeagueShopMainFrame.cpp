@@ -18,7 +18,6 @@
 #include "game/view/league/shop/LeagueShopItemList.h"
 #include "game/view/ui/UiConfig.h"
 #include "game/view/ui/active/ActiveLayer.h"
-#include "game/view/ui/active/ActiveSkinLoad.h"
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/active/HelpLight.h"
 #include "game/view/ui/active/skill/RechargePrompt.h"
@@ -44,24 +43,16 @@ std::string LeagueShopMainFrame::skinUrl() {
 }
 
 LeagueShopMainFrame::LeagueShopMainFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent)
-    : parent_(parent) {
-    showing_ = true;
-    fetch();
+    : ActiveSkinFrame(parent, skinUrl(), SKIN_CLASS) {
     load();
 }
 
 LeagueShopMainFrame::~LeagueShopMainFrame() {
-    skinLoad_.reset();
     EventManager::removeEventListener(LeagueShopData::LEAGUE_SHOP_DATA,
                                       rt::listener(this, &LeagueShopMainFrame::onData));
     listen(false);
     stopRepeat();
     if (touch_) touch_->stop();
-}
-
-void LeagueShopMainFrame::load() {
-    skinLoad_ =
-        ActiveSkinLoad::start(skinUrl(), SKIN_CLASS, [this](auto loaded) { onSkin(std::move(loaded)); });
 }
 
 // The list of this login, once: the model takes in only the first reply.
@@ -80,14 +71,6 @@ void LeagueShopMainFrame::onData(const rt::Value&) {
     if (dataWait_) dataWait_();
     dataWait_ = nullptr;
     if (showing_ && skin_) present();
-}
-
-void LeagueShopMainFrame::onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded) {
-    skinLoad_.reset();
-    skin_ = std::move(loaded);
-    build();
-    align();
-    if (showing_ && LeagueShopData::isInit) present();
 }
 
 void LeagueShopMainFrame::build() {
@@ -116,13 +99,7 @@ void LeagueShopMainFrame::build() {
     }
 }
 
-void LeagueShopMainFrame::show() {
-    showing_ = true;
-    if (!skin_) {
-        fetch();
-        if (!skinLoad_) load();
-        return;
-    }
+void LeagueShopMainFrame::opened(rt::DisplayObjectContainer&) {
     if (!LeagueShopData::isInit) return fetch();
     present();
 }
@@ -147,12 +124,7 @@ void LeagueShopMainFrame::present() {
     });
 }
 
-void LeagueShopMainFrame::hide() {
-    showing_ = false;
-    if (!skin_) {
-        skinLoad_.reset();
-        return;
-    }
+void LeagueShopMainFrame::closed() {
     if (!shown_) return;
     shown_ = false;
     if (memberWait_) memberWait_();

@@ -5,14 +5,12 @@
 #include <string>
 #include <string_view>
 
-#include "game/view/ui/active/IChildFrame.h"
+#include "game/view/ui/active/ActiveSkinFrame.h"
 #include "runtime/loop/RunLoop.h"
-#include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class LeagueShopAttrFrame;
 class LeagueShopItemList;
-class ActiveSkinLoad;
 class Touch;
 namespace rt {
 class DisplayObjectContainer;
@@ -24,9 +22,9 @@ class DisplayObjectContainer;
 // Nothing is taken off on this side: the ingots follow the player record,
 // the contribution the member list fetched again after a purchase.
 //
-// The window waits for both its skin and the shop's list before it shows;
+// The window waits for its skin, then for the shop's list, before it shows;
 // a list forgotten by a later login is fetched again at the next showing.
-class LeagueShopMainFrame : public rt::Object, public IChildFrame {
+class LeagueShopMainFrame : public ActiveSkinFrame {
 public:
     static constexpr std::string_view SKIN_CLASS = "asset.ui.active.leagueShop";
     static constexpr int HELP = 118001;
@@ -42,8 +40,6 @@ public:
 
     static std::string skinUrl();
 
-    void show() override;
-    void hide() override;
     void align() override;
 
     // The largest count the shown goods allow; 0 with none shown.
@@ -52,17 +48,16 @@ public:
     void step(bool up);
     void buy();
 
-    const std::shared_ptr<rt::DisplayObjectContainer>& skin() const { return skin_; }
     const std::shared_ptr<LeagueShopItemList>& list() const { return list_; }
     const std::shared_ptr<LeagueShopAttrFrame>& attr() const { return attr_; }
     bool isShowing() const { return shown_; }
 
 private:
-    void load();
-    void onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded);
     void fetch();
     void onData(const rt::Value& = {});
-    void build();
+    void build() override;
+    void opened(rt::DisplayObjectContainer& host) override;
+    void closed() override;
     void present();
     void listen(bool on);
     void rebuild(const rt::Value& = {});
@@ -78,13 +73,10 @@ private:
     void help();
     void removeLight();
 
-    std::weak_ptr<rt::DisplayObjectContainer> parent_;
-    std::shared_ptr<rt::DisplayObjectContainer> skin_;
     std::shared_ptr<rt::DisplayObjectContainer> shopInfoMc_;
     std::shared_ptr<LeagueShopItemList> list_;
     std::shared_ptr<LeagueShopAttrFrame> attr_;
     std::shared_ptr<Touch> touch_;
-    std::unique_ptr<ActiveSkinLoad> skinLoad_;
     std::function<bool()> dataWait_;
     std::function<bool()> memberWait_;
     rt::RunLoop::Id holdTimer_ = 0;
@@ -93,6 +85,5 @@ private:
     double changeFrame = FIRST_GAP;
     int currFrame = 0;
     int buyNum = 0;
-    bool showing_ = false;
     bool shown_ = false;
 };
