@@ -4,15 +4,14 @@
 #include <string_view>
 
 #include "game/view/ui/active/IChildFrame.h"
+#include "game/view/ui/popup/PopupCover.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class PopupSkinLoad;
-class Touch;
 
 namespace rt {
 class DisplayObjectContainer;
-class Sprite;
 }  // namespace rt
 
 // A popup of the world boss movie, centred on the stage over a stage-wide
@@ -48,8 +47,6 @@ protected:
 private:
     void onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded);
 
-    std::weak_ptr<rt::DisplayObjectContainer> parent_;
-    std::shared_ptr<rt::Sprite> bg_;
-    std::shared_ptr<Touch> touch_;
+    PopupCover cover_;
     std::unique_ptr<PopupSkinLoad> skinLoad_;
 };
