@@ -4,7 +4,6 @@
 
 #include "engine/event/EventManager.h"
 #include "engine/sound/SoundManager.h"
-#include "engine/system/StageManager.h"
 #include "engine/touch/Touch.h"
 #include "engine/ui/message/Message.h"
 #include "engine/util/StringUtil.h"
@@ -14,7 +13,6 @@
 #include "game/data/player/PlayerData.h"
 #include "game/data/vo/PrizeVO.h"
 #include "game/view/ViewManager.h"
-#include "game/view/ui/StageCover.h"
 #include "game/view/ui/active/ActiveLayer.h"
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/active/instance/InstanceFrame.h"
@@ -25,7 +23,6 @@
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/Event.h"
 #include "runtime/display/MovieClip.h"
-#include "runtime/display/Sprite.h"
 #include "runtime/skin/ClassRegistry.h"
 #include "runtime/text/TextField.h"
 
@@ -42,9 +39,7 @@ std::string InstancePrizeFrame::skinUrl() {
 }
 
 InstancePrizeFrame::InstancePrizeFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent)
-    : parent_(parent) {
-    bg_ = std::make_shared<rt::Sprite>();
-    showing_ = true;
+    : cover_(parent, BACKDROP_ALPHA) {
     skinLoad_ = std::make_unique<PopupSkinLoad>(skinUrl(), std::string(SKIN_CLASS),
                                                 [this](auto loaded) { onSkin(loaded); });
 }
@@ -53,7 +48,6 @@ InstancePrizeFrame::~InstancePrizeFrame() {
     skinLoad_.reset();
     EventManager::removeEventListener(rt::Event::ENTER_FRAME,
                                       rt::listener(this, &InstancePrizeFrame::onFrame));
-    if (touch_) touch_->stop();
 }
 
 void InstancePrizeFrame::onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded) {
@@ -80,19 +74,14 @@ void InstancePrizeFrame::onSkin(std::shared_ptr<rt::DisplayObjectContainer> load
         throwMc_->setName("throwDiceMc");
         throwMc_->setY(96);
     }
-    touch_ = std::make_shared<Touch>(skin_);
-    touch_->addEventListener(Touch::CLICK, rt::listener(this, &InstancePrizeFrame::onClick));
-    align();
-    if (showing_) show();
+    auto touch = std::make_shared<Touch>(skin_);
+    touch->addEventListener(Touch::CLICK, rt::listener(this, &InstancePrizeFrame::onClick));
+    cover_.attach(skin_, touch);
+    if (cover_.showing()) show();
 }
 
 void InstancePrizeFrame::show() {
-    showing_ = true;
-    auto parent = parent_.lock();
-    if (!skin_ || !parent) return;
-    touch_->start();
-    parent->addChild(bg_);
-    parent->addChild(skin_);
+    if (!cover_.show()) return;
     if (!shown_) {
         shown_ = true;
         reset();
@@ -101,7 +90,7 @@ void InstancePrizeFrame::show() {
 }
 
 void InstancePrizeFrame::hide() {
-    showing_ = false;
+    cover_.hide();
     if (!skin_) {
         skinLoad_.reset();
         return;
@@ -114,20 +103,13 @@ void InstancePrizeFrame::hide() {
     EventManager::removeEventListener(rt::Event::ENTER_FRAME,
                                       rt::listener(this, &InstancePrizeFrame::onFrame));
     InstanceData::getPrize();
-    touch_->stop();
-    if (skin_->parent()) skin_->parent()->removeChild(skin_.get());
-    if (bg_->parent()) bg_->parent()->removeChild(bg_.get());
     ViewManager::close(ViewManager::FIGHT_LAYER);
     if (auto window = std::dynamic_pointer_cast<InstanceFrame>(ActiveLayer::childFrame)) window->show();
     PlayerData::changeFlag(0);
 }
 
 void InstancePrizeFrame::align() {
-    if (skin_) {
-        skin_->setX(StageManager::width >> 1);
-        skin_->setY(StageManager::height >> 1);
-    }
-    StageCover::draw(*bg_, BACKDROP_ALPHA);
+    cover_.align();
 }
 
 void InstancePrizeFrame::reset() {

@@ -7,18 +7,17 @@
 
 #include "engine/event/EventName.h"
 #include "game/view/ui/active/IChildFrame.h"
+#include "game/view/ui/popup/PopupCover.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class PopupSkinLoad;
 class PrizeCard;
-class Touch;
 
 namespace rt {
 class DisplayObject;
 class DisplayObjectContainer;
 class MovieClip;
-class Sprite;
 }  // namespace rt
 
 // The pass prize dice that end a passed instance run: six prize cards, one
@@ -79,12 +78,10 @@ private:
     void showThrowButton(int labelFrame);
     void onClick(const rt::Value& target);
 
-    std::weak_ptr<rt::DisplayObjectContainer> parent_;
+    PopupCover cover_;
     std::shared_ptr<rt::MovieClip> skin_;
     std::shared_ptr<rt::MovieClip> waitingDice_;
     std::shared_ptr<rt::DisplayObjectContainer> throwMc_;
-    std::shared_ptr<rt::Sprite> bg_;
-    std::shared_ptr<Touch> touch_;
     std::array<std::shared_ptr<PrizeCard>, CARDS + 1> prizeVec_;
     std::unique_ptr<PopupSkinLoad> skinLoad_;
     int lotteryNum_ = 0;
@@ -93,5 +90,4 @@ private:
     int throwId_ = 0;
     bool throwing_ = false;
     bool shown_ = false;
-    bool showing_ = false;
 };
