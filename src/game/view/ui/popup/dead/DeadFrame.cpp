@@ -2,11 +2,9 @@
 
 #include <charconv>
 
-#include "engine/system/StageManager.h"
 #include "engine/touch/Touch.h"
 #include "engine/ui/list/TouchList.h"
 #include "game/Config.h"
-#include "game/view/ui/StageCover.h"
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/active/ScreenRoute.h"
 #include "game/view/ui/popup/PopupLayer.h"
@@ -14,7 +12,6 @@
 #include "game/view/ui/popup/dead/DeadFrameTile.h"
 #include "game/view/ui/popup/dead/DeadInfo.h"
 #include "runtime/display/DisplayObjectContainer.h"
-#include "runtime/display/Sprite.h"
 
 namespace {
 
@@ -36,15 +33,13 @@ bool DeadFrame::showDeadInfo() {
     return true;
 }
 
-DeadFrame::DeadFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent) : parent_(parent) {
-    bg_ = std::make_shared<rt::Sprite>();
+DeadFrame::DeadFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent) : cover_(parent) {
     skinLoad_ = std::make_unique<PopupSkinLoad>(skinUrl(), std::string(SKIN_CLASS),
                                                 [this](auto loaded) { onSkin(loaded); });
 }
 
 DeadFrame::~DeadFrame() {
     skinLoad_.reset();
-    if (touch_) touch_->stop();
 }
 
 void DeadFrame::onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded) {
@@ -52,34 +47,22 @@ void DeadFrame::onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded) {
     skin_ = std::move(loaded);
     list_ = std::make_shared<TouchList>();
     list_->setup(skin_, TouchList::tileClass<DeadFrameTile>(), "tile_");
-    touch_ = std::make_shared<Touch>(skin_);
-    touch_->addEventListener(Touch::CLICK, rt::listener(this, &DeadFrame::onClick));
-    align();
-    show();
+    auto touch = std::make_shared<Touch>(skin_);
+    touch->addEventListener(Touch::CLICK, rt::listener(this, &DeadFrame::onClick));
+    cover_.attach(skin_, touch);
+    if (cover_.showing()) show();
 }
 
 void DeadFrame::show() {
-    auto host = parent_.lock();
-    if (!host || !skin_) return;
-    host->addChild(bg_);
-    host->addChild(skin_);
-    touch_->start();
-    list_->update(listValue(), 0);
+    if (cover_.show()) list_->update(listValue(), 0);
 }
 
 void DeadFrame::hide() {
-    if (!skin_) return;
-    if (auto* owner = skin_->parent()) owner->removeChild(skin_.get());
-    if (auto* owner = bg_->parent()) owner->removeChild(bg_.get());
-    touch_->stop();
+    cover_.hide();
 }
 
 void DeadFrame::align() {
-    if (skin_) {
-        skin_->setX(StageManager::width >> 1);
-        skin_->setY(StageManager::height >> 1);
-    }
-    StageCover::draw(*bg_);
+    cover_.align();
 }
 
 void DeadFrame::onClick(const rt::Value& target) {

@@ -5,16 +5,15 @@
 #include <string_view>
 
 #include "game/view/ui/active/IChildFrame.h"
+#include "game/view/ui/popup/PopupCover.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class PopupSkinLoad;
-class Touch;
 class TouchList;
 
 namespace rt {
 class DisplayObjectContainer;
-class Sprite;
 }  // namespace rt
 
 // The advice after a lost fight: up to three ways to grow stronger, each
@@ -44,10 +43,8 @@ private:
     void onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded);
     void onClick(const rt::Value& target);
 
-    std::weak_ptr<rt::DisplayObjectContainer> parent_;
+    PopupCover cover_;
     std::shared_ptr<rt::DisplayObjectContainer> skin_;
-    std::shared_ptr<rt::Sprite> bg_;
-    std::shared_ptr<Touch> touch_;
     std::shared_ptr<TouchList> list_;
     std::unique_ptr<PopupSkinLoad> skinLoad_;
 };
