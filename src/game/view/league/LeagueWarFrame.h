@@ -96,6 +96,7 @@ private:
     void askChallengeList();
     void onChallengeList();
     void showEnterView();
+    void tickProtection();
     void onPanelTick(const rt::Value& = rt::Value());
     void onCountdownTick(const rt::Value& = rt::Value());
     void stopTicks();
