@@ -99,6 +99,21 @@ TEST_F(DeadFrameTest, EachShowingAsksAfreshAndAButtonJumpsToItsScreen) {
     EXPECT_EQ(opened.back(), FrameClass::of<SmithyMainFrame>().get());
 }
 
+TEST_F(DeadFrameTest, AdviceClosedWhileItsSkinLoadsStaysOffTheScreenUntilAskedAgain) {
+    PlayerData::setTeamNumMax(1);
+    addPiece(6);
+    const int before = PopupLayer::instance->numChildren();
+    ASSERT_TRUE(DeadFrame::showDeadInfo());
+    PopupLayer::hide(FrameClass::of<DeadFrame>());
+    rt::RunLoop::instance().runUntil([] { return !UiLoader::isLoading(); });
+    frames(1);
+    EXPECT_EQ(PopupLayer::instance->numChildren(), before);
+    auto frame = showAdvice();
+    ASSERT_TRUE(frame && frame->skin());
+    EXPECT_EQ(frame->skin()->parent(), PopupLayer::instance.get());
+    EXPECT_EQ(tilesShown(*frame), 1);
+}
+
 TEST_F(DeadFrameTest, TheTextSitsLowerTheFewerLinesItTakes) {
     struct Case {
         size_t chars;
