@@ -1,7 +1,7 @@
 // The rank window's panels: the own place lines (not placed, a practice
 // place past the first fifty, no guild), the place pictures and numbers of
 // the rows, the player's own row in green, and an empty list that selects
-// nothing and shows no card.
+// nothing and shows no card; a tab asked for while the skin loads.
 #include <gtest/gtest.h>
 
 #include "../../../ViewFixture.h"
@@ -10,6 +10,7 @@
 #include "game/data/player/LeagueData.h"
 #include "game/data/player/PlayerData.h"
 #include "game/data/player/RankData.h"
+#include "game/server/pack/LeaguePack.h"
 #include "game/view/ui/active/rankFrame/RankFrame.h"
 #include "game/view/ui/active/rankFrame/RankGuildListFrame.h"
 #include "game/view/ui/active/rankFrame/RankListFrame.h"
@@ -150,6 +151,46 @@ TEST_F(RankScreensTest, RowsShowPicturesForTheFirstThreeAndTheOwnRowInGreen) {
     EXPECT_EQ(RankListTile::selectRank, 0);
     EXPECT_FALSE(players.roleFrame->skin()->parent());
     for (const auto& tile : players.list()->tileList) EXPECT_TRUE(tile->data().isNull());
+}
+
+// The guild tab asked for while the window's skin still loads, as the
+// housekeeper asks for it: opened once the skin and the guild list are in,
+// and dropped by a hide in between.
+class RankFrameLoadTest : public viewtest::ViewFixture {
+protected:
+    void SetUp() override {
+        ViewFixture::SetUp();
+        writeSkin(UiLayer::publicAssetUrl(), readAsset("login.skn"));
+        writeSkin(RankFrame::skinUrl(), readAsset("rank.skn"));
+    }
+    std::shared_ptr<RankFrame> openOnGuilds() {
+        auto frame = std::make_shared<RankFrame>(parent);
+        frame->showType(3);
+        rt::RunLoop::instance().runUntil([] { return !UiLoader::isLoading(); });
+        rt::RunLoop::instance().runFrames(1);
+        return frame;
+    }
+    static void guildListIn() {
+        EventManager::dispatchEvent(LeaguePack::eventOf(LeaguePack::GET_LEAGUE_LIST), rt::Value::array());
+    }
+    std::shared_ptr<rt::Sprite> parent = std::make_shared<rt::Sprite>();
+};
+
+TEST_F(RankFrameLoadTest, ATabAskedForWhileTheSkinLoadsOpensOnceTheGuildListIsIn) {
+    auto frame = openOnGuilds();
+    ASSERT_TRUE(frame->skin());
+    EXPECT_EQ(frame->skin()->parent(), parent.get());
+    EXPECT_EQ(frame->iType, 1);
+    guildListIn();
+    EXPECT_EQ(frame->iType, 3);
+}
+
+TEST_F(RankFrameLoadTest, AHideBeforeTheGuildListDropsTheTabAskedFor) {
+    auto frame = openOnGuilds();
+    frame->hide();
+    frame->show();
+    guildListIn();
+    EXPECT_EQ(frame->iType, 1);
 }
 
 }  // namespace
