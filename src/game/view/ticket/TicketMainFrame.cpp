@@ -12,7 +12,6 @@
 #include "game/view/ticket/TicketFrame.h"
 #include "game/view/ui/UiConfig.h"
 #include "game/view/ui/active/ActiveLayer.h"
-#include "game/view/ui/active/ActiveSkinLoad.h"
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/active/rewardFrame/RewardFrame.h"
 #include "game/view/ui/popup/PopupLayer.h"
@@ -32,21 +31,16 @@ void TicketMainFrame::open() {
 }
 
 TicketMainFrame::TicketMainFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent)
-    : parent_(parent) {
-    showing_ = true;
-    skinLoad_ = ActiveSkinLoad::start(WRQiuziFrame::URL(), SKIN_CLASS,
-                                      [this](auto loaded) { onSkin(std::move(loaded)); });
+    : ActiveSkinFrame(parent, WRQiuziFrame::URL(), SKIN_CLASS) {
+    load();
 }
 
 TicketMainFrame::~TicketMainFrame() {
-    skinLoad_.reset();
     EventManager::removeEventListener(TicketData::UPDATE_DATA, rt::listener(this, &TicketMainFrame::update));
     if (touch_) touch_->stop();
 }
 
-void TicketMainFrame::onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded) {
-    skinLoad_.reset();
-    skin_ = std::move(loaded);
+void TicketMainFrame::build() {
     skin_->setName("ticketMc");
     auto win = skin_->getChild<rt::DisplayObjectContainer>("qiuziwin");
     // The tabs answer taps as a whole; their labels never do.
@@ -56,17 +50,11 @@ void TicketMainFrame::onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded)
     ticketframe_ = std::make_shared<TicketFrame>(win);
     touch_ = std::make_shared<Touch>(skin_);
     touch_->addEventListener(Touch::CLICK, rt::listener(this, &TicketMainFrame::onClick));
-    align();
-    if (showing_) show();
 }
 
-void TicketMainFrame::show() {
-    showing_ = true;
-    if (!skin_) return;
-    auto host = parent_.lock();
-    if (!host) return;
+void TicketMainFrame::opened(rt::DisplayObjectContainer& host) {
     EventManager::addEventListener(TicketData::UPDATE_DATA, rt::listener(this, &TicketMainFrame::update));
-    host->addChild(skin_);
+    host.addChild(skin_);
     touch_->start();
     update();
     // One help per device, whoever plays on it.
@@ -76,12 +64,7 @@ void TicketMainFrame::show() {
     }
 }
 
-void TicketMainFrame::hide() {
-    showing_ = false;
-    if (!skin_) {
-        skinLoad_.reset();
-        return;
-    }
+void TicketMainFrame::closed() {
     EventManager::removeEventListener(TicketData::UPDATE_DATA, rt::listener(this, &TicketMainFrame::update));
     ticketframe_->hide();
     if (skin_->parent()) skin_->parent()->removeChild(skin_.get());

@@ -3,11 +3,9 @@
 #include <memory>
 #include <string_view>
 
-#include "game/view/ui/active/IChildFrame.h"
-#include "runtime/value/Object.h"
+#include "game/view/ui/active/ActiveSkinFrame.h"
 #include "runtime/value/Value.h"
 
-class ActiveSkinLoad;
 class TicketFrame;
 class Touch;
 
@@ -20,7 +18,7 @@ class DisplayObjectContainer;
 // when the server sends the lottery state, and each change of that state
 // (the model's phase timers, a refresh) redraws it. The first opening on a
 // device shows the help.
-class TicketMainFrame : public rt::Object, public IChildFrame {
+class TicketMainFrame : public ActiveSkinFrame {
 public:
     static constexpr std::string_view SKIN_CLASS = "asset.ui.active.ticketMc";
     static constexpr int HELP = 114001;
@@ -32,27 +30,22 @@ public:
     // The server's lottery state is in: the window opens on it.
     static void open();
 
-    void show() override;
-    void hide() override;
     void align() override;
     void update(const rt::Value& = {});
 
     int iType() const { return iType_; }
-    const std::shared_ptr<rt::DisplayObjectContainer>& skin() const { return skin_; }
     TicketFrame* ticketframe() const { return ticketframe_.get(); }
 
 private:
-    void onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded);
+    void build() override;
+    void opened(rt::DisplayObjectContainer& host) override;
+    void closed() override;
     void onClick(const rt::Value& target);
     void tab(std::string_view name, bool current);
     void showHelp();
     void gotoActivity();
 
-    std::weak_ptr<rt::DisplayObjectContainer> parent_;
-    std::shared_ptr<rt::DisplayObjectContainer> skin_;
-    std::unique_ptr<ActiveSkinLoad> skinLoad_;
     std::shared_ptr<Touch> touch_;
     std::shared_ptr<TicketFrame> ticketframe_;
     int iType_ = 1;
-    bool showing_ = false;
 };
