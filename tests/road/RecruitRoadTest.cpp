@@ -87,7 +87,8 @@ protected:
         ASSERT_TRUE(road.tap(tile));
         road.runFor(300);
         ASSERT_TRUE(road.tap("chooseList.tile_0.gotoBtn"));
-        ASSERT_TRUE(road.runUntil([&] { return frame() && frame()->skin && !SmallLoading::isShow(); }, 10000))
+        ASSERT_TRUE(
+            road.runUntil([&] { return frame() && frame()->skin() && !SmallLoading::isShow(); }, 10000))
             << logged();
         road.runFor(1000);
     }

@@ -6,41 +6,56 @@
 #include "game/view/ui/active/ActiveLayer.h"
 #include "game/view/ui/active/ActiveSkinLoad.h"
 #include "runtime/display/DisplayObjectContainer.h"
+#include "runtime/display/MovieClip.h"
 
-ActiveSkinFrame::ActiveSkinFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent, std::string url,
-                                 std::string_view skinClass)
+template <class Skin>
+ActiveSkinFrameOf<Skin>::ActiveSkinFrameOf(const std::shared_ptr<rt::DisplayObjectContainer>& parent,
+                                           std::string url, std::string_view skinClass)
     : parent_(parent), url_(std::move(url)), skinClass_(skinClass) {}
 
-ActiveSkinFrame::~ActiveSkinFrame() = default;
+template <class Skin>
+ActiveSkinFrameOf<Skin>::~ActiveSkinFrameOf() = default;
 
-void ActiveSkinFrame::load() {
-    skinLoad_ = ActiveSkinLoad::start(url_, skinClass_, [this](auto loaded) { onSkin(std::move(loaded)); });
+template <class Skin>
+void ActiveSkinFrameOf<Skin>::load() {
+    skinLoad_ =
+        ActiveSkinLoad::start<Skin>(url_, skinClass_, [this](auto loaded) { onSkin(std::move(loaded)); });
 }
 
-void ActiveSkinFrame::onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded) {
+template <class Skin>
+void ActiveSkinFrameOf<Skin>::onSkin(std::shared_ptr<Skin> loaded) {
     skinLoad_.reset();
     skin_ = std::move(loaded);
     build();
     align();
-    if (showing_) show();
+    if (showing_) open();
 }
 
-void ActiveSkinFrame::dropSkin() {
+template <class Skin>
+void ActiveSkinFrameOf<Skin>::dropSkin() {
     skin_.reset();
     showing_ = false;
     EventManager::dispatchEvent(ActiveLayer::CLOSE, true);
 }
 
-void ActiveSkinFrame::show() {
+template <class Skin>
+void ActiveSkinFrameOf<Skin>::show() {
     showing_ = true;
+    wanted();
     if (!skin_) {
         if (!skinLoad_) load();
         return;
     }
+    open();
+}
+
+template <class Skin>
+void ActiveSkinFrameOf<Skin>::open() {
     if (auto host = parent_.lock()) opened(*host);
 }
 
-void ActiveSkinFrame::hide() {
+template <class Skin>
+void ActiveSkinFrameOf<Skin>::hide() {
     showing_ = false;
     forget();
     if (!skin_) {
@@ -49,3 +64,6 @@ void ActiveSkinFrame::hide() {
     }
     closed();
 }
+
+template class ActiveSkinFrameOf<rt::DisplayObjectContainer>;
+template class ActiveSkinFrameOf<rt::MovieClip>;

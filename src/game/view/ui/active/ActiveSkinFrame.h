@@ -11,7 +11,8 @@ class ActiveSkinLoad;
 
 namespace rt {
 class DisplayObjectContainer;
-}
+class MovieClip;
+}  // namespace rt
 
 // A full-screen frame over one skin class of one movie, and its life around
 // the skin's load: the layer may show and hide the frame before the skin is
@@ -25,18 +26,23 @@ class DisplayObjectContainer;
 //         : ActiveSkinFrame(parent, skinUrl(), SKIN_CLASS) {
 //         load();
 //     }
-class ActiveSkinFrame : public rt::Object, public IChildFrame {
+//
+// Skin is the kind the skin class must be: a frame that plays its skin's
+// frames stands on ActiveClipFrame, whose skin_ is a movie clip, and a class
+// of another kind closes the layer as a missing one does.
+template <class Skin>
+class ActiveSkinFrameOf : public rt::Object, public IChildFrame {
 public:
-    ~ActiveSkinFrame() override;
+    ~ActiveSkinFrameOf() override;
 
     void show() final;
     void hide() final;
 
-    const std::shared_ptr<rt::DisplayObjectContainer>& skin() const { return skin_; }
+    const std::shared_ptr<Skin>& skin() const { return skin_; }
 
 protected:
-    ActiveSkinFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent, std::string url,
-                    std::string_view skinClass);
+    ActiveSkinFrameOf(const std::shared_ptr<rt::DisplayObjectContainer>& parent, std::string url,
+                      std::string_view skinClass);
 
     // Starts the skin's load; the frame's constructor calls it last, since a
     // movie already in answers from inside it and build needs the whole frame.
@@ -45,6 +51,9 @@ protected:
     virtual void build() = 0;
     virtual void opened(rt::DisplayObjectContainer& host) = 0;
     virtual void closed() = 0;
+    // What a show sets up whether the skin is in or not, before opened;
+    // nothing by default.
+    virtual void wanted() {}
     // What a hide resets whether the skin is in or not; nothing by default.
     virtual void forget() {}
     // For build, when a class the frame needs beside its skin is missing:
@@ -52,13 +61,20 @@ protected:
     void dropSkin();
 
     std::weak_ptr<rt::DisplayObjectContainer> parent_;
-    std::shared_ptr<rt::DisplayObjectContainer> skin_;
+    std::shared_ptr<Skin> skin_;
     bool showing_ = true;
 
 private:
-    void onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded);
+    void onSkin(std::shared_ptr<Skin> loaded);
+    void open();
 
     std::string url_;
     std::string skinClass_;
     std::unique_ptr<ActiveSkinLoad> skinLoad_;
 };
+
+extern template class ActiveSkinFrameOf<rt::DisplayObjectContainer>;
+extern template class ActiveSkinFrameOf<rt::MovieClip>;
+
+using ActiveSkinFrame = ActiveSkinFrameOf<rt::DisplayObjectContainer>;
+using ActiveClipFrame = ActiveSkinFrameOf<rt::MovieClip>;

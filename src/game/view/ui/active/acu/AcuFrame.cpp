@@ -16,7 +16,6 @@
 #include "game/view/ui/PublicAsset.h"
 #include "game/view/ui/UiConfig.h"
 #include "game/view/ui/active/ActiveLayer.h"
-#include "game/view/ui/active/ActiveSkinLoad.h"
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/active/HelpLight.h"
 #include "game/view/ui/active/acu/AcuAttributeFrame.h"
@@ -44,9 +43,9 @@ bool atLast(const std::shared_ptr<rt::MovieClip>& clip) {
 
 }  // namespace
 
-AcuFrame::AcuFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent) : parent_(parent) {
-    skinLoad_ = ActiveSkinLoad::start<rt::MovieClip>(skinUrl(), CLASS_NAME,
-                                                     [this](auto skin) { onSkin(std::move(skin)); });
+AcuFrame::AcuFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent)
+    : ActiveClipFrame(parent, skinUrl(), CLASS_NAME) {
+    load();
 }
 
 AcuFrame::~AcuFrame() {
@@ -55,13 +54,6 @@ AcuFrame::~AcuFrame() {
 
 std::string AcuFrame::skinUrl() {
     return Config::ASSET_UI_URL + std::string(SKIN_FILE);
-}
-
-void AcuFrame::onSkin(std::shared_ptr<rt::MovieClip> skin) {
-    skin_ = std::move(skin);
-    build();
-    align();
-    show();
 }
 
 void AcuFrame::build() {
@@ -103,7 +95,6 @@ void AcuFrame::build() {
     touch_->addEventListener(Touch::CLICK, rt::listener(this, &AcuFrame::onClick));
     currentBtn_ = nullptr;
     selectMeridian(false);
-    built_ = true;
 }
 
 std::shared_ptr<rt::MovieClip> AcuFrame::point(int i) const {
@@ -115,12 +106,11 @@ std::shared_ptr<rt::MovieClip> AcuFrame::line(int i) const {
     return i >= 1 && i <= 8 ? lines_[i - 1] : nullptr;
 }
 
-void AcuFrame::show() {
-    if (!built_) return;
+void AcuFrame::opened(rt::DisplayObjectContainer& host) {
     EventManager::addEventListener(GANG_UPDATE, rt::listener(this, &AcuFrame::onAnswer));
     EventManager::addEventListener(FOOT_UPDATE, rt::listener(this, &AcuFrame::onAnswer));
     EventManager::addEventListener(LEARN_UPDATE, rt::listener(this, &AcuFrame::onLearn));
-    if (auto parent = parent_.lock()) parent->addChild(skin_);
+    host.addChild(skin_);
     touch_->start();
     bool unseen = true;
     HelpLight::placeOnce(CLASS_NAME, *skin_, unseen, lightMc_);
@@ -128,8 +118,7 @@ void AcuFrame::show() {
     sitDown_->setup(PlayerData::styleId());
 }
 
-void AcuFrame::hide() {
-    if (!built_) return;
+void AcuFrame::closed() {
     removeLight();
     EventManager::removeEventListener(GANG_UPDATE, rt::listener(this, &AcuFrame::onAnswer));
     EventManager::removeEventListener(FOOT_UPDATE, rt::listener(this, &AcuFrame::onAnswer));

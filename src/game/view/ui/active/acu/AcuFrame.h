@@ -9,11 +9,9 @@
 #include "engine/event/EventName.h"
 #include "game/data/player/AcuData.h"
 #include "game/data/player/PlayerData.h"
-#include "game/view/ui/active/IChildFrame.h"
-#include "runtime/value/Object.h"
+#include "game/view/ui/active/ActiveSkinFrame.h"
 #include "runtime/value/Value.h"
 
-class ActiveSkinLoad;
 class AcuAttributeFrame;
 class SitDownRole;
 class Touch;
@@ -35,7 +33,7 @@ class Timer;
 //
 // Opened by "ui_active_open" with its class (main bar, tasks, the guide,
 // defeat advice, links); one instance lives for the process.
-class AcuFrame : public rt::Object, public IChildFrame {
+class AcuFrame : public ActiveClipFrame {
 public:
     static constexpr std::string_view CLASS_NAME = "asset.ui.active.AcuMc";
     static constexpr std::string_view SKIN_FILE = "acu.skn";
@@ -53,13 +51,10 @@ public:
     explicit AcuFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent);
     ~AcuFrame() override;
 
-    void show() override;
-    void hide() override;
     void align() override;
 
     static std::string skinUrl();
 
-    const std::shared_ptr<rt::MovieClip>& skin() const { return skin_; }
     const std::shared_ptr<AcuAttributeFrame>& attribute() const { return attr_; }
     const std::shared_ptr<rt::DisplayObjectContainer>& tips() const { return tips_; }
     int type() const { return type_; }
@@ -69,8 +64,9 @@ public:
     bool isStepping() const { return static_cast<bool>(done_); }
 
 private:
-    void onSkin(std::shared_ptr<rt::MovieClip> skin);
-    void build();
+    void build() override;
+    void opened(rt::DisplayObjectContainer& host) override;
+    void closed() override;
     void onClick(const rt::Value& target);
     void selectMeridian(bool foot);
     void draw(int n, int m);
@@ -90,9 +86,6 @@ private:
     std::shared_ptr<rt::MovieClip> line(int i) const;
     void attach(const std::shared_ptr<rt::DisplayObject>& part, const std::shared_ptr<rt::DisplayObject>& at);
 
-    std::weak_ptr<rt::DisplayObjectContainer> parent_;
-    std::unique_ptr<ActiveSkinLoad> skinLoad_;
-    std::shared_ptr<rt::MovieClip> skin_;
     std::shared_ptr<rt::DisplayObjectContainer> commonMc_;
     std::shared_ptr<Touch> touch_;
     std::shared_ptr<AcuAttributeFrame> attr_;
@@ -111,5 +104,4 @@ private:
     int mainLv_ = 0;
     int minorLv_ = 0;
     int answerMain_ = 0;
-    bool built_ = false;
 };

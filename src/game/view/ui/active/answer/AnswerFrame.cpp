@@ -17,7 +17,6 @@
 #include "game/data/player/PlayerData.h"
 #include "game/data/table/answer/AnswerRewardTable.h"
 #include "game/view/ui/active/ActiveLayer.h"
-#include "game/view/ui/active/ActiveSkinLoad.h"
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/active/HelpLight.h"
 #include "game/view/ui/popup/PopupLayer.h"
@@ -57,16 +56,14 @@ void stopAt(const std::shared_ptr<rt::DisplayObjectContainer>& in, std::string_v
 
 }  // namespace
 
-AnswerFrame::AnswerFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent) : parent_(parent) {
-    showing_ = true;
+AnswerFrame::AnswerFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent)
+    : ActiveSkinFrame(parent, WRQiuziFrame::URL(), SKIN_CLASS) {
     // A link target may dispatch the outcome while the movie still loads.
     listenOutcomes(true);
-    skinLoad_ = ActiveSkinLoad::start(WRQiuziFrame::URL(), SKIN_CLASS,
-                                      [this](auto loaded) { onSkin(std::move(loaded)); });
+    load();
 }
 
 AnswerFrame::~AnswerFrame() {
-    skinLoad_.reset();
     listenOutcomes(false);
     listenRun(false);
     stopCountdown();
@@ -102,16 +99,12 @@ std::string AnswerFrame::countsText(int right, int error) {
            coloured(msg(WRONG_WORD) + std::to_string(error) + msg(TI_MSG), "#FF0000");
 }
 
-void AnswerFrame::onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded) {
-    skinLoad_.reset();
-    skin_ = std::move(loaded);
+void AnswerFrame::build() {
     skin_->setName("answerFrame");
     rules_ = skin_->getChild<rt::DisplayObjectContainer>("regulationsMc");
     page_ = skin_->getChild<rt::DisplayObjectContainer>("answerMc");
     touch_ = std::make_shared<Touch>(skin_);
     touch_->addEventListener(Touch::CLICK, rt::listener(this, &AnswerFrame::onClick));
-    align();
-    if (showing_) show();
 }
 
 void AnswerFrame::listenOutcomes(bool on) {
@@ -143,18 +136,17 @@ void AnswerFrame::listenRun(bool on) {
     }
 }
 
-void AnswerFrame::show() {
-    showing_ = true;
+void AnswerFrame::wanted() {
     listenOutcomes(true);
-    if (!skin_) return;
-    auto host = parent_.lock();
-    if (!host) return;
+}
+
+void AnswerFrame::opened(rt::DisplayObjectContainer& host) {
     resetRun();
     if (rules_) setHtml(rules_, "txt", rulesText(levelRow()));
     listenRun(true);
     endBusy();
     busy_ = BusyReply::begin(0);
-    host->addChild(skin_);
+    host.addChild(skin_);
     touch_->start();
     if (auto help = skin_->getChild<rt::DisplayObjectContainer>("helpBtn"))
         HelpLight::showOnce(SKIN_CLASS, *help);
@@ -176,15 +168,13 @@ void AnswerFrame::resetRun() {
     showPage(false);
 }
 
-void AnswerFrame::hide() {
-    showing_ = false;
+void AnswerFrame::forget() {
     listenOutcomes(false);
     pendingEvent_.clear();
     endBusy();
-    if (!skin_) {
-        skinLoad_.reset();
-        return;
-    }
+}
+
+void AnswerFrame::closed() {
     if (auto help = skin_->getChild<rt::DisplayObjectContainer>("helpBtn")) HelpLight::remove(*help);
     listenRun(false);
     if (skin_->parent()) skin_->parent()->removeChild(skin_.get());

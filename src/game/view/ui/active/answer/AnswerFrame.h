@@ -5,12 +5,10 @@
 #include <string>
 #include <string_view>
 
-#include "game/view/ui/active/IChildFrame.h"
-#include "runtime/value/Object.h"
+#include "game/view/ui/active/ActiveSkinFrame.h"
 #include "runtime/value/Value.h"
 
 class AnswerRewardTableVO;
-class ActiveSkinLoad;
 class Touch;
 
 namespace rt {
@@ -30,7 +28,7 @@ class TextField;
 // seconds run out, then the window closes, tells the server the run is over
 // and offers the experience earned. Every opening starts afresh: nothing of
 // an earlier run survives it.
-class AnswerFrame : public rt::Object, public IChildFrame {
+class AnswerFrame : public ActiveSkinFrame {
 public:
     static constexpr std::string_view SKIN_CLASS = "asset.ui.active.AnswerMc";
     static constexpr int HELP = 114002;
@@ -40,8 +38,6 @@ public:
     explicit AnswerFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent);
     ~AnswerFrame() override;
 
-    void show() override;
-    void hide() override;
     void align() override;
 
     // The level's rules as the rules page writes them; the goals of a level
@@ -53,14 +49,17 @@ public:
     // The row of the player's level, read afresh at each use.
     static AnswerRewardTableVO levelRow();
 
-    const std::shared_ptr<rt::DisplayObjectContainer>& skin() const { return skin_; }
     int rightNum() const { return rightNum_; }
     int errorNum() const { return errorNum_; }
     int questionNumber() const { return questionNum_; }
     bool isRevert() const { return isRevert_; }
 
 private:
-    void onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded);
+    void build() override;
+    void wanted() override;
+    void opened(rt::DisplayObjectContainer& host) override;
+    void forget() override;
+    void closed() override;
     void listenOutcomes(bool on);
     void listenRun(bool on);
     void resetRun();
@@ -88,16 +87,12 @@ private:
     void openHelp();
     void close();
 
-    std::weak_ptr<rt::DisplayObjectContainer> parent_;
-    std::shared_ptr<rt::DisplayObjectContainer> skin_;
     std::shared_ptr<rt::DisplayObjectContainer> rules_, page_;
-    std::unique_ptr<ActiveSkinLoad> skinLoad_;
     std::shared_ptr<Touch> touch_;
     std::function<bool()> busy_;
     // An outcome that came before the skin: its event and payload.
     std::string pendingEvent_;
     rt::Value pendingPayload_;
-    bool showing_ = false;
     int rightNum_ = 0, errorNum_ = 0, questionNum_ = 1;
     // Server milliseconds at which the run's time is up.
     double answerTimeDesc_ = 0;

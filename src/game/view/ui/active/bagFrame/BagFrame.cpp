@@ -9,7 +9,6 @@
 #include "game/data/player/funOpenData/FunOpenData.h"
 #include "game/view/ui/UiConfig.h"
 #include "game/view/ui/active/ActiveLayer.h"
-#include "game/view/ui/active/ActiveSkinLoad.h"
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/active/HelpLight.h"
 #include "game/view/ui/active/bagFrame/AttrbuteFrame.h"
@@ -50,9 +49,9 @@ std::shared_ptr<rt::TextField> textOf(const rt::DisplayObjectContainer& containe
 
 }  // namespace
 
-BagFrame::BagFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent) : parent_(parent) {
-    skinLoad_ =
-        ActiveSkinLoad::start<rt::MovieClip>(skinUrl(), SKIN, [this](auto skin) { onSkin(std::move(skin)); });
+BagFrame::BagFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent)
+    : ActiveClipFrame(parent, skinUrl(), SKIN) {
+    load();
 }
 
 BagFrame::~BagFrame() {
@@ -63,17 +62,8 @@ std::string BagFrame::skinUrl() {
     return Config::ASSET_UI_URL + std::string(SKIN_FILE);
 }
 
-void BagFrame::onSkin(std::shared_ptr<rt::MovieClip> skin) {
-    isBagOk = false;
-    skin_ = std::move(skin);
-    build();
-    align();
-    itemTips = ItemTips::getInstance();
-    show();
-    if (!gotoFrameStr.empty()) showOtherFrame(std::string(gotoFrameStr));
-}
-
 void BagFrame::build() {
+    isBagOk = false;
     leftSelectBtn = skin_->getChild<rt::MovieClip>("roleBtn");
     for (std::string_view tab : {"roleBtn", "attrbuteBtn", "realmBtn"}) {
         if (auto clip = skin_->getChild<rt::MovieClip>(tab)) {
@@ -103,11 +93,11 @@ void BagFrame::build() {
     leftSelectFrame = roleFrame_;
     touch_ = std::make_shared<Touch>(skin_);
     touch_->addEventListener(Touch::CLICK, rt::listener(this, &BagFrame::onClick));
+    itemTips = ItemTips::getInstance();
     built_ = true;
 }
 
-void BagFrame::show() {
-    if (!built_) return;
+void BagFrame::opened(rt::DisplayObjectContainer& host) {
     if (FunOpenData::isOpen(REALM_FUN)) {
         attachRealmTab(true);
     } else {
@@ -117,7 +107,7 @@ void BagFrame::show() {
             EventManager::addEventListener(FunOpenData::OPEN, rt::listener(this, &BagFrame::onFunOpen));
         }
     }
-    if (auto parent = parent_.lock()) parent->addChild(skin_);
+    host.addChild(skin_);
     itemFrame_->show();
     if (leftSelectFrame) leftSelectFrame->show();
     touch_->start();
@@ -128,10 +118,11 @@ void BagFrame::show() {
     if (leftSelectFrame != roleFrame_) select(innerOf(skin_, "roleBtn"));
     EventManager::dispatchEvent(BAG_FRAME_IS_SHOW, true);
     isBagOk = true;
+    // A panel asked for while the skin loaded.
+    if (!gotoFrameStr.empty()) showOtherFrame(std::string(gotoFrameStr));
 }
 
-void BagFrame::hide() {
-    if (!built_) return;
+void BagFrame::closed() {
     removeLight();
     if (auto* owner = skin_->parent()) owner->removeChild(skin_.get());
     itemFrame_->hide();

@@ -5,11 +5,10 @@
 #include <string_view>
 
 #include "engine/event/EventName.h"
+#include "game/view/ui/active/ActiveSkinFrame.h"
 #include "game/view/ui/active/IChildFrame.h"
-#include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
-class ActiveSkinLoad;
 class Touch;
 class ItemFrame;
 class ItemTips;
@@ -30,7 +29,7 @@ class MovieClip;
 // afterwards hidden and shown. Every opening starts on the role panel; a
 // caller that wants another calls showOtherFrame after opening it. The
 // tutorial waits for "bagFrame_is_ok", sent at the end of every show.
-class BagFrame : public rt::Object, public IChildFrame {
+class BagFrame : public ActiveClipFrame {
 public:
     static constexpr EventName BAG_FRAME_IS_SHOW = "bagFrame_is_ok";
     static constexpr std::string_view SKIN = "asset.ui.active.ItemMc";
@@ -43,8 +42,6 @@ public:
     explicit BagFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent);
     ~BagFrame() override;
 
-    void show() override;
-    void hide() override;
     void align() override;
     // "role", "attr" or "realm".
     void showOtherFrame(std::string_view str);
@@ -52,7 +49,6 @@ public:
 
     static std::string skinUrl();
 
-    const std::shared_ptr<rt::MovieClip>& skin() const { return skin_; }
     const std::shared_ptr<ItemFrame>& itemFrame() const { return itemFrame_; }
     const std::shared_ptr<RoleFrame>& roleFrame() const { return roleFrame_; }
     const std::shared_ptr<AttrbuteFrame>& attrbuteFrame() const { return attrbuteFrame_; }
@@ -63,8 +59,9 @@ public:
     std::string selectedPanel() const;
 
 private:
-    void onSkin(std::shared_ptr<rt::MovieClip> skin);
-    void build();
+    void build() override;
+    void opened(rt::DisplayObjectContainer& host) override;
+    void closed() override;
     void onClick(const rt::Value& target);
     void select(const std::shared_ptr<rt::DisplayObject>& innerBtn);
     void showHelp();
@@ -73,9 +70,6 @@ private:
     void onFunOpen(const rt::Value& id);
     void attachRealmTab(bool on);
 
-    std::weak_ptr<rt::DisplayObjectContainer> parent_;
-    std::unique_ptr<ActiveSkinLoad> skinLoad_;
-    std::shared_ptr<rt::MovieClip> skin_;
     std::shared_ptr<Touch> touch_;
     std::shared_ptr<ItemFrame> itemFrame_;
     std::shared_ptr<RoleFrame> roleFrame_;

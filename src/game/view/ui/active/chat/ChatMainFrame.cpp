@@ -19,7 +19,6 @@
 #include "game/view/fight/Fight2D.h"
 #include "game/view/fight/FightMain.h"
 #include "game/view/ui/active/ActiveLayer.h"
-#include "game/view/ui/active/ActiveSkinLoad.h"
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/active/chat/AloneChatFrame.h"
 #include "game/view/ui/active/chat/ChatFrame.h"
@@ -58,9 +57,9 @@ std::string msg(int id) {
 
 }  // namespace
 
-ChatMainFrame::ChatMainFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent) : parent_(parent) {
-    skinLoad_ =
-        ActiveSkinLoad::start<rt::MovieClip>(skinUrl(), SKIN, [this](auto skin) { onSkin(std::move(skin)); });
+ChatMainFrame::ChatMainFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent)
+    : ActiveClipFrame(parent, skinUrl(), SKIN) {
+    load();
 }
 
 ChatMainFrame::~ChatMainFrame() {
@@ -94,13 +93,6 @@ const std::shared_ptr<ChatFrame>& ChatMainFrame::page(int channel) const {
     return found == pages_.end() ? none : found->second;
 }
 
-void ChatMainFrame::onSkin(std::shared_ptr<rt::MovieClip> skin) {
-    skin_ = std::move(skin);
-    build();
-    align();
-    show();
-}
-
 void ChatMainFrame::build() {
     auto parent = parent_.lock();
     for (const Tab& tab : TABS) {
@@ -130,7 +122,6 @@ void ChatMainFrame::build() {
     if (auto close = skin_->getChild<rt::DisplayObjectContainer>("closeBtn")) close->setMouseChildren(false);
     touch_ = std::make_shared<Touch>(skin_);
     touch_->addEventListener(Touch::CLICK, rt::listener(this, &ChatMainFrame::onClick));
-    built_ = true;
 }
 
 void ChatMainFrame::listen(bool on) {
@@ -151,10 +142,9 @@ void ChatMainFrame::listen(bool on) {
     }
 }
 
-void ChatMainFrame::show() {
-    if (!built_) return;
+void ChatMainFrame::opened(rt::DisplayObjectContainer& host) {
     listen(true);
-    if (auto parent = parent_.lock()) parent->addChild(skin_);
+    host.addChild(skin_);
     align();
     touch_->start();
     for (const Tab& tab : TABS)
@@ -168,8 +158,7 @@ void ChatMainFrame::show() {
     }
 }
 
-void ChatMainFrame::hide() {
-    if (!built_) return;
+void ChatMainFrame::closed() {
     listen(false);
     if (skin_->parent()) skin_->parent()->removeChild(skin_.get());
     touch_->stop();

@@ -5,11 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "game/view/ui/active/IChildFrame.h"
-#include "runtime/value/Object.h"
+#include "game/view/ui/active/ActiveSkinFrame.h"
 #include "runtime/value/Value.h"
 
-class ActiveSkinLoad;
 class BaseRoleVO;
 class ChatFrame;
 class Touch;
@@ -36,7 +34,7 @@ class TextField;
 // private partner by socialToAloneChat. One instance lives for the process;
 // the chosen tab, the input channel and the two prompt switches are statics
 // that last until the application restarts.
-class ChatMainFrame : public rt::Object, public IChildFrame {
+class ChatMainFrame : public ActiveClipFrame {
 public:
     static constexpr std::string_view SKIN = "asset.ui.active.ChatMc";
     static constexpr std::string_view SKIN_FILE = "chat.skn";
@@ -53,8 +51,6 @@ public:
     explicit ChatMainFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent);
     ~ChatMainFrame() override;
 
-    void show() override;
-    void hide() override;
     void align() override;
     void clickAloneBtn();
 
@@ -68,14 +64,14 @@ public:
     // The frame of "channelMc1" that shows an input channel.
     static int frameOfChannel(int channel);
 
-    const std::shared_ptr<rt::MovieClip>& skin() const { return skin_; }
     const std::shared_ptr<ChatFrame>& page(int channel) const;
     const std::shared_ptr<rt::DisplayObjectContainer>& searchBox() const { return selectNameMc_; }
     const std::shared_ptr<chat::SocialFrame>& socialFrame() const { return socialFrame_; }
 
 private:
-    void onSkin(std::shared_ptr<rt::MovieClip> skin);
-    void build();
+    void build() override;
+    void opened(rt::DisplayObjectContainer& host) override;
+    void closed() override;
     void listen(bool on);
     void onClick(const rt::Value& target);
     void chooseTab(int tagId);
@@ -92,9 +88,6 @@ private:
     void search();
     void onSearchFocus(rt::Event&);
 
-    std::weak_ptr<rt::DisplayObjectContainer> parent_;
-    std::unique_ptr<ActiveSkinLoad> skinLoad_;
-    std::shared_ptr<rt::MovieClip> skin_;
     std::shared_ptr<Touch> touch_;
     std::map<int, std::shared_ptr<ChatFrame>> pages_;
     std::shared_ptr<rt::MovieClip> channelMc1_;
@@ -103,6 +96,5 @@ private:
     std::shared_ptr<Touch> searchTouch_;
     std::shared_ptr<chat::SocialFrame> socialFrame_;
     int shownTag_ = 0;
-    bool built_ = false;
     bool listening_ = false;
 };

@@ -5,7 +5,6 @@
 #include "engine/touch/Touch.h"
 #include "game/Config.h"
 #include "game/view/ui/active/ActiveLayer.h"
-#include "game/view/ui/active/ActiveSkinLoad.h"
 #include "game/view/ui/active/elder/DailyTaskFrame.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/MovieClip.h"
@@ -14,49 +13,45 @@ std::string ElderFrame::URL() {
     return Config::ASSET_UI_URL + "elder.skn";
 }
 
-ElderFrame::ElderFrame(std::shared_ptr<rt::DisplayObjectContainer> parent) : parent_(std::move(parent)) {
-    skinLoad_ = ActiveSkinLoad::start(URL(), CLASS_NAME, [this](auto loaded) { onSkin(std::move(loaded)); });
+ElderFrame::ElderFrame(std::shared_ptr<rt::DisplayObjectContainer> parent)
+    : ActiveSkinFrame(parent, URL(), CLASS_NAME) {
+    load();
 }
 
 ElderFrame::~ElderFrame() = default;
 
-void ElderFrame::onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded) {
-    skin = std::move(loaded);
-    skin->setMouseEnabled(false);
-    if (auto tab = skin->getChild<rt::MovieClip>("taskBtn")) {
+void ElderFrame::build() {
+    skin_->setMouseEnabled(false);
+    if (auto tab = skin_->getChild<rt::MovieClip>("taskBtn")) {
         tab->gotoAndStop(2);
         tab->setMouseEnabled(false);
         tab->setMouseChildren(false);
     }
-    dailyTaskFrame = std::make_shared<DailyTaskFrame>(skin, skin);
-    touch_ = std::make_shared<Touch>(skin);
+    dailyTaskFrame = std::make_shared<DailyTaskFrame>(skin_, skin_);
+    touch_ = std::make_shared<Touch>(skin_);
     touch_->addEventListener(Touch::CLICK, rt::listener(this, &ElderFrame::onClick));
-    align();
-    show();
 }
 
-void ElderFrame::show() {
-    if (!skin) return;
-    if (auto parent = parent_.lock()) parent->addChild(skin);
+void ElderFrame::opened(rt::DisplayObjectContainer& host) {
+    host.addChild(skin_);
     touch_->start();
     dailyTaskFrame->show();
 }
 
-void ElderFrame::hide() {
-    if (!skin) return;
-    if (skin->parent()) skin->parent()->removeChild(skin.get());
+void ElderFrame::closed() {
+    if (skin_->parent()) skin_->parent()->removeChild(skin_.get());
     touch_->stop();
     dailyTaskFrame->hide();
 }
 
 void ElderFrame::align() {
-    if (!skin) return;
-    skin->setX(StageManager::width >> 1);
-    skin->setY(StageManager::height >> 1);
+    if (!skin_) return;
+    skin_->setX(StageManager::width >> 1);
+    skin_->setY(StageManager::height >> 1);
 }
 
 void ElderFrame::onClick(const rt::Value& target) {
-    for (auto* at = target.native<rt::DisplayObject>().get(); at && at != skin.get(); at = at->parent()) {
+    for (auto* at = target.native<rt::DisplayObject>().get(); at && at != skin_.get(); at = at->parent()) {
         if (at->name() == "closeBtn") {
             EventManager::dispatchEvent(ActiveLayer::CLOSE, true);
             return;

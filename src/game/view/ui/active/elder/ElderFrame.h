@@ -4,11 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "game/view/ui/active/IChildFrame.h"
-#include "runtime/value/Object.h"
+#include "game/view/ui/active/ActiveSkinFrame.h"
 #include "runtime/value/Value.h"
 
-class ActiveSkinLoad;
 class DailyTaskFrame;
 class Touch;
 namespace rt {
@@ -19,7 +17,7 @@ class DisplayObjectContainer;
 // in the elder's skin. Links to the daily tasks open this frame.
 //
 //     EventManager::dispatchEvent(ActiveLayer::OPEN, FrameClass::of<ElderFrame>());
-class ElderFrame : public rt::Object, public IChildFrame {
+class ElderFrame : public ActiveSkinFrame {
 public:
     static constexpr std::string_view CLASS_NAME = "asset.ui.active.ElderMc";
 
@@ -28,20 +26,15 @@ public:
     explicit ElderFrame(std::shared_ptr<rt::DisplayObjectContainer> parent);
     ~ElderFrame() override;
 
-    std::shared_ptr<rt::DisplayObjectContainer> skin;
     std::shared_ptr<DailyTaskFrame> dailyTaskFrame;
 
-    void show() override;
-    void hide() override;
     void align() override;
 
 private:
-    void onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded);
+    void build() override;
+    void opened(rt::DisplayObjectContainer& host) override;
+    void closed() override;
     void onClick(const rt::Value& target);
 
-    // Weak: the host holds this frame, and a strong hold back would keep
-    // both alive for ever.
-    std::weak_ptr<rt::DisplayObjectContainer> parent_;
-    std::unique_ptr<ActiveSkinLoad> skinLoad_;
     std::shared_ptr<Touch> touch_;
 };

@@ -11,7 +11,6 @@
 #include "game/view/ui/PublicAsset.h"
 #include "game/view/ui/UiConfig.h"
 #include "game/view/ui/active/ActiveLayer.h"
-#include "game/view/ui/active/ActiveSkinLoad.h"
 #include "game/view/ui/active/exchange/ExchangeHelpInfo.h"
 #include "game/view/ui/active/exchange/ExchangePopup.h"
 #include "game/view/ui/active/exchange/RockerFrame.h"
@@ -39,9 +38,9 @@ void noTouch(const std::shared_ptr<rt::DisplayObject>& part) {
 
 }  // namespace
 
-ExchangeFrame::ExchangeFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent) : parent_(parent) {
-    skinLoad_ = ActiveSkinLoad::start<rt::MovieClip>(skinUrl(), CLASS_NAME,
-                                                     [this](auto skin) { onSkin(std::move(skin)); });
+ExchangeFrame::ExchangeFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent)
+    : ActiveClipFrame(parent, skinUrl(), CLASS_NAME) {
+    load();
 }
 
 ExchangeFrame::~ExchangeFrame() {
@@ -59,13 +58,6 @@ int ExchangeFrame::income() {
     return found == row->learnObj.end() || !found->second ? 0 : found->second->num;
 }
 
-void ExchangeFrame::onSkin(std::shared_ptr<rt::MovieClip> skin) {
-    skin_ = std::move(skin);
-    build();
-    align();
-    show();
-}
-
 void ExchangeFrame::build() {
     closeBtn_ = skin_->getChildByName("closeBtn");
     help_ = std::make_shared<ExchangeHelpInfo>(skin_);
@@ -79,11 +71,9 @@ void ExchangeFrame::build() {
     for (std::string_view name : {"rmbTxt", "learnTxt", "roleMc"}) noTouch(skin_->getChildByName(name));
     border_ = PublicAsset::bigFrame();
     noTouch(border_);
-    built_ = true;
 }
 
-void ExchangeFrame::show() {
-    if (!built_) return;
+void ExchangeFrame::opened(rt::DisplayObjectContainer& host) {
     EventManager::addEventListener(LearnData::UPDATE, rt::listener(this, &ExchangeFrame::update));
     EventManager::addEventListener(RMB_UPDATE, rt::listener(this, &ExchangeFrame::writeMoney));
     EventManager::addEventListener(LEARN_UPDATE, rt::listener(this, &ExchangeFrame::writeMoney));
@@ -94,10 +84,8 @@ void ExchangeFrame::show() {
                                    rt::listener(this, &ExchangeFrame::onHelp));
     EventManager::addEventListener(ExchangeHelpInfo::CLOSE_HELPINFO_MC,
                                    rt::listener(this, &ExchangeFrame::onHelp));
-    if (auto parent = parent_.lock()) {
-        parent->addChild(skin_);
-        if (QvConfig::isBigFrame() && border_) parent->addChild(border_);
-    }
+    host.addChild(skin_);
+    if (QvConfig::isBigFrame() && border_) host.addChild(border_);
     touch_->start();
     if (LearnData::lostLearn != 0) {
         state = RESULT;
@@ -120,8 +108,7 @@ void ExchangeFrame::show() {
     }
 }
 
-void ExchangeFrame::hide() {
-    if (!built_) return;
+void ExchangeFrame::closed() {
     EventManager::removeEventListener(LearnData::UPDATE, rt::listener(this, &ExchangeFrame::update));
     EventManager::removeEventListener(RMB_UPDATE, rt::listener(this, &ExchangeFrame::writeMoney));
     EventManager::removeEventListener(LEARN_UPDATE, rt::listener(this, &ExchangeFrame::writeMoney));

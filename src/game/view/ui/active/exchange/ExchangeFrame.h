@@ -6,11 +6,9 @@
 
 #include "engine/event/EventName.h"
 #include "game/data/player/PlayerData.h"
-#include "game/view/ui/active/IChildFrame.h"
-#include "runtime/value/Object.h"
+#include "game/view/ui/active/ActiveSkinFrame.h"
 #include "runtime/value/Value.h"
 
-class ActiveSkinLoad;
 class ExchangeHelpInfo;
 class ExchangePopup;
 class QvSound;
@@ -32,7 +30,7 @@ class MovieClip;
 //
 // Opened by "ui_active_open" with its class (the learn notice, the retreat
 // building, links, the activity tips); one instance lives for the process.
-class ExchangeFrame : public rt::Object, public IChildFrame {
+class ExchangeFrame : public ActiveClipFrame {
 public:
     static constexpr std::string_view CLASS_NAME = "asset.ui.active.ExchangeMc";
     static constexpr std::string_view BEGIN_CLASS = "asset.ui.active.exchangeMc.beginMc";
@@ -47,8 +45,6 @@ public:
     explicit ExchangeFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent);
     ~ExchangeFrame() override;
 
-    void show() override;
-    void hide() override;
     void align() override;
 
     static std::string skinUrl();
@@ -56,15 +52,15 @@ public:
     static int income();
 
     int state = 1;
-    const std::shared_ptr<rt::MovieClip>& skin() const { return skin_; }
     const std::shared_ptr<RockerFrame>& rocker() const { return rocker_; }
     const std::shared_ptr<ExchangePopup>& popup() const { return popup_; }
     const std::shared_ptr<ExchangeHelpInfo>& helpInfo() const { return help_; }
     const std::shared_ptr<rt::DisplayObjectContainer>& beginMc() const { return beginMc_; }
 
 private:
-    void onSkin(std::shared_ptr<rt::MovieClip> skin);
-    void build();
+    void build() override;
+    void opened(rt::DisplayObjectContainer& host) override;
+    void closed() override;
     void update(const rt::Value& = {});
     void writeMoney(const rt::Value& = {});
     void onShowPopup(const rt::Value& success);
@@ -73,9 +69,6 @@ private:
     void onClick(const rt::Value& target);
     void startRun();
 
-    std::weak_ptr<rt::DisplayObjectContainer> parent_;
-    std::unique_ptr<ActiveSkinLoad> skinLoad_;
-    std::shared_ptr<rt::MovieClip> skin_;
     std::shared_ptr<rt::DisplayObjectContainer> beginMc_;
     std::shared_ptr<rt::DisplayObject> closeBtn_;
     std::shared_ptr<rt::DisplayObject> border_;
@@ -85,5 +78,4 @@ private:
     std::shared_ptr<ExchangeHelpInfo> help_;
     std::shared_ptr<SitDownRole> sitDown_;
     std::shared_ptr<QvSound> music_;
-    bool built_ = false;
 };

@@ -5,7 +5,6 @@
 #include "engine/touch/Touch.h"
 #include "game/Config.h"
 #include "game/view/ui/active/ActiveLayer.h"
-#include "game/view/ui/active/ActiveSkinLoad.h"
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/active/HelpLight.h"
 #include "game/view/ui/active/heroMemoiristFreame/HeroFrame.h"
@@ -20,17 +19,15 @@ std::string HeroMemoiristMainFrame::skinUrl() {
 }
 
 HeroMemoiristMainFrame::HeroMemoiristMainFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent)
-    : parent_(parent) {
-    skinLoad_ =
-        ActiveSkinLoad::start<rt::MovieClip>(skinUrl(), SKIN, [this](auto skin) { onSkin(std::move(skin)); });
+    : ActiveClipFrame(parent, skinUrl(), SKIN) {
+    load();
 }
 
 HeroMemoiristMainFrame::~HeroMemoiristMainFrame() {
     if (touch_) touch_->stop();
 }
 
-void HeroMemoiristMainFrame::onSkin(std::shared_ptr<rt::MovieClip> skin) {
-    skin_ = std::move(skin);
+void HeroMemoiristMainFrame::build() {
     skin_->setMouseEnabled(false);
     if (auto help = skin_->getChild<rt::DisplayObjectContainer>("helpBtn")) help->setMouseChildren(false);
     heroFrame_ = std::make_shared<HeroFrame>();
@@ -38,14 +35,10 @@ void HeroMemoiristMainFrame::onSkin(std::shared_ptr<rt::MovieClip> skin) {
     msgFrame_ = std::make_shared<HeroMsgFrame>(skin_->getChild<rt::DisplayObjectContainer>("msgMc"));
     touch_ = std::make_shared<Touch>(skin_);
     touch_->addEventListener(Touch::CLICK, rt::listener(this, &HeroMemoiristMainFrame::onClick));
-    align();
-    show();
 }
 
-void HeroMemoiristMainFrame::show() {
-    auto parent = parent_.lock();
-    if (!skin_ || !parent) return;
-    parent->addChild(skin_);
+void HeroMemoiristMainFrame::opened(rt::DisplayObjectContainer& host) {
+    host.addChild(skin_);
     touch_->start();
     HelpLight::placeOnce(SKIN, *skin_, isLight_, lightMc_);
     // The list chooses its first icon before the panel listens, so the panel
@@ -55,8 +48,7 @@ void HeroMemoiristMainFrame::show() {
     if (auto tag = skin_->getChild<rt::MovieClip>("tagBtn")) tag->gotoAndStop(2);
 }
 
-void HeroMemoiristMainFrame::hide() {
-    if (!skin_) return;
+void HeroMemoiristMainFrame::closed() {
     removeLight();
     if (auto* owner = skin_->parent()) owner->removeChild(skin_.get());
     touch_->stop();

@@ -4,11 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "game/view/ui/active/IChildFrame.h"
-#include "runtime/value/Object.h"
+#include "game/view/ui/active/ActiveSkinFrame.h"
 #include "runtime/value/Value.h"
 
-class ActiveSkinLoad;
 class HeroFrame;
 class HeroMsgFrame;
 class Touch;
@@ -24,7 +22,7 @@ class MovieClip;
 // Opened by "ui_active_open" with its class from the inn's recruiting
 // screen; one instance lives for the process, built when its skin movie has
 // loaded.
-class HeroMemoiristMainFrame : public rt::Object, public IChildFrame {
+class HeroMemoiristMainFrame : public ActiveClipFrame {
 public:
     static constexpr std::string_view SKIN = "asset.ui.active.HeroMemoiristMc";
     static constexpr std::string_view SKIN_FILE = "heroMemoirist.skn";
@@ -33,24 +31,20 @@ public:
     explicit HeroMemoiristMainFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent);
     ~HeroMemoiristMainFrame() override;
 
-    void show() override;
-    void hide() override;
     void align() override;
 
     static std::string skinUrl();
-    const std::shared_ptr<rt::MovieClip>& skin() const { return skin_; }
     const std::shared_ptr<HeroFrame>& heroFrame() const { return heroFrame_; }
     const std::shared_ptr<HeroMsgFrame>& msgFrame() const { return msgFrame_; }
     const std::shared_ptr<rt::DisplayObject>& helpLight() const { return lightMc_; }
 
 private:
-    void onSkin(std::shared_ptr<rt::MovieClip> skin);
+    void build() override;
+    void opened(rt::DisplayObjectContainer& host) override;
+    void closed() override;
     void onClick(const rt::Value& target);
     void removeLight();
 
-    std::weak_ptr<rt::DisplayObjectContainer> parent_;
-    std::unique_ptr<ActiveSkinLoad> skinLoad_;
-    std::shared_ptr<rt::MovieClip> skin_;
     std::shared_ptr<Touch> touch_;
     std::shared_ptr<HeroFrame> heroFrame_;
     std::shared_ptr<HeroMsgFrame> msgFrame_;

@@ -9,7 +9,6 @@
 #include "game/view/ui/PublicAsset.h"
 #include "game/view/ui/UiConfig.h"
 #include "game/view/ui/active/ActiveLayer.h"
-#include "game/view/ui/active/ActiveSkinLoad.h"
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/active/heroMemoiristFreame/HeroMemoiristMainFrame.h"
 #include "game/view/ui/active/hotelRecruitFrame/Desk.h"
@@ -22,59 +21,51 @@ std::string HotelRecruitFrame::URL() {
 }
 
 HotelRecruitFrame::HotelRecruitFrame(std::shared_ptr<rt::DisplayObjectContainer> parent)
-    : parent_(std::move(parent)) {
-    skinLoad_ = ActiveSkinLoad::start(URL(), CLASS_NAME, [this](auto loaded) { onSkin(std::move(loaded)); });
+    : ActiveSkinFrame(parent, URL(), CLASS_NAME) {
+    load();
 }
 
 HotelRecruitFrame::~HotelRecruitFrame() {
     hide();
 }
 
-void HotelRecruitFrame::onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded) {
-    skin = std::move(loaded);
-    skin->setName("recruitMc");
-    skin->setMouseEnabled(false);
+void HotelRecruitFrame::build() {
+    skin_->setName("recruitMc");
+    skin_->setMouseEnabled(false);
     for (const char* name : {"rmbTxt", "goldTxt"})
-        if (auto txt = skin->getChild<rt::TextField>(name)) txt->setMouseEnabled(false);
+        if (auto txt = skin_->getChild<rt::TextField>(name)) txt->setMouseEnabled(false);
     for (int type = 1; type <= DESKS; ++type)
         desks[type] = std::make_shared<Desk>(
-            skin->getChild<rt::DisplayObjectContainer>("desk" + std::to_string(type)), type);
-    card = std::make_shared<RecruitCard>(skin);
+            skin_->getChild<rt::DisplayObjectContainer>("desk" + std::to_string(type)), type);
+    card = std::make_shared<RecruitCard>(skin_);
     bigFrame_ = PublicAsset::bigFrame();
     if (auto box = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(bigFrame_)) {
         box->setMouseEnabled(false);
         box->setMouseChildren(false);
     }
-    touch_ = std::make_shared<Touch>(skin);
+    touch_ = std::make_shared<Touch>(skin_);
     touch_->addEventListener(Touch::CLICK, rt::listener(this, &HotelRecruitFrame::onClick));
-    align();
-    show();
 }
 
-void HotelRecruitFrame::show() {
-    if (!skin) return;
+void HotelRecruitFrame::opened(rt::DisplayObjectContainer& host) {
     EventManager::addEventListener(PlayerData::RMB_UPDATE, rt::listener(this, &HotelRecruitFrame::onMoney));
     EventManager::addEventListener(PlayerData::GOLD_UPDATE, rt::listener(this, &HotelRecruitFrame::onMoney));
     EventManager::addEventListener(Desk::SHOW_CARD, rt::listener(this, &HotelRecruitFrame::onShowCard));
-    if (auto parent = parent_.lock()) {
-        parent->addChild(skin);
-        if (bigFrame_ && QvConfig::isBigFrame())
-            parent->addChildAt(bigFrame_, parent->getChildIndex(skin.get()));
-    }
+    host.addChild(skin_);
+    if (bigFrame_ && QvConfig::isBigFrame()) host.addChildAt(bigFrame_, host.getChildIndex(skin_.get()));
     touch_->start();
     onMoney();
     for (int type = 1; type <= DESKS; ++type) desks[type]->show();
     music_ = SoundManager::play(MUSIC, 0, SoundManager::BG_CHANNEL, false, true);
 }
 
-void HotelRecruitFrame::hide() {
+void HotelRecruitFrame::closed() {
     EventManager::removeEventListener(PlayerData::RMB_UPDATE,
                                       rt::listener(this, &HotelRecruitFrame::onMoney));
     EventManager::removeEventListener(PlayerData::GOLD_UPDATE,
                                       rt::listener(this, &HotelRecruitFrame::onMoney));
     EventManager::removeEventListener(Desk::SHOW_CARD, rt::listener(this, &HotelRecruitFrame::onShowCard));
-    if (!skin) return;
-    if (skin->parent()) skin->parent()->removeChild(skin.get());
+    if (skin_->parent()) skin_->parent()->removeChild(skin_.get());
     if (bigFrame_ && bigFrame_->parent()) bigFrame_->parent()->removeChild(bigFrame_.get());
     touch_->stop();
     card->hide();
@@ -84,9 +75,9 @@ void HotelRecruitFrame::hide() {
 }
 
 void HotelRecruitFrame::align() {
-    if (!skin) return;
-    skin->setX(StageManager::width >> 1);
-    skin->setY(StageManager::height >> 1);
+    if (!skin_) return;
+    skin_->setX(StageManager::width >> 1);
+    skin_->setY(StageManager::height >> 1);
     if (bigFrame_) {
         bigFrame_->setX(StageManager::width >> 1);
         bigFrame_->setY(StageManager::height >> 1);
@@ -95,9 +86,9 @@ void HotelRecruitFrame::align() {
 }
 
 void HotelRecruitFrame::onMoney(const rt::Value&) {
-    if (auto txt = skin->getChild<rt::TextField>("rmbTxt"))
+    if (auto txt = skin_->getChild<rt::TextField>("rmbTxt"))
         txt->setText(UiConfig::setMoney(PlayerData::rmb()));
-    if (auto txt = skin->getChild<rt::TextField>("goldTxt"))
+    if (auto txt = skin_->getChild<rt::TextField>("goldTxt"))
         txt->setText(UiConfig::setMoney(PlayerData::gold()));
 }
 
@@ -106,7 +97,7 @@ void HotelRecruitFrame::onShowCard(const rt::Value& serverId) {
 }
 
 void HotelRecruitFrame::onClick(const rt::Value& target) {
-    for (auto* at = target.native<rt::DisplayObject>().get(); at && at != skin.get(); at = at->parent()) {
+    for (auto* at = target.native<rt::DisplayObject>().get(); at && at != skin_.get(); at = at->parent()) {
         if (at->name() == "closeBtn") {
             EventManager::dispatchEvent(ActiveLayer::CLOSE, true);
             return;

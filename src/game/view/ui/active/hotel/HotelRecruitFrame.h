@@ -5,11 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "game/view/ui/active/IChildFrame.h"
-#include "runtime/value/Object.h"
+#include "game/view/ui/active/ActiveSkinFrame.h"
 #include "runtime/value/Value.h"
 
-class ActiveSkinLoad;
 class Desk;
 class QvSound;
 class RecruitCard;
@@ -27,7 +25,7 @@ class DisplayObjectContainer;
 //
 // Built once, on the first opening, then shown and hidden by the frame host;
 // the desks keep their figures and prices between showings.
-class HotelRecruitFrame : public rt::Object, public IChildFrame {
+class HotelRecruitFrame : public ActiveSkinFrame {
 public:
     static constexpr std::string_view CLASS_NAME = "asset.ui.active.RecruitMc";
     static constexpr std::string_view MUSIC = "sound/hotel.mp3";
@@ -38,22 +36,19 @@ public:
     explicit HotelRecruitFrame(std::shared_ptr<rt::DisplayObjectContainer> parent);
     ~HotelRecruitFrame() override;
 
-    void show() override;
-    void hide() override;
     void align() override;
 
-    std::shared_ptr<rt::DisplayObjectContainer> skin;
     std::array<std::shared_ptr<Desk>, DESKS + 1> desks;
     std::shared_ptr<RecruitCard> card;
 
 private:
-    void onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded);
+    void build() override;
+    void opened(rt::DisplayObjectContainer& host) override;
+    void closed() override;
     void onMoney(const rt::Value& = {});
     void onShowCard(const rt::Value& serverId);
     void onClick(const rt::Value& target);
 
-    std::weak_ptr<rt::DisplayObjectContainer> parent_;
-    std::unique_ptr<ActiveSkinLoad> skinLoad_;
     std::shared_ptr<rt::DisplayObject> bigFrame_;
     std::shared_ptr<QvSound> music_;
     std::shared_ptr<Touch> touch_;

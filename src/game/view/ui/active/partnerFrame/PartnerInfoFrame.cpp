@@ -7,7 +7,6 @@
 #include "game/Config.h"
 #include "game/view/ui/PublicAsset.h"
 #include "game/view/ui/active/ActiveLayer.h"
-#include "game/view/ui/active/ActiveSkinLoad.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/InteractiveObject.h"
 
@@ -16,17 +15,15 @@ std::string PartnerInfoFrame::skinUrl() {
 }
 
 PartnerInfoFrame::PartnerInfoFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent)
-    : parent_(parent) {
-    skinLoad_ = ActiveSkinLoad::start<rt::DisplayObjectContainer>(
-        skinUrl(), SKIN, [this](auto skin) { onSkin(std::move(skin)); });
+    : ActiveSkinFrame(parent, skinUrl(), SKIN) {
+    load();
 }
 
 PartnerInfoFrame::~PartnerInfoFrame() {
     if (touch_) touch_->stop();
 }
 
-void PartnerInfoFrame::onSkin(std::shared_ptr<rt::DisplayObjectContainer> skin) {
-    skin_ = std::move(skin);
+void PartnerInfoFrame::build() {
     skin_->setMouseEnabled(false);
     if (QvConfig::isBigFrame()) {
         bigFrame_ = PublicAsset::bigFrame();
@@ -35,20 +32,15 @@ void PartnerInfoFrame::onSkin(std::shared_ptr<rt::DisplayObjectContainer> skin) 
     }
     touch_ = std::make_shared<Touch>(skin_);
     touch_->addEventListener(Touch::CLICK, rt::listener(this, &PartnerInfoFrame::onClick));
-    align();
-    show();
 }
 
-void PartnerInfoFrame::show() {
-    auto parent = parent_.lock();
-    if (!skin_ || !parent) return;
-    if (bigFrame_) parent->addChild(bigFrame_);
-    parent->addChild(skin_);
+void PartnerInfoFrame::opened(rt::DisplayObjectContainer& host) {
+    if (bigFrame_) host.addChild(bigFrame_);
+    host.addChild(skin_);
     touch_->start();
 }
 
-void PartnerInfoFrame::hide() {
-    if (!skin_) return;
+void PartnerInfoFrame::closed() {
     for (const auto& part : {bigFrame_, std::static_pointer_cast<rt::DisplayObject>(skin_)})
         if (part && part->parent()) part->parent()->removeChild(part.get());
     touch_->stop();

@@ -10,7 +10,6 @@
 #include "game/data/player/funOpenData/FunOpenData.h"
 #include "game/data/vo/PartnerVO.h"
 #include "game/view/ui/active/ActiveLayer.h"
-#include "game/view/ui/active/ActiveSkinLoad.h"
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/active/HelpLight.h"
 #include "game/view/ui/active/partnerFrame/PartnerFunGate.h"
@@ -35,20 +34,12 @@ std::string PartnerMainFrame::skinUrl() {
 }
 
 PartnerMainFrame::PartnerMainFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent)
-    : parent_(parent) {
-    skinLoad_ =
-        ActiveSkinLoad::start<rt::MovieClip>(skinUrl(), SKIN, [this](auto skin) { onSkin(std::move(skin)); });
+    : ActiveClipFrame(parent, skinUrl(), SKIN) {
+    load();
 }
 
 PartnerMainFrame::~PartnerMainFrame() {
     if (touch_) touch_->stop();
-}
-
-void PartnerMainFrame::onSkin(std::shared_ptr<rt::MovieClip> skin) {
-    skin_ = std::move(skin);
-    build();
-    align();
-    show();
 }
 
 std::shared_ptr<rt::MovieClip> PartnerMainFrame::tabClip(std::string_view name) const {
@@ -72,15 +63,13 @@ void PartnerMainFrame::build() {
     traitHarvestFrame_ = std::make_shared<PartnerTraitHarvestFrame>(skin_);
     touch_ = std::make_shared<Touch>(skin_);
     touch_->addEventListener(Touch::CLICK, rt::listener(this, &PartnerMainFrame::onClick));
-    built_ = true;
 }
 
-void PartnerMainFrame::show() {
-    if (!built_) return;
+void PartnerMainFrame::opened(rt::DisplayObjectContainer& host) {
     EventManager::addEventListener(FunOpenData::OPEN, rt::listener(this, &PartnerMainFrame::drawLocks));
     EventManager::addEventListener(PartnerData::CHECK_CLEAN_PARTNER_LIST_PREVTILE,
                                    rt::listener(this, &PartnerMainFrame::onCleanPrevTile));
-    if (auto parent = parent_.lock()) parent->addChild(skin_);
+    host.addChild(skin_);
     touch_->start();
     drawLocks(0);
     HelpLight::placeOnce(SKIN, *skin_, isLight, lightMc);
@@ -90,8 +79,7 @@ void PartnerMainFrame::show() {
     switchTab("partnerTagBtn");
 }
 
-void PartnerMainFrame::hide() {
-    if (!built_) return;
+void PartnerMainFrame::closed() {
     removeLight();
     EventManager::removeEventListener(FunOpenData::OPEN, rt::listener(this, &PartnerMainFrame::drawLocks));
     EventManager::removeEventListener(PartnerData::CHECK_CLEAN_PARTNER_LIST_PREVTILE,

@@ -4,11 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "game/view/ui/active/IChildFrame.h"
-#include "runtime/value/Object.h"
+#include "game/view/ui/active/ActiveSkinFrame.h"
 #include "runtime/value/Value.h"
 
-class ActiveSkinLoad;
 class PartnerFrame;
 class PartnerList;
 class PartnerTraitEquipFrame;
@@ -28,7 +26,7 @@ class MovieClip;
 // bar, a scripted open-screen step and a link; one instance lives for the
 // process, built when its skin movie has loaded, and every show opens on the
 // partner tab.
-class PartnerMainFrame : public rt::Object, public IChildFrame {
+class PartnerMainFrame : public ActiveClipFrame {
 public:
     static constexpr std::string_view SKIN = "asset.ui.active.PartnerMainMc";
     static constexpr std::string_view SKIN_FILE = "partner.skn";
@@ -39,14 +37,11 @@ public:
     explicit PartnerMainFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent);
     ~PartnerMainFrame() override;
 
-    void show() override;
-    void hide() override;
     void align() override;
 
     static std::string skinUrl();
 
     int iType() const { return iType_; }
-    const std::shared_ptr<rt::MovieClip>& skin() const { return skin_; }
     const std::shared_ptr<PartnerList>& partnerList() const { return partnerList_; }
     const std::shared_ptr<PartnerFrame>& partnerFrame() const { return partnerFrame_; }
     const std::shared_ptr<TrainFrame>& trainFrame() const { return trainFrame_; }
@@ -54,8 +49,9 @@ public:
     const std::shared_ptr<rt::DisplayObject>& helpLight() const { return lightMc; }
 
 private:
-    void onSkin(std::shared_ptr<rt::MovieClip> skin);
-    void build();
+    void build() override;
+    void opened(rt::DisplayObjectContainer& host) override;
+    void closed() override;
     void onClick(const rt::Value& target);
     void switchTab(const std::string& target);
     void hideTab(int type);
@@ -65,9 +61,6 @@ private:
     void onCleanPrevTile(const rt::Value& vo);
     std::shared_ptr<rt::MovieClip> tabClip(std::string_view name) const;
 
-    std::weak_ptr<rt::DisplayObjectContainer> parent_;
-    std::unique_ptr<ActiveSkinLoad> skinLoad_;
-    std::shared_ptr<rt::MovieClip> skin_;
     std::shared_ptr<Touch> touch_;
     std::shared_ptr<PartnerList> partnerList_;
     std::shared_ptr<PartnerFrame> partnerFrame_;
@@ -78,5 +71,4 @@ private:
     std::string flagTagBtn = "partnerTagBtn";
     int iType_ = PARTNER;
     bool isLight = true;
-    bool built_ = false;
 };

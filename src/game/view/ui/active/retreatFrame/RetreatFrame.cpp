@@ -7,7 +7,6 @@
 #include "game/data/player/SkillStyleData.h"
 #include "game/data/vo/SkillVO.h"
 #include "game/view/ui/active/ActiveLayer.h"
-#include "game/view/ui/active/ActiveSkinLoad.h"
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/active/HelpLight.h"
 #include "game/view/ui/active/retreatFrame/DescFrame.h"
@@ -19,9 +18,9 @@
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/MovieClip.h"
 
-RetreatFrame::RetreatFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent) : parent_(parent) {
-    skinLoad_ = ActiveSkinLoad::start<rt::MovieClip>(skinUrl(), CLASS_NAME,
-                                                     [this](auto skin) { onSkin(std::move(skin)); });
+RetreatFrame::RetreatFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent)
+    : ActiveClipFrame(parent, skinUrl(), CLASS_NAME) {
+    load();
 }
 
 RetreatFrame::~RetreatFrame() {
@@ -30,13 +29,6 @@ RetreatFrame::~RetreatFrame() {
 
 std::string RetreatFrame::skinUrl() {
     return Config::ASSET_UI_URL + std::string(SKIN_FILE);
-}
-
-void RetreatFrame::onSkin(std::shared_ptr<rt::MovieClip> skin) {
-    skin_ = std::move(skin);
-    build();
-    align();
-    show();
 }
 
 void RetreatFrame::build() {
@@ -51,14 +43,12 @@ void RetreatFrame::build() {
         std::make_shared<retreat::DescFrame>(skin_->getChild<rt::DisplayObjectContainer>("descMc"), skin_);
     touch_ = std::make_shared<Touch>(skin_);
     touch_->addEventListener(Touch::CLICK, rt::listener(this, &RetreatFrame::onClick));
-    built_ = true;
 }
 
-void RetreatFrame::show() {
-    if (!built_) return;
+void RetreatFrame::opened(rt::DisplayObjectContainer& host) {
     EventManager::addEventListener(SkillStyleData::NO_USE_UPDATE, rt::listener(this, &RetreatFrame::update));
     EventManager::addEventListener(DESC_UPDATE, rt::listener(this, &RetreatFrame::onDesc));
-    if (auto parent = parent_.lock()) parent->addChild(skin_);
+    host.addChild(skin_);
     touch_->start();
     HelpLight::placeOnce(CLASS_NAME, *skin_, isLight, lightMc_);
     list_->show();
@@ -74,8 +64,7 @@ void RetreatFrame::onDesc(const rt::Value& vo) {
     desc_->update(vo.native<SkillVO>());
 }
 
-void RetreatFrame::hide() {
-    if (!built_) return;
+void RetreatFrame::closed() {
     removeLight();
     EventManager::removeEventListener(SkillStyleData::NO_USE_UPDATE,
                                       rt::listener(this, &RetreatFrame::update));

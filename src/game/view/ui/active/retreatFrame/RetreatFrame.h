@@ -5,11 +5,9 @@
 #include <string_view>
 
 #include "engine/event/EventName.h"
-#include "game/view/ui/active/IChildFrame.h"
-#include "runtime/value/Object.h"
+#include "game/view/ui/active/ActiveSkinFrame.h"
 #include "runtime/value/Value.h"
 
-class ActiveSkinLoad;
 class Touch;
 namespace retreat {
 class DescFrame;
@@ -29,7 +27,7 @@ class MovieClip;
 // table); one instance lives for the process, built when its skin movie has
 // loaded. It redraws on every change of the books; the selection survives
 // closing and opening again.
-class RetreatFrame : public rt::Object, public IChildFrame {
+class RetreatFrame : public ActiveClipFrame {
 public:
     static constexpr EventName DESC_UPDATE = "desc_frame_update";
     static constexpr std::string_view CLASS_NAME = "asset.ui.active.RetreatMc";
@@ -39,32 +37,26 @@ public:
     explicit RetreatFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent);
     ~RetreatFrame() override;
 
-    void show() override;
-    void hide() override;
     void align() override;
 
     static std::string skinUrl();
 
-    const std::shared_ptr<rt::MovieClip>& skin() const { return skin_; }
     const std::shared_ptr<retreat::SkillFrame>& list() const { return list_; }
     const std::shared_ptr<retreat::DescFrame>& desc() const { return desc_; }
     const std::shared_ptr<rt::DisplayObject>& lightMc() const { return lightMc_; }
 
 private:
-    void onSkin(std::shared_ptr<rt::MovieClip> skin);
-    void build();
+    void build() override;
+    void opened(rt::DisplayObjectContainer& host) override;
+    void closed() override;
     void update(const rt::Value& = {});
     void onDesc(const rt::Value& vo);
     void onClick(const rt::Value& target);
     void removeLight();
 
-    std::weak_ptr<rt::DisplayObjectContainer> parent_;
-    std::unique_ptr<ActiveSkinLoad> skinLoad_;
-    std::shared_ptr<rt::MovieClip> skin_;
     std::shared_ptr<Touch> touch_;
     std::shared_ptr<retreat::SkillFrame> list_;
     std::shared_ptr<retreat::DescFrame> desc_;
     std::shared_ptr<rt::DisplayObject> lightMc_;
     bool isLight = true;
-    bool built_ = false;
 };

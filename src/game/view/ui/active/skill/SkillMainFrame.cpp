@@ -6,7 +6,6 @@
 #include "game/Config.h"
 #include "game/data/player/funOpenData/FunOpenData.h"
 #include "game/view/ui/active/ActiveLayer.h"
-#include "game/view/ui/active/ActiveSkinLoad.h"
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/active/HelpLight.h"
 #include "game/view/ui/active/skill/SkillListFrame.h"
@@ -18,9 +17,9 @@
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/MovieClip.h"
 
-SkillMainFrame::SkillMainFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent) : parent_(parent) {
-    skinLoad_ = ActiveSkinLoad::start<rt::MovieClip>(skinUrl(), CLASS_NAME,
-                                                     [this](auto skin) { onSkin(std::move(skin)); });
+SkillMainFrame::SkillMainFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent)
+    : ActiveClipFrame(parent, skinUrl(), CLASS_NAME) {
+    load();
 }
 
 SkillMainFrame::~SkillMainFrame() {
@@ -29,13 +28,6 @@ SkillMainFrame::~SkillMainFrame() {
 
 std::string SkillMainFrame::skinUrl() {
     return Config::ASSET_UI_URL + std::string(SKIN_FILE);
-}
-
-void SkillMainFrame::onSkin(std::shared_ptr<rt::MovieClip> skin) {
-    skin_ = std::move(skin);
-    build();
-    align();
-    show();
 }
 
 void SkillMainFrame::build() {
@@ -62,14 +54,12 @@ void SkillMainFrame::build() {
     currentFrame = styleFrame_;
     touch_ = std::make_shared<Touch>(skin_);
     touch_->addEventListener(Touch::CLICK, rt::listener(this, &SkillMainFrame::onClick));
-    built_ = true;
 }
 
-void SkillMainFrame::show() {
-    if (!built_) return;
+void SkillMainFrame::opened(rt::DisplayObjectContainer& host) {
     EventManager::addEventListener(FunOpenData::OPEN, rt::listener(this, &SkillMainFrame::funOpenUpdate));
     funOpenUpdate();
-    if (auto parent = parent_.lock()) parent->addChild(skin_);
+    host.addChild(skin_);
     setCurrentBtn(btnNameToBtnList["styleBtn"]);
     if (currentFrame && currentFrame != styleFrame_) currentFrame->hide();
     currentFrame = styleFrame_;
@@ -80,8 +70,7 @@ void SkillMainFrame::show() {
     HelpLight::placeOnce(CLASS_NAME, *skin_, isLight, lightMc_);
 }
 
-void SkillMainFrame::hide() {
-    if (!built_) return;
+void SkillMainFrame::closed() {
     removeLight();
     EventManager::removeEventListener(FunOpenData::OPEN, rt::listener(this, &SkillMainFrame::funOpenUpdate));
     SkillText::detach(skin_);

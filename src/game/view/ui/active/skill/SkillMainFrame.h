@@ -7,11 +7,10 @@
 
 #include "engine/event/EventName.h"
 #include "game/view/ui/UiUtil.h"
+#include "game/view/ui/active/ActiveSkinFrame.h"
 #include "game/view/ui/active/IChildFrame.h"
-#include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
-class ActiveSkinLoad;
 class Touch;
 class SkillStyleFrame;
 class SkillListFrame;
@@ -34,7 +33,7 @@ class MovieClip;
 // style tab and dispatches "ui_active_open_over" with MY_ID, which starts the
 // scripted events keyed to this window. While the set tab's seat popup is up
 // (SHOW_OR_HIDE_BG_BITMAP true) the window's own taps are off.
-class SkillMainFrame : public rt::Object, public IChildFrame {
+class SkillMainFrame : public ActiveClipFrame {
 public:
     static constexpr int MY_ID = 5;
     static constexpr EventName SHOW_OR_HIDE_BG_BITMAP = "skill_main_frame_show_or_hide_bg_bitmap";
@@ -48,13 +47,10 @@ public:
     explicit SkillMainFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent);
     ~SkillMainFrame() override;
 
-    void show() override;
-    void hide() override;
     void align() override;
 
     static std::string skinUrl();
 
-    const std::shared_ptr<rt::MovieClip>& skin() const { return skin_; }
     const std::shared_ptr<SkillStyleFrame>& styleFrame() const { return styleFrame_; }
     const std::shared_ptr<SkillListFrame>& listFrame() const { return listFrame_; }
     const std::shared_ptr<SkillSetFrame>& setFrame() const { return setFrame_; }
@@ -63,8 +59,9 @@ public:
     const std::shared_ptr<rt::DisplayObject>& lightMc() const { return lightMc_; }
 
 private:
-    void onSkin(std::shared_ptr<rt::MovieClip> skin);
-    void build();
+    void build() override;
+    void opened(rt::DisplayObjectContainer& host) override;
+    void closed() override;
     void onClick(const rt::Value& target);
     void selectTab(const std::string& name);
     void setCurrentBtn(const std::shared_ptr<rt::MovieClip>& btn);
@@ -73,9 +70,6 @@ private:
     void showHelpFrame();
     void removeLight();
 
-    std::weak_ptr<rt::DisplayObjectContainer> parent_;
-    std::unique_ptr<ActiveSkinLoad> skinLoad_;
-    std::shared_ptr<rt::MovieClip> skin_;
     std::shared_ptr<Touch> touch_;
     std::map<std::string, std::shared_ptr<rt::MovieClip>> btnNameToBtnList;
     std::shared_ptr<rt::MovieClip> currentBtn;
@@ -86,7 +80,6 @@ private:
     std::shared_ptr<rt::DisplayObject> lightMc_;
     double btnInitX = 0;
     bool isLight = true;
-    bool built_ = false;
 
     static constexpr double btnInterval = 15;
 };

@@ -22,7 +22,6 @@
 #include "game/server/ReplyWait.h"
 #include "game/server/pack/EquPack.h"
 #include "game/view/ui/active/ActiveLayer.h"
-#include "game/view/ui/active/ActiveSkinLoad.h"
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/active/HelpLight.h"
 #include "game/view/ui/active/smithy/ItemFrame.h"
@@ -65,9 +64,8 @@ bool stillHeld(const std::shared_ptr<GoodsVO>& goods) {
 }  // namespace
 
 SmithyMainFrame::SmithyMainFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent)
-    : parent_(parent) {
-    skinLoad_ = ActiveSkinLoad::start<rt::MovieClip>(skinUrl(), CLASS_NAME,
-                                                     [this](auto skin) { onSkin(std::move(skin)); });
+    : ActiveClipFrame(parent, skinUrl(), CLASS_NAME) {
+    load();
 }
 
 SmithyMainFrame::~SmithyMainFrame() {
@@ -77,13 +75,6 @@ SmithyMainFrame::~SmithyMainFrame() {
 
 std::string SmithyMainFrame::skinUrl() {
     return Config::ASSET_UI_URL + std::string(SKIN_FILE);
-}
-
-void SmithyMainFrame::onSkin(std::shared_ptr<rt::MovieClip> skin) {
-    skin_ = std::move(skin);
-    build();
-    align();
-    show();
 }
 
 void SmithyMainFrame::build() {
@@ -129,10 +120,9 @@ void SmithyMainFrame::listen(bool on) {
     add(FunOpenData::OPEN, rt::listener(this, &SmithyMainFrame::gate));
 }
 
-void SmithyMainFrame::show() {
-    if (!built_) return;
+void SmithyMainFrame::opened(rt::DisplayObjectContainer& host) {
     listen(true);
-    if (auto parent = parent_.lock()) parent->addChild(skin_);
+    host.addChild(skin_);
     touch_->start();
     if (auto help = skin_->getChild<rt::DisplayObjectContainer>("helpBtn"))
         HelpLight::showOnce(CLASS_NAME, *help);
@@ -144,8 +134,7 @@ void SmithyMainFrame::show() {
     gate();
 }
 
-void SmithyMainFrame::hide() {
-    if (!built_) return;
+void SmithyMainFrame::closed() {
     if (auto help = skin_->getChild<rt::DisplayObjectContainer>("helpBtn")) HelpLight::remove(*help);
     listen(false);
     if (auto* owner = skin_->parent()) owner->removeChild(skin_.get());

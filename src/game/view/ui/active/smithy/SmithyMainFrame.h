@@ -6,11 +6,9 @@
 #include <string_view>
 
 #include "engine/event/EventName.h"
-#include "game/view/ui/active/IChildFrame.h"
-#include "runtime/value/Object.h"
+#include "game/view/ui/active/ActiveSkinFrame.h"
 #include "runtime/value/Value.h"
 
-class ActiveSkinLoad;
 class Touch;
 
 namespace rt {
@@ -34,7 +32,7 @@ class SmithyTab;
 // The window owns the picker's list (smithyData of BagData): it rebuilds it
 // when a tab is entered and moves entries between it and the work slot; the
 // tabs draw and forge.
-class SmithyMainFrame : public rt::Object, public IChildFrame {
+class SmithyMainFrame : public ActiveClipFrame {
 public:
     static constexpr std::string_view CLASS_NAME = "asset.ui.active.SmithyMc";
     static constexpr std::string_view SKIN_FILE = "smithy.skn";
@@ -56,8 +54,6 @@ public:
     explicit SmithyMainFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent);
     ~SmithyMainFrame() override;
 
-    void show() override;
-    void hide() override;
     void align() override;
     // Switches to the tab of that clip name now, or at the next show when
     // the skin has not loaded yet.
@@ -65,7 +61,6 @@ public:
 
     static std::string skinUrl();
 
-    const std::shared_ptr<rt::MovieClip>& skin() const { return skin_; }
     const std::shared_ptr<smithy::ItemFrame>& itemFrame() const { return itemFrame_; }
     // The tab object of a clip name; null for another name.
     std::shared_ptr<smithy::SmithyTab> tab(std::string_view tag) const;
@@ -82,8 +77,9 @@ private:
         int helpId;
     };
 
-    void onSkin(std::shared_ptr<rt::MovieClip> skin);
-    void build();
+    void build() override;
+    void opened(rt::DisplayObjectContainer& host) override;
+    void closed() override;
     void onClick(const rt::Value& target);
     void switchTo(const std::string& tag);
     void gate(const rt::Value& = {});
@@ -98,9 +94,6 @@ private:
     void listen(bool on);
     const Tab* current() const;
 
-    std::weak_ptr<rt::DisplayObjectContainer> parent_;
-    std::unique_ptr<ActiveSkinLoad> skinLoad_;
-    std::shared_ptr<rt::MovieClip> skin_;
     std::shared_ptr<rt::DisplayObject> bgMc_;
     std::shared_ptr<Touch> touch_;
     std::shared_ptr<smithy::ItemFrame> itemFrame_;

@@ -26,7 +26,6 @@
 #include "game/data/vo/TaskVO.h"
 #include "game/view/ui/UiConfig.h"
 #include "game/view/ui/active/ActiveLayer.h"
-#include "game/view/ui/active/ActiveSkinLoad.h"
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/active/HelpLight.h"
 #include "game/view/ui/active/skill/RechargePrompt.h"
@@ -135,22 +134,20 @@ std::string TaskMainFrame::getTargetTxt(const TaskVO& task, int i) {
 }
 
 TaskMainFrame::TaskMainFrame(std::shared_ptr<rt::DisplayObjectContainer> parent)
-    : parent_(std::move(parent)) {
-    skinLoad_ =
-        ActiveSkinLoad::start(skinUrl(), CLASS_NAME, [this](auto loaded) { onSkin(std::move(loaded)); });
+    : ActiveSkinFrame(parent, skinUrl(), CLASS_NAME) {
+    load();
 }
 
 TaskMainFrame::~TaskMainFrame() = default;
 
-void TaskMainFrame::onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded) {
-    skin = std::move(loaded);
-    skin->setMouseEnabled(false);
+void TaskMainFrame::build() {
+    skin_->setMouseEnabled(false);
     if (auto tab = clip("taskBtn")) {
         tab->gotoAndStop(2);
         tab->setMouseEnabled(false);
         tab->setMouseChildren(false);
     }
-    if (auto list = skin->getChild<rt::DisplayObjectContainer>("taskFrameMc"))
+    if (auto list = skin_->getChild<rt::DisplayObjectContainer>("taskFrameMc"))
         taskFrame = std::make_shared<TaskFrame>(list);
     if (auto data = panel()) {
         data->setMouseEnabled(false);
@@ -158,14 +155,12 @@ void TaskMainFrame::onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded) {
             prizes[i] = std::make_shared<PrizeIcon>(
                 data->getChild<rt::DisplayObjectContainer>("iconMc" + std::to_string(i + 1)), data);
     }
-    touch_ = std::make_shared<Touch>(skin);
+    touch_ = std::make_shared<Touch>(skin_);
     touch_->addEventListener(Touch::CLICK, rt::listener(this, &TaskMainFrame::onClick));
-    align();
-    show();
 }
 
 std::shared_ptr<rt::DisplayObjectContainer> TaskMainFrame::panel() const {
-    return skin ? skin->getChild<rt::DisplayObjectContainer>("taskDataMc") : nullptr;
+    return skin_ ? skin_->getChild<rt::DisplayObjectContainer>("taskDataMc") : nullptr;
 }
 
 std::shared_ptr<rt::TextField> TaskMainFrame::text(std::string_view name) const {
@@ -174,42 +169,37 @@ std::shared_ptr<rt::TextField> TaskMainFrame::text(std::string_view name) const 
 }
 
 std::shared_ptr<rt::MovieClip> TaskMainFrame::clip(std::string_view name) const {
-    if (!skin) return nullptr;
-    if (auto own = skin->getChild<rt::MovieClip>(name)) return own;
+    if (!skin_) return nullptr;
+    if (auto own = skin_->getChild<rt::MovieClip>(name)) return own;
     auto data = panel();
     return data ? data->getChild<rt::MovieClip>(name) : nullptr;
 }
 
 // ---- Showing ----
 
-void TaskMainFrame::show() {
-    if (!skin) return;
-    shown_ = true;
+void TaskMainFrame::opened(rt::DisplayObjectContainer& host) {
     EventManager::addEventListener(UPDATE_ATTR, rt::listener(this, &TaskMainFrame::onUpdateAttr));
     EventManager::addEventListener(TaskData::UPDATE, rt::listener(this, &TaskMainFrame::onTaskUpdate));
-    if (auto parent = parent_.lock()) parent->addChild(skin);
+    host.addChild(skin_);
     touch_->start();
     if (taskFrame) taskFrame->show();
     if (auto data = panel()) data->setVisible(false);
-    if (auto helpBtn = skin->getChild<rt::DisplayObjectContainer>("helpBtn"))
+    if (auto helpBtn = skin_->getChild<rt::DisplayObjectContainer>("helpBtn"))
         HelpLight::showOnce(CLASS_NAME, *helpBtn);
 }
 
-void TaskMainFrame::hide() {
-    // The host may hide the window before its skin is in.
-    if (!skin) return;
-    shown_ = false;
+void TaskMainFrame::closed() {
     EventManager::removeEventListener(UPDATE_ATTR, rt::listener(this, &TaskMainFrame::onUpdateAttr));
     EventManager::removeEventListener(TaskData::UPDATE, rt::listener(this, &TaskMainFrame::onTaskUpdate));
-    if (skin->parent()) skin->parent()->removeChild(skin.get());
+    if (skin_->parent()) skin_->parent()->removeChild(skin_.get());
     touch_->stop();
     if (taskFrame) taskFrame->hide();
 }
 
 void TaskMainFrame::align() {
-    if (!skin) return;
-    skin->setX(StageManager::width >> 1);
-    skin->setY(StageManager::height >> 1);
+    if (!skin_) return;
+    skin_->setX(StageManager::width >> 1);
+    skin_->setY(StageManager::height >> 1);
 }
 
 void TaskMainFrame::onUpdateAttr(const rt::Value& entry) {
@@ -305,7 +295,7 @@ void TaskMainFrame::drawDaily(const TaskDailyEntry& daily) {
 // ---- Taps ----
 
 void TaskMainFrame::onClick(const rt::Value& target) {
-    for (auto* at = target.native<rt::DisplayObject>().get(); at && at != skin.get(); at = at->parent()) {
+    for (auto* at = target.native<rt::DisplayObject>().get(); at && at != skin_.get(); at = at->parent()) {
         const std::string& name = at->name();
         if (name == "closeBtn") {
             EventManager::dispatchEvent(ActiveLayer::CLOSE, true);
@@ -329,8 +319,8 @@ void TaskMainFrame::onClick(const rt::Value& target) {
 void TaskMainFrame::help() {
     if (auto frame = std::dynamic_pointer_cast<UiHelpFrame>(PopupLayer::show(FrameClass::of<UiHelpFrame>())))
         frame->update(HELP_ID);
-    if (auto helpBtn = skin->getChild<rt::MovieClip>("helpBtn")) helpBtn->gotoAndPlay(1);
-    if (auto helpBtn = skin->getChild<rt::DisplayObjectContainer>("helpBtn")) HelpLight::remove(*helpBtn);
+    if (auto helpBtn = skin_->getChild<rt::MovieClip>("helpBtn")) helpBtn->gotoAndPlay(1);
+    if (auto helpBtn = skin_->getChild<rt::DisplayObjectContainer>("helpBtn")) HelpLight::remove(*helpBtn);
 }
 
 void TaskMainFrame::claim() {

@@ -8,11 +8,9 @@
 
 #include "engine/event/EventName.h"
 #include "game/data/task/TaskData.h"
-#include "game/view/ui/active/IChildFrame.h"
-#include "runtime/value/Object.h"
+#include "game/view/ui/active/ActiveSkinFrame.h"
 #include "runtime/value/Value.h"
 
-class ActiveSkinLoad;
 class PrizeIcon;
 struct TaskDailyEntry;
 class TaskFrame;
@@ -34,7 +32,7 @@ class TextField;
 // model's "task_data_update".
 //
 //     EventManager::dispatchEvent(ActiveLayer::OPEN, FrameClass::of<TaskMainFrame>());
-class TaskMainFrame : public rt::Object, public IChildFrame {
+class TaskMainFrame : public ActiveSkinFrame {
 public:
     static constexpr EventName UPDATE_ATTR = "task_main_frame_update_attr";
     static constexpr std::string_view CLASS_NAME = "asset.ui.active.TaskMc";
@@ -53,20 +51,19 @@ public:
     explicit TaskMainFrame(std::shared_ptr<rt::DisplayObjectContainer> parent);
     ~TaskMainFrame() override;
 
-    std::shared_ptr<rt::DisplayObjectContainer> skin;
     std::shared_ptr<TaskFrame> taskFrame;
     std::array<std::shared_ptr<PrizeIcon>, PRIZES> prizes;
     std::optional<TaskData::TaskEntry> current;
 
-    void show() override;
-    void hide() override;
     void align() override;
 
     // The detail panel, or null before the skin is in.
     std::shared_ptr<rt::DisplayObjectContainer> panel() const;
 
 private:
-    void onSkin(std::shared_ptr<rt::DisplayObjectContainer> loaded);
+    void build() override;
+    void opened(rt::DisplayObjectContainer& host) override;
+    void closed() override;
     void onClick(const rt::Value& target);
     void onUpdateAttr(const rt::Value& entry);
     void onTaskUpdate(const rt::Value&);
@@ -81,10 +78,5 @@ private:
     std::shared_ptr<rt::TextField> text(std::string_view name) const;
     std::shared_ptr<rt::MovieClip> clip(std::string_view name) const;
 
-    // Weak: the host holds this frame, and a strong hold back would keep
-    // both alive for ever.
-    std::weak_ptr<rt::DisplayObjectContainer> parent_;
-    std::unique_ptr<ActiveSkinLoad> skinLoad_;
     std::shared_ptr<Touch> touch_;
-    bool shown_ = false;
 };

@@ -64,7 +64,7 @@ protected:
     void open() {
         frame = std::make_shared<ElderFrame>(host);
         ASSERT_TRUE(loop().runUntil([] { return !UiLoader::isLoading(); }));
-        ASSERT_TRUE(frame->skin);
+        ASSERT_TRUE(frame->skin());
     }
     void tapPart(const std::shared_ptr<rt::DisplayObject>& part) {
         const auto box = part->getBounds(stage.get());
@@ -94,7 +94,7 @@ TEST_F(ElderFrameTest, TheFreeRefreshComesBackHalfAnHourAfterTheLastOne) {
 
 TEST_F(ElderFrameTest, AnOfferIsAcceptedOnlyWithTasksLeftAndNoneUnderWay) {
     open();
-    EXPECT_EQ(frame->skin->parent(), host.get());
+    EXPECT_EQ(frame->skin()->parent(), host.get());
     auto accept = [&](int i) { tapPart(receiveMc(i)->getChildByName("receiveBtn")); };
     accept(1);
     EXPECT_EQ(accepted, (std::vector<int>{12}));

@@ -66,14 +66,15 @@ protected:
     void open() {
         frame = std::make_shared<TaskMainFrame>(host);
         ASSERT_TRUE(loop().runUntil([] { return !UiLoader::isLoading(); }));
-        ASSERT_TRUE(frame->skin);
+        ASSERT_TRUE(frame->skin());
     }
     void tapPart(const std::shared_ptr<rt::DisplayObject>& part) {
         const auto box = part->getBounds(stage.get());
         tapOn(*stage, box.x + box.width / 2, box.y + box.height / 2);
     }
     std::shared_ptr<rt::DisplayObject> tile(int i) const {
-        return frame->skin->getChild<rt::DisplayObjectContainer>("taskFrameMc")
+        return frame->skin()
+            ->getChild<rt::DisplayObjectContainer>("taskFrameMc")
             ->getChildByName("tile_" + std::to_string(i));
     }
     std::string panelText(std::string_view name) const {
@@ -107,7 +108,7 @@ TEST_F(TaskMainFrameTest, GoalLinesColourWhatIsReachedAndLeaveCountlessGoalsEmpt
 // once (the claim is optimistic) and the panel goes with it.
 TEST_F(TaskMainFrameTest, ARowShowsItsEntryAndOnlyAReachedTaskIsClaimed) {
     open();
-    EXPECT_EQ(frame->skin->parent(), host.get());
+    EXPECT_EQ(frame->skin()->parent(), host.get());
     EXPECT_FALSE(frame->panel()->visible());
     tapPart(tile(0));
     ASSERT_TRUE(frame->panel()->visible());
@@ -196,11 +197,15 @@ TEST_F(TaskMainFrameTest, AGuildDailyRowShowsItsRewardAndIsClaimedOrFinishedThro
     LeagueDailyTaskData::reset();
 }
 
-TEST_F(TaskMainFrameTest, HidingBeforeTheSkinIsInDoesNothing) {
+TEST_F(TaskMainFrameTest, AHideBeforeTheSkinIsInDropsTheLoadTillTheNextShow) {
     frame = std::make_shared<TaskMainFrame>(host);
     frame->hide();
     ASSERT_TRUE(loop().runUntil([] { return !UiLoader::isLoading(); }));
-    EXPECT_TRUE(frame->skin);
+    EXPECT_FALSE(frame->skin());
+    frame->show();
+    ASSERT_TRUE(loop().runUntil([] { return !UiLoader::isLoading(); }));
+    ASSERT_TRUE(frame->skin());
+    EXPECT_EQ(frame->skin()->parent(), host.get());
 }
 
 }  // namespace
