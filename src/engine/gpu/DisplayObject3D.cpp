@@ -86,7 +86,6 @@ void DisplayObject3D::onContextLost(const rt::Value&) {
     // Every handle of the old context is invalid now; drawing waits for the
     // new context, and decoding (which makes textures) waits with it.
     Qv3D::isContextReady = false;
-    currentTexture.reset();
     currentProgram = nullptr;
     currentFilter = rt::gpu::SamplerFilter::Linear;
     currentOpaque = false;
@@ -126,7 +125,6 @@ void DisplayObject3D::rendererInit(int w, int h, int t_width, int t_height, int 
     c->setCulling(rt::gpu::TriangleFace::None);
     c->setBlendFactors(rt::gpu::BlendFactor::SourceAlpha, rt::gpu::BlendFactor::OneMinusSourceAlpha);
     c->setScissorRectangle(rt::gpu::ScissorRect{0, 0, tWidth, tHeight});
-    currentTexture.reset();
     currentProgram = nullptr;
     currentFilter = rt::gpu::SamplerFilter::Linear;
     currentOpaque = false;
@@ -191,7 +189,6 @@ void DisplayObject3D::resetRenderer() {
     needReload = false;
     passRecord.forget();
     contextGeneration = 0;
-    currentTexture.reset();
     currentProgram = nullptr;
     currentFilter = rt::gpu::SamplerFilter::Linear;
     currentOpaque = false;
@@ -276,11 +273,12 @@ void DisplayObject3D::collectQuad(const Frame& f) {
     ++presentNum;
 }
 
-void DisplayObject3D::setTextureAt(const std::shared_ptr<rt::gpu::Texture>& texture) {
-    // Held, not just compared by address: a texture freed and another made
-    // at the same address must still be bound.
-    if (texture == currentTexture) return;
-    if (context3D->setTextureAt(0, texture.get())) currentTexture = texture;
+void DisplayObject3D::setTextureAt(rt::gpu::Texture* texture) {
+    // Asked of the context, which unbinds a texture as it is released: a
+    // texture freed and another made at the same address is still bound,
+    // and no count of a holder changes as the pass goes from one to another.
+    if (context3D->textureAt(0) == texture) return;
+    (void)context3D->setTextureAt(0, texture);
 }
 
 void DisplayObject3D::setProgram(rt::gpu::Program3D* program) {
@@ -344,7 +342,7 @@ void DisplayObject3D::drawRecordedQuad(const PassRecord::Quad& q) {
     if (!c || !indexBuffer) return;
     setLaying(q.laid ? rt::gpu::SamplerFilter::Nearest : rt::gpu::SamplerFilter::Linear, q.opaque);
     c->setProgramConstantsFromMatrix(ProgramType::Vertex, 0, q.matrix, true);
-    setTextureAt(q.texture);
+    setTextureAt(q.texture.get());
     if (q.tinted) c->setProgramConstantsFromVector(ProgramType::Fragment, 0, q.factors);
     setProgram(q.program);
     c->drawTriangles(*indexBuffer, q.slot * 6, 2);
