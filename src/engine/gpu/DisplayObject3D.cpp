@@ -10,6 +10,7 @@
 #include "engine/gpu/texture/Frame.h"
 #include "engine/gpu/texture/TextureData.h"
 #include "engine/gpu/texture/TextureManager.h"
+#include "engine/gpu/util/Prefetch.h"
 #include "engine/gpu/util/Program3DSource.h"
 #include "runtime/io/Log.h"
 
@@ -230,9 +231,15 @@ void DisplayObject3D::drawRecorded(std::span<const float> uv) {
     report(uvBuffer->uploadFromVector(uv, 0, vertices), "coordinate upload");
     // Drawn only in the draw area: quads wholly outside it are left out.
     const std::optional<rt::gpu::ScissorRect> area = context3D->drawArea();
-    for (const PassRecord::Quad& quad : passRecord.quads()) {
-        if (area && !passRecord.meets(quad, *area)) continue;
-        drawRecordedQuad(quad);
+    const std::span<const PassRecord::Quad> quads = passRecord.quads();
+    // The context reads each texture's handle as it binds it: in a large
+    // scene, the handle of a quad a few ahead is asked for now.
+    constexpr size_t AHEAD = 4;
+    const bool ahead = Prefetch::worth(quads.size());
+    for (size_t i = 0; i < quads.size(); ++i) {
+        if (ahead && i + AHEAD < quads.size()) Prefetch::ask(quads[i + AHEAD].texture.get());
+        if (area && !passRecord.meets(quads[i], *area)) continue;
+        drawRecordedQuad(quads[i]);
     }
     setLaying(rt::gpu::SamplerFilter::Linear, false);
 }
