@@ -255,7 +255,9 @@ bool DisplayObject3D::opaqueUnder(const rt::gpu::ScissorRect& area) {
     return false;
 }
 
-void DisplayObject3D::setLaying(rt::gpu::SamplerFilter filter, bool opaque) {
+// The draw loop calls this, setTextureAt and setProgram for every quad,
+// and only this file does: inline, most calls end at their first test.
+inline void DisplayObject3D::setLaying(rt::gpu::SamplerFilter filter, bool opaque) {
     Context3D* c = context3D.get();
     if (!c) return;
     if (filter != currentFilter && c->setSamplerFilter(0, filter)) currentFilter = filter;
@@ -280,7 +282,7 @@ void DisplayObject3D::collectQuad(const Frame& f) {
     ++presentNum;
 }
 
-void DisplayObject3D::setTextureAt(rt::gpu::Texture* texture) {
+inline void DisplayObject3D::setTextureAt(rt::gpu::Texture* texture) {
     // Asked of the context, which unbinds a texture as it is released: a
     // texture freed and another made at the same address is still bound,
     // and no count of a holder changes as the pass goes from one to another.
@@ -288,7 +290,7 @@ void DisplayObject3D::setTextureAt(rt::gpu::Texture* texture) {
     (void)context3D->setTextureAt(0, texture);
 }
 
-void DisplayObject3D::setProgram(rt::gpu::Program3D* program) {
+inline void DisplayObject3D::setProgram(rt::gpu::Program3D* program) {
     if (program == currentProgram) return;
     if (context3D->setProgram(program)) currentProgram = program;
 }
