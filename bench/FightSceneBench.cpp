@@ -141,6 +141,9 @@ void BM_FightFrame18Roles(benchmark::State& state) {
     for (auto _ : state) fight.frame();
     state.counters["allocs/frame"] = double(allocations - before) / double(state.iterations());
     state.counters["quads"] = quads;
+    // Seconds per quad: the frame's time over the quads it drew.
+    state.counters["time/quad"] = benchmark::Counter(
+        quads, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_FightFrame18Roles)->Unit(benchmark::kMicrosecond);
 

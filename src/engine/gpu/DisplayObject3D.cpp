@@ -10,6 +10,7 @@
 #include "engine/gpu/texture/Frame.h"
 #include "engine/gpu/texture/TextureData.h"
 #include "engine/gpu/texture/TextureManager.h"
+#include "engine/gpu/util/Prefetch.h"
 #include "engine/gpu/util/Program3DSource.h"
 #include "runtime/io/Log.h"
 
@@ -86,7 +87,6 @@ void DisplayObject3D::onContextLost(const rt::Value&) {
     // Every handle of the old context is invalid now; drawing waits for the
     // new context, and decoding (which makes textures) waits with it.
     Qv3D::isContextReady = false;
-    currentTexture.reset();
     currentProgram = nullptr;
     currentFilter = rt::gpu::SamplerFilter::Linear;
     currentOpaque = false;
@@ -126,7 +126,6 @@ void DisplayObject3D::rendererInit(int w, int h, int t_width, int t_height, int 
     c->setCulling(rt::gpu::TriangleFace::None);
     c->setBlendFactors(rt::gpu::BlendFactor::SourceAlpha, rt::gpu::BlendFactor::OneMinusSourceAlpha);
     c->setScissorRectangle(rt::gpu::ScissorRect{0, 0, tWidth, tHeight});
-    currentTexture.reset();
     currentProgram = nullptr;
     currentFilter = rt::gpu::SamplerFilter::Linear;
     currentOpaque = false;
@@ -191,7 +190,6 @@ void DisplayObject3D::resetRenderer() {
     needReload = false;
     passRecord.forget();
     contextGeneration = 0;
-    currentTexture.reset();
     currentProgram = nullptr;
     currentFilter = rt::gpu::SamplerFilter::Linear;
     currentOpaque = false;
@@ -233,9 +231,15 @@ void DisplayObject3D::drawRecorded(std::span<const float> uv) {
     report(uvBuffer->uploadFromVector(uv, 0, vertices), "coordinate upload");
     // Drawn only in the draw area: quads wholly outside it are left out.
     const std::optional<rt::gpu::ScissorRect> area = context3D->drawArea();
-    for (const PassRecord::Quad& quad : passRecord.quads()) {
-        if (area && !passRecord.meets(quad, *area)) continue;
-        drawRecordedQuad(quad);
+    const std::span<const PassRecord::Quad> quads = passRecord.quads();
+    // The context reads each texture's handle as it binds it: in a large
+    // scene, the handle of a quad a few ahead is asked for now.
+    constexpr size_t AHEAD = 4;
+    const bool ahead = Prefetch::worth(quads.size());
+    for (size_t i = 0; i < quads.size(); ++i) {
+        if (ahead && i + AHEAD < quads.size()) Prefetch::ask(quads[i + AHEAD].texture.get());
+        if (area && !passRecord.meets(quads[i], *area)) continue;
+        drawRecordedQuad(quads[i]);
     }
     setLaying(rt::gpu::SamplerFilter::Linear, false);
 }
@@ -251,7 +255,9 @@ bool DisplayObject3D::opaqueUnder(const rt::gpu::ScissorRect& area) {
     return false;
 }
 
-void DisplayObject3D::setLaying(rt::gpu::SamplerFilter filter, bool opaque) {
+// The draw loop calls this, setTextureAt and setProgram for every quad,
+// and only this file does: inline, most calls end at their first test.
+inline void DisplayObject3D::setLaying(rt::gpu::SamplerFilter filter, bool opaque) {
     Context3D* c = context3D.get();
     if (!c) return;
     if (filter != currentFilter && c->setSamplerFilter(0, filter)) currentFilter = filter;
@@ -276,14 +282,15 @@ void DisplayObject3D::collectQuad(const Frame& f) {
     ++presentNum;
 }
 
-void DisplayObject3D::setTextureAt(const std::shared_ptr<rt::gpu::Texture>& texture) {
-    // Held, not just compared by address: a texture freed and another made
-    // at the same address must still be bound.
-    if (texture == currentTexture) return;
-    if (context3D->setTextureAt(0, texture.get())) currentTexture = texture;
+inline void DisplayObject3D::setTextureAt(rt::gpu::Texture* texture) {
+    // Asked of the context, which unbinds a texture as it is released: a
+    // texture freed and another made at the same address is still bound,
+    // and no count of a holder changes as the pass goes from one to another.
+    if (context3D->textureAt(0) == texture) return;
+    (void)context3D->setTextureAt(0, texture);
 }
 
-void DisplayObject3D::setProgram(rt::gpu::Program3D* program) {
+inline void DisplayObject3D::setProgram(rt::gpu::Program3D* program) {
     if (program == currentProgram) return;
     if (context3D->setProgram(program)) currentProgram = program;
 }
@@ -344,7 +351,7 @@ void DisplayObject3D::drawRecordedQuad(const PassRecord::Quad& q) {
     if (!c || !indexBuffer) return;
     setLaying(q.laid ? rt::gpu::SamplerFilter::Nearest : rt::gpu::SamplerFilter::Linear, q.opaque);
     c->setProgramConstantsFromMatrix(ProgramType::Vertex, 0, q.matrix, true);
-    setTextureAt(q.texture);
+    setTextureAt(q.texture.get());
     if (q.tinted) c->setProgramConstantsFromVector(ProgramType::Fragment, 0, q.factors);
     setProgram(q.program);
     c->drawTriangles(*indexBuffer, q.slot * 6, 2);

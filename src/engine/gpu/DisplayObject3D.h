@@ -122,13 +122,14 @@ public:
     // Nodes of the GPU tree alive in the process, in the tree or not.
     static size_t liveCount() { return live_; }
 
-    // The next node of the current pass's draw list; meaningless outside a pass.
+    std::string name;
+    bool mouseEnabled = false;
+    // What the pass reads of every node, together: the next node of the
+    // current pass's draw list (meaningless outside a pass), then its state.
     DisplayObject3D* next = nullptr;
     bool visible = true;
     double x = 0;
     double y = 0;
-    bool mouseEnabled = false;
-    std::string name;
     StageValue stageValue;
 
     Sprite3D* parent() const { return parent_; }
@@ -150,7 +151,7 @@ protected:
     DisplayObject3D() { ++live_; }
 
     // Bind only what differs from the quad before.
-    static void setTextureAt(const std::shared_ptr<rt::gpu::Texture>& texture);
+    static void setTextureAt(rt::gpu::Texture* texture);
     static void setProgram(rt::gpu::Program3D* program);
     static rt::gpu::Program3D* programFor(rt::gpu::TextureFormat format, bool tinted);
     // Records frame f of the texture for state s in slot currentPresent.
@@ -168,7 +169,6 @@ protected:
     void setHitMark(int touchPointID, bool hit);
 
     static inline std::array<float, 16> matrix3D{};
-    static inline std::shared_ptr<rt::gpu::Texture> currentTexture;
     static inline rt::gpu::Program3D* currentProgram = nullptr;
     static inline rt::gpu::SamplerFilter currentFilter = rt::gpu::SamplerFilter::Linear;
     static inline bool currentOpaque = false;

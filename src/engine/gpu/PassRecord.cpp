@@ -11,7 +11,10 @@ void PassRecord::setPixels(int width, int height) {
     width_ = width;
     height_ = height;
     // Whole pixels are another matter on another buffer.
-    for (Quad& q : quads_) decide(q);
+    for (Quad& q : quads_) {
+        place(q);
+        decide(q);
+    }
 }
 
 void PassRecord::begin() {
@@ -48,7 +51,8 @@ void PassRecord::add(const std::shared_ptr<rt::gpu::Texture>& texture, rt::gpu::
     // change in the picture, finish() finds in the pass's coordinates and
     // the upload count.
     if (same && std::memcmp(q.matrix.data(), matrix.data(), sizeof matrix) == 0) {
-        if (q.uv != corners || q.texels != texels) look(q, corners, texels);
+        if (std::memcmp(q.uv.data(), corners.data(), sizeof corners) != 0 || q.texels != texels)
+            look(q, corners, texels);
         return;
     }
     if (same && nearlyAt(q.matrix, matrix)) {
@@ -58,7 +62,8 @@ void PassRecord::add(const std::shared_ptr<rt::gpu::Texture>& texture, rt::gpu::
         }
         held_[heldCount_] = count_ - 1;
         heldAt_[heldCount_++] = matrix;
-        if (q.uv != corners || q.texels != texels) look(q, corners, texels);
+        if (std::memcmp(q.uv.data(), corners.data(), sizeof corners) != 0 || q.texels != texels)
+            look(q, corners, texels);
         return;
     }
     touch(q);
@@ -79,6 +84,7 @@ void PassRecord::write(Quad& q, const std::shared_ptr<rt::gpu::Texture>& texture
     q.factors = factors;
     q.tinted = tinted;
     q.slot = slot;
+    place(q);
 }
 
 void PassRecord::look(Quad& q, const std::array<float, 8>& uv, uint64_t texels) const {
@@ -88,10 +94,16 @@ void PassRecord::look(Quad& q, const std::array<float, 8>& uv, uint64_t texels) 
 }
 
 void PassRecord::decide(Quad& q) const {
-    q.laid = texelForPixel(q);
+    // Decided in place: a decision handed back through memory would be read
+    // whole before its parts' stores have landed.
+    Laid& laid = q.laid.emplace();
+    if (!texelForPixel(q, laid)) {
+        q.laid.reset();
+        q.opaque = false;
+        return;
+    }
     q.opaque =
-        q.laid && !q.tinted &&
-        q.texture->opaqueIn(q.laid->texelX, q.laid->texelY, q.laid->pixels.width, q.laid->pixels.height);
+        !q.tinted && q.texture->opaqueIn(laid.texelX, laid.texelY, laid.pixels.width, laid.pixels.height);
 }
 
 bool PassRecord::finish(std::span<const float> uv, int used, const std::array<float, 3>& bg,
@@ -129,6 +141,7 @@ bool PassRecord::finish(std::span<const float> uv, int used, const std::array<fl
             Quad& q = quads_[held_[i]];
             touch(q);
             q.matrix = heldAt_[i];
+            place(q);
             decide(q);
             touch(q);
         }
@@ -168,41 +181,92 @@ bool PassRecord::meets(const Quad& quad, const rt::gpu::ScissorRect& area) const
 
 namespace {
 
-// Whether v lies within a thousandth of a whole number, which goes to out.
-// Rounds by adding and taking away 1.5 x 2^23, which leaves only whole
-// numbers in a float's mantissa: no call to libm, sixteen of which a quad
-// paid for. Ties round to even, not away from zero; a tie is half a unit
-// off, so no answer differs.
+// Four floats or ints in one register: the two corners of a framed quad
+// are decided in one pass over their eight numbers.
+using Floats = float __attribute__((vector_size(16)));
+using Ints = int __attribute__((vector_size(16)));
+
+// Whether every lane lies within a thousandth of a whole number, which goes
+// to out. Rounds by adding and taking away 1.5 x 2^23, which leaves only
+// whole numbers in a float's mantissa: no call to libm. Ties round to even,
+// not away from zero; a tie is half a unit off, so no answer differs. A
+// lane out of range (or not a number) fails, and converts as 0.
+bool whole(Floats v, Ints& out) {
+    constexpr float SHIFT = 12582912.0f, RANGE = 4194304.0f, NEAR = 1e-3f;
+    const Floats r = (v + SHIFT) - SHIFT;
+    const Floats off = v - r;
+    const Ints ok = (v < RANGE) & (v > -RANGE) & (off < NEAR) & (off > -NEAR);
+    out = __builtin_convertvector(Floats(Ints(r) & ok), Ints);
+    // All four lanes' masks set: both halves of the register all ones.
+    uint64_t halves[2];
+    std::memcpy(halves, &ok, sizeof halves);
+    return (halves[0] & halves[1]) == ~uint64_t(0);
+}
+
 bool whole(float v, int& out) {
-    constexpr float SHIFT = 12582912.0f;
-    if (!(std::abs(v) < 4194304.0f)) return false;
-    const float r = (v + SHIFT) - SHIFT;
-    out = int(r);
-    return std::abs(v - r) < 1e-3f;
+    Ints lanes;
+    const bool ok = whole(Floats{v, 0, 0, 0}, lanes);
+    out = lanes[0];
+    return ok;
 }
 
 }  // namespace
 
-std::optional<PassRecord::Laid> PassRecord::texelForPixel(const Quad& q) const {
+void PassRecord::place(Quad& q) const {
+    const auto& m = q.matrix;
+    q.onPixels = false;
+    // A turned quad is never laid texel for pixel.
+    if (width_ == 0 || height_ == 0 || m[1] != 0 || m[4] != 0) return;
+    const float halfW = float(width_) * 0.5f, halfH = float(height_) * 0.5f;
+    // Lanes: the bottom left corner's x and y, the top right corner's.
+    const Floats linear =
+        Floats{m[0], m[5], m[0], m[5]} * Floats{-1, -1, 1, 1} + Floats{m[12], m[13], m[12], m[13]};
+    // x lanes (linear + 1) x halfW, y lanes (1 - linear) x halfH.
+    const Floats pixel = (linear * Floats{1, -1, 1, -1} + 1) * Floats{halfW, halfH, halfW, halfH};
+    Ints at;
+    q.onPixels = whole(pixel, at);
+    std::memcpy(q.pixel.data(), &pixel, sizeof pixel);
+    std::memcpy(q.pixelAt.data(), &at, sizeof at);
+}
+
+bool PassRecord::texelForPixel(const Quad& q, Laid& laid) const {
+    const auto& uv = q.uv;
+    if (!q.texture) return false;
+    // Unturned, the left corners share their pixel column and the right
+    // ones theirs, the bottom corners their row and the top ones theirs; a
+    // frame of an atlas shares its texel columns and rows the same way. Then
+    // the bottom left and top right corners decide what four would, and
+    // where they land is known from the matrix.
+    const bool framed = uv[0] == uv[2] && uv[4] == uv[6] && uv[1] == uv[7] && uv[3] == uv[5];
+    if (!framed) return texelForPixelCorners(q, laid);
+    if (!q.onPixels) return false;
+    const float texW = float(q.texture->width()), texH = float(q.texture->height());
+    Floats pixel;
+    std::memcpy(&pixel, q.pixel.data(), sizeof pixel);
+    const Floats texel = Floats{uv[0], uv[1], uv[4], uv[5]} * Floats{texW, texH, texW, texH};
+    Ints offset;
+    // Both corners' texels lie the same whole number of texels from their
+    // pixels: so the quad is neither mirrored nor stretched.
+    if (!whole(texel - pixel, offset) || offset[0] != offset[2] || offset[1] != offset[3]) return false;
+    const auto& at = q.pixelAt;
+    const int left = std::min(at[0], at[2]), right = std::max(at[0], at[2]);
+    const int top = std::min(at[1], at[3]), bottom = std::max(at[1], at[3]);
+    if (right <= left || bottom <= top) return false;
+    laid = Laid{{left, top, right - left, bottom - top}, left + offset[0], top + offset[1]};
+    return true;
+}
+
+bool PassRecord::texelForPixelCorners(const Quad& q, Laid& laid) const {
     const auto& m = q.matrix;
     const auto& uv = q.uv;
-    // A turned quad is never laid texel for pixel.
-    if (width_ == 0 || height_ == 0 || !q.texture || m[1] != 0 || m[4] != 0) return std::nullopt;
+    if (width_ == 0 || height_ == 0 || m[1] != 0 || m[4] != 0) return false;
     // The unit quad's corners in the order the corner buffer holds them:
     // bottom left, top left, top right, bottom right.
     static constexpr float CORNER_X[4] = {-1, -1, 1, 1}, CORNER_Y[4] = {-1, 1, 1, -1};
     const float halfW = float(width_) * 0.5f, halfH = float(height_) * 0.5f;
     const float texW = float(q.texture->width()), texH = float(q.texture->height());
-    // Unturned, the left corners share their pixel column and the right
-    // ones theirs, the bottom corners their row and the top ones theirs; a
-    // frame of an atlas shares its texel columns and rows the same way. Then
-    // two columns and two rows decide what four corners would.
-    const bool framed = uv[0] == uv[2] && uv[4] == uv[6] && uv[1] == uv[7] && uv[3] == uv[5];
-    const int corners[2] = {0, 2};
-    const int count = framed ? 2 : 4;
     int left = 0, top = 0, right = 0, bottom = 0, offsetX = 0, offsetY = 0;
-    for (int i = 0; i < count; ++i) {
-        const int k = framed ? corners[i] : i;
+    for (int k = 0; k < 4; ++k) {
         const float px = (m[0] * CORNER_X[k] + m[12] + 1) * halfW;
         const float py = (1 - (m[5] * CORNER_Y[k] + m[13])) * halfH;
         const float tx = uv[size_t(k) * 2] * texW;
@@ -210,17 +274,18 @@ std::optional<PassRecord::Laid> PassRecord::texelForPixel(const Quad& q) const {
         int x = 0, y = 0, dx = 0, dy = 0;
         // Every corner's texel lies the same whole number of texels from
         // its pixel: so the quad is neither turned nor mirrored nor stretched.
-        if (!whole(px, x) || !whole(py, y) || !whole(tx - px, dx) || !whole(ty - py, dy)) return std::nullopt;
-        if (i == 0) {
+        if (!whole(px, x) || !whole(py, y) || !whole(tx - px, dx) || !whole(ty - py, dy)) return false;
+        if (k == 0) {
             left = right = x, top = bottom = y, offsetX = dx, offsetY = dy;
         } else if (dx != offsetX || dy != offsetY) {
-            return std::nullopt;
+            return false;
         }
         left = std::min(left, x), right = std::max(right, x);
         top = std::min(top, y), bottom = std::max(bottom, y);
     }
-    if (right <= left || bottom <= top) return std::nullopt;
-    return Laid{{left, top, right - left, bottom - top}, left + offsetX, top + offsetY};
+    if (right <= left || bottom <= top) return false;
+    laid = Laid{{left, top, right - left, bottom - top}, left + offsetX, top + offsetY};
+    return true;
 }
 
 void PassRecord::forget() {

@@ -56,6 +56,13 @@ public:
         int slot = 0;
         // Its corners' texture coordinates, in the corner buffer's order.
         std::array<float, 8> uv{};
+        // Where its bottom left and top right corners land in back-buffer
+        // pixels (x, y, x, y), kept from its matrix for the decision that
+        // other coordinates ask for; onPixels: it is unturned and they land
+        // on whole pixels, pixelAt.
+        std::array<float, 4> pixel{};
+        std::array<int, 4> pixelAt{};
+        bool onPixels = false;
         // Where it lays its texture texel for pixel, if it does; whether
         // the texels it lays so are all opaque and it is untinted.
         std::optional<Laid> laid;
@@ -109,10 +116,16 @@ private:
     // The quad's coordinates and texture's uploads, and how it is drawn
     // with them.
     void look(Quad& quad, const std::array<float, 8>& uv, uint64_t texels) const;
+    // Where the quad's corners land, from its matrix: before decide() after
+    // every change of the matrix or the buffer's size.
+    void place(Quad& quad) const;
     // Decides how the quad is drawn from where it is, its texture and its
     // coordinates.
     void decide(Quad& quad) const;
-    std::optional<Laid> texelForPixel(const Quad& quad) const;
+    // Whether the quad lays its texture texel for pixel, and where.
+    bool texelForPixel(const Quad& quad, Laid& laid) const;
+    // The same for a quad whose corners are not an atlas frame's.
+    bool texelForPixelCorners(const Quad& quad, Laid& laid) const;
 
     std::vector<Quad> quads_;
     size_t count_ = 0;

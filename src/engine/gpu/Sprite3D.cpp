@@ -9,6 +9,7 @@
 #include "engine/gpu/texture/TextureData.h"
 #include "engine/gpu/texture/TextureManager.h"
 #include "engine/gpu/util/FrameSound.h"
+#include "engine/gpu/util/Prefetch.h"
 #include "engine/util/GetBoolFromByteArray.h"
 #include "runtime/io/Log.h"
 
@@ -20,16 +21,6 @@ int edge(double v) {
     if (!(v > -1e9)) return -1000000000;
     if (v > 1e9) return 1000000000;
     return int(v);
-}
-
-// Passes of more quads than this outgrow the cache; smaller ones find
-// their nodes there, where asking ahead only costs.
-constexpr size_t PREFETCH_QUADS = 512;
-
-// Asks for the bytes of a node or a record ahead of their use.
-void prefetch(const void* at, size_t bytes) {
-    const char* p = static_cast<const char*>(at);
-    for (size_t i = 0; i < bytes; i += 64) __builtin_prefetch(p + i);
 }
 
 }  // namespace
@@ -265,11 +256,20 @@ void Sprite3D::addUv(const StageValue& p) {
 void Sprite3D::addChildrenUv(const StageValue& state) {
     // By index: nothing in a walk changes the tree, but a subclass's walk
     // must not be able to crash it if it does.
-    // In a large scene the next child is asked for while this one walks
-    // (see present); the last pass tells the size.
-    const bool ahead = passRecord.quads().size() > PREFETCH_QUADS;
-    for (size_t i = 0; i < childList.size(); ++i) {
-        if (ahead && i + 1 < childList.size()) prefetch(childList[i + 1].get(), sizeof(Sprite3D));
+    // In a large scene the child after next is asked for while this one
+    // walks, and the next one's texture record and frame, which only its
+    // node, asked for a child ago, tells (see present); the last pass
+    // tells the size.
+    const bool ahead = Prefetch::worth(passRecord.quads().size());
+    const size_t n = childList.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (ahead && i + 2 < n) Prefetch::ask(childList[i + 2].get(), sizeof(Sprite3D));
+        if (ahead && i + 1 < n) {
+            // Only a sprite derives from DisplayObject3D.
+            const auto* next = static_cast<const Sprite3D*>(childList[i + 1].get());
+            if (next->textureData) Prefetch::ask(next->textureData.get(), 128);
+            if (next->frame) Prefetch::ask(next->frame);
+        }
         childList[i]->addUv(state);
     }
 }
@@ -308,10 +308,10 @@ void Sprite3D::present() {
     // is one; its record and frame, and the node after it, are asked for
     // now, while this quad is drawn.
     const auto* ahead = static_cast<const Sprite3D*>(next);
-    if (ahead && size_t(presentNum) > PREFETCH_QUADS) {
-        if (ahead->textureData) prefetch(ahead->textureData.get(), 128);
-        if (ahead->loasFrame) prefetch(ahead->loasFrame, 64);
-        if (ahead->next) prefetch(ahead->next, sizeof(Sprite3D));
+    if (ahead && Prefetch::worth(size_t(presentNum))) {
+        if (ahead->textureData) Prefetch::ask(ahead->textureData.get(), 128);
+        if (ahead->loasFrame) Prefetch::ask(ahead->loasFrame);
+        if (ahead->next) Prefetch::ask(ahead->next, sizeof(Sprite3D));
     }
     const Frame* f = loasFrame;
     if (f && isPlaying_ && !f->sound.empty()) FrameSound::play(f->sound);

@@ -98,6 +98,11 @@ public:
 
     // nullptr unbinds.
     Status setTextureAt(int sampler, Texture* texture);
+    // The texture bound to the sampler, nullptr for none. A texture is
+    // unbound when it is released, so this is always a live texture.
+    Texture* textureAt(int sampler) const {
+        return sampler >= 0 && sampler < MAX_SAMPLERS ? samplers_[size_t(sampler)] : nullptr;
+    }
     // Linear, the default (and on every new context), or the nearest texel:
     // for a quad laid texel for pixel both give the same picture, and the
     // nearest costs a software driver far less.

@@ -167,6 +167,13 @@ std::vector<float> frame(double tx, double ty, double w, double h) {
     return {l, b, l, t, r, t, r, b};
 }
 
+// The frame with its top left corner two floats off, a millionth of a texel:
+// no longer an atlas frame's corners, still whole texels.
+std::vector<float> nudged(std::vector<float> uv) {
+    uv[2] = std::nextafter(std::nextafter(uv[2], 1.0f), 1.0f);
+    return uv;
+}
+
 struct LaidTest : ::testing::Test {
     std::shared_ptr<rt::gpu::RecordingContext3D> context = rt::gpu::RecordingContext3D::create();
     std::shared_ptr<rt::gpu::Texture> texture;
@@ -212,7 +219,12 @@ TEST_F(LaidTest, AQuadIsLaidTexelForPixelOnlyOnWholePixelsAndTexels) {
     };
     const std::vector<Case> cases = {
         {"whole pixels, whole texels", {10, 20, 40, 30}, frame(8, 4, 40, 30), true},
+        {"a ten-thousandth of a pixel off", {10.0001, 20, 40, 30}, frame(8, 4, 40, 30), true},
+        {"a hundredth of a pixel off", {10, 20.01, 40, 30}, frame(8, 4, 40, 30), false},
         {"half a pixel off", {10.5, 20, 40, 30}, frame(8, 4, 40, 30), false},
+        {"far outside the buffer", {1e7, 20, 40, 30}, frame(8, 4, 40, 30), false},
+        {"nowhere", {std::nan(""), 20, 40, 30}, frame(8, 4, 40, 30), false},
+        {"corners a hair from an atlas frame's", {10, 20, 40, 30}, nudged(frame(8, 4, 40, 30)), true},
         {"half a texel off", {10, 20, 40, 30}, frame(8.5, 4, 40, 30), false},
         {"stretched", {10, 20, 80, 30}, frame(8, 4, 40, 30), false},
         {"mirrored",

@@ -103,6 +103,7 @@ TEST_F(RecordingContext3DTest, DisposingAHandleUnbindsIt) {
     context->setVertexBufferAt(1, buffer.get(), 3, VertexFormat::Float2);
     context->setProgram(program.get());
     context->clearCalls();
+    EXPECT_EQ(context->textureAt(2), texture.get());
 
     texture->dispose();
     buffer.reset();
@@ -110,7 +111,11 @@ TEST_F(RecordingContext3DTest, DisposingAHandleUnbindsIt) {
     EXPECT_THAT(context->calls(),
                 ElementsAre("setTextureAt 2 none", "dispose texture 1", "setVertexBufferAt 1 none",
                             "dispose vertexBuffer 2", "setProgram none", "dispose program 3"));
+    // What the draw pass asks before binding: a texture made where this one
+    // was must not pass for bound.
+    EXPECT_EQ(context->textureAt(2), nullptr);
     EXPECT_FALSE(context->setTextureAt(0, texture.get()));
+    EXPECT_EQ(context->textureAt(0), nullptr) << "a refused texture is not bound";
     EXPECT_EQ(context->liveNames(), 0u);
 }
 
