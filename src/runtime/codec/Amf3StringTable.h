@@ -28,8 +28,9 @@ public:
     // The number given to text when it was first entered, or ABSENT after
     // entering it now with the next number.
     [[gnu::always_inline]] uint32_t findOrAdd(std::string_view text) {
-        // Kept at most half full, so a probe ends after a slot or two.
-        if ((size_t(count_) + 1) * 2 > slots_.size()) [[unlikely]]
+        // Kept at most a quarter full, so a probe mostly ends at its first
+        // slot, a branch the processor then guesses right.
+        if ((size_t(count_) + 1) * 4 > slots_.size()) [[unlikely]]
             grow();
         const uint32_t hash = hashOf(text);
         for (size_t i = hash & mask_;; i = (i + 1) & mask_) {

@@ -154,7 +154,17 @@ uint8_t* Amf3Writer::unrepresentable(uint8_t* p) {
 // a text or a flag; containers call out.
 [[gnu::always_inline]] inline uint8_t* Amf3Writer::writeValue(uint8_t* p, const Value& value, int depth) {
     p = room(p, VALUE_HEAD);
-    switch (value.type()) {
+    // Numbers and texts first, as tests the processor predicts better than
+    // one jump through a table.
+    const Value::Type type = value.type();
+    if (type == Value::Type::Number) return putNumber(p, value.toNumber());
+    if (type == Value::Type::String) {
+        const std::string_view text = value.stringView();
+        if (text.size() > amf3::MAX_COUNT) return unrepresentable(p);
+        *p = amf3::STRING;
+        return writeString(p + 1, text);
+    }
+    switch (type) {
         case Value::Type::Undefined:
             *p = amf3::UNDEFINED;
             return p + 1;
@@ -164,14 +174,6 @@ uint8_t* Amf3Writer::unrepresentable(uint8_t* p) {
         case Value::Type::Boolean:
             *p = value.toBool() ? amf3::TRUE_VALUE : amf3::FALSE_VALUE;
             return p + 1;
-        case Value::Type::Number:
-            return putNumber(p, value.toNumber());
-        case Value::Type::String: {
-            const std::string_view text = value.stringView();
-            if (text.size() > amf3::MAX_COUNT) break;
-            *p = amf3::STRING;
-            return writeString(p + 1, text);
-        }
         case Value::Type::Array:
             return writeArray(p, *value.asArray(), depth, mayMeetAgain(value));
         case Value::Type::Object:
@@ -179,6 +181,8 @@ uint8_t* Amf3Writer::unrepresentable(uint8_t* p) {
         case Value::Type::Bytes:
             if (value.asBytes()->length() > amf3::MAX_COUNT) break;
             return writeBytes(p, *value.asBytes(), mayMeetAgain(value));
+        case Value::Type::Number:
+        case Value::Type::String:
         case Value::Type::Native:
             break;
     }
@@ -186,9 +190,14 @@ uint8_t* Amf3Writer::unrepresentable(uint8_t* p) {
 }
 
 bool Amf3Writer::write(const Value& value) {
+    const bool complete = writeOver(out_.size(), value);
+    out_.resize(end_);
+    return complete;
+}
+
+bool Amf3Writer::writeOver(size_t offset, const Value& value) {
     limit_ = out_.data() + out_.size();
-    uint8_t* end = writeValue(limit_, value, 0);
-    out_.resize(static_cast<size_t>(end - out_.data()));
+    end_ = static_cast<size_t>(writeValue(out_.data() + offset, value, 0) - out_.data());
     return complete_;
 }
 

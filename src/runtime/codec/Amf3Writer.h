@@ -41,8 +41,16 @@ public:
     Amf3Writer(const Amf3Writer&) = delete;
     Amf3Writer& operator=(const Amf3Writer&) = delete;
 
-    // False when some part could not be represented (see above).
+    // Appends the value; false when some part could not be represented
+    // (see above).
     bool write(const Value& value);
+    // As write, but at offset (at most out's size) in out, over whatever lies
+    // there, and without
+    // cutting out back to the value's end, which end() then tells. A caller
+    // that writes many values through one buffer so fills its bytes once,
+    // where resizing a vector up again would clear them each time.
+    bool writeOver(size_t offset, const Value& value);
+    size_t end() const { return end_; }
     // After write: whether every container in the value was held by one
     // value alone and written whole, so that nobody but the value's holder
     // can change it in place. The local store uses it to stop encoding a
@@ -84,6 +92,7 @@ private:
 
     std::vector<uint8_t>& out_;
     uint8_t* limit_ = nullptr;  // the end of out_'s bytes, written or not
+    size_t end_ = 0;            // where the value written ends in out_
     Amf3StringTable ownStrings_;
     // Views into the value being written, which outlives the writer's use.
     Amf3StringTable& strings_;

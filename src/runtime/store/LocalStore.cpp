@@ -147,18 +147,17 @@ std::vector<std::string> LocalStore::keys() const {
 
 void LocalStore::changedValues() {
     pending_.clear();
-    scratch_.clear();
     // In key order, as the file's rows are.
     std::sort(due_.begin(), due_.end(),
               [](Entries::iterator a, Entries::iterator b) { return a->first < b->first; });
+    // Each value is encoded after the one before, over the buffer's bytes
+    // of the last flush, and handed to the file from there.
+    size_t offset = 0;
     for (const Entries::iterator it : due_) {
         Entry& entry = it->second;
         if (!entry.loaded) continue;
-        // Each value is encoded after the one before, into a buffer kept
-        // between flushes, and handed to the file from there.
-        const size_t offset = scratch_.size();
         Amf3Writer writer(scratch_, strings_);
-        if (!writer.write(entry.value) && !entry.lossyReported) {
+        if (!writer.writeOver(offset, entry.value) && !entry.lossyReported) {
             entry.lossyReported = true;
             log("store",
                 "value of \"" + it->first + "\" holds parts AMF3 cannot keep; they are stored as null");
@@ -166,13 +165,11 @@ void LocalStore::changedValues() {
         // The walk that encoded it also saw whether anybody else holds a
         // part of it; the flush settles the value on that once it is done.
         entry.onlyStoreHolds = writer.unshared();
-        const size_t size = scratch_.size() - offset;
+        const size_t size = writer.end() - offset;
         const RowDigest digest = RowDigest::of({scratch_.data() + offset, size});
-        if (entry.inFile && entry.written == digest) {
-            scratch_.resize(offset);
-            continue;
-        }
+        if (entry.inFile && entry.written == digest) continue;
         pending_.push_back({it, offset, size, digest});
+        offset = writer.end();
     }
 }
 
@@ -187,7 +184,7 @@ bool LocalStore::flush() {
     }
     pending_.clear();
     // A rare large value does not keep its size here for the life of the store.
-    if (scratch_.capacity() > KEPT_SCRATCH) scratch_ = {};
+    if (scratch_.size() > KEPT_SCRATCH) scratch_ = {};
     return done;
 }
 

@@ -12,7 +12,7 @@ namespace rt {
 // for a table set for the first time, fresh pages to fill.
 //
 // Two encodings of the same length that differ yet give the same digest are
-// as unlikely as any two 128-bit hashes meeting by chance; the bytes come
+// about as unlikely as two 128-bit hashes meeting by chance; the bytes come
 // from the store's own encoder, and making them collide on purpose would
 // gain no more than leaving an earlier copy of the value in the file.
 class RowDigest {
