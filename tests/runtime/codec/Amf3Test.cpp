@@ -85,6 +85,7 @@ TEST(Amf3Test, CanonicalEncodingsReadAndWrite) {
         {"int 300", 300, "04 82 2C"},
         {"int 16383", 16383, "04 FF 7F"},
         {"int 16384", 16384, "04 81 80 00"},
+        {"int 2^21 - 1", 2097151, "04 FF FF 7F"},
         {"int 2^21", 2097152, "04 80 C0 80 00"},
         {"int max", (1 << 28) - 1, "04 BF FF FF FF"},
         {"int -1", -1, "04 FF FF FF FF"},
@@ -283,6 +284,29 @@ TEST(Amf3Test, TextsReferBackAcrossTheTablesGrowthAndKeptTables) {
         EXPECT_TRUE(Amf3Writer(bytes, kept).write(value));
         EXPECT_EQ(bytes, encode(value));
         EXPECT_TRUE(decode(bytes).value().deepEquals(value));
+    }
+}
+
+// Texts are hashed and copied in word-sized pieces that differ by length;
+// every length must come out whole, and a second text equal to one of them
+// (but held apart) must refer back to it, while one that differs in a
+// single byte must not.
+TEST(Amf3Test, TextsOfEveryLengthAreWrittenWholeAndReferredBack) {
+    for (size_t length = 1; length <= 70; ++length) {
+        SCOPED_TRACE(length);
+        std::string text;
+        for (size_t i = 0; i < length; ++i) text += static_cast<char>('a' + i % 26);
+        std::string nearly = text;
+        nearly[length / 2] = '#';
+        const Value value = Value::array({text, nearly, std::string(text)});
+        const std::vector<uint8_t> bytes = encode(value);
+        const auto read = decode(bytes);
+        ASSERT_TRUE(read.ok()) << read.error();
+        EXPECT_TRUE(read.value().deepEquals(value));
+        // Two texts in full, then a marker and the reference to the first.
+        const size_t head = length < 64 ? 1 : 2;
+        EXPECT_EQ(bytes.size(), 3 + 2 * (1 + head + length) + 2);
+        EXPECT_EQ(toHex({bytes.end() - 2, bytes.end()}), "06 00");
     }
 }
 
