@@ -59,17 +59,11 @@ libdeflate_compressor* compressorFor(int level) {
     return compressor.get();
 }
 
-// ISA-L's stream state (about 80 KB) and its level-1 working buffer, kept
-// by each thread for the same reason as the compressors above.
-struct FastCompressor {
-    isal_zstream stream;
-    uint8_t levelBuffer[ISAL_DEF_LVL1_SMALL];
-};
-
-FastCompressor& fastCompressor() {
-    thread_local std::unique_ptr<FastCompressor> compressor =
-        std::make_unique_for_overwrite<FastCompressor>();
-    return *compressor;
+// ISA-L's stream state (about 80 KB), kept by each thread for the same
+// reason as the compressors above.
+isal_zstream& fastStream() {
+    thread_local std::unique_ptr<isal_zstream> stream = std::make_unique_for_overwrite<isal_zstream>();
+    return *stream;
 }
 
 std::string zlibError(const char* what, const z_stream& zs) {
@@ -159,12 +153,11 @@ std::vector<uint8_t> Deflate::deflateFast(std::span<const uint8_t> input) {
     if (input.size() > LARGEST) return deflate(input, 1);
     const size_t room = input.size() + input.size() / 16 + 4096;
     auto buffer = std::make_unique_for_overwrite<uint8_t[]>(room);
-    FastCompressor& compressor = fastCompressor();
-    isal_zstream& stream = compressor.stream;
+    isal_zstream& stream = fastStream();
     isal_deflate_stateless_init(&stream);
-    stream.level = 1;
-    stream.level_buf = compressor.levelBuffer;
-    stream.level_buf_size = sizeof compressor.levelBuffer;
+    // Level 0 codes with ISA-L's fixed tables instead of building a Huffman
+    // table for every block: a third less time than level 1.
+    stream.level = 0;
     stream.gzip_flag = IGZIP_DEFLATE;
     stream.flush = NO_FLUSH;
     stream.end_of_stream = 1;

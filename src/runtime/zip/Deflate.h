@@ -20,10 +20,12 @@ public:
     static Result<std::vector<uint8_t>> inflate(std::span<const uint8_t> input,
                                                 size_t maxOutput = DEFAULT_CAP, bool strict = false);
     static std::vector<uint8_t> deflate(std::span<const uint8_t> input, int level = 6);
-    // The cheapest compression that still shrinks text about as far as
-    // level 1: ISA-L's level 1, a third of libdeflate's level 1 in
-    // instructions at a few percent more output, for buffers compressed on
-    // a busy path (every table a login fetches). Same raw format.
+    // The cheapest compression that still shrinks text several times over:
+    // ISA-L's level 0, for buffers compressed on a busy path (every table a
+    // login fetches), where the time counts and the size hardly does. On
+    // the tables' JSON its output is about 1.6 times level 1's (an eighth
+    // of the text rather than a fourteenth) in two thirds of the time.
+    // Same raw format.
     static std::vector<uint8_t> deflateFast(std::span<const uint8_t> input);
 };
 
