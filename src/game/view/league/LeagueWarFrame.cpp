@@ -324,12 +324,18 @@ void LeagueWarFrame::onChallengeList() {
             true);
     const auto& own = LeagueData::selfLeagueVO;
     const double now = nowSeconds();
-    proState_ = PRO_NONE;
+    int state = PRO_NONE;
     if (own && own->loseProTime > now) {
-        proState_ = PRO_LOSE;
+        state = PRO_LOSE;
     } else if (own && own->avoidWarTime > now) {
-        proState_ = PRO_AVOID;
+        state = PRO_AVOID;
     }
+    showProtection(state);
+}
+
+// The panel of the protection state, its time counted down each second.
+void LeagueWarFrame::showProtection(int state) {
+    proState_ = state;
     setPanelFrame(panelFrame(proState_));
     if (!panelTicking_)
         EventManager::addEventListener(TimeManager::TIME_UPDATE,
@@ -444,36 +450,30 @@ void LeagueWarFrame::buyProtection() {
     const auto& own = LeagueData::selfLeagueVO;
     auto row = own ? LeagueTable::getTableVO(own->leagueLv) : nullptr;
     if (!row) return;
-    NormalWarn::show(protectionQuestion(row->avoidCost, row->avoidTime), [this, alive = lifetimeToken()](
-                                                                             bool ok, std::optional<bool>) {
-        if (!ok || alive.expired()) return;
-        wait_ = BusyReply::begin(0);
-        LeagueAvoidWarData::sendAvoidSure([this, alive](const rt::Value& reply) {
-            if (alive.expired() || !endWaitFor()) return;
-            switch (reply[0].toInt()) {
-                case 0:
-                    proState_ = PRO_AVOID;
-                    setPanelFrame(panelFrame(proState_));
-                    if (!panelTicking_)
-                        EventManager::addEventListener(TimeManager::TIME_UPDATE,
-                                                       rt::listener(this, &LeagueWarFrame::onPanelTick));
-                    panelTicking_ = true;
-                    onPanelTick();
-                    break;
-                case -1:
-                    Message::show(msg(NO_WEALTH_MSG));
-                    break;
-                case -2:
-                    Message::show(msg(NO_POWER_MSG));
-                    break;
-                case -3:
-                    Message::show(msg(PROTECTED_MSG));
-                    break;
-                default:
-                    break;
-            }
-        });
-    });
+    NormalWarn::show(protectionQuestion(row->avoidCost, row->avoidTime),
+                     [this, alive = lifetimeToken()](bool ok, std::optional<bool>) {
+                         if (!ok || alive.expired()) return;
+                         wait_ = BusyReply::begin(0);
+                         LeagueAvoidWarData::sendAvoidSure([this, alive](const rt::Value& reply) {
+                             if (alive.expired() || !endWaitFor()) return;
+                             switch (reply[0].toInt()) {
+                                 case 0:
+                                     showProtection(PRO_AVOID);
+                                     break;
+                                 case -1:
+                                     Message::show(msg(NO_WEALTH_MSG));
+                                     break;
+                                 case -2:
+                                     Message::show(msg(NO_POWER_MSG));
+                                     break;
+                                 case -3:
+                                     Message::show(msg(PROTECTED_MSG));
+                                     break;
+                                 default:
+                                     break;
+                             }
+                         });
+                     });
 }
 
 void LeagueWarFrame::cancelProtection() {

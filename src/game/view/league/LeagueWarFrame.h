@@ -101,6 +101,7 @@ private:
     void askChallengeList();
     void onChallengeList();
     void showEnterView();
+    void showProtection(int state);
     void onPanelTick(const rt::Value& = rt::Value());
     void onCountdownTick(const rt::Value& = rt::Value());
     void stopTicks();
