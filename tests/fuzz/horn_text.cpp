@@ -16,6 +16,7 @@
 
 #include "engine/util/MarkupText.h"
 #include "game/data/player/ChatData.h"
+#include "game/view/ui/active/chat/ChatExpression.h"
 #include "game/view/ui/active/chat/ChatFrameTile.h"
 #include "game/view/ui/fixed/marqueeFrame/HornFrame.h"
 #include "runtime/text/HtmlText.h"
@@ -84,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!endsWith(plainOf(ChatFrameTile::lineHtml(vo, 0)), name + U":" + desc)) __builtin_trap();
 
     // The horn line: codes found only at "#" and two digits, the first 0 to 2.
-    const auto codes = HornFrame::codes(desc);
+    const auto codes = ChatExpression::codes(desc);
     size_t last = 0;
     for (const auto& code : codes) {
         if (code.at + 2 >= desc.size() || code.at < last || desc[code.at] != U'#' || code.number < 0 ||

@@ -16,6 +16,18 @@ int32_t truncated(double v) {
     return rt::Value(v).toInt();
 }
 
+// The stage's pointer event a hub payload carries, the gesture's positions
+// brought up to it; null for any other payload.
+std::shared_ptr<StagePointerEvent> followPointer(Touch& touch, const rt::Value& payload) {
+    auto event = payload.native<StagePointerEvent>();
+    if (!event) return nullptr;
+    touch.stageX = Touch::absStageX;
+    touch.stageY = Touch::absStageY;
+    touch.localX = truncated(event->localX);
+    touch.localY = truncated(event->localY);
+    return event;
+}
+
 std::shared_ptr<rt::DisplayObject> displayTarget(const rt::Event& event) {
     auto* object = dynamic_cast<rt::DisplayObject*>(event.target());
     if (!object) return nullptr;
@@ -176,23 +188,15 @@ void Touch::onDown(rt::Event& event) {
 }
 
 void Touch::onMove(const rt::Value& value) {
-    auto event = value.native<StagePointerEvent>();
+    auto event = followPointer(*this, value);
     if (!event) return;
-    stageX = absStageX;
-    stageY = absStageY;
-    localX = truncated(event->localX);
-    localY = truncated(event->localY);
     target = event->target;
     testDrag(payload(event->target));
 }
 
 void Touch::onEnd(const rt::Value& value) {
-    auto event = value.native<StagePointerEvent>();
+    auto event = followPointer(*this, value);
     if (!event) return;
-    stageX = absStageX;
-    stageY = absStageY;
-    localX = truncated(event->localX);
-    localY = truncated(event->localY);
     const rt::Value releaseTarget = payload(event->target);
 
     if (!isMove && needDouble) {

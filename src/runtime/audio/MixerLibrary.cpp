@@ -1,6 +1,6 @@
 #include "runtime/audio/MixerLibrary.h"
 
-#include <dlfcn.h>
+#include "runtime/io/DynamicLibrary.h"
 
 namespace rt {
 namespace {
@@ -16,27 +16,21 @@ Opened& opened() {
     return o;
 }
 
-template <typename F>
-bool find(void* handle, const char* symbol, F& into) {
-    into = reinterpret_cast<F>(dlsym(handle, symbol));
-    return into != nullptr;
-}
-
 // The name of the first function the library lacks, or null.
-const char* lookUp(void* handle, MixerLibrary::Api& a) {
-    if (!find(handle, "Mix_Init", a.Init)) return "Mix_Init";
-    if (!find(handle, "Mix_Quit", a.Quit)) return "Mix_Quit";
-    if (!find(handle, "Mix_OpenAudio", a.OpenAudio)) return "Mix_OpenAudio";
-    if (!find(handle, "Mix_CloseAudio", a.CloseAudio)) return "Mix_CloseAudio";
-    if (!find(handle, "Mix_QuerySpec", a.QuerySpec)) return "Mix_QuerySpec";
-    if (!find(handle, "Mix_AllocateChannels", a.AllocateChannels)) return "Mix_AllocateChannels";
-    if (!find(handle, "Mix_ChannelFinished", a.ChannelFinished)) return "Mix_ChannelFinished";
-    if (!find(handle, "Mix_PlayChannelTimed", a.PlayChannelTimed)) return "Mix_PlayChannelTimed";
-    if (!find(handle, "Mix_HaltChannel", a.HaltChannel)) return "Mix_HaltChannel";
-    if (!find(handle, "Mix_Volume", a.Volume)) return "Mix_Volume";
-    if (!find(handle, "Mix_LoadWAV_RW", a.LoadWAV_RW)) return "Mix_LoadWAV_RW";
-    if (!find(handle, "Mix_QuickLoad_RAW", a.QuickLoad_RAW)) return "Mix_QuickLoad_RAW";
-    if (!find(handle, "Mix_FreeChunk", a.FreeChunk)) return "Mix_FreeChunk";
+const char* lookUp(const DynamicLibrary& library, MixerLibrary::Api& a) {
+    if (!library.find("Mix_Init", a.Init)) return "Mix_Init";
+    if (!library.find("Mix_Quit", a.Quit)) return "Mix_Quit";
+    if (!library.find("Mix_OpenAudio", a.OpenAudio)) return "Mix_OpenAudio";
+    if (!library.find("Mix_CloseAudio", a.CloseAudio)) return "Mix_CloseAudio";
+    if (!library.find("Mix_QuerySpec", a.QuerySpec)) return "Mix_QuerySpec";
+    if (!library.find("Mix_AllocateChannels", a.AllocateChannels)) return "Mix_AllocateChannels";
+    if (!library.find("Mix_ChannelFinished", a.ChannelFinished)) return "Mix_ChannelFinished";
+    if (!library.find("Mix_PlayChannelTimed", a.PlayChannelTimed)) return "Mix_PlayChannelTimed";
+    if (!library.find("Mix_HaltChannel", a.HaltChannel)) return "Mix_HaltChannel";
+    if (!library.find("Mix_Volume", a.Volume)) return "Mix_Volume";
+    if (!library.find("Mix_LoadWAV_RW", a.LoadWAV_RW)) return "Mix_LoadWAV_RW";
+    if (!library.find("Mix_QuickLoad_RAW", a.QuickLoad_RAW)) return "Mix_QuickLoad_RAW";
+    if (!library.find("Mix_FreeChunk", a.FreeChunk)) return "Mix_FreeChunk";
     return nullptr;
 }
 
@@ -47,15 +41,10 @@ Result<const MixerLibrary::Api*> MixerLibrary::open() {
     Opened& o = opened();
     if (o.handle) return R::success(&o.api);
     const std::string name = o.name.empty() ? DEFAULT_NAME : o.name;
-    // Local: the mixer's symbols are reached through the table only.
-    void* handle = dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!handle) return R::failure(ErrorKind::Io, "cannot load " + name + ": " + dlerror());
     Api api{};
-    if (const char* missing = lookUp(handle, api)) {
-        dlclose(handle);
-        return R::failure(ErrorKind::Malformed, name + " has no " + missing);
-    }
-    o.handle = handle;
+    auto handle = DynamicLibrary::open(name, [&api](auto& library) { return lookUp(library, api); });
+    if (!handle) return R::failure(handle);
+    o.handle = handle.value();
     o.api = api;
     return R::success(&o.api);
 }

@@ -26,6 +26,23 @@ double normalizeDegrees(double degrees) {
     return d;
 }
 
+// The object's bounds in the target's space (null: the stage's), with or
+// without strokes; empty when the target's own space cannot be inverted.
+Rectangle boundsIn(const DisplayObject& object, const DisplayObject* target, bool withStrokes) {
+    Matrix m;
+    if (target != &object) {
+        m = object.concatenatedMatrix();
+        if (target) {
+            Matrix inverse = target->concatenatedMatrix();
+            if (!inverse.invert()) return {};
+            m.concat(inverse);
+        }
+    }
+    Rectangle r;
+    object.gatherBounds(m, withStrokes, r);
+    return r;
+}
+
 }  // namespace
 
 DisplayObject::DisplayObject() : name_("instance" + std::to_string(nextInstanceNumber())) {
@@ -222,33 +239,11 @@ const DisplayObject* DisplayObject::root() const {
 }
 
 Rectangle DisplayObject::getBounds(const DisplayObject* target) const {
-    Matrix m;
-    if (target != this) {
-        m = concatenatedMatrix();
-        if (target) {
-            Matrix inverse = target->concatenatedMatrix();
-            if (!inverse.invert()) return {};
-            m.concat(inverse);
-        }
-    }
-    Rectangle r;
-    gatherBounds(m, true, r);
-    return r;
+    return boundsIn(*this, target, true);
 }
 
 Rectangle DisplayObject::getRect(const DisplayObject* target) const {
-    Matrix m;
-    if (target != this) {
-        m = concatenatedMatrix();
-        if (target) {
-            Matrix inverse = target->concatenatedMatrix();
-            if (!inverse.invert()) return {};
-            m.concat(inverse);
-        }
-    }
-    Rectangle r;
-    gatherBounds(m, false, r);
-    return r;
+    return boundsIn(*this, target, false);
 }
 
 Point DisplayObject::localToGlobal(const Point& point) const {

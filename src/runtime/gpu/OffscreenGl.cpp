@@ -7,6 +7,7 @@
 
 #include "runtime/gpu/DriverRasterizer.h"
 #include "runtime/gpu/DriverThreads.h"
+#include "runtime/gpu/GlAttributes.h"
 
 namespace rt::gpu {
 
@@ -24,16 +25,7 @@ Result<std::shared_ptr<OffscreenGl>> OffscreenGl::create(int width, int height) 
         return R::failure(std::string("SDL video could not start: ") + SDL_GetError());
     }
     std::shared_ptr<OffscreenGl> gl(new OffscreenGl(width, height));
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+    GlAttributes::requestEs3();
     gl->window_ = SDL_CreateWindow("offscreen", 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     if (!gl->window_) return R::failure(ErrorKind::Io, std::string("no offscreen window: ") + SDL_GetError());
     if (Status s = gl->createContext(); !s) return R::failure(s.kind(), s.error());

@@ -36,6 +36,23 @@ uint32_t signCode(int32_t sym) {
     }
 }
 
+// The keys that type a character of the same code as the key's own.
+uint32_t typingCode(int32_t sym) {
+    switch (sym) {
+        case SDLK_BACKSPACE:
+            return 8;
+        case SDLK_TAB:
+            return 9;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return 13;
+        case SDLK_SPACE:
+            return 32;
+        default:
+            return 0;
+    }
+}
+
 uint32_t controlCode(int32_t sym) {
     switch (sym) {
         case SDLK_ESCAPE:
@@ -44,13 +61,6 @@ uint32_t controlCode(int32_t sym) {
         case SDLK_F1:
         case SDLK_MENU:
             return KeyMap::MENU;
-        case SDLK_BACKSPACE:
-            return 8;
-        case SDLK_TAB:
-            return 9;
-        case SDLK_RETURN:
-        case SDLK_KP_ENTER:
-            return 13;
         case SDLK_LSHIFT:
         case SDLK_RSHIFT:
             return 16;
@@ -64,8 +74,6 @@ uint32_t controlCode(int32_t sym) {
             return 19;
         case SDLK_CAPSLOCK:
             return 20;
-        case SDLK_SPACE:
-            return 32;
         case SDLK_PAGEUP:
             return 33;
         case SDLK_PAGEDOWN:
@@ -116,6 +124,7 @@ uint32_t KeyMap::keyCode(int32_t sym) {
     if (sym >= SDLK_F2 && sym <= SDLK_F12) return uint32_t(sym - SDLK_F2) + 113;
     if (sym >= SDLK_F13 && sym <= SDLK_F15) return uint32_t(sym - SDLK_F13) + 124;
     if (uint32_t code = signCode(sym)) return code;
+    if (uint32_t code = typingCode(sym)) return code;
     return controlCode(sym);
 }
 
@@ -125,21 +134,8 @@ uint32_t KeyMap::charCode(int32_t sym, uint16_t mod) {
         const bool upper = shift != ((mod & KMOD_CAPS) != 0);
         return uint32_t(upper ? sym - 32 : sym);
     }
-    switch (sym) {
-        case SDLK_BACKSPACE:
-            return 8;
-        case SDLK_TAB:
-            return 9;
-        case SDLK_RETURN:
-        case SDLK_KP_ENTER:
-            return 13;
-        case SDLK_SPACE:
-            return 32;
-        case SDLK_DELETE:
-            return 127;
-        default:
-            break;
-    }
+    if (uint32_t code = typingCode(sym)) return code;
+    if (sym == SDLK_DELETE) return 127;
     if (shift) return 0;
     if (sym >= SDLK_KP_1 && sym <= SDLK_KP_9) return uint32_t(sym - SDLK_KP_1) + '1';
     if (sym == SDLK_KP_0) return '0';

@@ -1,9 +1,8 @@
 #include "runtime/io/CurlLibrary.h"
 
-#include <dlfcn.h>
-
 #include <vector>
 
+#include "runtime/io/DynamicLibrary.h"
 #include "runtime/io/LibraryPages.h"
 
 namespace rt {
@@ -24,44 +23,32 @@ Opened& opened() {
     return o;
 }
 
-template <typename F>
-bool find(void* handle, const char* symbol, F& into) {
-    into = reinterpret_cast<F>(dlsym(handle, symbol));
-    return into != nullptr;
-}
-
 // The name of the first function the library lacks, or null.
-const char* lookUp(void* handle, CurlLibrary::Api& a) {
-    if (!find(handle, "curl_global_init", a.global_init)) return "curl_global_init";
-    if (!find(handle, "curl_global_cleanup", a.global_cleanup)) return "curl_global_cleanup";
-    if (!find(handle, "curl_multi_init", a.multi_init)) return "curl_multi_init";
-    if (!find(handle, "curl_multi_cleanup", a.multi_cleanup)) return "curl_multi_cleanup";
-    if (!find(handle, "curl_multi_add_handle", a.multi_add_handle)) return "curl_multi_add_handle";
-    if (!find(handle, "curl_multi_remove_handle", a.multi_remove_handle)) return "curl_multi_remove_handle";
-    if (!find(handle, "curl_multi_perform", a.multi_perform)) return "curl_multi_perform";
-    if (!find(handle, "curl_multi_info_read", a.multi_info_read)) return "curl_multi_info_read";
-    if (!find(handle, "curl_easy_init", a.easy_init)) return "curl_easy_init";
-    if (!find(handle, "curl_easy_cleanup", a.easy_cleanup)) return "curl_easy_cleanup";
-    if (!find(handle, "curl_easy_setopt", a.easy_setopt)) return "curl_easy_setopt";
-    if (!find(handle, "curl_easy_getinfo", a.easy_getinfo)) return "curl_easy_getinfo";
-    if (!find(handle, "curl_easy_strerror", a.easy_strerror)) return "curl_easy_strerror";
+const char* lookUp(const DynamicLibrary& library, CurlLibrary::Api& a) {
+    if (!library.find("curl_global_init", a.global_init)) return "curl_global_init";
+    if (!library.find("curl_global_cleanup", a.global_cleanup)) return "curl_global_cleanup";
+    if (!library.find("curl_multi_init", a.multi_init)) return "curl_multi_init";
+    if (!library.find("curl_multi_cleanup", a.multi_cleanup)) return "curl_multi_cleanup";
+    if (!library.find("curl_multi_add_handle", a.multi_add_handle)) return "curl_multi_add_handle";
+    if (!library.find("curl_multi_remove_handle", a.multi_remove_handle)) return "curl_multi_remove_handle";
+    if (!library.find("curl_multi_perform", a.multi_perform)) return "curl_multi_perform";
+    if (!library.find("curl_multi_info_read", a.multi_info_read)) return "curl_multi_info_read";
+    if (!library.find("curl_easy_init", a.easy_init)) return "curl_easy_init";
+    if (!library.find("curl_easy_cleanup", a.easy_cleanup)) return "curl_easy_cleanup";
+    if (!library.find("curl_easy_setopt", a.easy_setopt)) return "curl_easy_setopt";
+    if (!library.find("curl_easy_getinfo", a.easy_getinfo)) return "curl_easy_getinfo";
+    if (!library.find("curl_easy_strerror", a.easy_strerror)) return "curl_easy_strerror";
     return nullptr;
 }
 
 Result<void*> open(const std::string& name, CurlLibrary::Api& api) {
-    // Local: nothing else in the process may bind to curl's symbols, or the
-    // library could not be closed.
-    void* handle = dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!handle) return Result<void*>::failure(ErrorKind::Io, "cannot load " + name + ": " + dlerror());
-    if (const char* missing = lookUp(handle, api)) {
-        dlclose(handle);
-        return Result<void*>::failure(ErrorKind::Malformed, name + " has no " + missing);
-    }
+    auto handle = DynamicLibrary::open(name, [&api](auto& library) { return lookUp(library, api); });
+    if (!handle) return handle;
     if (api.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
-        dlclose(handle);
+        DynamicLibrary::close(handle.value());
         return Result<void*>::failure(name + " refused to initialise");
     }
-    return Result<void*>::success(handle);
+    return handle;
 }
 
 }  // namespace
@@ -82,7 +69,7 @@ void CurlLibrary::release() {
     Opened& o = opened();
     if (o.users == 0 || --o.users > 0) return;
     o.api.global_cleanup();
-    dlclose(o.handle);
+    DynamicLibrary::close(o.handle);
     o.handle = nullptr;
     o.api = {};
     // The TLS libraries cannot be unloaded and stay with the pages curl's

@@ -36,7 +36,7 @@ void SkinDrawing::draw(const SkinAttributes& a) {
         line(a);
     } else if (e == "noLine") {
         a.allowOnly({});
-        stroke_ = Stroke();
+        stroke_ = GraphicsStroke();
         applyStroke(stroke_);
     } else if (e == "moveTo" || e == "lineTo") {
         a.allowOnly({"x", "y"});
@@ -99,7 +99,7 @@ void SkinDrawing::shape(const SkinAttributes& a, std::string_view e) {
     bool styled = a.has("fill") || a.has("stroke");
     if (styled) {
         g.endFill();
-        Stroke own;
+        GraphicsStroke own;
         if (a.has("stroke")) {
             own.thickness = a.number("strokeWidth", 1, 0, 255);
             own.color = a.color("stroke", 0x000000);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <limits>
-
 #include "runtime/display/Graphics.h"
 #include "runtime/skin/SkinAttributes.h"
 
@@ -26,25 +24,16 @@ public:
     void draw(const SkinAttributes& a);
 
 private:
-    struct Stroke {
-        double thickness = std::numeric_limits<double>::quiet_NaN();
-        uint32_t color = 0;
-        double alpha = 1;
-        CapsStyle caps = CapsStyle::Round;
-        JointStyle joints = JointStyle::Round;
-        double miterLimit = 3;
-    };
-
     void gradient(const SkinAttributes& a);
     void line(const SkinAttributes& a);
     void shape(const SkinAttributes& a, std::string_view element);
     void points(const SkinAttributes& a, bool close);
-    void applyStroke(const Stroke& s) {
+    void applyStroke(const GraphicsStroke& s) {
         graphics_.lineStyle(s.thickness, s.color, s.alpha, s.caps, s.joints, s.miterLimit);
     }
 
     Graphics& graphics_;
-    Stroke stroke_;
+    GraphicsStroke stroke_;
 };
 
 }  // namespace rt

@@ -12,6 +12,19 @@ void readBlur(const SkinAttributes& a, double& blurX, double& blurY) {
     blurY = a.number("blurY", a.has("blur") ? both : blurY, 0, MAX_BLUR);
 }
 
+// What a glow and a drop shadow both are: a blurred, coloured copy of the
+// object's shape; the defaults are the filter's own.
+template <typename Filter>
+void readGlow(const SkinAttributes& a, Filter& f) {
+    f.color = a.color("color", f.color);
+    f.alpha = a.number("alpha", f.alpha, 0, 1);
+    readBlur(a, f.blurX, f.blurY);
+    f.strength = a.number("strength", f.strength, 0, 255);
+    f.quality = a.integer("quality", f.quality, 1, 15);
+    f.inner = a.flag("inner", f.inner);
+    f.knockout = a.flag("knockout", f.knockout);
+}
+
 }  // namespace
 
 bool SkinFilterReader::isFilter(std::string_view element) {
@@ -33,13 +46,7 @@ BitmapFilter SkinFilterReader::read(const SkinAttributes& a) {
     if (e == "glow") {
         a.allowOnly({"color", "alpha", "blur", "blurX", "blurY", "strength", "quality", "inner", "knockout"});
         GlowFilter f;
-        f.color = a.color("color", f.color);
-        f.alpha = a.number("alpha", f.alpha, 0, 1);
-        readBlur(a, f.blurX, f.blurY);
-        f.strength = a.number("strength", f.strength, 0, 255);
-        f.quality = a.integer("quality", f.quality, 1, 15);
-        f.inner = a.flag("inner", f.inner);
-        f.knockout = a.flag("knockout", f.knockout);
+        readGlow(a, f);
         return f;
     }
     a.allowOnly({"distance", "angle", "color", "alpha", "blur", "blurX", "blurY", "strength", "quality",
@@ -47,13 +54,7 @@ BitmapFilter SkinFilterReader::read(const SkinAttributes& a) {
     DropShadowFilter f;
     f.distance = a.number("distance", f.distance);
     f.angle = a.number("angle", f.angle);
-    f.color = a.color("color", f.color);
-    f.alpha = a.number("alpha", f.alpha, 0, 1);
-    readBlur(a, f.blurX, f.blurY);
-    f.strength = a.number("strength", f.strength, 0, 255);
-    f.quality = a.integer("quality", f.quality, 1, 15);
-    f.inner = a.flag("inner", f.inner);
-    f.knockout = a.flag("knockout", f.knockout);
+    readGlow(a, f);
     f.hideObject = a.flag("hideObject", f.hideObject);
     return f;
 }

@@ -59,16 +59,24 @@ std::string TaskData::recvEvent(int type) {
 
 void TaskData::init() {
     DataManager::addReceiveInitData();
+    clearAll();
+    listen(true);
+}
+
+void TaskData::listen(bool on) {
+    EventManager::listen(recvEvent(TaskPack::RECV_DATA), rt::listener(&TaskData::onData), on);
+    EventManager::listen(recvEvent(TaskPack::RECV_UPDATE), rt::listener(&TaskData::onUpdate), on);
+    EventManager::listen(recvEvent(TaskPack::DEL_TASK), rt::listener(&TaskData::onDel), on);
+    EventManager::listen(recvEvent(TaskPack::DEL_TASK_OVER), rt::listener(&TaskData::onDelOver), on);
+}
+
+void TaskData::clearAll() {
     allData.clear();
     data.clear();
     enableGetData.clear();
     dataTableIdKey.clear();
     completeTableIdKey.clear();
     isFirstData = true;
-    EventManager::addEventListener(recvEvent(TaskPack::RECV_DATA), rt::listener(&TaskData::onData));
-    EventManager::addEventListener(recvEvent(TaskPack::RECV_UPDATE), rt::listener(&TaskData::onUpdate));
-    EventManager::addEventListener(recvEvent(TaskPack::DEL_TASK), rt::listener(&TaskData::onDel));
-    EventManager::addEventListener(recvEvent(TaskPack::DEL_TASK_OVER), rt::listener(&TaskData::onDelOver));
 }
 
 std::shared_ptr<TaskVO> TaskData::getTask(int tableId) {
@@ -271,14 +279,6 @@ std::vector<std::shared_ptr<PrizeVO>> TaskData::getPrizeData(const TaskTableVO& 
 }
 
 void TaskData::reset() {
-    EventManager::removeEventListener(recvEvent(TaskPack::RECV_DATA), rt::listener(&TaskData::onData));
-    EventManager::removeEventListener(recvEvent(TaskPack::RECV_UPDATE), rt::listener(&TaskData::onUpdate));
-    EventManager::removeEventListener(recvEvent(TaskPack::DEL_TASK), rt::listener(&TaskData::onDel));
-    EventManager::removeEventListener(recvEvent(TaskPack::DEL_TASK_OVER), rt::listener(&TaskData::onDelOver));
-    allData.clear();
-    data.clear();
-    enableGetData.clear();
-    dataTableIdKey.clear();
-    completeTableIdKey.clear();
-    isFirstData = true;
+    listen(false);
+    clearAll();
 }

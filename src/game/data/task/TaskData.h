@@ -79,6 +79,9 @@ private:
     static void onUpdate(const rt::Value& payload);
     static void onDel(const rt::Value& payload);
     static void onDelOver(const rt::Value& payload);
+    static void listen(bool on);
+    // Empties every list, as before the first data.
+    static void clearAll();
 
     static void removeTask(int tableId);
     // Takes a held task out of all its lists, with no event and no record of

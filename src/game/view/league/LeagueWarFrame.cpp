@@ -295,18 +295,18 @@ void LeagueWarFrame::onChallengeList() {
             true);
     const auto& own = LeagueData::selfLeagueVO;
     const double now = nowSeconds();
-    proState_ = PRO_NONE;
+    int state = PRO_NONE;
     if (own && own->loseProTime > now) {
-        proState_ = PRO_LOSE;
+        state = PRO_LOSE;
     } else if (own && own->avoidWarTime > now) {
-        proState_ = PRO_AVOID;
+        state = PRO_AVOID;
     }
-    tickProtection();
+    showProtection(state);
 }
 
-// The panel of the protection state, its time left counted down on the
-// second's tick until it runs out.
-void LeagueWarFrame::tickProtection() {
+// The panel of the protection state, its time counted down each second.
+void LeagueWarFrame::showProtection(int state) {
+    proState_ = state;
     setPanelFrame(panelFrame(proState_));
     if (!panelTicking_)
         EventManager::addEventListener(TimeManager::TIME_UPDATE,
@@ -429,8 +429,7 @@ void LeagueWarFrame::buyProtection() {
                              if (alive.expired() || !endWaitFor()) return;
                              switch (reply[0].toInt()) {
                                  case 0:
-                                     proState_ = PRO_AVOID;
-                                     tickProtection();
+                                     showProtection(PRO_AVOID);
                                      break;
                                  case -1:
                                      Message::show(msg(NO_WEALTH_MSG));

@@ -96,7 +96,7 @@ private:
     void askChallengeList();
     void onChallengeList();
     void showEnterView();
-    void tickProtection();
+    void showProtection(int state);
     void onPanelTick(const rt::Value& = rt::Value());
     void onCountdownTick(const rt::Value& = rt::Value());
     void stopTicks();

@@ -15,3 +15,15 @@ TEST(TileIndexTest, ReadsTheNumberAfterTheTilePrefixAndNothingElse) {
     };
     for (const auto& c : cases) EXPECT_EQ(tileIndex(c.name), c.index) << c.name;
 }
+
+TEST(TileIndexTest, ReadsThePartNumberRightAfterItsPrefix) {
+    const struct {
+        std::string_view name;
+        int index;
+    } cases[] = {
+        {"icon_0", 0},   {"icon_12", 12},   {"icon_1234", 1234}, {"icon_12345", -1},
+        {"icon_", -1},   {"icon", -1},      {"icon_1a", -1},     {"icon_-1", -1},
+        {"icon_+1", -1}, {"my_icon_1", -1}, {"lock_1", -1},      {"icon_ 1", -1},
+    };
+    for (const auto& c : cases) EXPECT_EQ(indexAfter(c.name, "icon_"), c.index) << c.name;
+}

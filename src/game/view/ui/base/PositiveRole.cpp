@@ -2,31 +2,20 @@
 
 #include <utility>
 
-#include "engine/event/EventManager.h"
-#include "engine/manager/UiLoader.h"
-#include "game/Config.h"
 #include "game/view/ui/base/RoleClip.h"
 
-PositiveRole::PositiveRole(std::shared_ptr<rt::DisplayObjectContainer> parent) : parent(std::move(parent)) {}
-
-PositiveRole::~PositiveRole() {
-    stopWaiting();
-}
+PositiveRole::PositiveRole(std::shared_ptr<rt::DisplayObjectContainer> parent)
+    : RoleFigure(std::move(parent), ROLE_URL, CLASS_PREFIX) {}
 
 std::string PositiveRole::movieUrl(int roleStyle) {
-    return Config::ASSET_UI_URL + std::string(ROLE_URL) + std::to_string(roleStyle) + ".skn";
+    return RoleFigure::movieUrl(ROLE_URL, roleStyle);
 }
 
 void PositiveRole::setup(int roleStyle, int weaponStyle) {
     if (roleStyle != this->roleStyle) {
-        stopWaiting();
-        this->roleStyle = roleStyle;
+        // Before the load: a movie already in makes the figure inside it.
         this->weaponStyle = weaponStyle;
-        loadingUrl = movieUrl(roleStyle);
-        // Registered first: a movie loaded before answers inside load().
-        EventManager::addEventListener(UiLoader::eventOf(loadingUrl),
-                                       rt::listener(this, &PositiveRole::onLoaded));
-        UiLoader::load(loadingUrl);
+        load(roleStyle);
         return;
     }
     // The body of this style is still on its way; it will take the styles.
@@ -49,35 +38,7 @@ void PositiveRole::setup(int roleStyle, int weaponStyle) {
     }
 }
 
-void PositiveRole::setPoint(double x, double y) {
-    this->x = x;
-    this->y = y;
-    if (!role) return;
-    role->setX(x);
-    role->setY(y);
-}
-
-void PositiveRole::hide() {
-    if (!loadingUrl.empty()) {
-        stopWaiting();
-        // Forgotten, so the next setup of this style loads and shows again.
-        roleStyle = 0;
-    }
-    RoleClip::remove(role);
-    RoleClip::remove(avatar);
-}
-
-void PositiveRole::onLoaded(const rt::Value&) {
-    stopWaiting();
-    RoleClip::remove(role);
-    role = RoleClip::make(std::string(CLASS_PREFIX) + std::to_string(roleStyle));
-    if (role) {
-        role->setX(x);
-        role->setY(y);
-        role->setMouseEnabled(false);
-        role->setMouseChildren(false);
-        if (parent) parent->addChild(role);
-    }
+void PositiveRole::made() {
     RoleClip::remove(avatar);
     avatar = makeAvatar();
     if (role) role->gotoAndPlay(1);
@@ -85,11 +46,8 @@ void PositiveRole::onLoaded(const rt::Value&) {
     if (role && avatar) role->addChild(avatar);
 }
 
-void PositiveRole::stopWaiting() {
-    if (loadingUrl.empty()) return;
-    EventManager::removeEventListener(UiLoader::eventOf(loadingUrl),
-                                      rt::listener(this, &PositiveRole::onLoaded));
-    loadingUrl.clear();
+void PositiveRole::hidden() {
+    RoleClip::remove(avatar);
 }
 
 std::shared_ptr<rt::MovieClip> PositiveRole::makeAvatar() const {

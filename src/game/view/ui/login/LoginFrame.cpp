@@ -44,12 +44,8 @@ LoginFrame::~LoginFrame() {
 }
 
 void LoginFrame::show() {
-    auto host = parent_.lock();
-    if (!host || !skin) return;
-    host->addChild(skin);
-    touch->start();
+    if (!PanelSlide::enter(parent_, skin, touch, SLIDE_MS)) return;
     isShowing_ = true;
-    PanelSlide::in(skin, SLIDE_MS);
     // The password is this process's own, typed earlier; it goes only into
     // the masked field, and is empty after a restart.
     if (nameTxt) {

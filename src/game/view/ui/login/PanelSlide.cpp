@@ -4,8 +4,9 @@
 #include <utility>
 
 #include "engine/system/StageManager.h"
+#include "engine/touch/Touch.h"
 #include "engine/ui/tweenStyle/QvTween.h"
-#include "runtime/display/DisplayObject.h"
+#include "runtime/display/DisplayObjectContainer.h"
 
 void PanelSlide::in(const std::shared_ptr<rt::DisplayObject>& skin, int ms) {
     QvTween::del(skin.get());
@@ -13,6 +14,17 @@ void PanelSlide::in(const std::shared_ptr<rt::DisplayObject>& skin, int ms) {
     skin->setY(0);
     skin->setAlpha(0);
     QvTween::to(skin, ms, {{"x", 0}, {"alpha", 1}});
+}
+
+bool PanelSlide::enter(const std::weak_ptr<rt::DisplayObjectContainer>& parent,
+                       const std::shared_ptr<rt::DisplayObjectContainer>& skin,
+                       const std::shared_ptr<Touch>& touch, int ms) {
+    auto host = parent.lock();
+    if (!host || !skin) return false;
+    host->addChild(skin);
+    if (touch) touch->start();
+    in(skin, ms);
+    return true;
 }
 
 void PanelSlide::out(const std::shared_ptr<rt::DisplayObject>& skin, int ms, rt::Callback done) {

@@ -49,11 +49,7 @@ QueueUpFrame::~QueueUpFrame() {
 
 void QueueUpFrame::show() {
     iFlag = 1;
-    auto host = parent_.lock();
-    if (!host || !skin) return;
-    host->addChild(skin);
-    touch->start();
-    PanelSlide::in(skin, SLIDE_MS);
+    PanelSlide::enter(parent_, skin, touch, SLIDE_MS);
 }
 
 void QueueUpFrame::hide() {

@@ -60,13 +60,9 @@ RegFrame::~RegFrame() {
 }
 
 void RegFrame::show() {
-    auto host = parent_.lock();
-    if (!host || !skin) return;
-    host->addChild(skin);
-    touch->start();
+    if (!PanelSlide::enter(parent_, skin, touch, SLIDE_MS)) return;
     reset();
     isShowing_ = true;
-    PanelSlide::in(skin, SLIDE_MS);
     watch(true);
 }
 

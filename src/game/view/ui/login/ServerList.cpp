@@ -44,12 +44,8 @@ ServerList::~ServerList() {
 }
 
 void ServerList::show() {
-    auto host = parent_.lock();
-    if (!host || !skin) return;
-    host->addChild(skin);
-    touch->start();
+    if (!PanelSlide::enter(parent_, skin, touch, SLIDE_MS)) return;
     isShowing_ = true;
-    PanelSlide::in(skin, SLIDE_MS);
     rt::Value servers = rt::Value::array();
     for (const auto& server : LoginData::serverList) servers.asArray()->push(rt::Value(server));
     list->update(servers, 0);

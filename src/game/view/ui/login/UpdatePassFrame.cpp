@@ -62,14 +62,10 @@ UpdatePassFrame::~UpdatePassFrame() {
 }
 
 void UpdatePassFrame::show() {
-    auto host = parent_.lock();
-    if (!host || !skin) return;
-    host->addChild(skin);
-    touch->start();
+    if (!PanelSlide::enter(parent_, skin, touch, SLIDE_MS)) return;
     reset(false);
     if (nameTxt) nameTxt->setText(LoginData::name);
     isShowing_ = true;
-    PanelSlide::in(skin, SLIDE_MS);
     watch(true);
 }
 

@@ -147,37 +147,29 @@ void BaseTips::beginRows() {
 }
 
 rt::TextField* BaseTips::addTxtRow(std::string_view html) {
-    if (txtUsed_ >= TXT_NUM || !txtList[txtUsed_]) return nullptr;
-    rt::TextField& field = *txtList[txtUsed_++];
-    // The field is shared: a panel before may have left it wrapping.
-    field.setWordWrap(false);
-    field.setMultiline(false);
-    field.setHtmlText(html);
-    UiConfig::setTextFont(field);
-    const int textW = static_cast<int>(field.textWidth());
-    const int textH = static_cast<int>(field.textHeight());
-    field.setX(OUT_FRAME_DISTANCE_X);
-    field.setY(rowY);
-    field.setWidth(textW + WIDTH_ADD);
-    field.setHeight(textH + 20);
-    addChild(txtList[txtUsed_ - 1]);
-    rowY += textH + ROW_DISTANCE;
-    rowW = std::max(rowW, textW);
-    return &field;
+    return addRow(html, std::nullopt);
 }
 
 rt::TextField* BaseTips::addWrapTxtRow(std::string_view html, int width) {
+    return addRow(html, width);
+}
+
+// A wrapping row keeps the width it is given; a single line is as wide as
+// its text.
+rt::TextField* BaseTips::addRow(std::string_view html, std::optional<int> wrapWidth) {
     if (txtUsed_ >= TXT_NUM || !txtList[txtUsed_]) return nullptr;
     rt::TextField& field = *txtList[txtUsed_++];
-    field.setWordWrap(true);
-    field.setMultiline(true);
-    field.setWidth(width);
+    // The field is shared: a panel before may have left it wrapping, or not.
+    field.setWordWrap(wrapWidth.has_value());
+    field.setMultiline(wrapWidth.has_value());
+    if (wrapWidth) field.setWidth(*wrapWidth);
     field.setHtmlText(html);
     UiConfig::setTextFont(field);
     const int textW = static_cast<int>(field.textWidth());
     const int textH = static_cast<int>(field.textHeight());
     field.setX(OUT_FRAME_DISTANCE_X);
     field.setY(rowY);
+    if (!wrapWidth) field.setWidth(textW + WIDTH_ADD);
     field.setHeight(textH + 20);
     addChild(txtList[txtUsed_ - 1]);
     rowY += textH + ROW_DISTANCE;

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -114,6 +115,8 @@ protected:
     static void setOutFrameSize(int w, int h);
 
 private:
+    rt::TextField* addRow(std::string_view html, std::optional<int> wrapWidth);
+
     int txtUsed_ = 0;
     int linesUsed_ = 0;
 

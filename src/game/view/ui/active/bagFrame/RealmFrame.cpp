@@ -12,13 +12,12 @@
 #include "game/data/player/PlayerData.h"
 #include "game/data/player/RealmData.h"
 #include "game/data/table/RealmTable.h"
-#include "game/view/ui/UiConfig.h"
+#include "game/view/ui/active/skill/SkillText.h"
 #include "game/view/ui/progress/SmallLoading.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/Event.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/skin/ClassRegistry.h"
-#include "runtime/text/TextField.h"
 
 namespace {
 
@@ -27,19 +26,6 @@ enum StepFrame { STEP = 1, CONDITION = 2, TOP = 3 };
 
 std::string font(std::string_view colour, std::string_view text) {
     return "<font color='" + std::string(colour) + "'>" + std::string(text) + "</font>";
-}
-
-void setText(const std::shared_ptr<rt::DisplayObjectContainer>& in, std::string_view name,
-             std::string_view text, bool html = false) {
-    if (!in) return;
-    auto field = in->getChild<rt::TextField>(name);
-    if (!field) return;
-    if (html) {
-        field->setHtmlText(text);
-    } else {
-        field->setText(text);
-    }
-    UiConfig::setTextFont(*field);
 }
 
 bool isTop() {
@@ -92,16 +78,17 @@ void RealmFrame::update() {
     if (!skin_) return;
     const int mainLv = RealmData::mainLv;
     const int minorLv = RealmData::minorLv;
-    setText(skin_, "lvTxt",
-            minorLv == 0 ? std::string() : NumToString::oneSmall(minorLv) + LanguageConfig::getMsg(693));
-    setText(skin_, "nameTxt", RealmData::getRealmName());
+    SkillText::set(
+        skin_, "lvTxt",
+        minorLv == 0 ? std::string() : NumToString::oneSmall(minorLv) + LanguageConfig::getMsg(693));
+    SkillText::set(skin_, "nameTxt", RealmData::getRealmName());
     for (int i = 0; i < 10; ++i) {
         auto tile = skin_->getChild<rt::MovieClip>("tile_" + std::to_string(i));
         if (!tile) continue;
         tile->gotoAndStop(i < mainLv - 1 ? PASSED : i == mainLv - 1 ? CURRENT : AHEAD);
     }
     updateStepArea();
-    setText(skin_, "attrTxt", attrText(), true);
+    SkillText::set(skin_, "attrTxt", attrText(), true);
 }
 
 void RealmFrame::updateStepArea() {
@@ -119,15 +106,16 @@ void RealmFrame::updateStepArea() {
     }
     if (PlayerData::lv() < next->needLv) {
         mc_->gotoAndStop(CONDITION);
-        setText(mc_, "conditionTxt",
-                font("#FF0000", LanguageConfig::getMsg(205)) +
-                    font("#22FF2E", std::to_string(next->needLv) + LanguageConfig::getMsg(99999)),
-                true);
+        SkillText::set(mc_, "conditionTxt",
+                       font("#FF0000", LanguageConfig::getMsg(205)) +
+                           font("#22FF2E", std::to_string(next->needLv) + LanguageConfig::getMsg(99999)),
+                       true);
         return;
     }
     mc_->gotoAndStop(STEP);
     const bool enough = PlayerData::learn() >= next->needLearn;
-    setText(mc_, "numTxt", font(enough ? "#FFFFFF" : "#FF0000", std::to_string(next->needLearn)), true);
+    SkillText::set(mc_, "numTxt", font(enough ? "#FFFFFF" : "#FF0000", std::to_string(next->needLearn)),
+                   true);
     if (auto btn = mc_->getChild<TouchBtn>("lvBtn")) btn->setDisable(!enough);
 }
 

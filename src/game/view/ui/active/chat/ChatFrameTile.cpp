@@ -14,7 +14,6 @@
 #include "runtime/display/InteractiveObject.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Sprite.h"
-#include "runtime/skin/ClassRegistry.h"
 #include "runtime/text/TextField.h"
 #include "runtime/text/Utf8.h"
 
@@ -55,18 +54,6 @@ std::string nameHtml(const ChatVO& vo, int own) {
 
 ChatFrameTile::~ChatFrameTile() {
     if (touch_) touch_->stop();
-}
-
-std::vector<ChatFrameTile::Code> ChatFrameTile::codes(std::u32string_view text) {
-    std::vector<Code> out;
-    for (size_t i = 0; i + 2 < text.size(); ++i) {
-        const char32_t a = text[i + 1], b = text[i + 2];
-        if (text[i] == U'#' && a >= U'0' && a <= U'2' && b >= U'0' && b <= U'9') {
-            out.push_back({i, int(a - U'0') * 10 + int(b - U'0')});
-            i += 2;
-        }
-    }
-    return out;
 }
 
 std::string ChatFrameTile::lineHtml(const ChatVO& vo, int own) {
@@ -128,34 +115,14 @@ rt::Value ChatFrameTile::data() const {
     return data_ ? rt::Value(data_) : rt::Value::null();
 }
 
-std::string ChatFrameTile::messageHtml(std::u32string_view text, const std::vector<Code>& found,
-                                       size_t cut) const {
-    std::string html;
-    size_t next = 0;
-    const size_t end = std::min(cut, text.size());
-    for (size_t i = 0; i < end;) {
-        if (next < found.size() && found[next].at == i) {
-            html += exprSlot_;
-            i += 3;
-            ++next;
-            continue;
-        }
-        html += StringUtil::escapeHtml(rt::Utf8::encode(text.substr(i, 1)));
-        ++i;
-    }
-    return html;
-}
-
 // Each picture stands over its slot: the width of the laid-out line before
 // the slot, measured on the tile's own field, plus half a slot.
 void ChatFrameTile::placeExpressions(const std::string& before, std::u32string_view text,
-                                     const std::vector<Code>& found) {
-    for (const Code& code : found) {
-        if (code.number > MAX_PICTURE) continue;
-        auto picture =
-            rt::ClassRegistry::instance().create(std::string(EXPRESSION_CLASS) + std::to_string(code.number));
+                                     const std::vector<ChatExpression::Code>& found) {
+    for (const ChatExpression::Code& code : found) {
+        auto picture = ChatExpression::picture(code);
         if (!picture) continue;
-        const int x = measure(before + messageHtml(text, found, code.at));
+        const int x = measure(before + ChatExpression::html(text, found, exprSlot_, code.at));
         picture->setX(x + EXPR_WIDTH / 2);
         picture->setY(exprY_);
         untouchable(picture);
@@ -180,7 +147,7 @@ void ChatFrameTile::draw() {
         before += nameHtml(vo, ownServerId()) + ":";
     }
     const std::u32string text = rt::Utf8::decode(vo.desc);
-    const std::vector<Code> found = codes(text);
+    const std::vector<ChatExpression::Code> found = ChatExpression::codes(text);
     placeExpressions(before, text, found);
     const bool named = !vo.isTwoLine && !vo.name.empty();
     // The badge and the name stand where the laid-out label ends, so a tile
@@ -188,7 +155,7 @@ void ChatFrameTile::draw() {
     const int badgeX = named ? measure(labelHtml(vo)) : 0;
     const int nameX = named ? measure(labelHtml(vo) + (vo.vipLv != 0 ? vipSlot_ : std::string())) : 0;
     const int nameWidth = named ? measure(nameHtml(vo, ownServerId())) : 0;
-    txt_->setHtmlText(before + messageHtml(text, found, text.size()));
+    txt_->setHtmlText(before + ChatExpression::html(text, found, exprSlot_));
     UiConfig::setTextFont(*txt_);
     for (const auto& picture : expressions_) box_->addChild(picture);
     if (!named) return;

@@ -8,6 +8,7 @@
 #include "engine/event/EventName.h"
 #include "engine/ui/list/BaseUiTile.h"
 #include "game/data/vo/ChatVO.h"
+#include "game/view/ui/active/chat/ChatExpression.h"
 #include "runtime/value/Value.h"
 
 class Touch;
@@ -24,10 +25,8 @@ class TextField;
 // tappable) and the message; a continuation line shows the message alone.
 // A system line is all in the system colour and carries no name.
 //
-// Expression codes ("#" and two digits, 00 to 29) in a player's message
-// become 40-pixel slots: codes 00 to 21 put their picture over the slot,
-// the others leave it empty. Codes are found in the player's text before it
-// is escaped, so the markup's own colours can never be taken for one.
+// Expression codes (ChatExpression) in a player's message become 40-pixel
+// slots with their picture over them.
 //
 // A tap on the name dispatches "chat_show_social" with {uid, x, y}, the tap
 // point in design units; a horn sender on another server cannot be looked
@@ -36,17 +35,10 @@ class ChatFrameTile : public BaseUiTile {
 public:
     static constexpr EventName SHOW_SOCIAL = "chat_show_social";
     static constexpr std::string_view SYSTEM_COLOR = "#FEC515";
-    static constexpr std::string_view EXPRESSION_CLASS = "asset.ui.active.chatMc.Expression";
     static constexpr int EXPR_WIDTH = 40;
-    static constexpr int MAX_PICTURE = 21;
     static constexpr int LABEL_END = 92;
     static constexpr int NAME_HEIGHT = 26;
     static constexpr uint32_t UNDERLINE_COLOR = 209437;
-
-    struct Code {
-        size_t at;
-        int number;
-    };
 
     ~ChatFrameTile() override;
 
@@ -64,8 +56,6 @@ public:
     // The line's markup as text: players' texts escaped, a system message
     // kept as the markup its sender wrote, expression codes as typed.
     static std::string lineHtml(const ChatVO& vo, int ownServerId);
-    // The expression codes of a text, in order, by character index.
-    static std::vector<Code> codes(std::u32string_view text);
 
     const std::shared_ptr<ChatVO>& line() const { return data_; }
     const std::shared_ptr<rt::TextField>& txt() const { return txt_; }
@@ -75,9 +65,8 @@ public:
 
 private:
     void draw();
-    std::string messageHtml(std::u32string_view text, const std::vector<Code>& found, size_t cut) const;
     void placeExpressions(const std::string& before, std::u32string_view text,
-                          const std::vector<Code>& found);
+                          const std::vector<ChatExpression::Code>& found);
     void showNameArea(int x, int w);
     void onClick(const rt::Value&);
     int measure(const std::string& html);

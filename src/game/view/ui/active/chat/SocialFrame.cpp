@@ -2,9 +2,7 @@
 
 #include "engine/event/EventManager.h"
 #include "engine/system/StageManager.h"
-#include "engine/touch/StagePointerEvent.h"
 #include "engine/touch/Touch.h"
-#include "engine/touch/TouchStageEvent.h"
 #include "engine/ui/message/Message.h"
 #include "game/LanguageConfig.h"
 #include "game/data/player/AloneChatSharedObject.h"
@@ -53,9 +51,6 @@ SocialFrame::SocialFrame(bool removeOption) : removeOption_(removeOption) {
 
 SocialFrame::~SocialFrame() {
     if (touch_) touch_->stop();
-    if (listening_)
-        EventManager::removeEventListener(TouchStageEvent::STAGE_TOUCH_BEGIN,
-                                          rt::listener(this, &SocialFrame::onStageTouch));
 }
 
 bool SocialFrame::isShow() const {
@@ -70,19 +65,11 @@ void SocialFrame::show(const std::shared_ptr<BaseRoleVO>& baseRoleVO, double x, 
     if (auto chatMc = skin_->getChild<rt::MovieClip>("chatMc")) chatMc->gotoAndStop(removeOption_ ? 2 : 1);
     place(x, y);
     draw();
-    if (!listening_) {
-        listening_ = true;
-        EventManager::addEventListener(TouchStageEvent::STAGE_TOUCH_BEGIN,
-                                       rt::listener(this, &SocialFrame::onStageTouch));
-    }
+    outside_.start(this, skin_.get(), [this] { hide(); });
 }
 
 void SocialFrame::hide() {
-    if (listening_) {
-        listening_ = false;
-        EventManager::removeEventListener(TouchStageEvent::STAGE_TOUCH_BEGIN,
-                                          rt::listener(this, &SocialFrame::onStageTouch));
-    }
+    outside_.stop();
     if (touch_) touch_->stop();
     if (skin_ && skin_->parent()) skin_->parent()->removeChild(skin_.get());
 }
@@ -108,13 +95,6 @@ void SocialFrame::drawCard(rt::DisplayObjectContainer& card, const BaseRoleVO& r
     }
     grey(card.getChildByName("addTeamBtn"), role.camp != PlayerData::camp());
     grey(card.getChildByName("PvpBtn"), !FunOpenData::isOpen(FunOpenConfig::PVP));
-}
-
-void SocialFrame::onStageTouch(const rt::Value& event) {
-    auto pressed = event.native<StagePointerEvent>();
-    for (const rt::DisplayObject* at = pressed ? pressed->target.get() : nullptr; at; at = at->parent())
-        if (at == skin_.get()) return;
-    hide();
 }
 
 void SocialFrame::onClick(const rt::Value& target) {

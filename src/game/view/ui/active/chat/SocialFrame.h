@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/event/EventName.h"
+#include "engine/touch/PressOutside.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
@@ -55,7 +56,6 @@ private:
     void draw();
     void place(double x, double y);
     void onClick(const rt::Value& target);
-    void onStageTouch(const rt::Value& event);
     void removePartner();
     void pvpChallenge();
 
@@ -63,7 +63,7 @@ private:
     std::shared_ptr<Touch> touch_;
     std::shared_ptr<BaseRoleVO> role_;
     bool removeOption_;
-    bool listening_ = false;
+    PressOutside outside_;
 };
 
 }  // namespace chat

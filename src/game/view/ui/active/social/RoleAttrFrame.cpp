@@ -7,7 +7,6 @@
 #include "engine/util/StringUtil.h"
 #include "engine/util/TimeUtils.h"
 #include "game/LanguageConfig.h"
-#include "game/data/DataIdTo.h"
 #include "game/data/player/FriendData.h"
 #include "game/data/player/PlayerData.h"
 #include "game/data/player/funOpenData/FunOpenConfig.h"
@@ -17,6 +16,7 @@
 #include "game/view/ui/UiConfig.h"
 #include "game/view/ui/active/skill/SkillText.h"
 #include "game/view/ui/active/social/FriendIntimacy.h"
+#include "game/view/ui/active/social/RoleAttrTexts.h"
 #include "game/view/ui/active/social/Social.h"
 #include "game/view/ui/base/PositiveRole.h"
 #include "runtime/display/DisplayObjectContainer.h"
@@ -94,17 +94,7 @@ void RoleAttrFrame::draw() {
     const BaseRoleVO& role = *entry.baseRole;
     if (auto intimate = skin_->getChild<rt::DisplayObjectContainer>("intimateMc"))
         FriendIntimacy::draw(*intimate, bar_, entry);
-    setText("nameTxt", role.name);
-    setText("lvTxt", std::to_string(role.lv) + msg(MSG_LEVEL));
-    setText("strengthTxt", std::to_string(role.strength));
-    setText("teamNumTxt", role.teamerName.empty() ? msg(MSG_NO_TEAMMATE) : role.teamerName);
-    setText("gangTxt", DataIdTo::gangIdToString(role.gangId).value_or(""));
-    setText("guildTxt",
-            role.guildName.empty()
-                ? ""
-                : StringUtil::setColor("＜" + StringUtil::escapeHtml(role.guildName) + "＞", "#66B3FF"),
-            true);
-    if (auto camp = skin_->getChild<rt::MovieClip>("campMc")) camp->gotoAndStop(role.camp);
+    RoleAttrTexts::draw(skin_, role);
     if (vipMc_) {
         vipMc_->setVisible(role.vip != 0);
         if (auto clip = std::dynamic_pointer_cast<rt::MovieClip>(vipMc_); clip && role.vip != 0)

@@ -24,7 +24,7 @@ class RoleAttrFrame : public rt::Object {
 public:
     static constexpr int TEAM = 1, FRIEND = 2, OTHER = 3, HOSTILITY_CAMP_FRIEND = 4, HOSTILITY_CAMP_OTHER = 5;
     static constexpr EventName SHOW_GIFT_FRAME = "socialShowGiftFrame";
-    static constexpr int MSG_LEVEL = 99999, MSG_NO_TEAMMATE = 191, MSG_TEAM_MATE = 994, MSG_FRIEND = 995;
+    static constexpr int MSG_TEAM_MATE = 994, MSG_FRIEND = 995;
     static constexpr int MSG_STRANGER = 996, MSG_ONLINE = 458, MSG_OFFLINE = 997;
     static constexpr int MSG_VISIT_LOCKED = 1248, MSG_COMPLETE_TASK = 1252, MSG_NOT_OPEN_YET = 99996;
 

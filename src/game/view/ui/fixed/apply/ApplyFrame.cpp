@@ -15,8 +15,8 @@
 #include "game/data/task/TaskEventData.h"
 #include "game/data/vo/BaseRoleVO.h"
 #include "game/data/vo/FriendRoleVO.h"
-#include "game/view/ui/UiConfig.h"
 #include "game/view/ui/active/FrameClass.h"
+#include "game/view/ui/active/skill/SkillText.h"
 #include "game/view/ui/base/PositiveRole.h"
 #include "game/view/ui/fixed/apply/ApplyBtn.h"
 #include "game/view/ui/fixed/apply/ApplyHeadTile.h"
@@ -29,7 +29,6 @@
 #include "runtime/display/Sprite.h"
 #include "runtime/io/Log.h"
 #include "runtime/skin/ClassRegistry.h"
-#include "runtime/text/TextField.h"
 #include "runtime/value/Conversions.h"
 
 using Applicants = std::vector<std::shared_ptr<FriendRoleVO>>;
@@ -209,14 +208,7 @@ void ApplyFrame::setSkinInfo(const std::shared_ptr<FriendRoleVO>& vo) {
         title->gotoAndStop(vo->teamState == -1 ? 2 : 1);
     if (auto camp = skin->getChild<rt::MovieClip>("campMc")) camp->gotoAndStop(role.camp == 1 ? 1 : 2);
     auto set = [&](std::string_view name, const std::string& text, bool html = false) {
-        auto field = skin->getChild<rt::TextField>(name);
-        if (!field) return;
-        if (html) {
-            field->setHtmlText(text);
-        } else {
-            field->setText(text);
-        }
-        UiConfig::setTextFont(*field);
+        SkillText::set(skin, name, text, html);
     };
     set("nameTxt", role.name);
     set("lvTxt", std::to_string(role.lv));

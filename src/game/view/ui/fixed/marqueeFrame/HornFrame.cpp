@@ -9,7 +9,6 @@
 #include "game/view/ui/PublicAsset.h"
 #include "game/view/ui/UiConfig.h"
 #include "runtime/display/MovieClip.h"
-#include "runtime/skin/ClassRegistry.h"
 #include "runtime/text/TextField.h"
 #include "runtime/text/Utf8.h"
 
@@ -52,18 +51,6 @@ HornFrame::~HornFrame() {
     if (moveMc_) QvTween::del(moveMc_.get());
 }
 
-std::vector<HornFrame::Code> HornFrame::codes(std::u32string_view text) {
-    std::vector<Code> out;
-    for (size_t i = 0; i + 2 < text.size(); ++i) {
-        const char32_t a = text[i + 1], b = text[i + 2];
-        if (text[i] == U'#' && a >= U'0' && a <= U'2' && b >= U'0' && b <= U'9') {
-            out.push_back({i, int(a - U'0') * 10 + int(b - U'0')});
-            i += 2;
-        }
-    }
-    return out;
-}
-
 std::string HornFrame::senderHtml(const ChatVO& vo, int own) {
     std::string html;
     if (vo.vipLv != 0) html += VIP_GAP;
@@ -74,21 +61,9 @@ std::string HornFrame::senderHtml(const ChatVO& vo, int own) {
     return html + ":";
 }
 
-std::string HornFrame::messageHtml(std::u32string_view text, const std::vector<Code>& codes, size_t cut) {
-    std::string html;
-    size_t next = 0;
-    const size_t end = std::min(cut, text.size());
-    for (size_t i = 0; i < end;) {
-        if (next < codes.size() && codes[next].at == i) {
-            html += EXPRESSION_GAP;
-            i += 3;
-            ++next;
-            continue;
-        }
-        html += StringUtil::escapeHtml(rt::Utf8::encode(text.substr(i, 1)));
-        ++i;
-    }
-    return html;
+std::string HornFrame::messageHtml(std::u32string_view text, const std::vector<ChatExpression::Code>& codes,
+                                   size_t cut) {
+    return ChatExpression::html(text, codes, EXPRESSION_GAP, cut);
 }
 
 void HornFrame::show(const std::shared_ptr<ChatVO>& vo) {
@@ -107,11 +82,9 @@ void HornFrame::show(const std::shared_ptr<ChatVO>& vo) {
 void HornFrame::decode() {
     const std::string head = senderHtml(*data_, ownServerId());
     const std::u32string text = rt::Utf8::decode(data_->desc);
-    const std::vector<Code> found = codes(text);
-    for (const Code& code : found) {
-        if (code.number > MAX_PICTURE) continue;
-        auto picture =
-            rt::ClassRegistry::instance().create(std::string(EXPRESSION_CLASS) + std::to_string(code.number));
+    const std::vector<ChatExpression::Code> found = ChatExpression::codes(text);
+    for (const ChatExpression::Code& code : found) {
+        auto picture = ChatExpression::picture(code);
         if (!picture) continue;
         txt_->setHtmlText(head + messageHtml(text, found, code.at));
         UiConfig::setTextFont(*txt_);

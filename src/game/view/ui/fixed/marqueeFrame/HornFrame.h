@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/data/vo/ChatVO.h"
+#include "game/view/ui/active/chat/ChatExpression.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
@@ -21,22 +22,13 @@ class TextField;
 // when it has scrolled off. A horn keeps scrolling while the marquee is
 // hidden, and the queue goes on from it.
 //
-// Expression codes ("#" and two digits, the first 0 to 2) become pictures
-// over a gap in the text; 22 to 29 leave the gap alone. Senders' names and
-// messages are the players' own and are escaped before they become markup.
+// Expression codes (ChatExpression) become pictures over a gap in the text.
+// Senders' names and messages are the players' own and are escaped before
+// they become markup.
 class HornFrame : public rt::Object {
 public:
-    static constexpr std::string_view EXPRESSION_CLASS = "asset.ui.active.chatMc.Expression";
-    static constexpr int MAX_PICTURE = 21;
     static constexpr double START_X = 500;
     static constexpr int SCROLL_FRAMES = 640;
-
-    // One expression code of a message: where it starts (in code points) and
-    // its number, 0 to 29.
-    struct Code {
-        size_t at;
-        int number;
-    };
 
     explicit HornFrame(std::shared_ptr<rt::DisplayObjectContainer> hornMc);
     ~HornFrame() override;
@@ -52,14 +44,12 @@ public:
     // A horn line that names a server other than the player's; a line that
     // names none is from the player's own server.
     static bool isOtherServer(const ChatVO& vo, int ownServerId);
-    // The expression codes of a message, in order.
-    static std::vector<Code> codes(std::u32string_view text);
     // The markup of the sender's part: the VIP gap, the sender in the camp
     // colour (with the server's name for another server's horn) and ":".
     static std::string senderHtml(const ChatVO& vo, int ownServerId);
     // The markup of the message with every code replaced by the gap of one
     // picture; `cut` ends it after that many code points of the message.
-    static std::string messageHtml(std::u32string_view text, const std::vector<Code>& codes,
+    static std::string messageHtml(std::u32string_view text, const std::vector<ChatExpression::Code>& codes,
                                    size_t cut = std::u32string_view::npos);
 
 private:

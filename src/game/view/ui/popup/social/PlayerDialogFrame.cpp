@@ -2,11 +2,8 @@
 
 #include <cmath>
 
-#include "engine/event/EventManager.h"
 #include "engine/system/StageManager.h"
-#include "engine/touch/StagePointerEvent.h"
 #include "engine/touch/Touch.h"
-#include "engine/touch/TouchStageEvent.h"
 #include "engine/ui/message/Message.h"
 #include "game/LanguageConfig.h"
 #include "game/data/map/MapRoleInfo.h"
@@ -45,9 +42,6 @@ PlayerDialogFrame::PlayerDialogFrame(const std::shared_ptr<rt::DisplayObjectCont
 
 PlayerDialogFrame::~PlayerDialogFrame() {
     if (touch_) touch_->stop();
-    if (listening_)
-        EventManager::removeEventListener(TouchStageEvent::STAGE_TOUCH_BEGIN,
-                                          rt::listener(this, &PlayerDialogFrame::onStageTouch));
 }
 
 void PlayerDialogFrame::show() {
@@ -58,21 +52,11 @@ void PlayerDialogFrame::show() {
     parent->addChild(skin_);
     place();
     draw();
-    // Registered after the opening tap has been handled, so that tap does not
-    // close the popup it opened.
-    if (!listening_) {
-        listening_ = true;
-        EventManager::addEventListener(TouchStageEvent::STAGE_TOUCH_BEGIN,
-                                       rt::listener(this, &PlayerDialogFrame::onStageTouch));
-    }
+    outside_.start(this, skin_.get(), [this] { close(); });
 }
 
 void PlayerDialogFrame::hide() {
-    if (listening_) {
-        listening_ = false;
-        EventManager::removeEventListener(TouchStageEvent::STAGE_TOUCH_BEGIN,
-                                          rt::listener(this, &PlayerDialogFrame::onStageTouch));
-    }
+    outside_.stop();
     if (touch_) touch_->stop();
     if (skin_ && skin_->parent()) skin_->parent()->removeChild(skin_.get());
 }
@@ -99,13 +83,6 @@ void PlayerDialogFrame::place() {
 
 void PlayerDialogFrame::draw() {
     chat::SocialFrame::drawCard(*skin_, *info_->baseRoleVO);
-}
-
-void PlayerDialogFrame::onStageTouch(const rt::Value& event) {
-    auto pressed = event.native<StagePointerEvent>();
-    for (const rt::DisplayObject* at = pressed ? pressed->target.get() : nullptr; at; at = at->parent())
-        if (at == skin_.get()) return;
-    close();
 }
 
 void PlayerDialogFrame::onClick(const rt::Value& target) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/touch/PressOutside.h"
 #include "game/view/ui/active/IChildFrame.h"
 #include "game/view/ui/active/chat/SocialFrame.h"
 #include "runtime/value/Object.h"
@@ -46,7 +47,6 @@ private:
     void place();
     void draw();
     void onClick(const rt::Value& target);
-    void onStageTouch(const rt::Value& event);
     void pvpChallenge(int uid);
     void close();
 
@@ -54,5 +54,5 @@ private:
     std::shared_ptr<rt::MovieClip> skin_;
     std::shared_ptr<Touch> touch_;
     std::shared_ptr<MapRoleInfo> info_;
-    bool listening_ = false;
+    PressOutside outside_;
 };

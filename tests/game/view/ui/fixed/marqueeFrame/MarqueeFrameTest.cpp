@@ -18,6 +18,7 @@
 #include "game/view/fight/FightMain.h"
 #include "game/view/ui/active/ActiveLayer.h"
 #include "game/view/ui/active/FrameClass.h"
+#include "game/view/ui/active/chat/ChatExpression.h"
 #include "game/view/ui/active/chat/ChatFrameTile.h"
 #include "game/view/ui/active/chat/ChatMainFrame.h"
 #include "game/view/ui/active/chat/SocialFrame.h"
@@ -132,7 +133,7 @@ TEST_F(MarqueeFrameTest, PlayersTextsAreEscapedBeforeTheyBecomeMarkup) {
          {ChatFrameTile::lineHtml(*vo, 3),
           HornFrame::senderHtml(*vo, 3) +
               HornFrame::messageHtml(rt::Utf8::decode(vo->desc),
-                                     HornFrame::codes(rt::Utf8::decode(vo->desc)))}) {
+                                     ChatExpression::codes(rt::Utf8::decode(vo->desc)))}) {
         SCOPED_TRACE(html);
         EXPECT_EQ(html.find("<b>"), std::string::npos);
         EXPECT_EQ(html.find("<i>"), std::string::npos);
@@ -218,7 +219,7 @@ TEST_F(MarqueeFrameTest, ExpressionCodes) {
     };
     for (const Case& c : cases) {
         std::vector<int> got;
-        for (const auto& code : HornFrame::codes(rt::Utf8::decode(c.text))) got.push_back(code.number);
+        for (const auto& code : ChatExpression::codes(rt::Utf8::decode(c.text))) got.push_back(code.number);
         EXPECT_EQ(got, c.numbers) << c.text;
     }
 }

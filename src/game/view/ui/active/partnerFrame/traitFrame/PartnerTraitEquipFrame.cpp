@@ -4,6 +4,7 @@
 
 #include "engine/event/EventManager.h"
 #include "engine/touch/Touch.h"
+#include "engine/ui/list/TileIndex.h"
 #include "engine/ui/list/TouchList.h"
 #include "engine/ui/message/Message.h"
 #include "engine/util/StringUtil.h"
@@ -49,17 +50,6 @@ constexpr int MSG_NO_RMB = 99995;
 
 std::string msg(int id) {
     return LanguageConfig::getMsg(id);
-}
-
-// The number after a prefix of a part's name, or -1.
-int indexAfter(const std::string& name, std::string_view prefix) {
-    if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) return -1;
-    int n = 0;
-    for (size_t i = prefix.size(); i < name.size(); ++i) {
-        if (name[i] < '0' || name[i] > '9' || n > 1000) return -1;
-        n = n * 10 + (name[i] - '0');
-    }
-    return n;
 }
 
 void untouchable(const std::shared_ptr<rt::DisplayObject>& part) {

@@ -1,13 +1,13 @@
 #include "game/view/ui/active/partnerFrame/traitFrame/PartnerTraitHarvestFrame.h"
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 
 #include "engine/event/EventManager.h"
 #include "engine/touch/Touch.h"
 #include "engine/ui/AutoTouchBtn.h"
 #include "engine/ui/TouchBtn.h"
+#include "engine/ui/list/TileIndex.h"
 #include "engine/ui/message/Message.h"
 #include "engine/util/StringUtil.h"
 #include "game/LanguageConfig.h"
@@ -45,15 +45,6 @@ constexpr int MSG_SPEND = 428;
 constexpr int MSG_INGOTS_TO_OPEN = 932;
 // The temporary cells hold harvested traits: flag 1 of a sale.
 constexpr int SALE_FROM_HARVEST = 1;
-
-// The number after the prefix of a part's name; -1 for another name.
-int indexAfter(std::string_view name, std::string_view prefix) {
-    if (name.substr(0, prefix.size()) != prefix) return -1;
-    const std::string_view digits = name.substr(prefix.size());
-    int index = -1;
-    auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
-    return error == std::errc() && end == digits.data() + digits.size() && index >= 0 ? index : -1;
-}
 
 const TraitTypeTableVO* houseRow(int index) {
     auto found = TraitTypeTable::data.find(index + 1);

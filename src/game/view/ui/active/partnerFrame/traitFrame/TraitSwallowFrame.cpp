@@ -6,6 +6,7 @@
 #include "engine/sound/SoundManager.h"
 #include "engine/system/StageManager.h"
 #include "engine/touch/Touch.h"
+#include "engine/ui/list/TileIndex.h"
 #include "engine/ui/list/TouchList.h"
 #include "engine/ui/message/Message.h"
 #include "engine/ui/progressBar/BaseProgressBar.h"
@@ -67,16 +68,6 @@ std::shared_ptr<TraitTableVO> rowOf(const rt::Value& record) {
 double uiScale() {
     const double s = ViewManager::ALL_LAYER ? ViewManager::ALL_LAYER->scaleX() : 1;
     return s == 0 ? 1 : s;
-}
-
-int indexAfter(const std::string& name, std::string_view prefix) {
-    if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) return -1;
-    int n = 0;
-    for (size_t i = prefix.size(); i < name.size(); ++i) {
-        if (name[i] < '0' || name[i] > '9' || n > 1000) return -1;
-        n = n * 10 + (name[i] - '0');
-    }
-    return n;
 }
 
 }  // namespace

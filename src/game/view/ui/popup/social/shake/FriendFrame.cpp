@@ -5,13 +5,12 @@
 #include "engine/touch/Touch.h"
 #include "engine/ui/list/TileIndex.h"
 #include "engine/ui/list/TouchList.h"
-#include "engine/util/StringUtil.h"
 #include "game/LanguageConfig.h"
-#include "game/data/DataIdTo.h"
 #include "game/data/player/PlayerData.h"
 #include "game/view/ui/UiConfig.h"
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/active/skill/SkillText.h"
+#include "game/view/ui/active/social/RoleAttrTexts.h"
 #include "game/view/ui/active/social/Social.h"
 #include "game/view/ui/base/PositiveRole.h"
 #include "game/view/ui/popup/PopupLayer.h"
@@ -116,17 +115,7 @@ void FriendFrame::setText(std::string_view name, const std::string& text, bool h
 void FriendFrame::drawDetails() {
     const FriendRoleVO& entry = *currentFriendRoleVO;
     const BaseRoleVO& role = *entry.baseRole;
-    setText("nameTxt", role.name);
-    setText("lvTxt", std::to_string(role.lv) + msg(MSG_LEVEL));
-    setText("strengthTxt", std::to_string(role.strength));
-    setText("teamNumTxt", role.teamerName.empty() ? msg(MSG_NO_TEAMMATE) : role.teamerName);
-    setText("gangTxt", DataIdTo::gangIdToString(role.gangId).value_or(""));
-    setText("guildTxt",
-            role.guildName.empty()
-                ? ""
-                : StringUtil::setColor("＜" + StringUtil::escapeHtml(role.guildName) + "＞", "#66B3FF"),
-            true);
-    if (auto camp = skin_->getChild<rt::MovieClip>("campMc")) camp->gotoAndStop(role.camp);
+    RoleAttrTexts::draw(skin_, role);
     setText("campTxt", msg(role.camp == 1 ? MSG_CAMP_ONE : MSG_CAMP_TWO));
     // A team mate or a friend keeps the set shown before.
     if (entry.teamState < 2 && entry.friendState < 2)

@@ -26,8 +26,7 @@ class FriendTile;
 class FriendFrame : public rt::Object {
 public:
     static constexpr std::string_view SKIN_CLASS = "asset.ui.active.FriendMc";
-    static constexpr int MSG_LEVEL = 99999, MSG_NO_TEAMMATE = 191, MSG_CAMP_ONE = 370, MSG_CAMP_TWO = 371,
-                         MSG_ONLINE = 458, MSG_OFFLINE = 997;
+    static constexpr int MSG_CAMP_ONE = 370, MSG_CAMP_TWO = 371, MSG_ONLINE = 458, MSG_OFFLINE = 997;
 
     explicit FriendFrame(std::shared_ptr<rt::DisplayObjectContainer> parent);
     ~FriendFrame() override;
