@@ -2,15 +2,14 @@
 
 namespace {
 
-constexpr std::string_view PREFIX = "tile_";
 constexpr size_t MOST_DIGITS = 3;
 
 }  // namespace
 
-int tileIndex(std::string_view name) {
-    const size_t at = name.find(PREFIX);
+int tileIndex(std::string_view name, std::string_view prefix) {
+    const size_t at = name.find(prefix);
     if (at == std::string_view::npos) return -1;
-    const std::string_view digits = name.substr(at + PREFIX.size());
+    const std::string_view digits = name.substr(at + prefix.size());
     if (digits.empty() || digits.size() > MOST_DIGITS) return -1;
     int n = 0;
     for (const char c : digits) {

@@ -15,3 +15,13 @@ TEST(TileIndexTest, ReadsTheNumberAfterTheTilePrefixAndNothingElse) {
     };
     for (const auto& c : cases) EXPECT_EQ(tileIndex(c.name), c.index) << c.name;
 }
+
+TEST(TileIndexTest, ReadsAPageTilesIconsByTheirOwnPrefix) {
+    const struct {
+        std::string_view name;
+        int index;
+    } cases[] = {
+        {"icon_1", 1}, {"icon_12", 12}, {"tile_3", -1}, {"icon_", -1}, {"icon_2x", -1},
+    };
+    for (const auto& c : cases) EXPECT_EQ(tileIndex(c.name, "icon_"), c.index) << c.name;
+}
