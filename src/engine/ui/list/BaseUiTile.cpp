@@ -16,5 +16,5 @@ void BaseUiTile::update(const rt::Value&) {}
 void BaseUiTile::clear() {}
 
 rt::Value BaseUiTile::data() const {
-    return rt::Value::null();
+    return item_;
 }

@@ -20,7 +20,6 @@ class DisplayObjectContainer;
 //         void setup(...) override { BaseUiTile::setup(skin, parent); title = ...; }
 //         void update(const rt::Value& item) override { item_ = item; title->setText(...); }
 //         void clear() override { item_ = rt::Value::null(); title->setText(""); }
-//         rt::Value data() const override { return item_; }
 //     };
 //
 // The tile holds its clip and the list skin; the list owns the tile.
@@ -35,11 +34,16 @@ public:
     virtual void update(const rt::Value& item);
     // Shows no item.
     virtual void clear();
-    // The item shown; null in the base.
+    // The item shown: item_, which a tile that keeps its item as it came
+    // sets in update and nulls in clear; a tile that keeps a record of its
+    // own answers that instead.
     virtual rt::Value data() const;
 
     std::shared_ptr<rt::DisplayObject> skin;
     std::shared_ptr<rt::DisplayObjectContainer> parent;
     int32_t width = 0;
     int32_t height = 0;
+
+protected:
+    rt::Value item_ = rt::Value::null();
 };

@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 
+#include "game/data/vo/EquAttrs.h"
 #include "game/data/vo/GoodsVO.h"
 #include "runtime/value/Value.h"
 
@@ -17,7 +18,7 @@
 //     14 teamAddNum   15-19 sockets 1-5   20 isWear (0/1 or a boolean)
 //     21 state "normal"/"temporary"   22 time in seconds   23 star 0-4
 //     24-28 the washed maxHp normalAtt magicAtt normalDef magicDef
-class EquVO : public GoodsVO {
+class EquVO : public GoodsVO, public EquAttrs {
 public:
     static constexpr size_t SERVER_SIZE = 29;
     static constexpr int GEM_MAX_NUM = 5;
@@ -27,16 +28,6 @@ public:
     // The row id in EquTable.
     int tableId = 0;
     int quality = 0;
-    int maxHp = 0;
-    int normalAtt = 0;
-    int magicAtt = 0;
-    int normalDef = 0;
-    int magicDef = 0;
-    int rageAdd = 0;
-    int agile = 0;
-    int hit = 0;
-    int block = 0;
-    int crit = 0;
     // The strengthen level; 0 for none.
     int addNum = 0;
     // Carried with the piece; nothing here reads it.

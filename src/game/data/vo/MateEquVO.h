@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "game/data/vo/EquAttrs.h"
 #include "game/data/vo/GoodsVO.h"
 #include "runtime/value/Value.h"
 
@@ -13,7 +14,7 @@
 // 3 quality 1-6, 4-13 maxHp normalAtt magicAtt normalDef magicDef rageAdd
 // agile hit block crit, 14 addNum 0-99, 15 isWear 0/1, 16 state, 17 exp,
 // 18 totalExp, 19 time in seconds.
-class MateEquVO : public GoodsVO {
+class MateEquVO : public GoodsVO, public EquAttrs {
 public:
     static constexpr size_t SERVER_SIZE = 20;
 
@@ -23,16 +24,6 @@ public:
     // The row id in MateEquipTable; the row is also the piece's level.
     int tableId = 0;
     int quality = 0;
-    int maxHp = 0;
-    int normalAtt = 0;
-    int magicAtt = 0;
-    int normalDef = 0;
-    int magicDef = 0;
-    int rageAdd = 0;
-    int agile = 0;
-    int hit = 0;
-    int block = 0;
-    int crit = 0;
     // The strengthening level; 0 for none.
     int addNum = 0;
     // 1 worn, 0 not.

@@ -5,22 +5,18 @@
 #include <vector>
 
 #include "game/data/table/ITableRow.h"
+#include "game/data/vo/BaseAttrs.h"
 
 // One step of a partner layer for one quality, a row of "mate_layer_table":
 // the bonuses held at the step, its will-stone cost and the partner level it
 // needs.
-class MateLayerTableVO : public ITableRow {
+class MateLayerTableVO : public ITableRow, public BaseAttrs {
 public:
     // 1 to 5.
     int layer = 0;
     // The step within the layer, from 1.
     int lv = 0;
     int quality = 0;
-    int maxHp = 0;
-    int normalAtt = 0;
-    int magicAtt = 0;
-    int normalDef = 0;
-    int magicDef = 0;
     // Will-stone colour (2 to 6) and count, joined by a comma.
     std::string needWill;
     // Partner level needed to reach the step.
@@ -32,14 +28,9 @@ public:
         if (f == "layer") return layer;
         if (f == "lv") return lv;
         if (f == "quality") return quality;
-        if (f == "maxHp") return maxHp;
-        if (f == "normalAtt") return normalAtt;
-        if (f == "magicAtt") return magicAtt;
-        if (f == "normalDef") return normalDef;
-        if (f == "magicDef") return magicDef;
         if (f == "needWill") return needWill;
         if (f == "needLv") return needLv;
         if (f == "rate") return rate;
-        return {};
+        return attrField(f);
     }
 };

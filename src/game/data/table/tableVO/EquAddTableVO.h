@@ -6,22 +6,18 @@
 
 #include "game/data/table/ITableRow.h"
 #include "game/data/table/TableRows.h"
+#include "game/data/vo/BaseAttrs.h"
 
 // One strengthen level of one kind of piece, a row of "equ_add_table": the
 // bonuses a piece at this level holds and the silver that strengthening a
 // piece to this level costs. A partner's piece has the same levels
 // (MateEquipAddTableVO), so both tables read their rows here.
-class EquAddTableVO : public ITableRow {
+class EquAddTableVO : public ITableRow, public BaseAttrs {
 public:
     int lv = 0;
     int quality = 0;
     int mainType = 0;
     int minorType = 0;
-    int maxHp = 0;
-    int normalAtt = 0;
-    int magicAtt = 0;
-    int normalDef = 0;
-    int magicDef = 0;
     // Silver to strengthen to this level.
     int needMoney = 0;
 
@@ -44,12 +40,7 @@ public:
         if (f == "quality") return quality;
         if (f == "mainType") return mainType;
         if (f == "minorType") return minorType;
-        if (f == "maxHp") return maxHp;
-        if (f == "normalAtt") return normalAtt;
-        if (f == "magicAtt") return magicAtt;
-        if (f == "normalDef") return normalDef;
-        if (f == "magicDef") return magicDef;
         if (f == "needMoney") return needMoney;
-        return {};
+        return attrField(f);
     }
 };

@@ -5,22 +5,18 @@
 #include <vector>
 
 #include "game/data/table/ITableRow.h"
+#include "game/data/vo/BaseAttrs.h"
 
 // The wash limits of one kind of piece at one player level, a row of the wash
 // table the server pushes: the highest washed value of each attribute (0: it
 // cannot be washed) and the silver of a normal wash.
-class EquSuccinctTableVO : public ITableRow {
+class EquSuccinctTableVO : public ITableRow, public BaseAttrs {
 public:
     // The player's level.
     int lv = 0;
     int quality = 0;
     int mainType = 0;
     int minorType = 0;
-    int maxHp = 0;
-    int normalAtt = 0;
-    int magicAtt = 0;
-    int normalDef = 0;
-    int magicDef = 0;
     // Silver for a normal wash.
     int pay = 0;
 
@@ -29,12 +25,7 @@ public:
         if (f == "quality") return quality;
         if (f == "mainType") return mainType;
         if (f == "minorType") return minorType;
-        if (f == "maxHp") return maxHp;
-        if (f == "normalAtt") return normalAtt;
-        if (f == "magicAtt") return magicAtt;
-        if (f == "normalDef") return normalDef;
-        if (f == "magicDef") return magicDef;
         if (f == "pay") return pay;
-        return {};
+        return attrField(f);
     }
 };

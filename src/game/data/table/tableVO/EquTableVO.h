@@ -5,32 +5,21 @@
 #include <vector>
 
 #include "game/data/table/ITableRow.h"
+#include "game/data/table/tableVO/GoodsRow.h"
+#include "game/data/vo/BaseAttrs.h"
 
 // One kind of equipment, a row of "equ_table": its name and icon, the level
 // that may wear it, its slot kind (main type 1 to 8) and sub-kind, the base
 // attributes and how many gem sockets it may open. The description template
 // names the row's fields between hash marks; the attributes that no column
 // fills (rageAdd, agile, dodge, ridCrit, hit, block, crit) stay 0 there.
-class EquTableVO : public ITableRow {
+// The main types: 1 helmet, 2 chest armour, 3 weapon, 4 knee guards,
+// 5 necklace, 6 ring, 7 belt, 8 shoes.
+class EquTableVO : public ITableRow, public GoodsRow, public BaseAttrs {
 public:
-    int id = 0;
-    std::string name;
-    int icon = 0;
-    // The player level needed to wear it.
-    int lv = 0;
-    int quality = 0;
-    // 1 helmet, 2 chest armour, 3 weapon, 4 knee guards, 5 necklace, 6 ring,
-    // 7 belt, 8 shoes.
-    int mainType = 0;
-    int minorType = 0;
     int price = 0;
     // Description template.
     std::string txt;
-    int maxHp = 0;
-    int normalAtt = 0;
-    int magicAtt = 0;
-    int normalDef = 0;
-    int magicDef = 0;
     int avatarId = 0;
     // Gem sockets the kind can have, 0 to 5.
     int holeNum = 0;
@@ -44,20 +33,8 @@ public:
     int crit = 0;
 
     rt::Value field(std::string_view f) const override {
-        if (f == "id") return id;
-        if (f == "name") return name;
-        if (f == "icon") return icon;
-        if (f == "lv") return lv;
-        if (f == "quality") return quality;
-        if (f == "mainType") return mainType;
-        if (f == "minorType") return minorType;
         if (f == "price") return price;
         if (f == "txt") return txt;
-        if (f == "maxHp") return maxHp;
-        if (f == "normalAtt") return normalAtt;
-        if (f == "magicAtt") return magicAtt;
-        if (f == "normalDef") return normalDef;
-        if (f == "magicDef") return magicDef;
         if (f == "avatarId") return avatarId;
         if (f == "holeNum") return holeNum;
         if (f == "rageAdd") return rageAdd;
@@ -67,6 +44,7 @@ public:
         if (f == "hit") return hit;
         if (f == "block") return block;
         if (f == "crit") return crit;
-        return {};
+        if (auto column = goodsField(f); !column.isUndefined()) return column;
+        return attrField(f);
     }
 };

@@ -5,21 +5,13 @@
 #include <vector>
 
 #include "game/data/table/ITableRow.h"
+#include "game/data/table/tableVO/GoodsRow.h"
 
 // One row of the item table "item_table": the static definition of an item.
 // Descriptions may name any column between hash signs, so field() answers
 // every column by its name.
-class ItemTableVO : public ITableRow {
+class ItemTableVO : public ITableRow, public GoodsRow {
 public:
-    int id = 0;
-    std::string name;
-    int icon = 0;
-    // The player level needed to use it; for gems also the gem level.
-    int lv = 0;
-    // 1 to 6: the colour of the name and the icon frame.
-    int quality = 0;
-    int mainType = 0;
-    int minorType = 0;
     // Stack size; 0: a stack has no limit.
     int maxNum = 0;
     int price = 0;
@@ -45,13 +37,6 @@ public:
     std::vector<rt::Value> source;
 
     rt::Value field(std::string_view f) const override {
-        if (f == "id") return id;
-        if (f == "name") return name;
-        if (f == "icon") return icon;
-        if (f == "lv") return lv;
-        if (f == "quality") return quality;
-        if (f == "mainType") return mainType;
-        if (f == "minorType") return minorType;
         if (f == "maxNum") return maxNum;
         if (f == "price") return price;
         if (f == "price_1") return price_1;
@@ -65,6 +50,6 @@ public:
         if (f == "isSell") return isSell;
         if (f == "sellType") return sellType;
         if (f == "sellGold") return sellGold;
-        return {};
+        return goodsField(f);
     }
 };

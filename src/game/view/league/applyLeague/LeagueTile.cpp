@@ -3,29 +3,17 @@
 #include <string>
 
 #include "game/data/player/LeagueData.h"
-#include "game/data/vo/LeagueVO.h"
 #include "game/view/ui/UiConfig.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/text/TextField.h"
 
-void LeagueTile::setup(const std::shared_ptr<rt::DisplayObject>& skin,
-                       const std::shared_ptr<rt::DisplayObjectContainer>& parent) {
-    BaseUiTile::setup(skin, parent);
-    clip_ = std::dynamic_pointer_cast<rt::MovieClip>(skin);
-    if (!clip_) return;
-    // The row is tapped as a whole: the list reads the row from its name.
-    clip_->setMouseChildren(false);
-    clip_->setCacheAsBitmap(true);
-}
-
 void LeagueTile::update(const rt::Value& item) {
     auto vo = item.native<LeagueVO>();
-    if (!vo || !clip_) return;
+    if (!vo || !row_) return;
     vo_ = vo;
-    clip_->gotoAndStop(vo_->leagueId == selectId ? 2 : 1);
-    if (parent && !clip_->parent()) parent->addChild(clip_);
-    clip_->setVisible(true);
+    row_->gotoAndStop(vo_->leagueId == selectId ? 2 : 1);
+    showRow();
     write("leagueNameTxt", vo_->leagueName);
     write("presidentTxt", vo_->bossBaseRole ? vo_->bossBaseRole->name : std::string());
     write("lvTxt", std::to_string(vo_->leagueLv));
@@ -35,16 +23,8 @@ void LeagueTile::update(const rt::Value& item) {
     drawApply();
 }
 
-void LeagueTile::write(const char* part, const std::string& text) {
-    auto field = clip_->getChild<rt::TextField>(part);
-    if (!field) return;
-    // Plain text: a guild's or a player's name never becomes markup here.
-    field->setText(text);
-    UiConfig::setTextFont(*field);
-}
-
 void LeagueTile::drawRank() {
-    auto rank = clip_->getChild<rt::MovieClip>("rankMc");
+    auto rank = row_->getChild<rt::MovieClip>("rankMc");
     if (!rank) return;
     const int place = vo_->leagueRank;
     // A rank the server has not given yet (0 or below) shows as a plain
@@ -61,7 +41,7 @@ void LeagueTile::drawRank() {
 }
 
 void LeagueTile::drawApply() {
-    auto mark = clip_->getChild<rt::MovieClip>("applyMc");
+    auto mark = row_->getChild<rt::MovieClip>("applyMc");
     if (!mark) return;
     const bool own = vo_->leagueId == LeagueData::leagueId && LeagueData::memberState != 0;
     mark->setVisible(own);
@@ -70,11 +50,7 @@ void LeagueTile::drawApply() {
 
 void LeagueTile::clear() {
     vo_.reset();
-    if (clip_ && clip_->parent()) clip_->parent()->removeChild(clip_.get());
-}
-
-rt::Value LeagueTile::data() const {
-    return vo_ ? rt::Value(vo_) : rt::Value::null();
+    removeRow();
 }
 
 void LeagueTile::selected() {

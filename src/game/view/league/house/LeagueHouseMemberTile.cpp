@@ -13,22 +13,13 @@
 #include "runtime/display/MovieClip.h"
 #include "runtime/text/TextField.h"
 
-void LeagueHouseMemberTile::setup(const std::shared_ptr<rt::DisplayObject>& skin,
-                                  const std::shared_ptr<rt::DisplayObjectContainer>& parent) {
-    BaseUiTile::setup(skin, parent);
-    clip_ = std::dynamic_pointer_cast<rt::MovieClip>(skin);
-    if (!clip_) return;
-    clip_->setMouseChildren(false);
-    clip_->setCacheAsBitmap(true);
-}
-
 void LeagueHouseMemberTile::update(const rt::Value& item) {
     auto vo = item.native<LeagueMemberVO>();
-    if (!vo || !vo->baseRoleVO || !clip_) return;
+    if (!vo || !vo->baseRoleVO || !row_) return;
     vo_ = vo;
     const auto& role = *vo_->baseRoleVO;
-    clip_->setVisible(true);
-    clip_->gotoAndStop(role.uid == selectId ? 2 : 1);
+    showRow();
+    row_->gotoAndStop(role.uid == selectId ? 2 : 1);
     const bool own = role.uid == PlayerData::uid();
     const auto job = LeagueJobTable::data.find(vo_->positionLv);
     write("nameTxt", role.name, own);
@@ -45,20 +36,12 @@ void LeagueHouseMemberTile::update(const rt::Value& item) {
 }
 
 void LeagueHouseMemberTile::write(const char* part, const std::string& text, bool own) {
-    auto field = clip_->getChild<rt::TextField>(part);
-    if (!field) return;
-    field->setText(text);
-    UiConfig::setTextFont(*field);
-    field->setTextColor(own ? OWN_COLOR : 0xFFFFFF);
+    if (auto field = RecordTile::write(part, text)) field->setTextColor(own ? OWN_COLOR : 0xFFFFFF);
 }
 
 void LeagueHouseMemberTile::clear() {
     vo_.reset();
-    if (clip_) clip_->setVisible(false);
-}
-
-rt::Value LeagueHouseMemberTile::data() const {
-    return vo_ ? rt::Value(vo_) : rt::Value::null();
+    hideRow();
 }
 
 void LeagueHouseMemberTile::selected() {

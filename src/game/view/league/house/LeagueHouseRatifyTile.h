@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "engine/ui/list/BaseUiTile.h"
+#include "game/data/vo/LeagueMemberVO.h"
+#include "game/view/ui/base/RecordTile.h"
 #include "runtime/value/Value.h"
 
-class LeagueMemberVO;
 namespace rt {
 class DisplayObject;
 class DisplayObjectContainer;
@@ -14,7 +14,7 @@ class MovieClip;
 
 // One applicant of the applications panel: style picture, name, level and
 // strength; the selected applicant's row carries the highlight "selectMc".
-class LeagueHouseRatifyTile : public BaseUiTile {
+class LeagueHouseRatifyTile : public RecordTile<LeagueMemberVO, rt::DisplayObjectContainer> {
 public:
     static constexpr int LEVEL_MSG = 99999;
     static constexpr int STRENGTH_MSG = 673;
@@ -25,14 +25,11 @@ public:
                const std::shared_ptr<rt::DisplayObjectContainer>& parent) override;
     void update(const rt::Value& item) override;
     void clear() override;
-    rt::Value data() const override;
 
     void selected();
     void unSelected();
     const std::shared_ptr<LeagueMemberVO>& vo() const { return vo_; }
 
 private:
-    std::shared_ptr<LeagueMemberVO> vo_;
-    std::shared_ptr<rt::DisplayObjectContainer> box_;
     std::shared_ptr<rt::DisplayObject> selectMc_;
 };

@@ -105,7 +105,3 @@ void LeagueLogTile::clear() {
     item_ = rt::Value::null();
     if (box_) box_->setVisible(false);
 }
-
-rt::Value LeagueLogTile::data() const {
-    return item_;
-}

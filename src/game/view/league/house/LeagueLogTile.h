@@ -20,12 +20,10 @@ public:
                const std::shared_ptr<rt::DisplayObjectContainer>& parent) override;
     void update(const rt::Value& item) override;
     void clear() override;
-    rt::Value data() const override;
 
     // The entry's text in markup, names escaped; empty when it has none.
     static std::string textOf(const LeagueLogVO& vo);
 
 private:
     std::shared_ptr<rt::DisplayObjectContainer> box_;
-    rt::Value item_;
 };

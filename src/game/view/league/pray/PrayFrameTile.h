@@ -29,7 +29,6 @@ public:
                const std::shared_ptr<rt::DisplayObjectContainer>& parent) override;
     void update(const rt::Value& item) override;
     void clear() override;
-    rt::Value data() const override { return item_; }
 
     // The row's markup for an entry of kind by the named author of camp;
     // the author's name is escaped.
@@ -43,6 +42,5 @@ private:
 
     std::shared_ptr<rt::TextField> txt_;
     std::shared_ptr<PrayLogVO> vo_;
-    rt::Value item_ = rt::Value::null();
     std::string lookup_;
 };

@@ -1,29 +1,17 @@
 #include "game/view/league/shop/LeagueShopItemList.h"
 
 #include <algorithm>
-#include <charconv>
 #include <string>
 #include <vector>
 
 #include "engine/event/EventManager.h"
 #include "engine/touch/Touch.h"
+#include "engine/ui/list/TileIndex.h"
 #include "game/data/league/LeagueShopData.h"
 #include "game/view/league/shop/LeagueShopTile.h"
 #include "game/view/ui/PublicAsset.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/InteractiveObject.h"
-
-namespace {
-
-int numberAfter(const std::string& name, std::string_view prefix) {
-    const size_t at = name.find(prefix);
-    if (at == std::string::npos) return -1;
-    int n = -1;
-    std::from_chars(name.data() + at + prefix.size(), name.data() + name.size(), n);
-    return n;
-}
-
-}  // namespace
 
 LeagueShopItemList::LeagueShopItemList(std::shared_ptr<rt::DisplayObjectContainer> listSkin) {
     select_ = PublicAsset::iconSelected();
@@ -74,8 +62,8 @@ void LeagueShopItemList::onClick(const rt::Value& target) {
     clearSelect();
     auto* at = target.native<rt::DisplayObject>().get();
     if (!at || at->name().find(LeagueShopTile::ICON_NAME) == std::string::npos || !at->parent()) return;
-    const int icon = numberAfter(at->name(), LeagueShopTile::ICON_NAME);
-    const int tile = numberAfter(at->parent()->name(), TILE_NAME);
+    const int icon = indexAfter(at->name(), LeagueShopTile::ICON_NAME);
+    const int tile = tileIndex(at->parent()->name());
     if (tile < 0 || tile >= static_cast<int>(tileList.size())) return;
     auto page = std::dynamic_pointer_cast<LeagueShopTile>(tileList[tile]);
     LeagueShopIcon* chosen = page ? page->getItemIcon(icon) : nullptr;

@@ -22,13 +22,14 @@ void LeagueWarLogTile::setup(const std::shared_ptr<rt::DisplayObject>& skin,
     row_->setCacheAsBitmap(true);
 }
 
-// The item is the entry's place in the war log.
+// The item is the entry's place in the war log, and the tile's data while
+// the entry is there.
 void LeagueWarLogTile::update(const rt::Value& item) {
     const auto& log = LeagueData::leagueFightLogList;
     const double at = item.toNumber();
     if (!row_ || !(at >= 0 && at < static_cast<double>(log.size()))) return;
     vo = log[static_cast<size_t>(at)];
-    index_ = static_cast<int>(at);
+    item_ = vo ? rt::Value(static_cast<int>(at)) : rt::Value::null();
     if (!vo) return;
     if (parent && !row_->parent()) parent->addChild(row_);
     row_->setVisible(true);
@@ -46,10 +47,6 @@ void LeagueWarLogTile::write(const char* part, const std::string& text) {
 
 void LeagueWarLogTile::clear() {
     vo.reset();
-    index_ = -1;
+    item_ = rt::Value::null();
     if (row_ && row_->parent()) row_->parent()->removeChild(row_.get());
-}
-
-rt::Value LeagueWarLogTile::data() const {
-    return vo ? rt::Value(index_) : rt::Value::null();
 }

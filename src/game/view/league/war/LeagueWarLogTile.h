@@ -18,7 +18,6 @@ public:
                const std::shared_ptr<rt::DisplayObjectContainer>& parent) override;
     void update(const rt::Value& item) override;
     void clear() override;
-    rt::Value data() const override;
 
     // "2015-3-7": the day of a server second in the device's zone.
     static std::string dateText(double serverSeconds);
@@ -27,6 +26,5 @@ private:
     void write(const char* part, const std::string& text);
 
     std::shared_ptr<LeagueFightLogVO> vo;
-    int index_ = -1;
     std::shared_ptr<rt::DisplayObjectContainer> row_;
 };

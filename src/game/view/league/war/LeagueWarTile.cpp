@@ -21,43 +21,32 @@ int LeagueWarTile::lodeFrame(int entry) {
     return 2;
 }
 
-void LeagueWarTile::setup(const std::shared_ptr<rt::DisplayObject>& skin,
-                          const std::shared_ptr<rt::DisplayObjectContainer>& parent) {
-    BaseUiTile::setup(skin, parent);
-    clip_ = std::dynamic_pointer_cast<rt::MovieClip>(skin);
-    if (!clip_) return;
-    // The row is tapped as a whole: the window reads the row from its name.
-    clip_->setMouseChildren(false);
-    clip_->setCacheAsBitmap(true);
-}
-
 void LeagueWarTile::update(const rt::Value& item) {
     auto next = item.native<LeagueVO>();
-    if (!next || !clip_) return;
-    vo = next;
-    if (parent && !clip_->parent()) parent->addChild(clip_);
-    clip_->setVisible(true);
+    if (!next || !row_) return;
+    vo_ = next;
+    showRow();
     draw();
 }
 
 void LeagueWarTile::draw() {
-    clip_->gotoAndStop(vo->leagueId == selectId ? 2 : 1);
-    write("txt_leagueName", vo->leagueName);
-    write("txt_leaguelv", std::to_string(vo->leagueLv));
-    write("txt_leagueStrenght", std::to_string(vo->leagueStrength));
-    write("txt_leaguePeopleNumber", std::to_string(vo->leagueNum));
-    write("txt_leagueGold", std::to_string(vo->leagueWealth));
+    row_->gotoAndStop(vo_->leagueId == selectId ? 2 : 1);
+    write("txt_leagueName", vo_->leagueName);
+    write("txt_leaguelv", std::to_string(vo_->leagueLv));
+    write("txt_leagueStrenght", std::to_string(vo_->leagueStrength));
+    write("txt_leaguePeopleNumber", std::to_string(vo_->leagueNum));
+    write("txt_leagueGold", std::to_string(vo_->leagueWealth));
     // A mark the row's skin does not draw is left out; marks past the
     // guild's plots stay hidden.
     for (int k = 1;; ++k) {
-        auto mark = clip_->getChild<rt::MovieClip>("lode_" + std::to_string(k));
+        auto mark = row_->getChild<rt::MovieClip>("lode_" + std::to_string(k));
         if (!mark) break;
-        const bool has = k <= static_cast<int>(vo->mineList.size());
+        const bool has = k <= static_cast<int>(vo_->mineList.size());
         mark->setVisible(has);
-        if (has) mark->gotoAndStop(lodeFrame(vo->mineList[static_cast<size_t>(k - 1)]));
+        if (has) mark->gotoAndStop(lodeFrame(vo_->mineList[static_cast<size_t>(k - 1)]));
     }
     const double now = std::floor(TimeUtils::getTime() / 1000);
-    isLoseProTime = vo->loseProTime > now;
+    isLoseProTime = vo_->loseProTime > now;
     if (!ticking_)
         EventManager::addEventListener(TimeManager::TIME_UPDATE, rt::listener(this, &LeagueWarTile::onTick));
     ticking_ = true;
@@ -65,10 +54,13 @@ void LeagueWarTile::draw() {
 }
 
 void LeagueWarTile::onTick(const rt::Value&) {
-    if (!vo || !clip_) return stopTick();
+    if (!vo_ || !row_) return stopTick();
     const double now = std::floor(TimeUtils::getTime() / 1000);
-    const double remaining = (isLoseProTime ? vo->loseProTime : vo->avoidWarTime) - now;
-    if (remaining > 0) return write("txt_leagueProtecedTime", TimeUtils::getTimeFormat(remaining));
+    const double remaining = (isLoseProTime ? vo_->loseProTime : vo_->avoidWarTime) - now;
+    if (remaining > 0) {
+        write("txt_leagueProtecedTime", TimeUtils::getTimeFormat(remaining));
+        return;
+    }
     write("txt_leagueProtecedTime", "");
     stopTick();
 }
@@ -80,30 +72,18 @@ void LeagueWarTile::stopTick() {
     ticking_ = false;
 }
 
-void LeagueWarTile::write(const char* part, const std::string& text) {
-    auto field = clip_->getChild<rt::TextField>(part);
-    if (!field) return;
-    // Plain text: a guild's name never becomes markup here.
-    field->setText(text);
-    UiConfig::setTextFont(*field);
-}
-
 void LeagueWarTile::clear() {
     stopTick();
-    vo.reset();
-    if (clip_ && clip_->parent()) clip_->parent()->removeChild(clip_.get());
-}
-
-rt::Value LeagueWarTile::data() const {
-    return vo ? rt::Value(vo) : rt::Value::null();
+    vo_.reset();
+    removeRow();
 }
 
 void LeagueWarTile::selected() {
-    if (!vo) return;
-    selectId = vo->leagueId;
+    if (!vo_) return;
+    selectId = vo_->leagueId;
     draw();
 }
 
 void LeagueWarTile::unSelected() {
-    if (vo) draw();
+    if (vo_) draw();
 }

@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 
-#include "engine/ui/list/BaseUiTile.h"
+#include "game/data/vo/LeagueVO.h"
+#include "game/view/ui/base/RecordTile.h"
 #include "runtime/value/Value.h"
 
-class LeagueVO;
 namespace rt {
 class MovieClip;
 }
@@ -16,22 +16,20 @@ class MovieClip;
 // from being challenged, counted down to its end. The highlighted guild is
 // selectId, shared by every row, so the highlight follows the guild while
 // the list recycles rows.
-class LeagueWarTile : public BaseUiTile {
+class LeagueWarTile : public RecordTile<LeagueVO> {
 public:
     static constexpr int NO_SELECT = -1;
     static inline int selectId = NO_SELECT;
 
+    LeagueWarTile() : RecordTile({.cached = true}) {}
     ~LeagueWarTile() override;
 
-    void setup(const std::shared_ptr<rt::DisplayObject>& skin,
-               const std::shared_ptr<rt::DisplayObjectContainer>& parent) override;
     void update(const rt::Value& item) override;
     void clear() override;
-    rt::Value data() const override;
 
     void selected();
     void unSelected();
-    const std::shared_ptr<LeagueVO>& leagueVO() const { return vo; }
+    const std::shared_ptr<LeagueVO>& leagueVO() const { return vo_; }
     // The row counts down the defeat protection rather than the bought one.
     bool isLoseProTime = false;
 
@@ -41,11 +39,8 @@ public:
 
 private:
     void draw();
-    void write(const char* part, const std::string& text);
     void onTick(const rt::Value& = rt::Value());
     void stopTick();
 
-    std::shared_ptr<LeagueVO> vo;
-    std::shared_ptr<rt::MovieClip> clip_;
     bool ticking_ = false;
 };

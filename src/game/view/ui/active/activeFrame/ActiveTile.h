@@ -31,7 +31,6 @@ public:
                const std::shared_ptr<rt::DisplayObjectContainer>& parent) override;
     void update(const rt::Value& item) override;
     void clear() override;
-    rt::Value data() const override { return item_; }
 
     Kind kind() const { return kind_; }
     const std::vector<std::shared_ptr<PrizeVO>>* prizes() const;
@@ -51,7 +50,6 @@ public:
 private:
     void draw();
 
-    rt::Value item_ = rt::Value::null();
     Kind kind_ = NONE;
     std::shared_ptr<TimePrizeTableVO> timeRow_;
     std::shared_ptr<DayOnlinePrizeTableVO> dayRow_;

@@ -14,56 +14,40 @@ namespace {
 
 constexpr int MEDALS = 3, NUMBER_BADGE = 4;
 
-std::shared_ptr<rt::MovieClip> clipOf(const std::shared_ptr<rt::DisplayObject>& skin) {
-    return std::dynamic_pointer_cast<rt::MovieClip>(skin);
-}
-
 }  // namespace
 
-void ArenaTile::setup(const std::shared_ptr<rt::DisplayObject>& skin,
-                      const std::shared_ptr<rt::DisplayObjectContainer>& parent) {
-    BaseUiTile::setup(skin, parent);
-    if (auto clip = clipOf(skin)) clip->setMouseChildren(false);
-}
-
 void ArenaTile::update(const rt::Value& item) {
-    role_ = item.native<BaseRoleVO>();
-    auto clip = clipOf(skin);
-    if (!clip || !role_) return clear();
-    if (parent && !clip->parent()) parent->addChild(clip);
-    clip->setVisible(true);
-    clip->gotoAndStop(role_->teamRank == selectRank ? 2 : 1);
-    const bool own = role_->uid == PlayerData::uid();
+    vo_ = item.native<BaseRoleVO>();
+    if (!row_ || !vo_) return clear();
+    showRow();
+    row_->gotoAndStop(vo_->teamRank == selectRank ? 2 : 1);
+    const bool own = vo_->uid == PlayerData::uid();
     const char* colour = own ? "#1EFF00" : "#FFF6DE";
-    if (auto badge = clip->getChild<rt::MovieClip>("rankMc")) {
-        const bool medal = role_->teamRank >= 1 && role_->teamRank <= MEDALS;
-        badge->gotoAndStop(medal ? role_->teamRank : NUMBER_BADGE);
+    if (auto badge = row_->getChild<rt::MovieClip>("rankMc")) {
+        const bool medal = vo_->teamRank >= 1 && vo_->teamRank <= MEDALS;
+        badge->gotoAndStop(medal ? vo_->teamRank : NUMBER_BADGE);
         if (auto rank = badge->getChild<rt::TextField>("rankTxt"))
-            rank->setHtmlText(medal ? "" : StringUtil::setColor(std::to_string(role_->teamRank), colour));
+            rank->setHtmlText(medal ? "" : StringUtil::setColor(std::to_string(vo_->teamRank), colour));
     }
-    if (auto name = clip->getChild<rt::TextField>("nameTxt"))
-        name->setHtmlText(StringUtil::setColor(StringUtil::escapeHtml(role_->name), colour));
-    if (auto ability = clip->getChild<rt::TextField>("abilityTxt"))
-        ability->setHtmlText(StringUtil::setColor(std::to_string(role_->teamStrength), colour));
+    if (auto name = row_->getChild<rt::TextField>("nameTxt"))
+        name->setHtmlText(StringUtil::setColor(StringUtil::escapeHtml(vo_->name), colour));
+    if (auto ability = row_->getChild<rt::TextField>("abilityTxt"))
+        ability->setHtmlText(StringUtil::setColor(std::to_string(vo_->teamStrength), colour));
 }
 
 void ArenaTile::clear() {
-    role_.reset();
-    if (skin) skin->setVisible(false);
-}
-
-rt::Value ArenaTile::data() const {
-    return role_ ? rt::Value(role_) : rt::Value::null();
+    vo_.reset();
+    hideRow();
 }
 
 void ArenaTile::selected() {
-    if (!role_) return;
-    selectRank = role_->teamRank;
-    if (auto clip = clipOf(skin)) clip->gotoAndStop(2);
+    if (!vo_) return;
+    selectRank = vo_->teamRank;
+    if (row_) row_->gotoAndStop(2);
 }
 
 void ArenaTile::unSelected() {
-    if (auto clip = clipOf(skin)) clip->gotoAndStop(1);
+    if (row_) row_->gotoAndStop(1);
 }
 
 }  // namespace arena

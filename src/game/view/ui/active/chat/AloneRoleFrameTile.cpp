@@ -18,12 +18,9 @@ AloneRoleFrameTile::~AloneRoleFrameTile() {
 
 void AloneRoleFrameTile::setup(const std::shared_ptr<rt::DisplayObject>& skin,
                                const std::shared_ptr<rt::DisplayObjectContainer>& parent) {
-    BaseUiTile::setup(skin, parent);
-    auto box = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(skin);
-    if (!box) return;
-    // A tap lands on the tile itself, whose name tells its index.
-    box->setMouseChildren(false);
-    shakeMc_ = box->getChild<rt::DisplayObjectContainer>("shakeMc");
+    RecordTile::setup(skin, parent);
+    if (!row_) return;
+    shakeMc_ = row_->getChild<rt::DisplayObjectContainer>("shakeMc");
     if (!shakeMc_) return;
     nameTxt_ = shakeMc_->getChild<rt::TextField>("nameTxt");
     iconMc_ = shakeMc_->getChildByName("iconMc");
@@ -32,12 +29,12 @@ void AloneRoleFrameTile::setup(const std::shared_ptr<rt::DisplayObject>& skin,
 }
 
 void AloneRoleFrameTile::update(const rt::Value& item) {
-    partner_ = item.native<ChatRoleVO>();
-    if (!skin || !shakeMc_ || !partner_) return clear();
-    skin->setVisible(true);
-    const auto& role = partner_->baseRole;
+    vo_ = item.native<ChatRoleVO>();
+    if (!row_ || !shakeMc_ || !vo_) return clear();
+    showRow();
+    const auto& role = vo_->baseRole;
     if (nameTxt_) {
-        nameTxt_->setText(role ? role->name : std::to_string(partner_->uid));
+        nameTxt_->setText(role ? role->name : std::to_string(vo_->uid));
         UiConfig::setTextFont(*nameTxt_);
     }
     if (auto icon = std::dynamic_pointer_cast<rt::MovieClip>(iconMc_))
@@ -50,14 +47,14 @@ void AloneRoleFrameTile::update(const rt::Value& item) {
     }
     // A late answer for a tile since given another partner changes nothing.
     std::weak_ptr<AloneRoleFrameTile> self = std::static_pointer_cast<AloneRoleFrameTile>(shared_from_this());
-    const int uid = partner_->uid;
+    const int uid = vo_->uid;
     FriendData::isOnlineFromUid(uid, [self, uid](int online) {
         auto tile = self.lock();
-        if (!tile || !tile->partner_ || tile->partner_->uid != uid || !tile->iconMc_) return;
+        if (!tile || !tile->vo_ || tile->vo_->uid != uid || !tile->iconMc_) return;
         tile->iconMc_->setFilters(online != 0 ? std::vector<rt::BitmapFilter>{}
                                               : std::vector<rt::BitmapFilter>{UiConfig::DISABLE_CMF});
     });
-    if (partner_->isLook == 0) {
+    if (vo_->isLook == 0) {
         frame_ = 1;
         if (!shaking_) {
             shaking_ = true;
@@ -67,21 +64,17 @@ void AloneRoleFrameTile::update(const rt::Value& item) {
     } else {
         stopShake();
     }
-    if (partner_->uid == ChatData::aloneSelectUid) {
+    if (vo_->uid == ChatData::aloneSelectUid) {
         select();
     } else {
         unSelect();
     }
 }
 
-rt::Value AloneRoleFrameTile::data() const {
-    return partner_ ? rt::Value(partner_) : rt::Value::null();
-}
-
 void AloneRoleFrameTile::clear() {
     stopShake();
-    partner_.reset();
-    if (skin) skin->setVisible(false);
+    vo_.reset();
+    hideRow();
 }
 
 void AloneRoleFrameTile::select() {

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "engine/ui/list/BaseUiTile.h"
 #include "game/data/vo/ChatRoleVO.h"
+#include "game/view/ui/base/RecordTile.h"
 #include "runtime/value/Value.h"
 
 namespace rt {
@@ -18,7 +18,7 @@ class TextField;
 // a highlight for the chosen partner, and a jiggle of "shakeMc" while the
 // partner has unread lines: one step every six display frames, four steps
 // a cycle.
-class AloneRoleFrameTile : public BaseUiTile {
+class AloneRoleFrameTile : public RecordTile<ChatRoleVO, rt::DisplayObjectContainer> {
 public:
     static constexpr int SHAKE_FRAMES = 24;
 
@@ -28,13 +28,12 @@ public:
                const std::shared_ptr<rt::DisplayObjectContainer>& parent) override;
     void update(const rt::Value& item) override;
     void clear() override;
-    rt::Value data() const override;
 
     void select();
     void unSelect();
     void stopShake();
 
-    const std::shared_ptr<ChatRoleVO>& partner() const { return partner_; }
+    const std::shared_ptr<ChatRoleVO>& partner() const { return vo_; }
     bool isShaking() const { return shaking_; }
     const std::shared_ptr<rt::DisplayObjectContainer>& shakeMc() const { return shakeMc_; }
     const std::shared_ptr<rt::DisplayObject>& iconMc() const { return iconMc_; }
@@ -42,7 +41,6 @@ public:
 private:
     void onEnterFrame(const rt::Value&);
 
-    std::shared_ptr<ChatRoleVO> partner_;
     std::shared_ptr<rt::DisplayObjectContainer> shakeMc_;
     std::shared_ptr<rt::TextField> nameTxt_;
     std::shared_ptr<rt::DisplayObject> iconMc_;

@@ -10,54 +10,46 @@
 
 void GroupRoleFrameTile::setup(const std::shared_ptr<rt::DisplayObject>& skin,
                                const std::shared_ptr<rt::DisplayObjectContainer>& parent) {
-    BaseUiTile::setup(skin, parent);
-    box_ = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(skin);
-    if (!box_) return;
-    box_->setMouseChildren(false);
-    nameTxt_ = box_->getChild<rt::TextField>("nameTxt");
-    iconMc_ = box_->getChildByName("iconMc");
-    vipMc_ = box_->getChildByName("vipMc");
+    RecordTile::setup(skin, parent);
+    if (!row_) return;
+    nameTxt_ = row_->getChild<rt::TextField>("nameTxt");
+    iconMc_ = row_->getChildByName("iconMc");
+    vipMc_ = row_->getChildByName("vipMc");
 }
 
 void GroupRoleFrameTile::update(const rt::Value& item) {
     bool online = false;
     if (auto mate = item.native<FriendRoleVO>()) {
-        baseRole_ = mate->baseRole;
+        vo_ = mate->baseRole;
         online = mate->isOnline;
     } else if (auto member = item.native<LeagueMemberVO>()) {
-        baseRole_ = member->baseRoleVO;
-        online = baseRole_ && baseRole_->lastLeaveTime == 0;
+        vo_ = member->baseRoleVO;
+        online = vo_ && vo_->lastLeaveTime == 0;
     } else {
         return;
     }
-    if (!box_ || !baseRole_) return;
-    box_->setVisible(true);
+    if (!row_ || !vo_) return;
+    showRow();
     if (nameTxt_) {
-        nameTxt_->setText(baseRole_->name);
+        nameTxt_->setText(vo_->name);
         UiConfig::setTextFont(*nameTxt_);
     }
     if (iconMc_) {
-        if (auto clip = std::dynamic_pointer_cast<rt::MovieClip>(iconMc_))
-            clip->gotoAndStop(baseRole_->styleId);
+        if (auto clip = std::dynamic_pointer_cast<rt::MovieClip>(iconMc_)) clip->gotoAndStop(vo_->styleId);
         iconMc_->setFilters(online ? std::vector<rt::BitmapFilter>{}
                                    : std::vector<rt::BitmapFilter>{UiConfig::DISABLE_CMF});
     }
     if (vipMc_) {
-        if (baseRole_->vip == 0) {
+        if (vo_->vip == 0) {
             if (vipMc_->parent()) vipMc_->parent()->removeChild(vipMc_.get());
         } else {
-            if (auto clip = std::dynamic_pointer_cast<rt::MovieClip>(vipMc_))
-                clip->gotoAndStop(baseRole_->vip);
-            if (!vipMc_->parent()) box_->addChild(vipMc_);
+            if (auto clip = std::dynamic_pointer_cast<rt::MovieClip>(vipMc_)) clip->gotoAndStop(vo_->vip);
+            if (!vipMc_->parent()) row_->addChild(vipMc_);
         }
     }
 }
 
 void GroupRoleFrameTile::clear() {
-    baseRole_.reset();
-    if (box_) box_->setVisible(false);
-}
-
-rt::Value GroupRoleFrameTile::data() const {
-    return baseRole_ ? rt::Value(baseRole_) : rt::Value::null();
+    vo_.reset();
+    hideRow();
 }

@@ -25,26 +25,19 @@ constexpr int AID_PORTRAIT_BOX = 22;
 
 }  // namespace
 
-std::shared_ptr<rt::DisplayObjectContainer> PartnerTile::tile() const {
-    return std::dynamic_pointer_cast<rt::DisplayObjectContainer>(skin);
-}
-
 void PartnerTile::setup(const std::shared_ptr<rt::DisplayObject>& tileSkin,
                         const std::shared_ptr<rt::DisplayObjectContainer>& listSkin) {
-    BaseUiTile::setup(tileSkin, listSkin);
-    auto clip = tile();
-    if (!clip) return;
-    // A tap on any part reports the tile, whose name says which one it is.
-    clip->setMouseChildren(false);
+    RecordTile::setup(tileSkin, listSkin);
+    if (!row_) return;
     portraits[0] = std::make_shared<IconBitmap>(PORTRAIT_BOX, PORTRAIT_BOX);
     portraits[0]->setX(PORTRAIT_BOX / 2);
     portraits[0]->setY(PORTRAIT_BOX / 2);
-    if (auto holder = clip->getChild<rt::DisplayObjectContainer>("avatarMc")) holder->addChild(portraits[0]);
+    if (auto holder = row_->getChild<rt::DisplayObjectContainer>("avatarMc")) holder->addChild(portraits[0]);
     for (int seat = 1; seat <= AID_SEATS; ++seat) {
         portraits[seat] = std::make_shared<IconBitmap>(AID_PORTRAIT_BOX, AID_PORTRAIT_BOX);
         portraits[seat]->setX(AID_PORTRAIT_BOX / 2);
         portraits[seat]->setY(AID_PORTRAIT_BOX / 2);
-        if (auto holder = clip->getChild<rt::DisplayObjectContainer>("icon" + std::to_string(seat)))
+        if (auto holder = row_->getChild<rt::DisplayObjectContainer>("icon" + std::to_string(seat)))
             holder->addChild(portraits[seat]);
     }
     auto& classes = rt::ClassRegistry::instance();
@@ -55,9 +48,8 @@ void PartnerTile::setup(const std::shared_ptr<rt::DisplayObject>& tileSkin,
 }
 
 void PartnerTile::update(const rt::Value& item) {
-    auto clip = tile();
     vo_ = item.native<PartnerVO>();
-    if (!clip || !vo_) return;
+    if (!row_ || !vo_) return;
     tableVO_ = MateRecruitTable::getTableVO(vo_->tableId);
     const auto& base = *vo_->fightPlayerVO->baseRoleVO;
     const int icon = tableVO_ ? tableVO_->icon : 0;
@@ -73,26 +65,25 @@ void PartnerTile::update(const rt::Value& item) {
         const auto* row = aider ? MateRecruitTable::getTableVO(aider->tableId) : nullptr;
         if (row) portraits[seat]->update(row->icon, {}, true);
     }
-    if (auto name = clip->getChild<rt::TextField>("nameTxt"))
+    if (auto name = row_->getChild<rt::TextField>("nameTxt"))
         name->setHtmlText(PartnerLook::qualityName(tableVO_));
-    if (auto lv = clip->getChild<rt::TextField>("lvTxt")) lv->setText("Lv." + std::to_string(base.lv));
-    if (auto strength = clip->getChild<rt::TextField>("strengthTxt"))
+    if (auto lv = row_->getChild<rt::TextField>("lvTxt")) lv->setText("Lv." + std::to_string(base.lv));
+    if (auto strength = row_->getChild<rt::TextField>("strengthTxt"))
         strength->setText(LanguageConfig::getMsg(673) + " " + std::to_string(base.strength));
-    PartnerLook::weaponAndTendency(*clip, tableVO_);
-    if (auto aid = clip->getChildByName("aidMc")) aid->setVisible(vo_->aidServerId != 0);
+    PartnerLook::weaponAndTendency(*row_, tableVO_);
+    if (auto aid = row_->getChildByName("aidMc")) aid->setVisible(vo_->aidServerId != 0);
     updateReadyBattle();
-    if (parent && !clip->parent()) parent->addChild(clip);
+    showRow();
 }
 
 void PartnerTile::updateReadyBattle() {
-    auto clip = tile();
-    if (!clip || !vo_) return;
+    if (!row_ || !vo_) return;
     const bool inFormation = LineupData::isBattle(vo_->fightPlayerVO->uid());
-    if (auto bottom = clip->getChild<rt::MovieClip>("bottomMc")) bottom->gotoAndStop(inFormation ? 1 : 2);
+    if (auto bottom = row_->getChild<rt::MovieClip>("bottomMc")) bottom->gotoAndStop(inFormation ? 1 : 2);
     removeSelect();
     if (vo_->serverId != selectServerId) return;
     const auto& mark = inFormation ? battleSelect : noBattleSelect;
-    if (mark) clip->addChild(mark);
+    if (mark) row_->addChild(mark);
 }
 
 void PartnerTile::select() {
@@ -109,9 +100,5 @@ void PartnerTile::removeSelect() {
 void PartnerTile::clear() {
     vo_.reset();
     removeSelect();
-    if (skin && skin->parent()) skin->parent()->removeChild(skin.get());
-}
-
-rt::Value PartnerTile::data() const {
-    return vo_ ? rt::Value(vo_) : rt::Value::null();
+    removeRow();
 }

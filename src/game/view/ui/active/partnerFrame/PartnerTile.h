@@ -4,10 +4,10 @@
 #include <memory>
 #include <string_view>
 
-#include "engine/ui/list/BaseUiTile.h"
+#include "game/data/vo/PartnerVO.h"
+#include "game/view/ui/base/RecordTile.h"
 
 class IconBitmap;
-class PartnerVO;
 class MateRecruitTableVO;
 namespace rt {
 class DisplayObjectContainer;
@@ -20,7 +20,7 @@ class TextField;
 // it aids, whether it stands in the formation in use, and the highlight of
 // the selected partner. The list recycles tiles as it scrolls, so the
 // highlight follows selectServerId, a partner, never a tile.
-class PartnerTile : public BaseUiTile {
+class PartnerTile : public RecordTile<PartnerVO, rt::DisplayObjectContainer> {
 public:
     static constexpr std::string_view BATTLE_SELECT = "asset.ui.active.partner.BattleSelectMc";
     static constexpr std::string_view NO_BATTLE_SELECT = "asset.ui.active.partner.NoBattleSelectMc";
@@ -33,7 +33,6 @@ public:
                const std::shared_ptr<rt::DisplayObjectContainer>& parent) override;
     void update(const rt::Value& item) override;
     void clear() override;
-    rt::Value data() const override;
 
     void select();
     void removeSelect();
@@ -43,9 +42,6 @@ public:
     const std::shared_ptr<PartnerVO>& vo() const { return vo_; }
 
 private:
-    std::shared_ptr<rt::DisplayObjectContainer> tile() const;
-
-    std::shared_ptr<PartnerVO> vo_;
     const MateRecruitTableVO* tableVO_ = nullptr;
     int avatarIconId = 0;
     // 0 the partner's portrait, 1 to 5 its aiders'.

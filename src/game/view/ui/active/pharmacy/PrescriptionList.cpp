@@ -1,12 +1,12 @@
 #include "game/view/ui/active/pharmacy/PrescriptionList.h"
 
 #include <algorithm>
-#include <charconv>
 #include <string>
 
 #include "engine/event/EventManager.h"
 #include "engine/sound/SoundManager.h"
 #include "engine/touch/Touch.h"
+#include "engine/ui/list/TileIndex.h"
 #include "game/data/player/PharmacyData.h"
 #include "game/data/table/ItemTable.h"
 #include "game/data/table/MakeDrugTable.h"
@@ -22,14 +22,6 @@
 namespace {
 
 constexpr const char* EFFECT_SOUND = "sound/strengthen.mp3";
-
-int numberAfter(const std::string& name, std::string_view prefix) {
-    const size_t at = name.find(prefix);
-    if (at == std::string::npos) return -1;
-    int n = -1;
-    std::from_chars(name.data() + at + prefix.size(), name.data() + name.size(), n);
-    return n;
-}
 
 }  // namespace
 
@@ -126,8 +118,8 @@ void PrescriptionList::onClick(const rt::Value& target) {
     clearSelect();
     auto* at = target.native<rt::DisplayObject>().get();
     if (!at || at->name().find(PrescriptionTile::ICON_NAME) == std::string::npos || !at->parent()) return;
-    const int icon = numberAfter(at->name(), PrescriptionTile::ICON_NAME);
-    const int tile = numberAfter(at->parent()->name(), TILE_NAME);
+    const int icon = indexAfter(at->name(), PrescriptionTile::ICON_NAME);
+    const int tile = tileIndex(at->parent()->name());
     if (tile < 0 || tile >= static_cast<int>(tileList.size())) return;
     auto page = std::dynamic_pointer_cast<PrescriptionTile>(tileList[tile]);
     pharmacy::Icon* chosen = page ? page->getItemIcon(icon) : nullptr;

@@ -11,21 +11,10 @@
 #include "runtime/display/MovieClip.h"
 #include "runtime/text/TextField.h"
 
-void RankGuildListTile::setup(const std::shared_ptr<rt::DisplayObject>& skin,
-                              const std::shared_ptr<rt::DisplayObjectContainer>& parent) {
-    BaseUiTile::setup(skin, parent);
-    row_ = std::dynamic_pointer_cast<rt::MovieClip>(skin);
-    if (!row_) return;
-    row_->setMouseChildren(false);
-    row_->setCacheAsBitmap(true);
-    row_->stop();
-}
-
 void RankGuildListTile::update(const rt::Value& item) {
     vo_ = item.native<RankGuildVO>();
     if (!row_ || !vo_ || !vo_->leagueVO) return clear();
-    if (parent && !row_->parent()) parent->addChild(row_);
-    row_->setVisible(true);
+    showRow();
     if (auto place = row_->getChild<rt::MovieClip>("rankMc")) RankListTile::drawPlace(*place, vo_->rank);
     const LeagueVO& league = *vo_->leagueVO;
     const auto& self = LeagueData::selfLeagueVO;
@@ -44,9 +33,5 @@ void RankGuildListTile::update(const rt::Value& item) {
 
 void RankGuildListTile::clear() {
     vo_.reset();
-    if (row_) row_->setVisible(false);
-}
-
-rt::Value RankGuildListTile::data() const {
-    return vo_ ? rt::Value(vo_) : rt::Value::null();
+    hideRow();
 }

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "engine/ui/list/BaseUiTile.h"
 #include "game/data/vo/RankGuildVO.h"
+#include "game/view/ui/base/RecordTile.h"
 #include "runtime/value/Value.h"
 
 namespace rt {
@@ -13,21 +13,16 @@ class MovieClip;
 }  // namespace rt
 
 // One place of the guild rank list; the own guild's row is green.
-class RankGuildListTile : public BaseUiTile {
+class RankGuildListTile : public RecordTile<RankGuildVO> {
 public:
     // Kept for symmetry with the player rows; guild rows have no selected look.
     static inline int selectRank = 0;
 
-    void setup(const std::shared_ptr<rt::DisplayObject>& skin,
-               const std::shared_ptr<rt::DisplayObjectContainer>& parent) override;
+    RankGuildListTile() : RecordTile({.cached = true, .stopped = true}) {}
+
     void update(const rt::Value& item) override;
     void clear() override;
-    rt::Value data() const override;
 
     void selected() {}
     void unSelected() {}
-
-private:
-    std::shared_ptr<RankGuildVO> vo_;
-    std::shared_ptr<rt::MovieClip> row_;
 };

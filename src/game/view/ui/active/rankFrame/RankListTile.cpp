@@ -10,17 +10,6 @@
 #include "runtime/display/MovieClip.h"
 #include "runtime/text/TextField.h"
 
-void RankListTile::setup(const std::shared_ptr<rt::DisplayObject>& skin,
-                         const std::shared_ptr<rt::DisplayObjectContainer>& parent) {
-    BaseUiTile::setup(skin, parent);
-    row_ = std::dynamic_pointer_cast<rt::MovieClip>(skin);
-    if (!row_) return;
-    // A tap lands on the row itself, whose name tells its index.
-    row_->setMouseChildren(false);
-    row_->setCacheAsBitmap(true);
-    row_->stop();
-}
-
 void RankListTile::drawText(rt::DisplayObjectContainer& row, std::string_view name, std::string_view text,
                             std::string_view colour) {
     auto txt = row.getChild<rt::TextField>(name);
@@ -44,8 +33,7 @@ void RankListTile::drawPlace(rt::MovieClip& rankMc, int rank) {
 void RankListTile::update(const rt::Value& item) {
     vo_ = item.native<RankVO>();
     if (!row_ || !vo_ || !vo_->baseRoleVO) return clear();
-    if (parent && !row_->parent()) parent->addChild(row_);
-    row_->setVisible(true);
+    showRow();
     row_->gotoAndStop(selectRank == vo_->rank ? 2 : 1);
     if (auto place = row_->getChild<rt::MovieClip>("rankMc")) drawPlace(*place, vo_->rank);
     const BaseRoleVO& role = *vo_->baseRoleVO;
@@ -58,11 +46,7 @@ void RankListTile::update(const rt::Value& item) {
 
 void RankListTile::clear() {
     vo_.reset();
-    if (row_) row_->setVisible(false);
-}
-
-rt::Value RankListTile::data() const {
-    return vo_ ? rt::Value(vo_) : rt::Value::null();
+    hideRow();
 }
 
 void RankListTile::selected() {

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string_view>
 
-#include "engine/ui/list/BaseUiTile.h"
 #include "game/data/vo/RankVO.h"
+#include "game/view/ui/base/RecordTile.h"
 #include "runtime/value/Value.h"
 
 namespace rt {
@@ -15,7 +15,7 @@ class MovieClip;
 
 // One place of a player rank list: frame 2 while selected; places 1 to 3
 // show their pictures, the others the number. The player's own row is green.
-class RankListTile : public BaseUiTile {
+class RankListTile : public RecordTile<RankVO> {
 public:
     static constexpr const char* OWN_COLOR = "#1EFF00";
     static constexpr const char* COLOR = "#FFF6DE";
@@ -23,11 +23,10 @@ public:
     // The place of the selected row; 0 none.
     static inline int selectRank = 0;
 
-    void setup(const std::shared_ptr<rt::DisplayObject>& skin,
-               const std::shared_ptr<rt::DisplayObjectContainer>& parent) override;
+    RankListTile() : RecordTile({.cached = true, .stopped = true}) {}
+
     void update(const rt::Value& item) override;
     void clear() override;
-    rt::Value data() const override;
 
     void selected();
     void unSelected();
@@ -40,8 +39,4 @@ public:
     // names come from the server.
     static void drawText(rt::DisplayObjectContainer& row, std::string_view name, std::string_view text,
                          std::string_view colour);
-
-private:
-    std::shared_ptr<RankVO> vo_;
-    std::shared_ptr<rt::MovieClip> row_;
 };

@@ -22,30 +22,26 @@ std::shared_ptr<rt::DisplayObject> makeSelect(std::string_view cls) {
 
 void FriendTile::setup(const std::shared_ptr<rt::DisplayObject>& skin,
                        const std::shared_ptr<rt::DisplayObjectContainer>& parent) {
-    BaseUiTile::setup(skin, parent);
-    row_ = std::dynamic_pointer_cast<rt::MovieClip>(skin);
+    RecordTile::setup(skin, parent);
     if (!row_) return;
-    // A tap lands on the row itself, whose name tells its index.
-    row_->setMouseChildren(false);
-    row_->stop();
     iconMc_ = row_->getChildByName("iconMc");
     teamSelect_ = makeSelect(TEAM_SELECT);
     friendSelect_ = makeSelect(FRIEND_SELECT);
 }
 
 void FriendTile::update(const rt::Value& item) {
-    entry_ = item.native<FriendRoleVO>();
-    if (!row_ || !entry_ || !entry_->baseRole) return clear();
-    if (parent && !row_->parent()) parent->addChild(row_);
-    const BaseRoleVO& role = *entry_->baseRole;
-    const bool team = isTeam(*entry_);
+    vo_ = item.native<FriendRoleVO>();
+    if (!row_ || !vo_ || !vo_->baseRole) return clear();
+    showRow();
+    const BaseRoleVO& role = *vo_->baseRole;
+    const bool team = isTeam(*vo_);
     row_->gotoAndStop(team ? 1 : 2);
     // The frame change makes the frame's own parts anew.
     iconMc_ = row_->getChildByName("iconMc");
     if (auto icon = std::dynamic_pointer_cast<rt::MovieClip>(iconMc_)) {
         icon->gotoAndStop(role.styleId);
-        icon->setFilters(entry_->isOnline ? std::vector<rt::BitmapFilter>{}
-                                          : std::vector<rt::BitmapFilter>{UiConfig::DISABLE_CMF});
+        icon->setFilters(vo_->isOnline ? std::vector<rt::BitmapFilter>{}
+                                       : std::vector<rt::BitmapFilter>{UiConfig::DISABLE_CMF});
     }
     setText("nameTxt", StringUtil::escapeHtml(role.name), !team);
     setText("lvTxt", std::to_string(role.lv) + LanguageConfig::getMsg(MSG_LEVEL), !team);
@@ -67,18 +63,14 @@ void FriendTile::setText(std::string_view name, const std::string& text, bool wh
 
 void FriendTile::clear() {
     removeSelect();
-    entry_.reset();
-    if (row_ && row_->parent()) row_->parent()->removeChild(row_.get());
-}
-
-rt::Value FriendTile::data() const {
-    return entry_ ? rt::Value(entry_) : rt::Value::null();
+    vo_.reset();
+    removeRow();
 }
 
 void FriendTile::addSelect() {
-    if (!entry_ || !entry_->baseRole || !row_) return;
-    selectUid = entry_->baseRole->uid;
-    auto mark = isTeam(*entry_) ? teamSelect_ : friendSelect_;
+    if (!vo_ || !vo_->baseRole || !row_) return;
+    selectUid = vo_->baseRole->uid;
+    auto mark = isTeam(*vo_) ? teamSelect_ : friendSelect_;
     if (shownSelect_ != mark) removeSelect();
     shownSelect_ = mark;
     if (!mark) return;

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string_view>
 
-#include "engine/ui/list/BaseUiTile.h"
 #include "game/data/vo/FriendRoleVO.h"
+#include "game/view/ui/base/RecordTile.h"
 #include "runtime/value/Value.h"
 
 namespace rt {
@@ -19,7 +19,7 @@ class TextField;
 // role is offline, and the highlight of its kind beneath the portrait for
 // the selected role. The selection is by uid, so it follows the role when
 // the list is re-sorted and the rows are handed other roles.
-class FriendTile : public BaseUiTile {
+class FriendTile : public RecordTile<FriendRoleVO> {
 public:
     static constexpr std::string_view TEAM_SELECT = "asset.ui.active.socialMc.TeamSelectMc";
     static constexpr std::string_view FRIEND_SELECT = "asset.ui.active.socialMc.FriendSelectMc";
@@ -30,24 +30,23 @@ public:
     // The uid of the selected role, 0 when none; the list clears it on hide.
     static inline int selectUid = 0;
 
+    FriendTile() : RecordTile({.stopped = true}) {}
+
     void setup(const std::shared_ptr<rt::DisplayObject>& skin,
                const std::shared_ptr<rt::DisplayObjectContainer>& parent) override;
     void update(const rt::Value& item) override;
     void clear() override;
-    rt::Value data() const override;
 
     void addSelect();
     void removeSelect();
 
-    const std::shared_ptr<FriendRoleVO>& entry() const { return entry_; }
+    const std::shared_ptr<FriendRoleVO>& entry() const { return vo_; }
     bool isSelectShown() const;
 
 private:
     static bool isTeam(const FriendRoleVO& entry) { return entry.teamState >= 2; }
     void setText(std::string_view name, const std::string& text, bool white);
 
-    std::shared_ptr<FriendRoleVO> entry_;
-    std::shared_ptr<rt::MovieClip> row_;
     std::shared_ptr<rt::DisplayObject> iconMc_;
     std::shared_ptr<rt::DisplayObject> teamSelect_;
     std::shared_ptr<rt::DisplayObject> friendSelect_;

@@ -18,13 +18,11 @@ public:
                const std::shared_ptr<rt::DisplayObjectContainer>& parent) override;
     void update(const rt::Value& item) override;
     void clear() override;
-    rt::Value data() const override { return item_; }
 
     void selected();
     void unSelected();
 
 private:
-    rt::Value item_ = rt::Value::null();
     std::shared_ptr<rt::MovieClip> clip_;
     std::shared_ptr<rt::TextField> nameTxt_;
     std::shared_ptr<rt::MovieClip> stateMc_;

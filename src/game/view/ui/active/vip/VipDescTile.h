@@ -20,10 +20,7 @@ public:
                const std::shared_ptr<rt::DisplayObjectContainer>& parent) override;
     void update(const rt::Value& item) override;
     void clear() override;
-    rt::Value data() const override { return item_; }
 
 private:
     void showHalf(int half, const rt::Value& item);
-
-    rt::Value item_ = rt::Value::null();
 };

@@ -19,12 +19,10 @@ public:
                const std::shared_ptr<rt::DisplayObjectContainer>& parent) override;
     void update(const rt::Value& item) override;
     void clear() override;
-    rt::Value data() const override { return item_; }
 
     std::shared_ptr<rt::TextField> nameTxt;
     std::shared_ptr<rt::MovieClip> roleMc;
     std::shared_ptr<rt::MovieClip> vipMc;
 
 private:
-    rt::Value item_ = rt::Value::null();
 };

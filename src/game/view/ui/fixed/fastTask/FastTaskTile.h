@@ -26,7 +26,6 @@ public:
                const std::shared_ptr<rt::DisplayObjectContainer>& parent) override;
     void update(const rt::Value& item) override;
     void clear() override;
-    rt::Value data() const override { return item_; }
 
     // The text of a daily or a guild daily entry: its tag and name in the
     // colour of its quality, then its goal and count.
@@ -40,6 +39,5 @@ public:
     static std::shared_ptr<TaskData::TaskEntry> entryOf(const rt::Value& item);
 
 private:
-    rt::Value item_ = rt::Value::null();
     std::shared_ptr<rt::TextField> txt_;
 };

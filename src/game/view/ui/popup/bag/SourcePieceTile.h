@@ -23,14 +23,12 @@ public:
                const std::shared_ptr<rt::DisplayObjectContainer>& parent) override;
     void update(const rt::Value& item) override;
     void clear() override;
-    rt::Value data() const override { return item_; }
 
     void setBtn(const InstanceTableVO* row);
 
 private:
     void onIcon(const rt::Value& bitmap);
 
-    rt::Value item_ = rt::Value::null();
     std::shared_ptr<rt::DisplayObjectContainer> skin_;
     std::shared_ptr<rt::Bitmap> picture_;
     int pictureId_ = 0;

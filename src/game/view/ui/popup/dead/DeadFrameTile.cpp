@@ -64,6 +64,6 @@ void DeadFrameTile::update(const rt::Value& item) {
 }
 
 void DeadFrameTile::clear() {
-    item_ = rt::Value();
+    item_ = rt::Value::null();
     if (skin && skin->parent()) skin->parent()->removeChild(skin.get());
 }

@@ -21,7 +21,6 @@ public:
                const std::shared_ptr<rt::DisplayObjectContainer>& parent) override;
     void update(const rt::Value& item) override;
     void clear() override;
-    rt::Value data() const override { return item_; }
 
     // Lines the text is estimated to take in the field.
     static int estimateLines(size_t chars, double fontSize, double fieldWidth);
@@ -29,7 +28,6 @@ public:
 private:
     std::shared_ptr<rt::MovieClip> iconMc_;
     std::shared_ptr<rt::TextField> txt_;
-    rt::Value item_;
     double baseY_ = 0;
     int third_ = 0;
 };

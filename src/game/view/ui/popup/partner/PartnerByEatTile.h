@@ -20,7 +20,6 @@ public:
     // item: an array of up to six PartnerVOs.
     void update(const rt::Value& item) override;
     void clear() override;
-    rt::Value data() const override { return item_; }
     // Puts the mark on icon index (1 to 6) and plays it.
     void addSelect(const std::shared_ptr<rt::DisplayObject>& mark, int index);
     const std::shared_ptr<PartnerIcon>& getItemIcon(int index) const;
@@ -28,5 +27,4 @@ public:
     std::array<std::shared_ptr<PartnerIcon>, ICON_ALL_NUM + 1> iconList;
 
 private:
-    rt::Value item_ = rt::Value::null();
 };

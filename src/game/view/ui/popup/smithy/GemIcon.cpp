@@ -10,13 +10,7 @@
 namespace studyGem {
 
 GemIcon::GemIcon(std::shared_ptr<rt::DisplayObjectContainer> p_skin, int p_id)
-    : skin(std::move(p_skin)), id(p_id) {
-    if (!skin) return;
-    skin->setMouseChildren(false);
-    icon_ = std::make_unique<BaseIcon>(skin->getChild<rt::DisplayObjectContainer>("iconMc"));
-}
-
-GemIcon::~GemIcon() = default;
+    : IconCell(std::move(p_skin)), id(p_id) {}
 
 void GemIcon::update(const ItemTableVO* row) {
     itemTableVO = row;
@@ -31,14 +25,6 @@ void GemIcon::clear() {
     itemTableVO = nullptr;
     gem_ = nullptr;
     if (skin) skin->setVisible(false);
-}
-
-void GemIcon::addSelect(const std::shared_ptr<rt::DisplayObject>& selectMc) {
-    auto iconMc = skin ? skin->getChildByName("iconMc") : nullptr;
-    if (!selectMc || !iconMc) return;
-    selectMc->setX(iconMc->x());
-    selectMc->setY(iconMc->y());
-    skin->addChild(selectMc);
 }
 
 }  // namespace studyGem

@@ -58,7 +58,7 @@ void LineupFrame::updateFrame(const std::shared_ptr<LineupVO>& lineupVo) {
     for (const auto& tile : tileList) {
         auto lineup = std::dynamic_pointer_cast<LineupFrameTile>(tile);
         auto box = lineup ? std::dynamic_pointer_cast<rt::DisplayObjectContainer>(lineup->skin) : nullptr;
-        if (box && lineup->lineupVO && lineup->lineupVO->serverId == LineupData::usingServerId)
+        if (box && lineup->lineupVO() && lineup->lineupVO()->serverId == LineupData::usingServerId)
             box->addChild(sign);
     }
 }
@@ -84,7 +84,7 @@ void LineupFrame::onClick(const rt::Value& target) {
         if (at->name().rfind(TILE_NANE, 0) != 0) continue;
         for (const auto& tile : tileList) {
             auto lineup = std::dynamic_pointer_cast<LineupFrameTile>(tile);
-            if (!lineup || lineup->skin.get() != at || !lineup->lineupVO) continue;
+            if (!lineup || lineup->skin.get() != at || !lineup->lineupVO()) continue;
             if (auto box = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(lineup->skin)) {
                 box->addChild(selected_);
                 selected_->gotoAndPlay(1);
@@ -96,7 +96,7 @@ void LineupFrame::onClick(const rt::Value& target) {
                 LineupData::sendChangeLineup(lineupVo_, [done] { done(); });
             else
                 done();
-            lineupVo_ = lineup->lineupVO;
+            lineupVo_ = lineup->lineupVO();
             EventManager::dispatchEvent(LineupMainFrame::UPDATE_FRAME, rt::Value(lineupVo_));
             return;
         }

@@ -15,35 +15,27 @@ constexpr double ICON_X = 8, ICON_Y = 8;
 
 void LineupFrameTile::setup(const std::shared_ptr<rt::DisplayObject>& tileSkin,
                             const std::shared_ptr<rt::DisplayObjectContainer>& list) {
-    BaseUiTile::setup(tileSkin, list);
-    auto box = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(skin);
-    if (!box) return;
-    box->setMouseChildren(false);
+    RecordTile::setup(tileSkin, list);
+    if (!row_) return;
     auto iconSkin = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(PublicAsset::icon());
     icon = std::make_shared<BaseIcon>(iconSkin);
     if (iconSkin) {
         iconSkin->setX(ICON_X);
         iconSkin->setY(ICON_Y);
-        box->addChild(iconSkin);
+        row_->addChild(iconSkin);
     }
 }
 
 void LineupFrameTile::update(const rt::Value& item) {
-    lineupVO = item.native<LineupVO>();
-    if (!lineupVO) return clear();
-    skin->setVisible(true);
-    auto box = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(skin);
-    const LineupTableVo* kind = LineupTable::getTableVo(lineupVO->tableId);
-    if (auto name = box ? box->getChild<rt::TextField>("nameTxt") : nullptr)
-        name->setText(kind ? kind->name : "");
+    vo_ = item.native<LineupVO>();
+    if (!row_ || !vo_) return clear();
+    showRow();
+    const LineupTableVo* kind = LineupTable::getTableVo(vo_->tableId);
+    if (auto name = row_->getChild<rt::TextField>("nameTxt")) name->setText(kind ? kind->name : "");
     if (icon && kind) icon->setIcon(1, kind->iconId);
 }
 
 void LineupFrameTile::clear() {
-    lineupVO.reset();
-    if (skin) skin->setVisible(false);
-}
-
-rt::Value LineupFrameTile::data() const {
-    return lineupVO ? rt::Value(lineupVO) : rt::Value::null();
+    vo_.reset();
+    hideRow();
 }

@@ -84,7 +84,7 @@ std::shared_ptr<TeamTile> TeamFrame::tileOf(const rt::DisplayObject* target) con
 
 void TeamFrame::onClick(const rt::Value& target) {
     auto tile = tileOf(target.native<rt::DisplayObject>().get());
-    if (!tile || !tile->fightBaseVo) return;
+    if (!tile || !tile->fightBaseVo()) return;
     tile->addSelected(selectMc_);
     const rt::Point at = selectMc_->localToGlobal({0, 0});
     const double left = at.x / uiScale(true);
@@ -92,7 +92,7 @@ void TeamFrame::onClick(const rt::Value& target) {
     // The list stands at the window's right edge: a tip that would run out
     // of the stage opens on the tile's left instead, beside it.
     if (x + tip_->skin()->width() > StageManager::width) x = left - tip_->skin()->width();
-    tip_->show(tile->fightBaseVo, static_cast<int>(x),
+    tip_->show(tile->fightBaseVo(), static_cast<int>(x),
                static_cast<int>(at.y / uiScale(false) + selectMc_->height() / 2));
 }
 
@@ -117,7 +117,7 @@ bool TeamFrame::startDrag(const FightRoleBaseVO& member) {
     auto picture = GridFrame::makeFigure(member);
     if (!picture) picture = std::make_shared<rt::Sprite>();
     DragIcon::show(picture, touch_->stageX / uiScale(true), touch_->stageY / uiScale(false),
-                   touch_->touchPointID, DRAG_OFFSET, rt::Value(beginTile_->fightBaseVo));
+                   touch_->touchPointID, DRAG_OFFSET, rt::Value(beginTile_->fightBaseVo()));
     return true;
 }
 
@@ -127,10 +127,10 @@ void TeamFrame::onMove(const rt::Value& target) {
         EventManager::dispatchEvent(LineupMainFrame::TOUCH_MOVE, target);
         return;
     }
-    if (!scrolling_ && beginTile_ && beginTile_->fightBaseVo &&
+    if (!scrolling_ && beginTile_ && beginTile_->fightBaseVo() &&
         std::abs(touch_->stageX - touch_->startX) >= touch_->moveStart) {
         scrolling_ = true;
-        if (startDrag(*beginTile_->fightBaseVo)) return;
+        if (startDrag(*beginTile_->fightBaseVo())) return;
     }
     scrolling_ = true;
     move(static_cast<int32_t>(touch_->startY - touch_->stageY));

@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "engine/ui/list/BaseUiTile.h"
+#include "game/data/vo/PartnerVO.h"
+#include "game/view/ui/base/RecordTile.h"
 
 class IconBitmap;
 class MateRecruitTableVO;
-class PartnerVO;
 namespace rt {
 class DisplayObject;
 class DisplayObjectContainer;
@@ -17,13 +17,14 @@ class DisplayObjectContainer;
 // follows the chosen partner, never a tile: the list recycles tiles as it
 // scrolls, so each redraw and each setSelect walk puts the frame back on the
 // tile that shows that partner, or on none.
-class TraitPartnerFrameTile : public BaseUiTile {
+class TraitPartnerFrameTile : public RecordTile<PartnerVO, rt::DisplayObjectContainer> {
 public:
+    TraitPartnerFrameTile() : RecordTile({.cached = true}) {}
+
     void setup(const std::shared_ptr<rt::DisplayObject>& skin,
                const std::shared_ptr<rt::DisplayObjectContainer>& parent) override;
     void update(const rt::Value& item) override;
     void clear() override;
-    rt::Value data() const override;
 
     // False when this tile shows the partner serverId (the frame then sits
     // on it, or with no frame the tile's frame comes off); true otherwise,
@@ -33,10 +34,7 @@ public:
     const std::shared_ptr<PartnerVO>& vo() const { return vo_; }
 
 private:
-    std::shared_ptr<rt::DisplayObjectContainer> tile() const;
-
-    std::shared_ptr<PartnerVO> vo_;
-    const MateRecruitTableVO* row_ = nullptr;
+    const MateRecruitTableVO* recruit_ = nullptr;
     std::shared_ptr<IconBitmap> portrait_;
     std::shared_ptr<rt::DisplayObject> frame_;
     int frameServerId_ = 0;

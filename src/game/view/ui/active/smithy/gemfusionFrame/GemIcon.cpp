@@ -13,15 +13,9 @@
 
 namespace smithy {
 
-GemIcon::GemIcon(std::shared_ptr<rt::DisplayObjectContainer> p_skin) : skin(std::move(p_skin)) {
-    if (!skin) return;
-    // A tap anywhere on the entry names the entry.
-    skin->setMouseChildren(false);
-    icon_ = std::make_unique<BaseIcon>(skin->getChild<rt::DisplayObjectContainer>("iconMc"));
-    numMc_ = skin->getChild<rt::DisplayObjectContainer>("numMc");
+GemIcon::GemIcon(std::shared_ptr<rt::DisplayObjectContainer> p_skin) : IconCell(std::move(p_skin)) {
+    if (skin) numMc_ = skin->getChild<rt::DisplayObjectContainer>("numMc");
 }
-
-GemIcon::~GemIcon() = default;
 
 void GemIcon::update(int gemTableId) {
     gemlvUpTableVO = GemLvUpTable::getTableVO(gemTableId);
@@ -40,14 +34,6 @@ void GemIcon::update(int gemTableId) {
 void GemIcon::clear() {
     gemlvUpTableVO = nullptr;
     if (skin) skin->setVisible(false);
-}
-
-void GemIcon::addSelect(const std::shared_ptr<rt::DisplayObject>& selectMc) {
-    auto iconMc = skin ? skin->getChildByName("iconMc") : nullptr;
-    if (!selectMc || !iconMc) return;
-    selectMc->setX(iconMc->x());
-    selectMc->setY(iconMc->y());
-    skin->addChild(selectMc);
 }
 
 }  // namespace smithy

@@ -2,9 +2,8 @@
 
 #include <memory>
 
-#include "runtime/value/Object.h"
+#include "game/view/ui/base/IconCell.h"
 
-class BaseIcon;
 class GemLvUpTableVO;
 
 namespace rt {
@@ -17,21 +16,17 @@ namespace smithy {
 // One entry of the fusion list over a part "icon_" + n: the gem to make, its
 // quality frame and picture, and a badge with how many fusions the gems held
 // allow now (hidden at 0).
-class GemIcon : public rt::Object {
+class GemIcon : public IconCell {
 public:
     explicit GemIcon(std::shared_ptr<rt::DisplayObjectContainer> skin);
-    ~GemIcon() override;
 
     void update(int gemTableId);
     void clear();
-    void addSelect(const std::shared_ptr<rt::DisplayObject>& selectMc);
 
     // The row shown; null for none.
     const GemLvUpTableVO* gemlvUpTableVO = nullptr;
-    std::shared_ptr<rt::DisplayObjectContainer> skin;
 
 private:
-    std::unique_ptr<BaseIcon> icon_;
     std::shared_ptr<rt::DisplayObjectContainer> numMc_;
 };
 

@@ -12,24 +12,20 @@ namespace shake {
 
 void FriendTile::setup(const std::shared_ptr<rt::DisplayObject>& skin,
                        const std::shared_ptr<rt::DisplayObjectContainer>& parent) {
-    BaseUiTile::setup(skin, parent);
-    row_ = std::dynamic_pointer_cast<rt::MovieClip>(skin);
+    RecordTile::setup(skin, parent);
     if (!row_) return;
-    row_->setMouseChildren(false);
-    row_->stop();
-    row_->setCacheAsBitmap(true);
     removeSelect();
 }
 
 void FriendTile::update(const rt::Value& item) {
-    entry_ = item.native<FriendRoleVO>();
-    if (!row_ || !entry_ || !entry_->baseRole) return clear();
-    if (parent && !row_->parent()) parent->addChild(row_);
-    const BaseRoleVO& role = *entry_->baseRole;
+    vo_ = item.native<FriendRoleVO>();
+    if (!row_ || !vo_ || !vo_->baseRole) return clear();
+    showRow();
+    const BaseRoleVO& role = *vo_->baseRole;
     if (auto portrait = row_->getChild<rt::MovieClip>("roleMc")) {
         portrait->gotoAndStop(role.styleId);
-        portrait->setFilters(entry_->isOnline ? std::vector<rt::BitmapFilter>{}
-                                              : std::vector<rt::BitmapFilter>{UiConfig::DISABLE_CMF});
+        portrait->setFilters(vo_->isOnline ? std::vector<rt::BitmapFilter>{}
+                                           : std::vector<rt::BitmapFilter>{UiConfig::DISABLE_CMF});
     }
     if (auto name = row_->getChild<rt::TextField>("nameTxt")) {
         name->setHtmlText(StringUtil::escapeHtml(role.name));
@@ -41,12 +37,8 @@ void FriendTile::update(const rt::Value& item) {
 
 void FriendTile::clear() {
     removeSelect();
-    entry_.reset();
-    if (row_ && row_->parent()) row_->parent()->removeChild(row_.get());
-}
-
-rt::Value FriendTile::data() const {
-    return entry_ ? rt::Value(entry_) : rt::Value::null();
+    vo_.reset();
+    removeRow();
 }
 
 void FriendTile::addSelect() {

@@ -6,8 +6,7 @@
 
 void AidTile::update(const rt::Value& item) {
     PassOnTile::update(item);
-    auto clip = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(skin);
-    if (!clip || !vo_) return;
-    if (auto relation = clip->getChildByName("relationMc"))
+    if (!row_ || !vo_) return;
+    if (auto relation = row_->getChildByName("relationMc"))
         relation->setVisible(host_ && PartnerData::isRelation(host_, vo_));
 }

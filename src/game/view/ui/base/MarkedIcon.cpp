@@ -1,4 +1,4 @@
-#include "game/view/ui/popup/mateEquip/MateEquIcon.h"
+#include "game/view/ui/base/MarkedIcon.h"
 
 #include "game/view/ui/PublicAsset.h"
 #include "runtime/display/DisplayObjectContainer.h"
@@ -8,6 +8,7 @@
 
 namespace {
 
+// A mark never takes the touch meant for the icon under it.
 void untouchable(const std::shared_ptr<rt::DisplayObject>& mark) {
     if (auto clickable = std::dynamic_pointer_cast<rt::InteractiveObject>(mark))
         clickable->setMouseEnabled(false);
@@ -16,8 +17,8 @@ void untouchable(const std::shared_ptr<rt::DisplayObject>& mark) {
 
 }  // namespace
 
-MateEquIcon::MateEquIcon(std::shared_ptr<rt::DisplayObjectContainer> iconSkin)
-    : skin(std::move(iconSkin)), baseIcon(skin) {
+MarkedIcon::MarkedIcon(std::shared_ptr<rt::DisplayObjectContainer> iconSkin, bool replaySelect)
+    : skin(std::move(iconSkin)), baseIcon(skin), replaySelect_(replaySelect) {
     selected_ = PublicAsset::iconSelected();
     if (auto clip = std::dynamic_pointer_cast<rt::MovieClip>(selected_)) clip->stop();
     untouchable(selected_);
@@ -25,15 +26,15 @@ MateEquIcon::MateEquIcon(std::shared_ptr<rt::DisplayObjectContainer> iconSkin)
     untouchable(tick_);
 }
 
-bool MateEquIcon::hasFlag() const {
+bool MarkedIcon::hasFlag() const {
     return tick_ && skin && tick_->parent() == skin.get();
 }
 
-bool MateEquIcon::hasSelect() const {
+bool MarkedIcon::hasSelect() const {
     return selected_ && skin && selected_->parent() == skin.get();
 }
 
-void MateEquIcon::isFlag(bool b) {
+void MarkedIcon::isFlag(bool b) {
     if (!tick_ || !skin || b == hasFlag()) return;
     if (b)
         skin->addChild(tick_);
@@ -41,11 +42,12 @@ void MateEquIcon::isFlag(bool b) {
         skin->removeChild(tick_.get());
 }
 
-void MateEquIcon::isSelect(bool b) {
-    if (!selected_ || !skin || b == hasSelect()) return;
+void MarkedIcon::isSelect(bool b) {
+    if (!selected_ || !skin) return;
+    if (b == hasSelect() && !(b && replaySelect_)) return;
     auto clip = std::dynamic_pointer_cast<rt::MovieClip>(selected_);
     if (b) {
-        skin->addChild(selected_);
+        if (!hasSelect()) skin->addChild(selected_);
         if (clip) clip->gotoAndPlay(1);
     } else {
         if (clip) clip->stop();
