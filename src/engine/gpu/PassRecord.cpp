@@ -96,7 +96,8 @@ void PassRecord::look(Quad& q, const std::array<float, 8>& uv, uint64_t texels) 
 void PassRecord::decide(Quad& q) const {
     // Decided in place: a decision handed back through memory would be read
     // whole before its parts' stores have landed.
-    Laid& laid = q.laid.emplace();
+    q.laid = Laid{};
+    Laid& laid = *q.laid;
     if (!texelForPixel(q, laid)) {
         q.laid.reset();
         q.opaque = false;
