@@ -11,9 +11,9 @@ namespace rt {
 // text refers back to; the writer keeps a second one for its trait names. A
 // write enters every text it meets, and in a table of rows nearly every one
 // is new, so the table is flat: an array of small slots, probed in a row
-// from the text's hash, grown by doubling. Entering
-// a text costs one or two multiplications and, mostly, one slot read; the
-// lookup is inline, since the writer makes one for every text and key.
+// from the text's hash, grown by doubling. Entering a text costs one or two
+// multiplications and, mostly, one slot read; the lookup is inline, since
+// the writer makes one for every text and key.
 //
 // A table that writes many values (the local store's) is kept and cleared
 // between them: clearing only moves the base of the slots' stamps on, so
@@ -51,8 +51,8 @@ public:
     void clear();
 
 private:
-    // Eight bytes, so that the slots of a table of a thousand rows' texts
-    // stay in the first-level cache. A slot is in use when its stamp is one
+    // Eight bytes, so that the slots for a table of a thousand rows' texts
+    // fit the processor's nearest cache. A slot is in use when its stamp is one
     // given since the last clear: the table's base plus the text's number.
     // Stamps of earlier values, and the zero of a fresh slot, lie below
     // the base.

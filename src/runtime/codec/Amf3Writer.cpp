@@ -201,13 +201,16 @@ bool Amf3Writer::writeOver(size_t offset, const Value& value) {
     return complete_;
 }
 
-// writeValue has made room for the head. A container whose members would lie
-// deeper than the reader accepts is replaced by null, so that everything
-// written can be read back; only past that bound does it matter whether the
-// container is a reference.
+// A container whose members would lie deeper than the reader accepts is
+// replaced by null, so that everything written can be read back; only past
+// that bound does it matter whether the container is a reference.
+bool Amf3Writer::tooDeep(const void* container, size_t members, int depth) const {
+    return depth >= Amf3Reader::MAX_DEPTH && members > 0 && !objects_.contains(container);
+}
+
+// writeValue has made room for the head.
 uint8_t* Amf3Writer::writeArray(uint8_t* p, const ValueArray& array, int depth, bool shared) {
-    if (depth >= Amf3Reader::MAX_DEPTH && array.size() > 0 && !objects_.contains(&array))
-        return unrepresentable(p);
+    if (tooDeep(&array, array.size(), depth)) return unrepresentable(p);
     *p++ = amf3::ARRAY;
     uint32_t number;
     if (isReference(&array, shared, number)) return putU29(p, number << 1);
@@ -218,8 +221,7 @@ uint8_t* Amf3Writer::writeArray(uint8_t* p, const ValueArray& array, int depth, 
 }
 
 uint8_t* Amf3Writer::writeObject(uint8_t* p, const ValueObject& object, int depth, bool shared) {
-    if (depth >= Amf3Reader::MAX_DEPTH && object.size() > 0 && !objects_.contains(&object))
-        return unrepresentable(p);
+    if (tooDeep(&object, object.size(), depth)) return unrepresentable(p);
     *p++ = amf3::OBJECT;
     uint32_t number;
     if (isReference(&object, shared, number)) return putU29(p, number << 1);

@@ -11,7 +11,6 @@
 
 namespace rt {
 
-class ByteArray;
 class ValueArray;
 class ValueObject;
 
@@ -44,11 +43,11 @@ public:
     // Appends the value; false when some part could not be represented
     // (see above).
     bool write(const Value& value);
-    // As write, but at offset (at most out's size) in out, over whatever lies
-    // there, and without
-    // cutting out back to the value's end, which end() then tells. A caller
-    // that writes many values through one buffer so fills its bytes once,
-    // where resizing a vector up again would clear them each time.
+    // As write, but at offset (at most out's size) in out, over whatever
+    // lies there, and without cutting out back to the value's end, which
+    // end() then tells. A caller that writes many values through one buffer
+    // so fills its bytes once, where resizing a vector up again would clear
+    // them each time.
     bool writeOver(size_t offset, const Value& value);
     size_t end() const { return end_; }
     // After write: whether every container in the value was held by one
@@ -63,9 +62,9 @@ private:
     // a byte stored through a pointer may alias any member, which would make
     // each store reload the cursor and the buffer's end.
     //
-    // Room for n more bytes at p. The output grows ahead in large steps and
-    // is cut to what was written at the end, so a byte costs a store rather
-    // than a vector's bounds check.
+    // Room for n more bytes at p. The output grows ahead in large steps (and
+    // write cuts it to what was written at the end), so a byte costs a store
+    // rather than a vector's bounds check.
     uint8_t* room(uint8_t* p, size_t n) {
         if (static_cast<size_t>(limit_ - p) < n) [[unlikely]]
             p = grow(p, n);
@@ -83,6 +82,7 @@ private:
     bool metBefore(const void* container, uint32_t& number);
     // Held by more than one value, so the walk may meet it again.
     bool mayMeetAgain(const Value& value);
+    bool tooDeep(const void* container, size_t members, int depth) const;
     // A part that is not written, nor looked into: null in its place.
     uint8_t* unrepresentable(uint8_t* p);
     // shared: more than one value holds the container, so it may be met again.

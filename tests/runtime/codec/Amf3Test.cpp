@@ -370,6 +370,27 @@ TEST(Amf3Test, WritesAtPositionOverTheBytesThere) {
     EXPECT_EQ(buf.position(), 4u);
 }
 
+// A writer over a buffer kept for many values writes each after the one
+// before, over what an earlier use left there, never cutting the buffer;
+// past its end it grows, and each value's bytes are those written alone.
+TEST(Amf3Test, WritesOverAKeptBufferWithoutCuttingIt) {
+    std::vector<uint8_t> buffer(64, 0xEE);
+    const Value first = Value::array({1, "a"});
+    const Value second = Value::object({{"k", "a"}, {"long", std::string(100, 'x')}});
+    Amf3StringTable strings;
+    Amf3Writer one(buffer, strings);
+    EXPECT_TRUE(one.writeOver(0, first));
+    const size_t middle = one.end();
+    EXPECT_EQ(std::vector<uint8_t>(buffer.begin(), buffer.begin() + middle), encode(first));
+    EXPECT_EQ(buffer.size(), 64u);
+    EXPECT_EQ(buffer[middle], 0xEE);
+
+    Amf3Writer two(buffer, strings);
+    EXPECT_TRUE(two.writeOver(middle, second));
+    EXPECT_GE(buffer.size(), two.end());
+    EXPECT_EQ(std::vector<uint8_t>(buffer.begin() + middle, buffer.begin() + two.end()), encode(second));
+}
+
 TEST(Amf3Test, UnrepresentablePartsAreNullAndReported) {
     ByteArray out;
     EXPECT_FALSE(Amf3::write(out, Value::array({Value(std::make_shared<Object>()), 1})));
