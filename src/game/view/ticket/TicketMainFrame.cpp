@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "engine/event/EventManager.h"
-#include "engine/system/StageManager.h"
 #include "engine/touch/Touch.h"
 #include "engine/ui/message/Message.h"
 #include "game/LanguageConfig.h"
@@ -69,12 +68,6 @@ void TicketMainFrame::closed() {
     ticketframe_->hide();
     if (skin_->parent()) skin_->parent()->removeChild(skin_.get());
     touch_->stop();
-}
-
-void TicketMainFrame::align() {
-    if (!skin_) return;
-    skin_->setX(StageManager::width >> 1);
-    skin_->setY(StageManager::height >> 1);
 }
 
 void TicketMainFrame::tab(std::string_view name, bool current) {

@@ -30,7 +30,6 @@ public:
     // The server's lottery state is in: the window opens on it.
     static void open();
 
-    void align() override;
     void update(const rt::Value& = {});
 
     int iType() const { return iType_; }

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/event/EventManager.h"
+#include "engine/system/StageManager.h"
 #include "game/view/ui/active/ActiveLayer.h"
 #include "game/view/ui/active/ActiveSkinLoad.h"
 #include "runtime/display/DisplayObjectContainer.h"
@@ -63,6 +64,18 @@ void ActiveSkinFrameOf<Skin>::hide() {
         return;
     }
     closed();
+}
+
+template <class Skin>
+void ActiveSkinFrameOf<Skin>::align() {
+    centre(skin_);
+}
+
+template <class Skin>
+void ActiveSkinFrameOf<Skin>::centre(const std::shared_ptr<rt::DisplayObject>& part) {
+    if (!part) return;
+    part->setX(StageManager::width >> 1);
+    part->setY(StageManager::height >> 1);
 }
 
 template class ActiveSkinFrameOf<rt::DisplayObjectContainer>;

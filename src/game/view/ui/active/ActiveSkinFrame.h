@@ -10,6 +10,7 @@
 class ActiveSkinLoad;
 
 namespace rt {
+class DisplayObject;
 class DisplayObjectContainer;
 class MovieClip;
 }  // namespace rt
@@ -37,6 +38,10 @@ public:
 
     void show() final;
     void hide() final;
+    // Centres the skin on the stage, since a full-screen skin is drawn about
+    // its centre; a frame with more to lay out overrides it and centres its
+    // other parts with centre.
+    void align() override;
 
     const std::shared_ptr<Skin>& skin() const { return skin_; }
 
@@ -47,6 +52,9 @@ protected:
     // Starts the skin's load; the frame's constructor calls it last, since a
     // movie already in answers from inside it and build needs the whole frame.
     void load();
+    // Puts a part drawn about its centre at the stage's centre; a null part
+    // is passed over.
+    static void centre(const std::shared_ptr<rt::DisplayObject>& part);
 
     virtual void build() = 0;
     virtual void opened(rt::DisplayObjectContainer& host) = 0;

@@ -57,7 +57,6 @@ public:
         : ActiveClipFrame(parent, URL, skinClass) {
         load();
     }
-    void align() override {}
 
     int builds = 0;
 
@@ -145,12 +144,14 @@ TEST_F(ActiveSkinFrameTest, ABuildThatMissesAPartClosesTheLayerAndTheNextShowLoa
     EXPECT_EQ(layerCloses, 1);
 }
 
-TEST_F(ActiveSkinFrameTest, AClipFrameIsBuiltOnAClipAndClosesTheLayerOnASkinOfAnotherKind) {
+TEST_F(ActiveSkinFrameTest, AClipFrameIsBuiltOnAClipCentredAndClosesTheLayerOnASkinOfAnotherKind) {
     auto onClip = std::make_shared<ClipFrame>(host, SKIN_CLASS);
     settle();
     EXPECT_EQ(onClip->builds, 1);
     ASSERT_TRUE(onClip->skin());
     EXPECT_EQ(onClip->skin()->parent(), host.get());
+    EXPECT_EQ(onClip->skin()->x(), StageManager::width >> 1);
+    EXPECT_EQ(onClip->skin()->y(), StageManager::height >> 1);
     EXPECT_EQ(layerCloses, 0);
 
     auto onSprite = std::make_shared<ClipFrame>(host, "asset.ui.FrameSprite");

@@ -5,7 +5,6 @@
 
 #include "engine/event/EventManager.h"
 #include "engine/sound/SoundManager.h"
-#include "engine/system/StageManager.h"
 #include "engine/touch/Touch.h"
 #include "engine/ui/TouchBtn.h"
 #include "engine/ui/message/Message.h"
@@ -132,12 +131,6 @@ void AcuFrame::closed() {
     for (int i = 1; i <= 9; ++i)
         if (auto p = point(i)) p->stop();
     sitDown_->hide();
-}
-
-void AcuFrame::align() {
-    if (!skin_) return;
-    skin_->setX(StageManager::width >> 1);
-    skin_->setY(StageManager::height >> 1);
 }
 
 void AcuFrame::selectMeridian(bool foot) {

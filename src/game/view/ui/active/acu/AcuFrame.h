@@ -51,8 +51,6 @@ public:
     explicit AcuFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent);
     ~AcuFrame() override;
 
-    void align() override;
-
     static std::string skinUrl();
 
     const std::shared_ptr<AcuAttributeFrame>& attribute() const { return attr_; }

@@ -7,7 +7,6 @@
 
 #include "engine/event/EventManager.h"
 #include "engine/manager/TimeManager.h"
-#include "engine/system/StageManager.h"
 #include "engine/touch/Touch.h"
 #include "engine/ui/message/Message.h"
 #include "engine/util/StringUtil.h"
@@ -179,12 +178,6 @@ void AnswerFrame::closed() {
     listenRun(false);
     if (skin_->parent()) skin_->parent()->removeChild(skin_.get());
     touch_->stop();
-}
-
-void AnswerFrame::align() {
-    if (!skin_) return;
-    skin_->setX(StageManager::width >> 1);
-    skin_->setY(StageManager::height >> 1);
 }
 
 void AnswerFrame::endBusy() {

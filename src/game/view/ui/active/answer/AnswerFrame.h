@@ -38,8 +38,6 @@ public:
     explicit AnswerFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent);
     ~AnswerFrame() override;
 
-    void align() override;
-
     // The level's rules as the rules page writes them; the goals of a level
     // without a row are all 0.
     static std::string rulesText(const AnswerRewardTableVO& row);

@@ -8,7 +8,6 @@
 #include "engine/manager/TimeManager.h"
 #include "engine/sound/SoundManager.h"
 #include "engine/system/QvConfig.h"
-#include "engine/system/StageManager.h"
 #include "engine/touch/Touch.h"
 #include "engine/ui/message/Message.h"
 #include "engine/util/StringUtil.h"
@@ -164,12 +163,8 @@ void ArenaFrame::closed() {
 
 void ArenaFrame::align() {
     if (!skin_) return;
-    skin_->setX(StageManager::width >> 1);
-    skin_->setY(StageManager::height >> 1);
-    if (bigFrame_) {
-        bigFrame_->setX(StageManager::width >> 1);
-        bigFrame_->setY(StageManager::height >> 1);
-    }
+    centre(skin_);
+    centre(bigFrame_);
     if (list_) list_->align();
 }
 

@@ -1,7 +1,6 @@
 #include "game/view/ui/active/bagFrame/BagFrame.h"
 
 #include "engine/event/EventManager.h"
-#include "engine/system/StageManager.h"
 #include "engine/touch/Touch.h"
 #include "game/Config.h"
 #include "game/data/player/ItemData.h"
@@ -135,12 +134,6 @@ void BagFrame::closed() {
     // A tip of the bag's goods goes with the bag, not at the next touch.
     if (itemTips && TipsManager::currentTips() == itemTips) TipsManager::hide();
     if (itemTips) itemTips->dispose();
-}
-
-void BagFrame::align() {
-    if (!skin_) return;
-    skin_->setX(StageManager::width >> 1);
-    skin_->setY(StageManager::height >> 1);
 }
 
 void BagFrame::writeMoney(const rt::Value&) {

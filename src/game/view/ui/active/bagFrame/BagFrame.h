@@ -42,7 +42,6 @@ public:
     explicit BagFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent);
     ~BagFrame() override;
 
-    void align() override;
     // "role", "attr" or "realm".
     void showOtherFrame(std::string_view str);
     void BagTidy();

@@ -5,7 +5,6 @@
 
 #include "engine/event/EventManager.h"
 #include "engine/manager/TimeManager.h"
-#include "engine/system/StageManager.h"
 #include "engine/touch/Touch.h"
 #include "engine/ui/message/Message.h"
 #include "engine/util/StringUtil.h"
@@ -128,12 +127,6 @@ void BusinessManFrame::closed() {
     if (skin_->parent()) skin_->parent()->removeChild(skin_.get());
     touch_->stop();
     list_->hide();
-}
-
-void BusinessManFrame::align() {
-    if (!skin_) return;
-    skin_->setX(StageManager::width >> 1);
-    skin_->setY(StageManager::height >> 1);
 }
 
 void BusinessManFrame::drawPage(int page) {

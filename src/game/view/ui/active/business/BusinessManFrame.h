@@ -43,7 +43,6 @@ public:
     // The message of a refused purchase's code; 0 for a code without one.
     static int refusalMsg(int code);
 
-    void align() override;
     void buy();
 
     int page() const { return page_; }

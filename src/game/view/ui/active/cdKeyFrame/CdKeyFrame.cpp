@@ -86,8 +86,7 @@ void CdKeyFrame::closed() {
 
 void CdKeyFrame::align() {
     if (!skin_) return;
-    skin_->setX(StageManager::width >> 1);
-    skin_->setY(StageManager::height >> 1);
+    centre(skin_);
     StageCover::draw(*backdrop_);
 }
 

@@ -1,7 +1,6 @@
 #include "game/view/ui/active/chat/ChatMainFrame.h"
 
 #include "engine/event/EventManager.h"
-#include "engine/system/StageManager.h"
 #include "engine/touch/Touch.h"
 #include "engine/ui/message/Message.h"
 #include "engine/util/StringUtil.h"
@@ -168,12 +167,6 @@ void ChatMainFrame::closed() {
     if (socialFrame_) socialFrame_->hide();
     shownTag_ = 0;
     isShowAloneChat = false;
-}
-
-void ChatMainFrame::align() {
-    if (!skin_) return;
-    skin_->setX(StageManager::width >> 1);
-    skin_->setY(StageManager::height >> 1);
 }
 
 void ChatMainFrame::clickAloneBtn() {

@@ -51,7 +51,6 @@ public:
     explicit ChatMainFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent);
     ~ChatMainFrame() override;
 
-    void align() override;
     void clickAloneBtn();
 
     // Selects the role as private partner (adding it when new) and shows the

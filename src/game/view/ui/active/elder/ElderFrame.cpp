@@ -1,7 +1,6 @@
 #include "game/view/ui/active/elder/ElderFrame.h"
 
 #include "engine/event/EventManager.h"
-#include "engine/system/StageManager.h"
 #include "engine/touch/Touch.h"
 #include "game/Config.h"
 #include "game/view/ui/active/ActiveLayer.h"
@@ -42,12 +41,6 @@ void ElderFrame::closed() {
     if (skin_->parent()) skin_->parent()->removeChild(skin_.get());
     touch_->stop();
     dailyTaskFrame->hide();
-}
-
-void ElderFrame::align() {
-    if (!skin_) return;
-    skin_->setX(StageManager::width >> 1);
-    skin_->setY(StageManager::height >> 1);
 }
 
 void ElderFrame::onClick(const rt::Value& target) {

@@ -28,8 +28,6 @@ public:
 
     std::shared_ptr<DailyTaskFrame> dailyTaskFrame;
 
-    void align() override;
-
 private:
     void build() override;
     void opened(rt::DisplayObjectContainer& host) override;

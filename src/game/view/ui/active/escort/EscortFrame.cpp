@@ -1,7 +1,6 @@
 #include "game/view/ui/active/escort/EscortFrame.h"
 
 #include "engine/event/EventManager.h"
-#include "engine/system/StageManager.h"
 #include "engine/touch/Touch.h"
 #include "engine/ui/message/Message.h"
 #include "engine/ui/progressBar/BaseProgressBar.h"
@@ -139,12 +138,6 @@ void EscortFrame::closed() {
     rightSelectData = nullptr;
     touch_->stop();
     if (skin_->parent()) skin_->parent()->removeChild(skin_.get());
-}
-
-void EscortFrame::align() {
-    if (!skin_) return;
-    skin_->setX(StageManager::width >> 1);
-    skin_->setY(StageManager::height >> 1);
 }
 
 void EscortFrame::update(const rt::Value&) {

@@ -44,8 +44,6 @@ public:
 
     static std::string skinUrl();
 
-    void align() override;
-
     void update(const rt::Value& = {});
 
     bool isShowing() const { return showing_; }

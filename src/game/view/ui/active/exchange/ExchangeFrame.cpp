@@ -3,7 +3,6 @@
 #include "engine/event/EventManager.h"
 #include "engine/sound/SoundManager.h"
 #include "engine/system/QvConfig.h"
-#include "engine/system/StageManager.h"
 #include "engine/touch/Touch.h"
 #include "game/Config.h"
 #include "game/data/player/LearnData.h"
@@ -133,12 +132,8 @@ void ExchangeFrame::closed() {
 }
 
 void ExchangeFrame::align() {
-    if (!skin_) return;
-    for (const auto& part : {std::static_pointer_cast<rt::DisplayObject>(skin_), border_}) {
-        if (!part) continue;
-        part->setX(StageManager::width >> 1);
-        part->setY(StageManager::height >> 1);
-    }
+    centre(skin_);
+    centre(border_);
 }
 
 void ExchangeFrame::writeMoney(const rt::Value&) {

@@ -5,7 +5,6 @@
 #include "engine/event/EventManager.h"
 #include "engine/sound/SoundManager.h"
 #include "engine/system/QvConfig.h"
-#include "engine/system/StageManager.h"
 #include "engine/touch/Touch.h"
 #include "engine/ui/message/Message.h"
 #include "engine/ui/progressBar/BaseProgressBar.h"
@@ -169,15 +168,8 @@ void HerbalGardenFrame::closed() {
 }
 
 void HerbalGardenFrame::align() {
-    const double x = StageManager::width >> 1, y = StageManager::height >> 1;
-    if (skin_) {
-        skin_->setX(x);
-        skin_->setY(y);
-    }
-    if (bigFrame_) {
-        bigFrame_->setX(x);
-        bigFrame_->setY(y);
-    }
+    centre(skin_);
+    centre(bigFrame_);
     if (hire_) hire_->align();
     if (plant_) plant_->align();
     if (notice_) notice_->align();

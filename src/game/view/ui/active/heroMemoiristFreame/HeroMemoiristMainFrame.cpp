@@ -1,7 +1,6 @@
 #include "game/view/ui/active/heroMemoiristFreame/HeroMemoiristMainFrame.h"
 
 #include "engine/event/EventManager.h"
-#include "engine/system/StageManager.h"
 #include "engine/touch/Touch.h"
 #include "game/Config.h"
 #include "game/view/ui/active/ActiveLayer.h"
@@ -54,12 +53,6 @@ void HeroMemoiristMainFrame::closed() {
     touch_->stop();
     heroFrame_->hide();
     msgFrame_->hide();
-}
-
-void HeroMemoiristMainFrame::align() {
-    if (!skin_) return;
-    skin_->setX(StageManager::width >> 1);
-    skin_->setY(StageManager::height >> 1);
 }
 
 void HeroMemoiristMainFrame::onClick(const rt::Value& target) {

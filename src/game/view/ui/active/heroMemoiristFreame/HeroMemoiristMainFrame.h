@@ -31,8 +31,6 @@ public:
     explicit HeroMemoiristMainFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent);
     ~HeroMemoiristMainFrame() override;
 
-    void align() override;
-
     static std::string skinUrl();
     const std::shared_ptr<HeroFrame>& heroFrame() const { return heroFrame_; }
     const std::shared_ptr<HeroMsgFrame>& msgFrame() const { return msgFrame_; }

@@ -4,7 +4,6 @@
 #include "engine/manager/TimeManager.h"
 #include "engine/sound/SoundManager.h"
 #include "engine/system/QvConfig.h"
-#include "engine/system/StageManager.h"
 #include "engine/touch/Touch.h"
 #include "engine/ui/message/Message.h"
 #include "engine/util/StringUtil.h"
@@ -124,15 +123,8 @@ void HotelFrame::closed() {
 }
 
 void HotelFrame::align() {
-    const double x = StageManager::width >> 1, y = StageManager::height >> 1;
-    if (skin_) {
-        skin_->setX(x);
-        skin_->setY(y);
-    }
-    if (bigFrame_) {
-        bigFrame_->setX(x);
-        bigFrame_->setY(y);
-    }
+    centre(skin_);
+    centre(bigFrame_);
     if (cooking_) cooking_->align();
 }
 

@@ -3,7 +3,6 @@
 #include "engine/event/EventManager.h"
 #include "engine/sound/SoundManager.h"
 #include "engine/system/QvConfig.h"
-#include "engine/system/StageManager.h"
 #include "engine/touch/Touch.h"
 #include "game/data/player/PlayerData.h"
 #include "game/view/ui/PublicAsset.h"
@@ -76,12 +75,8 @@ void HotelRecruitFrame::closed() {
 
 void HotelRecruitFrame::align() {
     if (!skin_) return;
-    skin_->setX(StageManager::width >> 1);
-    skin_->setY(StageManager::height >> 1);
-    if (bigFrame_) {
-        bigFrame_->setX(StageManager::width >> 1);
-        bigFrame_->setY(StageManager::height >> 1);
-    }
+    centre(skin_);
+    centre(bigFrame_);
     card->align();
 }
 

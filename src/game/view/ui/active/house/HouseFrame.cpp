@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/event/EventManager.h"
-#include "engine/system/StageManager.h"
 #include "engine/touch/Touch.h"
 #include "game/Config.h"
 #include "game/LanguageConfig.h"
@@ -72,12 +71,6 @@ void HouseFrame::closed() {
     if (skin_->parent()) skin_->parent()->removeChild(skin_.get());
     touch_->stop();
     for (const auto& card : cards_) card->hide();
-}
-
-void HouseFrame::align() {
-    if (!skin_) return;
-    skin_->setX(StageManager::width >> 1);
-    skin_->setY(StageManager::height >> 1);
 }
 
 void HouseFrame::redraw(const rt::Value&) {

@@ -31,8 +31,6 @@ public:
 
     static std::string skinUrl();
 
-    void align() override;
-
     MineFrame* card(int n) const { return n >= 1 && n <= CARDS ? cards_[n - 1].get() : nullptr; }
 
 private:

@@ -1,7 +1,6 @@
 #include "game/view/ui/active/mailFrame/MailMainFrame.h"
 
 #include "engine/event/EventManager.h"
-#include "engine/system/StageManager.h"
 #include "engine/touch/Touch.h"
 #include "game/Config.h"
 #include "game/view/ui/active/ActiveLayer.h"
@@ -79,12 +78,6 @@ void MailMainFrame::closed() {
     recvFrame_->hide();
     sendFrame_->hide();
     sendFrame_->clear();
-}
-
-void MailMainFrame::align() {
-    if (!skin_) return;
-    skin_->setX(StageManager::width >> 1);
-    skin_->setY(StageManager::height >> 1);
 }
 
 void MailMainFrame::markTab(const std::string& tab) {

@@ -34,8 +34,6 @@ public:
 
     static std::string skinUrl();
 
-    void align() override;
-
     const std::string& currentTab() const { return tab_; }
     const std::shared_ptr<MailFrame>& mailFrame() const { return mailFrame_; }
     const std::shared_ptr<RecvFrame>& recvFrame() const { return recvFrame_; }

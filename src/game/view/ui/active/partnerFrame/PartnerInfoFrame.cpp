@@ -2,7 +2,6 @@
 
 #include "engine/event/EventManager.h"
 #include "engine/system/QvConfig.h"
-#include "engine/system/StageManager.h"
 #include "engine/touch/Touch.h"
 #include "game/Config.h"
 #include "game/view/ui/PublicAsset.h"
@@ -47,11 +46,8 @@ void PartnerInfoFrame::closed() {
 }
 
 void PartnerInfoFrame::align() {
-    for (const auto& part : {bigFrame_, std::static_pointer_cast<rt::DisplayObject>(skin_)}) {
-        if (!part) continue;
-        part->setX(StageManager::width >> 1);
-        part->setY(StageManager::height >> 1);
-    }
+    centre(bigFrame_);
+    centre(skin_);
 }
 
 void PartnerInfoFrame::onClick(const rt::Value& target) {

@@ -1,7 +1,6 @@
 #include "game/view/ui/active/partnerFrame/PartnerMainFrame.h"
 
 #include "engine/event/EventManager.h"
-#include "engine/system/StageManager.h"
 #include "engine/touch/Touch.h"
 #include "engine/ui/TouchBtn.h"
 #include "game/Config.h"
@@ -95,8 +94,7 @@ void PartnerMainFrame::closed() {
 
 void PartnerMainFrame::align() {
     if (!skin_) return;
-    skin_->setX(StageManager::width >> 1);
-    skin_->setY(StageManager::height >> 1);
+    centre(skin_);
     partnerFrame_->align();
 }
 

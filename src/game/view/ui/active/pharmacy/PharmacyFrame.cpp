@@ -1,7 +1,6 @@
 #include "game/view/ui/active/pharmacy/PharmacyFrame.h"
 
 #include "engine/event/EventManager.h"
-#include "engine/system/StageManager.h"
 #include "engine/touch/Touch.h"
 #include "engine/ui/list/TouchList.h"
 #include "game/Config.h"
@@ -93,12 +92,6 @@ void PharmacyFrame::closed() {
     attr_->stop();
     list_->hide();
     showSelectMc(nullptr);
-}
-
-void PharmacyFrame::align() {
-    if (!skin_) return;
-    skin_->setX(StageManager::width >> 1);
-    skin_->setY(StageManager::height >> 1);
 }
 
 void PharmacyFrame::showSelectMc(const std::shared_ptr<rt::DisplayObjectContainer>& button) {

@@ -37,7 +37,6 @@ public:
 
     static std::string skinUrl();
 
-    void align() override;
     void showSelectMc(const std::shared_ptr<rt::DisplayObjectContainer>& button);
 
     int kind() const { return kind_; }

@@ -1,7 +1,6 @@
 #include "game/view/ui/active/retreatFrame/RetreatFrame.h"
 
 #include "engine/event/EventManager.h"
-#include "engine/system/StageManager.h"
 #include "engine/touch/Touch.h"
 #include "game/Config.h"
 #include "game/data/player/SkillStyleData.h"
@@ -72,12 +71,6 @@ void RetreatFrame::closed() {
     SkillText::detach(skin_);
     touch_->stop();
     list_->hide();
-}
-
-void RetreatFrame::align() {
-    if (!skin_) return;
-    skin_->setX(StageManager::width >> 1);
-    skin_->setY(StageManager::height >> 1);
 }
 
 void RetreatFrame::onClick(const rt::Value& target) {

@@ -37,8 +37,6 @@ public:
     explicit RetreatFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent);
     ~RetreatFrame() override;
 
-    void align() override;
-
     static std::string skinUrl();
 
     const std::shared_ptr<retreat::SkillFrame>& list() const { return list_; }

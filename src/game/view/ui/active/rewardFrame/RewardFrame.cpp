@@ -3,7 +3,6 @@
 #include "engine/event/EventManager.h"
 #include "engine/manager/UiLoader.h"
 #include "engine/system/QvConfig.h"
-#include "engine/system/StageManager.h"
 #include "engine/touch/Touch.h"
 #include "game/Config.h"
 #include "game/data/energe/EnergeData.h"
@@ -81,12 +80,6 @@ void RewardFrame::forget() {
 void RewardFrame::closed() {
     if (skin_->parent()) skin_->parent()->removeChild(skin_.get());
     touch_->stop();
-}
-
-void RewardFrame::align() {
-    if (!skin_) return;
-    skin_->setX(StageManager::width >> 1);
-    skin_->setY(StageManager::height >> 1);
 }
 
 std::string_view RewardFrame::chooseTag() {

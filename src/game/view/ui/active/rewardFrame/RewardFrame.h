@@ -50,8 +50,6 @@ public:
     // The traditional edition's sign-in calendar.
     static std::string calendarSkinUrl();
 
-    void align() override;
-
     // The tab button of the first tab with something to claim.
     static std::string_view chooseTag();
     void changeCurFrameBy();

@@ -1,7 +1,6 @@
 #include "game/view/ui/active/skill/SkillMainFrame.h"
 
 #include "engine/event/EventManager.h"
-#include "engine/system/StageManager.h"
 #include "engine/touch/Touch.h"
 #include "game/Config.h"
 #include "game/data/player/funOpenData/FunOpenData.h"
@@ -78,12 +77,6 @@ void SkillMainFrame::closed() {
     touch_->stop();
     EventManager::removeEventListener(SHOW_OR_HIDE_BG_BITMAP,
                                       rt::listener(this, &SkillMainFrame::showOrHideBg));
-}
-
-void SkillMainFrame::align() {
-    if (!skin_) return;
-    skin_->setX(StageManager::width >> 1);
-    skin_->setY(StageManager::height >> 1);
 }
 
 void SkillMainFrame::funOpenUpdate(const rt::Value&) {

@@ -47,8 +47,6 @@ public:
     explicit SkillMainFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent);
     ~SkillMainFrame() override;
 
-    void align() override;
-
     static std::string skinUrl();
 
     const std::shared_ptr<SkillStyleFrame>& styleFrame() const { return styleFrame_; }

@@ -1,7 +1,6 @@
 #include "game/view/ui/active/smithy/SmithyMainFrame.h"
 
 #include "engine/event/EventManager.h"
-#include "engine/system/StageManager.h"
 #include "engine/touch/Touch.h"
 #include "engine/ui/TouchBtn.h"
 #include "engine/ui/message/Message.h"
@@ -142,12 +141,6 @@ void SmithyMainFrame::closed() {
     itemFrame_->hide();
     for (const auto& [tag, tab] : tabs_) tab.frame->hide();
     if (const auto& tips = ItemTips::getInstance()) tips->dispose();
-}
-
-void SmithyMainFrame::align() {
-    if (!skin_) return;
-    skin_->setX(StageManager::width >> 1);
-    skin_->setY(StageManager::height >> 1);
 }
 
 void SmithyMainFrame::gotoTag(std::string_view tag) {

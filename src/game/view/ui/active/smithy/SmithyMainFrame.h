@@ -54,7 +54,6 @@ public:
     explicit SmithyMainFrame(const std::shared_ptr<rt::DisplayObjectContainer>& parent);
     ~SmithyMainFrame() override;
 
-    void align() override;
     // Switches to the tab of that clip name now, or at the next show when
     // the skin has not loaded yet.
     void gotoTag(std::string_view tag);

@@ -1,7 +1,6 @@
 #include "game/view/ui/active/social/SocialFrame.h"
 
 #include "engine/event/EventManager.h"
-#include "engine/system/StageManager.h"
 #include "engine/touch/Touch.h"
 #include "game/Config.h"
 #include "game/data/vo/FriendRoleVO.h"
@@ -85,8 +84,7 @@ void SocialFrame::closed() {
 
 void SocialFrame::align() {
     if (!skin_) return;
-    skin_->setX(StageManager::width >> 1);
-    skin_->setY(StageManager::height >> 1);
+    centre(skin_);
     drawBackdrop();
     addFriendFrame_->align();
     giftFrame_->align();

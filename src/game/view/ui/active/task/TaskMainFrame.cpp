@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/event/EventManager.h"
-#include "engine/system/StageManager.h"
 #include "engine/touch/Touch.h"
 #include "engine/ui/message/Message.h"
 #include "engine/util/StringUtil.h"
@@ -194,12 +193,6 @@ void TaskMainFrame::closed() {
     if (skin_->parent()) skin_->parent()->removeChild(skin_.get());
     touch_->stop();
     if (taskFrame) taskFrame->hide();
-}
-
-void TaskMainFrame::align() {
-    if (!skin_) return;
-    skin_->setX(StageManager::width >> 1);
-    skin_->setY(StageManager::height >> 1);
 }
 
 void TaskMainFrame::onUpdateAttr(const rt::Value& entry) {

@@ -55,8 +55,6 @@ public:
     std::array<std::shared_ptr<PrizeIcon>, PRIZES> prizes;
     std::optional<TaskData::TaskEntry> current;
 
-    void align() override;
-
     // The detail panel, or null before the skin is in.
     std::shared_ptr<rt::DisplayObjectContainer> panel() const;
 

@@ -2,7 +2,6 @@
 
 #include "engine/event/EventManager.h"
 #include "engine/platform/PlatformManager.h"
-#include "engine/system/StageManager.h"
 #include "engine/touch/Touch.h"
 #include "game/Config.h"
 #include "game/view/ui/active/ActiveLayer.h"
@@ -115,12 +114,6 @@ void VipFrame::closed() {
     if (cardPay_) cardPay_->hide();
     payBack_->hide();
     if (auto helpBtn = skin_->getChild<rt::DisplayObjectContainer>("helpBtn")) HelpLight::remove(*helpBtn);
-}
-
-void VipFrame::align() {
-    if (!skin_) return;
-    skin_->setX(StageManager::width >> 1);
-    skin_->setY(StageManager::height >> 1);
 }
 
 void VipFrame::gotoPage(int mode) {

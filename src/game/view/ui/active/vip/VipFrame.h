@@ -43,7 +43,6 @@ public:
     // Opens the window on its pay-back page.
     static void gotoPayBackFrame();
 
-    void align() override;
     void gotoPage(int mode = 0);
     void gotoBackPage();
 
