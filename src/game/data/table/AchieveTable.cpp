@@ -16,7 +16,7 @@ void AchieveTable::onTable(const rt::Value& table) {
     TableRows::forEach(table, SHARED_OBJ_KEY, [](const rt::Value& r) {
         const TableRows::Row cells(r);
         if (!TableRows::numbers(r, 11, {1, 3, 8}) || !TableRows::ids(r, {9})) return false;
-        const auto prizes = PrizeText::parse(TableRows::text(cells[8]));
+        const auto prizes = PrizeText::parseColumn(cells[8]);
         if (prizes.size() != 1) return false;
         auto vo = TableRows::make<AchieveTableVO>();
         vo->id = cells[0].toInt();

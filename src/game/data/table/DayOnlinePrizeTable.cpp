@@ -20,7 +20,7 @@ void DayOnlinePrizeTable::onTable(const rt::Value& table) {
         auto vo = TableRows::make<DayOnlinePrizeTableVO>();
         vo->id = cells[0].toInt();
         vo->totalTime = cells[1].toInt();
-        vo->data = PrizeText::parse(TableRows::text(cells[2]));
+        vo->data = PrizeText::parseColumn(cells[2]);
         vo->name = TableRows::text(cells[3]);
         data.push_back(std::move(vo));
         return true;

@@ -15,8 +15,8 @@ constexpr int RETREAT_BUILDING = 6;
 
 // Five comma-separated integers, or none when the text is not of that form.
 std::shared_ptr<PrizeVO> prizeOf(const rt::Value& cell) {
-    const std::string copy = cell.isString() ? std::string() : TableRows::text(cell);
-    const std::string_view text = cell.isString() ? cell.stringView() : std::string_view(copy);
+    std::string spare;
+    const std::string_view text = TableRows::textView(cell, spare);
     int parts[5];
     size_t count = 0;
     const char* p = text.data();

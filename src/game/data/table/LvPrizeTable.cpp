@@ -19,7 +19,7 @@ void LvPrizeTable::onTable(const rt::Value& table) {
         auto vo = TableRows::make<LvPrizeTableVO>();
         vo->lv = cells[0].toInt();
         vo->startTime = cells[1].toInt();
-        vo->data = PrizeText::parse(TableRows::text(cells[2]));
+        vo->data = PrizeText::parseColumn(cells[2]);
         vo->name = TableRows::text(cells[3]);
         data.push_back(std::move(vo));
         return true;

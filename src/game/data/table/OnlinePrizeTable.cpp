@@ -18,9 +18,9 @@ void OnlinePrizeTable::onTable(const rt::Value& table) {
         if (!TableRows::numbers(r, 4, {1, 2, 3})) return false;
         auto vo = TableRows::make<OnlinePrizeTableVO>();
         vo->lv = cells[0].toInt();
-        vo->prize_1 = PrizeText::parse(TableRows::text(cells[1]));
-        vo->prize_2 = PrizeText::parse(TableRows::text(cells[2]));
-        vo->prize_3 = PrizeText::parse(TableRows::text(cells[3]));
+        vo->prize_1 = PrizeText::parseColumn(cells[1]);
+        vo->prize_2 = PrizeText::parseColumn(cells[2]);
+        vo->prize_3 = PrizeText::parseColumn(cells[3]);
         TableRows::slot(data, vo->lv) = std::move(vo);
         return true;
     });

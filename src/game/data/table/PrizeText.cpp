@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <vector>
 
 #include "game/data/table/TableRows.h"
@@ -48,4 +49,9 @@ PrizeText::Prizes PrizeText::parse(std::string_view text) {
     out.reserve(entries.size());
     for (const Entry& e : entries) out.push_back(TableRows::make<PrizeVO>(e[0], e[1], e[2], e[3], e[4]));
     return out;
+}
+
+PrizeText::Prizes PrizeText::parseColumn(const rt::Value& cell) {
+    std::string spare;
+    return parse(TableRows::textView(cell, spare));
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/data/vo/PrizeVO.h"
+#include "runtime/value/Value.h"
 
 // A prize cell of a static table: prizes separated by ";", each
 // "module,id,number,rate,sect", or "module,id,number" where the table gives
@@ -15,4 +16,6 @@ public:
     using Prizes = std::vector<std::shared_ptr<PrizeVO>>;
 
     static Prizes parse(std::string_view text);
+    // A table's prize column, read where it lies (TableRows::textView).
+    static Prizes parseColumn(const rt::Value& cell);
 };

@@ -44,14 +44,6 @@ bool numberOrFlag(const rt::Value& v) {
     return v.isNumber() || v.isBool();
 }
 
-// A text column without a copy: the text itself, or a number's decimal form
-// kept in spare.
-std::string_view textView(const rt::Value& v, std::string& spare) {
-    if (v.isString()) return v.stringView();
-    spare = TableRows::text(v);
-    return spare;
-}
-
 }  // namespace
 
 bool TableRows::numbersAt(const rt::Value& row, std::initializer_list<int> columns) {
@@ -87,6 +79,12 @@ std::string TableRows::text(const rt::Value& v) {
     if (v.isString()) return std::string(v.stringView());
     if (v.isNumber()) return v.toString();
     return {};
+}
+
+std::string_view TableRows::textView(const rt::Value& v, std::string& spare) {
+    if (v.isString()) return v.stringView();
+    spare = text(v);
+    return spare;
 }
 
 // Every table of a login splits its list columns, so the pieces are read in

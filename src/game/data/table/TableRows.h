@@ -102,6 +102,10 @@ public:
     // A text column; a number the server sent in its place reads as its
     // decimal form, anything else as the empty text.
     static std::string text(const rt::Value& v);
+    // The same text without a copy, for a column that is read rather than
+    // kept: the text itself, or a number's decimal form written into spare.
+    // Valid while the row and spare are.
+    static std::string_view textView(const rt::Value& v, std::string& spare);
     // A comma-separated text column split at its commas (or at by); the
     // empty text gives an empty list.
     static std::vector<std::string> split(const rt::Value& v, char by = ',');

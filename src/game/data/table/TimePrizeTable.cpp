@@ -20,7 +20,7 @@ void TimePrizeTable::onTable(const rt::Value& table) {
         vo->id = cells[0].toInt();
         vo->startTime = cells[1].toInt();
         vo->endTime = cells[2].toInt();
-        vo->data = PrizeText::parse(TableRows::text(cells[3]));
+        vo->data = PrizeText::parseColumn(cells[3]);
         vo->name = TableRows::text(cells[4]);
         data.push_back(std::move(vo));
         return true;

@@ -61,6 +61,11 @@ TEST_F(TableRowsTest, TextColumnsReadNumbersAsTheirDecimalFormAndSplitAtCommas) 
     EXPECT_EQ(TableRows::text(row[0]), "ab");
     EXPECT_EQ(TableRows::text(row[1]), "12");
     EXPECT_EQ(TableRows::text(row[2]), "");
+    // The view reads the same text, a number's through the spare text.
+    for (size_t i = 0; i < 3; ++i) {
+        std::string spare;
+        EXPECT_EQ(TableRows::textView(row[i], spare), TableRows::text(row[i])) << i;
+    }
     EXPECT_EQ(TableRows::split(row[3]), (std::vector<std::string>{"a", "", "b"}));
     EXPECT_TRUE(TableRows::split(row[4]).empty());
     EXPECT_EQ(TableRows::split(rows(R"(["1,2;;3"])")[0], ';'), (std::vector<std::string>{"1,2", "", "3"}));

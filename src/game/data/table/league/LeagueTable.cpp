@@ -11,7 +11,7 @@
 
 namespace {
 
-int intOf(const std::string& piece) {
+int intOf(std::string_view piece) {
     int n = 0;
     std::from_chars(piece.data(), piece.data() + piece.size(), n);
     return n;
@@ -19,7 +19,8 @@ int intOf(const std::string& piece) {
 
 // A number column that the server may also write as its decimal text.
 int intColumn(const rt::Value& v) {
-    return v.isNumber() ? v.toInt() : intOf(TableRows::text(v));
+    std::string spare;
+    return v.isNumber() ? v.toInt() : intOf(TableRows::textView(v, spare));
 }
 
 }  // namespace
@@ -30,8 +31,8 @@ void LeagueTable::init() {
 }
 
 std::vector<LeagueTableVO::Triple> LeagueTable::parseTriples(const rt::Value& text) {
-    const std::string copy = text.isString() ? std::string() : TableRows::text(text);
-    const std::string_view all = text.isString() ? text.stringView() : std::string_view(copy);
+    std::string spare;
+    const std::string_view all = TableRows::textView(text, spare);
     // Read in one pass into a list kept between calls, then copied out at
     // its size. Each entry up to its ';' (text after the last one is not an
     // entry): its first three comma-separated numbers, 0 where one is

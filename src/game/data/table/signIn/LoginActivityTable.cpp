@@ -43,8 +43,7 @@ void LoginActivityTable::onComplete(const rt::Value& table) {
         vo->day = cells[2].toInt();
         vo->itemId = cells[4].toInt();
         std::string spare;
-        const std::string_view days =
-            cells[3].isString() ? cells[3].stringView() : std::string_view(spare = TableRows::text(cells[3]));
+        const std::string_view days = TableRows::textView(cells[3], spare);
         std::array<int, 3> last{};
         bool any = false;
         for (size_t start = 0; start <= days.size();) {

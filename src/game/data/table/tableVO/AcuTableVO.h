@@ -1,6 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <map>
+#include <utility>
+
+#include "game/data/table/TableRows.h"
 
 // One layer of one meridian kind (1 school, 2 foot): the player level its
 // points need, the learn points each point costs, the value each of its nine
@@ -15,8 +19,10 @@ public:
     int type = 0;
     int needLv = 0;
     // Point 1 to 9 -> its value: point 1 life, even points outer attack, odd
-    // points above 1 inner attack.
-    std::map<int, int> acuObj;
+    // points above 1 inner attack. Nine nodes a row over the whole table,
+    // so they come from the rows' pool rather than the general allocator.
+    std::map<int, int, std::less<int>, rt::BlockAllocator<std::pair<const int, int>, TableRows::RowPool>>
+        acuObj;
     int chain_1 = 0;
     int chain_2 = 0;
     int magicAdd = 0;
