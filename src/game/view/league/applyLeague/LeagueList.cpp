@@ -4,6 +4,7 @@
 
 #include "engine/event/EventManager.h"
 #include "engine/touch/Touch.h"
+#include "engine/ui/list/DragList.h"
 #include "engine/ui/list/TileIndex.h"
 #include "engine/ui/list/TouchList.h"
 #include "game/data/player/LeagueData.h"
@@ -12,35 +13,28 @@
 
 LeagueList::LeagueList(std::shared_ptr<rt::DisplayObjectContainer> listMc) : listMc_(std::move(listMc)) {
     if (!listMc_) return;
-    list_ = std::make_shared<TouchList>();
-    list_->isAuto = false;
-    list_->isInertia = true;
-    list_->dir = std::string(TouchList::DIR_Y);
-    list_->setup(listMc_, TouchList::tileClass<LeagueTile>());
-    touch_ = std::make_shared<Touch>(listMc_);
-    touch_->addEventListener(Touch::CLICK, rt::listener(this, &LeagueList::onClick));
-    touch_->addEventListener(Touch::MOVE, rt::listener(this, &LeagueList::onMove));
-    touch_->addEventListener(Touch::MOVE_END, rt::listener(this, &LeagueList::onMoveEnd));
+    drag_ = std::make_shared<DragList>(listMc_, TouchList::tileClass<LeagueTile>(), DragList::Options{});
+    list_ = drag_->list();
+    drag_->touch()->addEventListener(Touch::CLICK, rt::listener(this, &LeagueList::onClick));
 }
 
 LeagueList::~LeagueList() {
     if (showing_)
         EventManager::removeEventListener(LeagueData::LEAGUE_UPDATE, rt::listener(this, &LeagueList::update));
-    if (touch_) touch_->stop();
 }
 
 void LeagueList::show() {
     if (!showing_)
         EventManager::addEventListener(LeagueData::LEAGUE_UPDATE, rt::listener(this, &LeagueList::update));
     showing_ = true;
-    if (touch_) touch_->start();
+    if (drag_) drag_->start();
 }
 
 void LeagueList::hide() {
     if (showing_)
         EventManager::removeEventListener(LeagueData::LEAGUE_UPDATE, rt::listener(this, &LeagueList::update));
     showing_ = false;
-    if (touch_) touch_->stop();
+    if (drag_) drag_->stop();
     LeagueTile::selectId = LeagueTile::NO_SELECT;
 }
 
@@ -66,12 +60,4 @@ void LeagueList::touchClick(const std::shared_ptr<rt::DisplayObject>& target) {
 
 void LeagueList::onClick(const rt::Value& target) {
     touchClick(target.native<rt::DisplayObject>());
-}
-
-void LeagueList::onMove(const rt::Value&) {
-    if (list_) list_->move(touch_->startY - touch_->stageY);
-}
-
-void LeagueList::onMoveEnd(const rt::Value&) {
-    if (list_) list_->moveEnd();
 }

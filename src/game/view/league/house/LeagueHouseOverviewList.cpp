@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/touch/Touch.h"
+#include "engine/ui/list/DragList.h"
 #include "engine/ui/list/TouchList.h"
 #include "game/data/vo/LeaguebuildingVO.h"
 #include "game/view/league/house/LeagueHouseOverviewTile.h"
@@ -11,20 +12,13 @@
 LeagueHouseOverviewList::LeagueHouseOverviewList(std::shared_ptr<rt::DisplayObjectContainer> listMc)
     : listMc_(std::move(listMc)) {
     if (!listMc_) return;
-    list_ = std::make_shared<TouchList>();
-    list_->isAuto = false;
-    list_->isInertia = true;
-    list_->dir = std::string(TouchList::DIR_Y);
-    list_->setup(listMc_, TouchList::tileClass<LeagueHouseOverviewTile>());
-    touch_ = std::make_shared<Touch>(listMc_);
-    touch_->addEventListener(Touch::CLICK, rt::listener(this, &LeagueHouseOverviewList::onClick));
-    touch_->addEventListener(Touch::MOVE, rt::listener(this, &LeagueHouseOverviewList::onMove));
-    touch_->addEventListener(Touch::MOVE_END, rt::listener(this, &LeagueHouseOverviewList::onMoveEnd));
+    drag_ = std::make_shared<DragList>(listMc_, TouchList::tileClass<LeagueHouseOverviewTile>(),
+                                       DragList::Options{});
+    list_ = drag_->list();
+    drag_->touch()->addEventListener(Touch::CLICK, rt::listener(this, &LeagueHouseOverviewList::onClick));
 }
 
-LeagueHouseOverviewList::~LeagueHouseOverviewList() {
-    if (touch_) touch_->stop();
-}
+LeagueHouseOverviewList::~LeagueHouseOverviewList() = default;
 
 void LeagueHouseOverviewList::update(const std::vector<std::shared_ptr<LeaguebuildingVO>>& rows) {
     if (!list_) return;
@@ -34,11 +28,11 @@ void LeagueHouseOverviewList::update(const std::vector<std::shared_ptr<Leaguebui
 }
 
 void LeagueHouseOverviewList::show() {
-    if (touch_) touch_->start();
+    if (drag_) drag_->start();
 }
 
 void LeagueHouseOverviewList::hide() {
-    if (touch_) touch_->stop();
+    if (drag_) drag_->stop();
     if (list_) list_->update(rt::Value::null());
 }
 
@@ -56,12 +50,4 @@ void LeagueHouseOverviewList::onClick(const rt::Value& target) {
             return;
         }
     }
-}
-
-void LeagueHouseOverviewList::onMove(const rt::Value&) {
-    if (list_) list_->move(touch_->startY - touch_->stageY);
-}
-
-void LeagueHouseOverviewList::onMoveEnd(const rt::Value&) {
-    if (list_) list_->moveEnd();
 }

@@ -7,7 +7,7 @@
 #include "runtime/value/Value.h"
 
 class LeaguebuildingVO;
-class Touch;
+class DragList;
 class TouchList;
 namespace rt {
 class DisplayObject;
@@ -29,10 +29,8 @@ public:
 
 private:
     void onClick(const rt::Value& target);
-    void onMove(const rt::Value&);
-    void onMoveEnd(const rt::Value&);
 
     std::shared_ptr<rt::DisplayObjectContainer> listMc_;
     std::shared_ptr<TouchList> list_;
-    std::shared_ptr<Touch> touch_;
+    std::shared_ptr<DragList> drag_;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/event/EventManager.h"
 #include "engine/touch/Touch.h"
+#include "engine/ui/list/DragList.h"
 #include "engine/ui/list/TileIndex.h"
 #include "engine/ui/list/TouchList.h"
 #include "game/view/ui/active/mailFrame/MailTile.h"
@@ -20,19 +21,13 @@ rt::Value toList(const MailData::Letters& letters) {
 
 MailFrame::MailFrame(std::shared_ptr<rt::DisplayObjectContainer> skin) : skin_(std::move(skin)) {
     if (!skin_) return;
-    list_ = std::make_shared<TouchList>();
-    list_->isAuto = false;
-    list_->dir = std::string(TouchList::DIR_Y);
-    list_->setup(skin_, TouchList::tileClass<MailTile>());
-    touch_ = std::make_shared<Touch>(skin_);
-    touch_->addEventListener(Touch::CLICK, rt::listener(this, &MailFrame::onClick));
-    touch_->addEventListener(Touch::MOVE, rt::listener(this, &MailFrame::onMove));
-    touch_->addEventListener(Touch::MOVE_END, rt::listener(this, &MailFrame::onMoveEnd));
+    drag_ = std::make_shared<DragList>(skin_, TouchList::tileClass<MailTile>(),
+                                       DragList::Options{.inertia = false});
+    list_ = drag_->list();
+    drag_->touch()->addEventListener(Touch::CLICK, rt::listener(this, &MailFrame::onClick));
 }
 
-MailFrame::~MailFrame() {
-    if (touch_) touch_->stop();
-}
+MailFrame::~MailFrame() = default;
 
 void MailFrame::update(const MailData::Letters& letters) {
     shown_ = letters;
@@ -40,11 +35,11 @@ void MailFrame::update(const MailData::Letters& letters) {
 }
 
 void MailFrame::show() {
-    if (touch_) touch_->start();
+    if (drag_) drag_->start();
 }
 
 void MailFrame::hide() {
-    if (touch_) touch_->stop();
+    if (drag_) drag_->stop();
     if (list_) list_->update(rt::Value::null());
     shown_.clear();
     MailTile::selectId = 0;
@@ -66,12 +61,4 @@ void MailFrame::onClick(const rt::Value& target) {
     }
     tile->selectTile();
     list_->update(toList(shown_));
-}
-
-void MailFrame::onMove(const rt::Value&) {
-    if (list_ && touch_) list_->move(touch_->startY - touch_->stageY);
-}
-
-void MailFrame::onMoveEnd(const rt::Value&) {
-    if (list_) list_->moveEnd();
 }

@@ -7,7 +7,7 @@
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
-class Touch;
+class DragList;
 class TouchList;
 namespace rt {
 class DisplayObjectContainer;
@@ -31,11 +31,9 @@ public:
 
 private:
     void onClick(const rt::Value& target);
-    void onMove(const rt::Value&);
-    void onMoveEnd(const rt::Value&);
 
     std::shared_ptr<rt::DisplayObjectContainer> skin_;
     std::shared_ptr<TouchList> list_;
-    std::shared_ptr<Touch> touch_;
+    std::shared_ptr<DragList> drag_;
     MailData::Letters shown_;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/event/EventManager.h"
 #include "engine/touch/Touch.h"
+#include "engine/ui/list/DragList.h"
 #include "engine/ui/list/TileIndex.h"
 #include "engine/ui/list/TouchList.h"
 #include "engine/util/StringUtil.h"
@@ -29,27 +30,22 @@ std::string tipText(const std::string& text) {
 
 PrizeFrame::PrizeFrame(std::shared_ptr<rt::DisplayObjectContainer> skin) : skin_(std::move(skin)) {
     if (!skin_) return;
-    list_ = std::make_shared<TouchList>();
-    list_->isAuto = false;
-    list_->isInertia = true;
-    list_->setup(skin_, TouchList::tileClass<PrizeTile>());
-    touch_ = std::make_shared<Touch>(skin_);
-    touch_->addEventListener(Touch::CLICK, rt::listener(this, &PrizeFrame::onClick));
-    touch_->addEventListener(Touch::MOVE, rt::listener(this, &PrizeFrame::onMove));
-    touch_->addEventListener(Touch::MOVE_END, rt::listener(this, &PrizeFrame::onMoveEnd));
+    drag_ = std::make_shared<DragList>(skin_, TouchList::tileClass<PrizeTile>(),
+                                       DragList::Options{.dir = TouchList::DIR_X});
+    list_ = drag_->list();
+    drag_->touch()->addEventListener(Touch::CLICK, rt::listener(this, &PrizeFrame::onClick));
     selected_ = PublicAsset::iconSelected();
     if (auto clip = std::dynamic_pointer_cast<rt::MovieClip>(selected_)) clip->stop();
     if (auto area = std::dynamic_pointer_cast<rt::InteractiveObject>(selected_)) area->setMouseEnabled(false);
 }
 
 PrizeFrame::~PrizeFrame() {
-    if (touch_) touch_->stop();
     waitTips(false);
 }
 
 void PrizeFrame::show(const std::vector<std::shared_ptr<PrizeVO>>& prizes) {
     if (!list_) return;
-    if (touch_) touch_->start();
+    if (drag_) drag_->start();
     rt::Value list = rt::Value::array();
     for (const auto& prize : prizes)
         if (prize) list.push(rt::Value(prize));
@@ -57,7 +53,7 @@ void PrizeFrame::show(const std::vector<std::shared_ptr<PrizeVO>>& prizes) {
 }
 
 void PrizeFrame::hide() {
-    if (touch_) touch_->stop();
+    if (drag_) drag_->stop();
 }
 
 bool PrizeFrame::isSelectShown() const {
@@ -118,14 +114,6 @@ void PrizeFrame::onClick(const rt::Value& target) {
     auto object = target.native<rt::DisplayObject>();
     if (!object) return;
     addSelect(tileIndex(object->name()));
-}
-
-void PrizeFrame::onMove(const rt::Value&) {
-    if (list_ && touch_) list_->move(touch_->startX - touch_->stageX);
-}
-
-void PrizeFrame::onMoveEnd(const rt::Value&) {
-    if (list_) list_->moveEnd();
 }
 
 }  // namespace mail

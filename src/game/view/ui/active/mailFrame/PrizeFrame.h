@@ -7,7 +7,7 @@
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
-class Touch;
+class DragList;
 class TouchList;
 namespace rt {
 class DisplayObject;
@@ -35,15 +35,13 @@ public:
 
 private:
     void onClick(const rt::Value& target);
-    void onMove(const rt::Value&);
-    void onMoveEnd(const rt::Value&);
     void onTipsHide(const rt::Value&);
     void waitTips(bool on);
     void showTips(const std::shared_ptr<PrizeVO>& prize, double x, double y);
 
     std::shared_ptr<rt::DisplayObjectContainer> skin_;
     std::shared_ptr<TouchList> list_;
-    std::shared_ptr<Touch> touch_;
+    std::shared_ptr<DragList> drag_;
     std::shared_ptr<rt::DisplayObject> selected_;
     bool waiting_ = false;
 };

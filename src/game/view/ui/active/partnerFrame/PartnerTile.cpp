@@ -13,6 +13,7 @@
 #include "game/view/ui/UiConfig.h"
 #include "game/view/ui/active/partnerFrame/PartnerLook.h"
 #include "game/view/ui/base/IconBitmap.h"
+#include "game/view/ui/base/TilePortrait.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/skin/ClassRegistry.h"
@@ -29,17 +30,9 @@ void PartnerTile::setup(const std::shared_ptr<rt::DisplayObject>& tileSkin,
                         const std::shared_ptr<rt::DisplayObjectContainer>& listSkin) {
     RecordTile::setup(tileSkin, listSkin);
     if (!row_) return;
-    portraits[0] = std::make_shared<IconBitmap>(PORTRAIT_BOX, PORTRAIT_BOX);
-    portraits[0]->setX(PORTRAIT_BOX / 2);
-    portraits[0]->setY(PORTRAIT_BOX / 2);
-    if (auto holder = row_->getChild<rt::DisplayObjectContainer>("avatarMc")) holder->addChild(portraits[0]);
-    for (int seat = 1; seat <= AID_SEATS; ++seat) {
-        portraits[seat] = std::make_shared<IconBitmap>(AID_PORTRAIT_BOX, AID_PORTRAIT_BOX);
-        portraits[seat]->setX(AID_PORTRAIT_BOX / 2);
-        portraits[seat]->setY(AID_PORTRAIT_BOX / 2);
-        if (auto holder = row_->getChild<rt::DisplayObjectContainer>("icon" + std::to_string(seat)))
-            holder->addChild(portraits[seat]);
-    }
+    portraits[0] = tilePortrait(*row_, "avatarMc", PORTRAIT_BOX);
+    for (int seat = 1; seat <= AID_SEATS; ++seat)
+        portraits[seat] = tilePortrait(*row_, "icon" + std::to_string(seat), AID_PORTRAIT_BOX);
     auto& classes = rt::ClassRegistry::instance();
     battleSelect = classes.create<rt::MovieClip>(BATTLE_SELECT);
     noBattleSelect = classes.create<rt::MovieClip>(NO_BATTLE_SELECT);

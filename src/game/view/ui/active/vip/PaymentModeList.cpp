@@ -5,6 +5,7 @@
 
 #include "engine/event/EventManager.h"
 #include "engine/touch/Touch.h"
+#include "engine/ui/list/DragList.h"
 #include "engine/ui/list/TouchList.h"
 #include "game/view/ui/active/vip/PaymentModeTile.h"
 #include "runtime/skin/ClassRegistry.h"
@@ -24,24 +25,17 @@ PaymentModeList::PaymentModeList(const std::shared_ptr<rt::DisplayObjectContaine
     }
     curModeId = 0;
     if (!skin_) return;
-    list_ = std::make_shared<TouchList>();
-    list_->dir = std::string(TouchList::DIR_X);
-    list_->isAuto = false;
-    list_->isInertia = true;
-    list_->setup(skin_, TouchList::tileClass<PaymentModeTile>(), TILE_PREFIX);
-    touch_ = std::make_shared<Touch>(skin_);
-    touch_->addEventListener(Touch::CLICK, rt::listener(this, &PaymentModeList::onClick));
-    touch_->addEventListener(Touch::MOVE, rt::listener(this, &PaymentModeList::onMove));
-    touch_->addEventListener(Touch::MOVE_END, rt::listener(this, &PaymentModeList::onMoveEnd));
+    drag_ = std::make_shared<DragList>(skin_, TouchList::tileClass<PaymentModeTile>(),
+                                       DragList::Options{.dir = TouchList::DIR_X, .tileName = TILE_PREFIX});
+    list_ = drag_->list();
+    drag_->touch()->addEventListener(Touch::CLICK, rt::listener(this, &PaymentModeList::onClick));
 }
 
-PaymentModeList::~PaymentModeList() {
-    if (touch_) touch_->stop();
-}
+PaymentModeList::~PaymentModeList() = default;
 
 void PaymentModeList::show() {
     if (!list_) return;
-    touch_->start();
+    drag_->start();
     rt::Value icons = rt::Value::array();
     for (const auto& icon : icons_) icons.push(rt::Value(icon));
     list_->update(icons);
@@ -49,7 +43,7 @@ void PaymentModeList::show() {
 }
 
 void PaymentModeList::hide() {
-    if (touch_) touch_->stop();
+    if (drag_) drag_->stop();
 }
 
 void PaymentModeList::choose(int tilePart) {
@@ -75,12 +69,4 @@ void PaymentModeList::onClick(const rt::Value& target) {
         if (error != std::errc() || end != name.data() + name.size() || part < 0) return;
         return choose(part);
     }
-}
-
-void PaymentModeList::onMove(const rt::Value&) {
-    list_->move(touch_->startX - touch_->stageX);
-}
-
-void PaymentModeList::onMoveEnd(const rt::Value&) {
-    list_->moveEnd();
 }

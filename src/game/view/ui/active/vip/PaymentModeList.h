@@ -9,7 +9,7 @@
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
-class Touch;
+class DragList;
 class TouchList;
 
 // The payment modes of the card-payment page, one icon per mode on the
@@ -38,11 +38,9 @@ public:
 private:
     void choose(int tilePart);
     void onClick(const rt::Value& target);
-    void onMove(const rt::Value&);
-    void onMoveEnd(const rt::Value&);
 
     std::shared_ptr<rt::DisplayObjectContainer> skin_;
     std::shared_ptr<TouchList> list_;
-    std::shared_ptr<Touch> touch_;
+    std::shared_ptr<DragList> drag_;
     std::vector<std::shared_ptr<rt::DisplayObject>> icons_;
 };

@@ -3,6 +3,7 @@
 #include "game/data/vo/FightRoleBaseVO.h"
 #include "game/view/ui/active/lineupFrame/nineGrid/GridFrame.h"
 #include "game/view/ui/base/IconBitmap.h"
+#include "game/view/ui/base/TilePortrait.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/text/TextField.h"
 
@@ -16,10 +17,7 @@ void TeamTile::setup(const std::shared_ptr<rt::DisplayObject>& tileSkin,
                      const std::shared_ptr<rt::DisplayObjectContainer>& list) {
     RecordTile::setup(tileSkin, list);
     if (!row_) return;
-    avatar_ = std::make_shared<IconBitmap>(AVATAR, AVATAR);
-    avatar_->setX(AVATAR / 2);
-    avatar_->setY(AVATAR / 2);
-    if (auto holder = row_->getChild<rt::DisplayObjectContainer>("iconMc")) holder->addChild(avatar_);
+    avatar_ = tilePortrait(*row_, "iconMc", AVATAR);
 }
 
 void TeamTile::update(const rt::Value& item) {

@@ -9,6 +9,7 @@
 #include "game/data/vo/PartnerVO.h"
 #include "game/view/ui/UiConfig.h"
 #include "game/view/ui/base/IconBitmap.h"
+#include "game/view/ui/base/TilePortrait.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/text/TextField.h"
 
@@ -22,10 +23,7 @@ void TraitPartnerFrameTile::setup(const std::shared_ptr<rt::DisplayObject>& tile
                                   const std::shared_ptr<rt::DisplayObjectContainer>& listSkin) {
     RecordTile::setup(tileSkin, listSkin);
     if (!row_) return;
-    portrait_ = std::make_shared<IconBitmap>(PORTRAIT_BOX, PORTRAIT_BOX);
-    portrait_->setX(PORTRAIT_BOX / 2);
-    portrait_->setY(PORTRAIT_BOX / 2);
-    if (auto holder = row_->getChild<rt::DisplayObjectContainer>("iconMc")) holder->addChild(portrait_);
+    portrait_ = tilePortrait(*row_, "iconMc", PORTRAIT_BOX);
 }
 
 void TraitPartnerFrameTile::update(const rt::Value& item) {

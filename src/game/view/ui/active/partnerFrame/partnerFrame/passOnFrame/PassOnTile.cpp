@@ -3,6 +3,7 @@
 #include "game/data/vo/PartnerVO.h"
 #include "game/view/ui/active/partnerFrame/PartnerLook.h"
 #include "game/view/ui/base/IconBitmap.h"
+#include "game/view/ui/base/TilePortrait.h"
 #include "runtime/display/DisplayObjectContainer.h"
 
 namespace {
@@ -15,10 +16,7 @@ void PassOnTile::setup(const std::shared_ptr<rt::DisplayObject>& tileSkin,
                        const std::shared_ptr<rt::DisplayObjectContainer>& listSkin) {
     RecordTile::setup(tileSkin, listSkin);
     if (!row_) return;
-    portrait_ = std::make_shared<IconBitmap>(PORTRAIT_BOX, PORTRAIT_BOX);
-    portrait_->setX(PORTRAIT_BOX / 2);
-    portrait_->setY(PORTRAIT_BOX / 2);
-    if (auto holder = row_->getChild<rt::DisplayObjectContainer>("avatarMc")) holder->addChild(portrait_);
+    portrait_ = tilePortrait(*row_, "avatarMc", PORTRAIT_BOX);
 }
 
 void PassOnTile::update(const rt::Value& item) {
