@@ -2,13 +2,13 @@
 
 #include <memory>
 
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 namespace rt {
 class Event;
-class Stage;
-}  // namespace rt
+}
 class BaseDataStatistics;
 class BasePlatform;
 class Main;

@@ -2,9 +2,7 @@
 
 #include <memory>
 
-namespace rt {
-class DisplayObject;
-}
+#include "runtime/display/DisplayFwd.h"
 
 // The one function every movie module exports, under a fixed C name: it
 // makes the module's document object, which the one who loaded the module

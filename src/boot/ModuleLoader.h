@@ -8,11 +8,8 @@
 #include <string_view>
 
 #include "boot/ModuleFile.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Result.h"
-
-namespace rt {
-class DisplayObject;
-}
 
 // Finds and starts the movie modules of the start-up chain: the stub starts
 // the loader ("load"), the loader starts the game ("main").

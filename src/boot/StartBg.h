@@ -5,15 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/display/Event.h"
 #include "runtime/value/Object.h"
 
 namespace rt {
-class Loader;
-class Shape;
-class Stage;
 class Timer;
-}  // namespace rt
+}
 
 // The splash of the start-up: the install's logos side by side on white,
 // each centred in its own column of the stage (one logo may be stretched

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "boot/GameConfig.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/loop/RunLoop.h"
 #include "runtime/value/Value.h"
@@ -15,10 +16,8 @@ class StartBg;
 class VersionManager;
 
 namespace rt {
-class Bitmap;
 class ByteArray;
 class HttpLoader;
-class TextField;
 }  // namespace rt
 
 // The loader module's document object: it brings the client up to date

@@ -7,13 +7,13 @@
 
 #include "engine/event/EventName.h"
 #include "game/LoadAssetScreen.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 namespace rt {
 class Event;
-class Stage;
-}  // namespace rt
+}
 class DeLzma;
 class LoadAsset;
 

@@ -5,13 +5,10 @@
 
 #include "engine/gpu/Sprite3D.h"
 #include "engine/gpu/StageValue.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/display/EventDispatcher.h"
 
 class InteractiveEvent;
-
-namespace rt {
-class Stage;
-}
 
 // The root of the GPU scene tree. The game's root layer is its one instance;
 // the display frame calls presentAll once, after the hub's "enterFrame":

@@ -7,11 +7,8 @@
 #include <vector>
 
 #include "engine/gpu/DisplayObject3D.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/loop/Listener.h"
-
-namespace rt {
-class DisplayObject;
-}
 
 // A node of the GPU scene: a textured, optionally animated quad that holds
 // further nodes. Map tiles, buildings, roles, effects and backgrounds are

@@ -2,17 +2,15 @@
 
 #include <memory>
 
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/display/EventDispatcher.h"
 
 struct StageValue;
 class StageValueTween;
 
 namespace rt {
-class DisplayObjectContainer;
 class Event;
-class Stage;
-class TextField;
-}  // namespace rt
+}
 
 // Keeps the text field the player types into above the on-screen keyboard.
 // When the keyboard opens over a focused text field whose lower edge is

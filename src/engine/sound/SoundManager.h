@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "engine/sound/QvSound.h"
+#include "runtime/display/DisplayFwd.h"
 
 namespace rt {
 class Event;
-class Stage;
-}  // namespace rt
+}
 
 // All sound of the client goes through here: one QvSound per file for the
 // whole run, and four channels.

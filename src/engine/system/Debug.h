@@ -5,15 +5,13 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/display/EventDispatcher.h"
 #include "runtime/value/Value.h"
 
 namespace rt {
 class Event;
-class Sprite;
-class Stage;
-class TextField;
-}  // namespace rt
+}
 
 // The developers' overlay: a frame-rate and traffic line, a line of per-frame
 // counters, the client version and a log of the last lines written with trace.

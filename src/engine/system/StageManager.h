@@ -2,9 +2,7 @@
 
 #include <memory>
 
-namespace rt {
-class Stage;
-}
+#include "runtime/display/DisplayFwd.h"
 
 // The display stage and its logical size after scaling. Main sets all of it
 // at start-up (and the desktop's resize handling sets the size again); every

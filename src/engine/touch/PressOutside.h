@@ -2,12 +2,12 @@
 
 #include <functional>
 
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/loop/Listener.h"
 
 namespace rt {
-class DisplayObject;
 class Object;
-}  // namespace rt
+}
 
 // How a small card closes itself on a press anywhere else (the chat name
 // popup, the map's player popup): between start and stop, every

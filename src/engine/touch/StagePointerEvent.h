@@ -2,11 +2,8 @@
 
 #include <memory>
 
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
-
-namespace rt {
-class DisplayObject;
-}
 
 // A stage pointer event as the hub carries it: the display tree's own events
 // live only while they travel, so Touch copies what its listeners read into

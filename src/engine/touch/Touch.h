@@ -7,12 +7,11 @@
 
 #include "engine/touch/StagePointerEvent.h"
 #include "engine/touch/TouchGesture.h"
+#include "runtime/display/DisplayFwd.h"
 
 namespace rt {
-class DisplayObject;
 class Event;
-class Stage;
-}  // namespace rt
+}
 
 // The gesture recogniser of the 2D display tree, and the source of the
 // stage-wide touch events on the hub.

@@ -5,12 +5,12 @@
 
 #include "engine/ui/TouchBtn.h"
 #include "runtime/display/ColorMatrixFilter.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/display/MovieClip.h"
 
 namespace rt {
 class Event;
-class Stage;
-}  // namespace rt
+}
 
 // The skin button whose timeline plays as drawn ("AutoTouchBtn" as a skin
 // symbol's base class): a press darkens it instead of changing frames, and

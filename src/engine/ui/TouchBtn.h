@@ -7,12 +7,12 @@
 
 #include "engine/sound/IClickPlaySound.h"
 #include "runtime/display/ColorMatrixFilter.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/display/MovieClip.h"
 
 namespace rt {
 class Event;
-class Stage;
-}  // namespace rt
+}
 
 // The skin button with two drawn states: skin symbols name it as their base
 // class ("TouchBtn"), so every such symbol is created as one. Its timeline

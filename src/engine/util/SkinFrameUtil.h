@@ -3,10 +3,11 @@
 #include <memory>
 #include <vector>
 
+#include "runtime/display/DisplayFwd.h"
+
 namespace rt {
 class Event;
-class MovieClip;
-}  // namespace rt
+}
 
 // Stops a skin clip at a frame even when it is not on the display tree yet:
 // screens set the face of a die, the square of a board or the state of a

@@ -3,12 +3,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Value.h"
-
-namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-}  // namespace rt
 
 // The picture that follows the finger while an item or a figure is dragged,
 // with the dragged thing's data for whatever it is dropped on.

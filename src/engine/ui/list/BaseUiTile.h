@@ -3,13 +3,9 @@
 #include <cstdint>
 #include <memory>
 
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
-
-namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-}  // namespace rt
 
 // The base of every list tile: one tile clip of a list skin ("tile_0",
 // "tile_1", ...) that TouchList recycles, showing one item at a time. A

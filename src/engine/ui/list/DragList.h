@@ -4,14 +4,11 @@
 #include <string_view>
 
 #include "engine/ui/list/TouchList.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class Touch;
-namespace rt {
-class DisplayObjectContainer;
-}
-
 // A TouchList that a finger drags: the tiles of a list skin, scrolled along
 // the list's direction by a Touch on an area (the list skin unless another
 // is named) and handed back to the list at the release, where an inertial

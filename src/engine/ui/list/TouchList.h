@@ -11,12 +11,8 @@
 #include "engine/event/QvEventDispatcher.h"
 #include "engine/ui/list/BaseUiTile.h"
 #include "engine/ui/tweenStyle/ITweenTarget.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Value.h"
-
-namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-}  // namespace rt
 
 // A list of any length over the few tile clips a skin draws ("tile_0",
 // "tile_1", ... in a row or a column), optionally with a row of page

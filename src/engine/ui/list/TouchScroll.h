@@ -5,12 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
-
-namespace rt {
-class DisplayObject;
-}
 
 // One long content object (a notice, a help page, a column of prize rows)
 // dragged inside a fixed window and gliding to a stop within its bounds.

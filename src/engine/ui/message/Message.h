@@ -6,11 +6,9 @@
 #include <vector>
 
 #include "engine/ui/message/SkinMessage.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Value.h"
 
-namespace rt {
-class DisplayObjectContainer;
-}
 class TxtMessage;
 
 // The client's one-line feedback: any part of the client calls

@@ -6,15 +6,12 @@
 #include <vector>
 
 #include "engine/event/EventName.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/display/DropShadowFilter.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/loop/RunLoop.h"
 #include "runtime/text/TextFormat.h"
 #include "runtime/value/Value.h"
-
-namespace rt {
-class TextField;
-}
 
 // One framed toast: a line (or a few wrapped lines) of amber text in a box
 // drawn by a skin of nine parts "mc1" to "mc9" (7 8 9 on top, 4 5 6 in the

@@ -3,12 +3,9 @@
 #include <cstdint>
 #include <string_view>
 
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/text/TextField.h"
 #include "runtime/value/Value.h"
-
-namespace rt {
-class DisplayObjectContainer;
-}
 
 // The plain toast, for a client without the toast skin: one shadowed text a
 // third of the way down the stage that fades in while it rises, holds, rises

@@ -3,11 +3,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/loop/Listener.h"
-
-namespace rt {
-class DisplayObject;
-}
 
 // A bar on the 2D display tree that shows a value from 0 to 1 by sliding the
 // bar clip of a skin: full at the place the clip had when set up, empty one

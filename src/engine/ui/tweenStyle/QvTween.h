@@ -7,15 +7,12 @@
 #include <utility>
 #include <vector>
 
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/loop/Listener.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class ITweenTarget;
-
-namespace rt {
-class DisplayObject;
-}
 
 // The client's one tween engine: it moves numeric properties of an object
 // towards end values, over a time in milliseconds or over a number of display

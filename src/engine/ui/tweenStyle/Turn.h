@@ -4,13 +4,10 @@
 #include <string_view>
 
 #include "engine/ui/tweenStyle/ITweenTarget.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/display/Matrix.h"
 #include "runtime/loop/Listener.h"
 #include "runtime/value/Object.h"
-
-namespace rt {
-class DisplayObject;
-}
 
 // Turns a 2D display object like a card by tweening two terms of its
 // transform: a (the horizontal scale) and b (the vertical skew). Callers turn

@@ -3,12 +3,9 @@
 #include <memory>
 
 #include "game/view/fight/overlay/BossBarPanel.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
-
-namespace rt {
-class DisplayObjectContainer;
-}  // namespace rt
 
 // The world boss's portrait on the boss screen: name, picture and the HP
 // bar of the common pool, redrawn on every HP push while shown. Built over

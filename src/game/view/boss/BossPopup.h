@@ -5,14 +5,11 @@
 
 #include "game/view/ui/active/IChildFrame.h"
 #include "game/view/ui/popup/PopupCover.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class PopupSkinLoad;
-
-namespace rt {
-class DisplayObjectContainer;
-}  // namespace rt
 
 // A popup of the world boss movie, centred on the stage over a stage-wide
 // backdrop that takes the touches meant for the screen below. Its skin is

@@ -4,14 +4,11 @@
 #include <string_view>
 
 #include "game/view/boss/BossPopup.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/loop/RunLoop.h"
 #include "runtime/value/Value.h"
 
 class DigitalButting;
-
-namespace rt {
-class DisplayObjectContainer;
-}  // namespace rt
 
 // The popup after a lost or drawn world boss fight: the big countdown to the
 // revive time, a paid revive now and a fire revive, which starts the next

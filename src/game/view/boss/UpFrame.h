@@ -4,11 +4,8 @@
 #include <string_view>
 
 #include "game/view/boss/BossPopup.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Value.h"
-
-namespace rt {
-class DisplayObjectContainer;
-}  // namespace rt
 
 // The boost popup of the world boss: unlimited inner power (MP) and
 // unlimited chains (skills) for the player's fights, each priced in gold

@@ -5,16 +5,13 @@
 
 #include "game/data/vo/BossVO.h"
 #include "game/view/ui/active/IChildFrame.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/value/Value.h"
 
 class BossAvatar;
 class Sprite3D;
 class Touch;
-
-namespace rt {
-class DisplayObjectContainer;
-}  // namespace rt
 
 // The world boss screen, view layer 8 over the boss map: the boss portrait,
 // the waiting phase (a fence across the top of the map, the countdown to the

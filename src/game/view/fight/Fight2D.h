@@ -9,6 +9,7 @@
 #include "game/view/fight/overlay/realTime/RealTimeLoadFrame.h"
 #include "game/view/fight/overlay/tips/RoleTips.h"
 #include "game/view/ui/active/IChildFrame.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/loop/RunLoop.h"
 #include "runtime/value/Value.h"
@@ -21,11 +22,6 @@ class Touch;
 namespace fight {
 class BossAvatar;
 }
-
-namespace rt {
-class DisplayObjectContainer;
-class MovieClip;
-}  // namespace rt
 
 // The dice panel over a fight, made once by the UI root and shown while the
 // fight layer is at the front. Each round starts with a throw: the server

@@ -9,11 +9,9 @@
 
 #include "engine/event/EventName.h"
 #include "game/view/fight/fightViewData/StyleXml.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Value.h"
 
-namespace rt {
-class BitmapData;
-}
 class TextureData;
 
 // Loads, before a fight is shown, everything its roles will draw: each

@@ -6,17 +6,13 @@
 #include <string_view>
 
 #include "game/view/ui/active/ActiveSkinFrame.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class LeagueHouseMember;
 class LeagueHouseOverview;
 class Touch;
-namespace rt {
-class DisplayObjectContainer;
-class MovieClip;
-}  // namespace rt
-
 // The guild hall: a member's window on the own guild, with the overview tab
 // (figures, notice, buildings, salary) and the members tab (members,
 // applications, log). Each showing fetches the member list first and then

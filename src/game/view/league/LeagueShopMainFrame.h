@@ -6,16 +6,13 @@
 #include <string_view>
 
 #include "game/view/ui/active/ActiveSkinFrame.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/loop/RunLoop.h"
 #include "runtime/value/Value.h"
 
 class LeagueShopAttrFrame;
 class LeagueShopItemList;
 class Touch;
-namespace rt {
-class DisplayObjectContainer;
-}  // namespace rt
-
 // The guild shop of the guild station: the goods of this login's list that
 // are still on sale, in pages of fifteen, and the details panel where a
 // count of the tapped goods is bought for personal contribution or ingots.

@@ -7,17 +7,13 @@
 
 #include "engine/ui/progressBar/BaseProgressBar.h"
 #include "game/view/ui/active/ActiveSkinFrame.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Value.h"
 
 class LeagueWarLogFrame;
 class LeagueWarTile;
 class Touch;
 class TouchList;
-namespace rt {
-class DisplayObjectContainer;
-class MovieClip;
-}  // namespace rt
-
 // The guild war window. Its war tab follows the own guild's war state: at
 // peace, the guilds that may be challenged, the day's challenge window and
 // the own guild's protection (bought with guild wealth, or given by a

@@ -6,15 +6,12 @@
 #include <string_view>
 
 #include "game/view/ui/active/ActiveSkinFrame.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class PrayFrame;
 class Touch;
-namespace rt {
-class DisplayObjectContainer;
-}  // namespace rt
-
 // The guild shrine of the guild station: ingots offered for the member's
 // contribution (praying) or the guild's wealth (incense), each in three
 // grades, with the guild's log of each. The two tabs choose the page; the

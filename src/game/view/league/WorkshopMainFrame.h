@@ -7,15 +7,12 @@
 #include <string_view>
 
 #include "game/view/ui/active/ActiveSkinFrame.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class Touch;
 class WorkshopFrame;
-namespace rt {
-class DisplayObjectContainer;
-}  // namespace rt
-
 // The guild's six workshops: its own, and the five plots of its station
 // with the guilds that hold them, and the wealth they bring in per day.
 // Each opening fetches the guild list first, so the slots name the guilds

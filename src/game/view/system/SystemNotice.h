@@ -3,13 +3,8 @@
 #include <memory>
 #include <string_view>
 
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Value.h"
-
-namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-class TextField;
-}  // namespace rt
 
 // The bar across the upper part of the screen in which the server's system
 // notices scroll from right to left, one at a time, above everything else

@@ -5,17 +5,13 @@
 #include <vector>
 
 #include "game/data/table/tableVO/TicketVO.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class BaseIcon;
 class BaseProgressBar;
 class TicketWeekItem;
-
-namespace rt {
-class DisplayObjectContainer;
-class MovieClip;
-}  // namespace rt
 
 // The panel of the day or the week lottery inside the lottery window: the
 // needed and gathered activity points while numbers are given out, the

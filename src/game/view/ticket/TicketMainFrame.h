@@ -4,14 +4,11 @@
 #include <string_view>
 
 #include "game/view/ui/active/ActiveSkinFrame.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Value.h"
 
 class TicketFrame;
 class Touch;
-
-namespace rt {
-class DisplayObjectContainer;
-}  // namespace rt
 
 // The lottery window: the day lottery from Monday to Saturday, the week
 // lottery on Sunday, in one panel under two tabs. The lottery model opens it

@@ -2,9 +2,7 @@
 
 #include <memory>
 
-namespace rt {
-class MovieClip;
-}
+#include "runtime/display/DisplayFwd.h"
 
 // One day's mark on the week lottery's panel: the day's name, and a tick
 // once the day's activity points were reached; a past day whose points were

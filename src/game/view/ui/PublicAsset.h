@@ -3,10 +3,7 @@
 #include <memory>
 #include <string_view>
 
-namespace rt {
-class DisplayObject;
-class MovieClip;
-}  // namespace rt
+#include "runtime/display/DisplayFwd.h"
 
 // The shared skin pieces of the public skin movie "login": each getter makes
 // a new instance of its class, so callers own what they get and may add it

@@ -8,13 +8,10 @@
 
 #include "game/view/fight/FightConfig.h"
 #include "runtime/display/ColorMatrixFilter.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/display/DropShadowFilter.h"
 #include "runtime/display/Point.h"
 #include "runtime/text/TextFormat.h"
-
-namespace rt {
-class TextField;
-}
 
 // What every screen shares: the design size the 2D root is scaled against,
 // the one UI font and its setters, the named and quality colours, the grey

@@ -5,10 +5,7 @@
 #include <string>
 #include <utility>
 
-namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-}  // namespace rt
+#include "runtime/display/DisplayFwd.h"
 
 // Rows of buttons that the function-open rules show or hide: a closed
 // function's button leaves the skin and the open ones close up from the left

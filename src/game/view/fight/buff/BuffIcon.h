@@ -5,12 +5,10 @@
 
 #include "game/data/table/tableVO/BuffTableVO.h"
 #include "game/data/vo/fightReport/BuffReportVO.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/loop/RunLoop.h"
 #include "runtime/value/Object.h"
 
-namespace rt {
-class MovieClip;
-}
 class FightRole;
 class IconPic;
 

@@ -8,15 +8,11 @@
 #include "game/data/fight/FightInfo.h"
 #include "game/view/fight/overlay/Dice.h"
 #include "game/view/fight/overlay/RoleInfo.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class Touch;
-
-namespace rt {
-class DisplayObjectContainer;
-class Sprite;
-}  // namespace rt
 
 // The any-dice popup of the dice panel: the player picks the face instead of
 // rolling. Six face buttons count the roles that could use each face; five

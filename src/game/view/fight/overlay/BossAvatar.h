@@ -4,12 +4,9 @@
 #include <string_view>
 
 #include "game/view/fight/overlay/BossBarPanel.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
-
-namespace rt {
-class DisplayObjectContainer;
-}  // namespace rt
 
 namespace fight {
 

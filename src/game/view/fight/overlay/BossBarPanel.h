@@ -4,18 +4,11 @@
 #include <string>
 
 #include "game/view/fight/overlay/BossBar.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class FightRoleBaseVO;
-
-namespace rt {
-class Bitmap;
-class DisplayObject;
-class DisplayObjectContainer;
-class MovieClip;
-class TextField;
-}  // namespace rt
 
 // A boss's name, picture and long HP bar over one skin part: "nameTxt",
 // "avatarMc" (the picture frame; the part itself when it has none) and

@@ -5,12 +5,9 @@
 
 #include "game/view/fight/overlay/BuffDrugIcon.h"
 #include "game/view/fight/overlay/BuffDrugTips.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
-
-namespace rt {
-class DisplayObjectContainer;
-}
 
 // The row of the player's active buff drugs in the fight overlay's top-left
 // corner, filled at each fight's set-up and cleared when the fight closes

@@ -5,16 +5,12 @@
 
 #include "engine/event/EventName.h"
 #include "game/data/vo/BuffDrugVO.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class IconPic;
 class Touch;
-
-namespace rt {
-class DisplayObjectContainer;
-class TextField;
-}  // namespace rt
 
 namespace fight {
 

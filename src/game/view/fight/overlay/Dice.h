@@ -3,11 +3,7 @@
 #include <memory>
 
 #include "game/data/fight/FightInfo.h"
-
-namespace rt {
-class DisplayObjectContainer;
-class TextField;
-}  // namespace rt
+#include "runtime/display/DisplayFwd.h"
 
 // One face button of the any-dice popup, over its skin "diceMc" + n: the face
 // and how many living roles of the player's side could use their skill on

@@ -5,15 +5,9 @@
 
 #include "game/data/vo/FightRoleBaseVO.h"
 #include "runtime/display/ColorMatrixFilter.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
-
-namespace rt {
-class Bitmap;
-class DisplayObjectContainer;
-class MovieClip;
-class TextField;
-}  // namespace rt
 
 // One role row of the any-dice popup: for the chosen face, the role's avatar
 // and name, the name of its skill on that face and whether it can use it

@@ -3,14 +3,8 @@
 #include <memory>
 #include <string_view>
 
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
-
-namespace rt {
-class Bitmap;
-class BitmapData;
-class DisplayObjectContainer;
-class MovieClip;
-}  // namespace rt
 
 // The banner that shows a skill's name picture over its user: the banner
 // clip plays from its first frame while the picture grows from nothing to

@@ -7,13 +7,10 @@
 #include <string_view>
 
 #include "game/view/game/active/TouchView.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/text/TextFormat.h"
 
 class RoleIcon;
-namespace rt {
-class TextField;
-}
-
 // A figure that stands and walks on the world map: its own texture is the
 // ground shadow, over it the role figure in eight facings and a name plate,
 // and while set a guild label, a glow under the feet and crossed swords over

@@ -7,13 +7,10 @@
 #include "engine/event/EventName.h"
 #include "game/data/task/TaskEventData.h"
 #include "game/view/game/active/TouchView.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/text/TextFormat.h"
 
 class BuildingVO;
-namespace rt {
-class TextField;
-}
-
 // One building record drawn on its cell: the building art, a name label over
 // the NPC stands, a floating top icon, the daily-task marker, and for the
 // guild's guardian animals a ground shadow and crossed swords while they

@@ -7,14 +7,9 @@
 #include <string_view>
 
 #include "engine/gpu/Sprite3D.h"
+#include "runtime/display/DisplayFwd.h"
 
 class RegVO;
-namespace rt {
-class Bitmap;
-class Sprite;
-class TextField;
-}  // namespace rt
-
 // One region square of the world map: the ground picture, the emblem
 // building of the owner's sect and, on the 2D side, the owner's level and
 // name. The world map keeps a ring of them and draws a region into the slot

@@ -3,17 +3,14 @@
 #include <memory>
 #include <string>
 
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class Touch;
 namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
 class Event;
-class Sprite;
-class TextField;
-}  // namespace rt
+}
 
 // The founding panel over the guild list: a name, the level it needs and its
 // ingot price. The level, an empty name and an existing guild are refused

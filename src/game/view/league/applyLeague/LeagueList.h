@@ -4,16 +4,12 @@
 #include <string_view>
 
 #include "engine/event/EventName.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class DragList;
 class TouchList;
-namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-}  // namespace rt
-
 // The scrolling list of the guild list window over the skin's "listMc": the
 // rows show LeagueData::leagueListData, a tap selects a row and announces its
 // guild with CURR_SELECT, a drag scrolls. While shown it redraws on every

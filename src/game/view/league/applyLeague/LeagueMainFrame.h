@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "game/view/ui/active/ActiveSkinFrame.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
@@ -12,11 +13,6 @@ class LeagueCreateFrame;
 class LeagueList;
 class LeagueVO;
 class Touch;
-namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-}  // namespace rt
-
 // The guild list of a player without a guild: the guilds of the own camp by
 // rank, leader, level, strength and members, sorted by three columns (each
 // opening starts on strength, highest first), an application to the

@@ -4,11 +4,8 @@
 
 #include "game/data/vo/LeagueVO.h"
 #include "game/view/ui/base/RecordTile.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Value.h"
-
-namespace rt {
-class MovieClip;
-}
 
 // One guild of the guild list: rank medal or number, name, leader, level,
 // strength and member count, and the mark of the guild the player applied

@@ -7,6 +7,7 @@
 
 #include "engine/ui/progressBar/BaseProgressBar.h"
 #include "game/view/ui/active/IChildFrame.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
@@ -15,11 +16,6 @@ class LeagueAnimalVO;
 class PopupSkinLoad;
 class RoleIconWithName;
 class Touch;
-namespace rt {
-class DisplayObjectContainer;
-class Sprite;
-}  // namespace rt
-
 // The dialog of one of the guild's four guardian animals on the station: its
 // portrait, name, description, level, health and experience, and what a
 // member may do with it: tame it by fighting it while it is wild, or, once

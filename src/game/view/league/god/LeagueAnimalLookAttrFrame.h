@@ -4,12 +4,9 @@
 #include <string>
 
 #include "engine/ui/progressBar/BaseProgressBar.h"
+#include "runtime/display/DisplayFwd.h"
 
 class LeagueAnimalVO;
-namespace rt {
-class DisplayObjectContainer;
-}
-
 // The attribute tab of a guardian animal's look: its experience and health
 // bars with their figures, eight fight attributes and its strength.
 class LeagueAnimalLookAttrFrame {

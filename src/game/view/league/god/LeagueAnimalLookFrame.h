@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "game/view/ui/active/IChildFrame.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
@@ -13,11 +14,6 @@ class LeagueAnimalLookSkillFrame;
 class LeagueAnimalVO;
 class PopupSkinLoad;
 class Touch;
-namespace rt {
-class DisplayObjectContainer;
-class Sprite;
-}  // namespace rt
-
 // A guardian animal's attributes and skills, in two tabs. It shows the
 // record as it was when it was opened and does not follow later changes;
 // every opening starts on the attributes.

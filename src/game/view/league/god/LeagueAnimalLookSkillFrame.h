@@ -3,13 +3,11 @@
 #include <array>
 #include <memory>
 
+#include "runtime/display/DisplayFwd.h"
+
 class BaseIcon;
 class LeagueAnimalVO;
 class Touch;
-namespace rt {
-class DisplayObjectContainer;
-}
-
 // The skill tab of a guardian animal's look: six seats, seat i the skill of
 // die face i + 1, an empty seat showing only its die.
 class LeagueAnimalLookSkillFrame {

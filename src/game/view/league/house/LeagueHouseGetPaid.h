@@ -2,15 +2,11 @@
 
 #include <memory>
 
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class Touch;
-namespace rt {
-class DisplayObjectContainer;
-class Sprite;
-}  // namespace rt
-
 // The salary panel over the guild hall: the guild's level and wealth, the
 // member's position, contribution, member level and daily salary in learn
 // points, which can be taken once a day. Whether it was taken and how much

@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
@@ -11,11 +12,6 @@ class LeagueLogFrame;
 class LeagueMemPopup;
 class Touch;
 class TouchList;
-namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-}  // namespace rt
-
 // The guild hall's members tab: the members by position or by one of five
 // columns, leaving or (for the leader) disbanding the guild, and the ways to
 // the applications, the guild log and, through a tap on another member's

@@ -4,11 +4,8 @@
 
 #include "game/data/vo/LeagueMemberVO.h"
 #include "game/view/ui/base/RecordTile.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Value.h"
-
-namespace rt {
-class MovieClip;
-}
 
 // One member of the hall's members tab: name, position, level, total
 // contribution, member level, strength and how long ago the member went

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
@@ -10,10 +11,6 @@ class LeagueHouseGetPaid;
 class LeagueHouseOverviewList;
 class LeaguebuildingVO;
 class Touch;
-namespace rt {
-class DisplayObjectContainer;
-}
-
 // The guild hall's overview tab: the guild's figures and level bar, the
 // notice the player may rewrite (the server decides who may), the station's
 // buildings with their open and upgrade buttons, and the salary panel. It

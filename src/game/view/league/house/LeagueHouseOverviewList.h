@@ -3,17 +3,13 @@
 #include <memory>
 #include <vector>
 
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class LeaguebuildingVO;
 class DragList;
 class TouchList;
-namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-}  // namespace rt
-
 // The building rows of the hall's overview, dragged by their own touch. A
 // tap on a row's open or upgrade button reaches that row's tile.
 class LeagueHouseOverviewList : public rt::Object {

@@ -3,11 +3,8 @@
 #include <memory>
 
 #include "engine/ui/list/BaseUiTile.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Value.h"
-
-namespace rt {
-class MovieClip;
-}
 
 // One building of the hall's overview: its picture, its level or the guild
 // level that opens it, and, for a member whose position may order building

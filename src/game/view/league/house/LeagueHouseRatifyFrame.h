@@ -3,18 +3,13 @@
 #include <memory>
 #include <vector>
 
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class LeagueMemberVO;
 class Touch;
 class TouchList;
-namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-class Sprite;
-}  // namespace rt
-
 // The applications panel over the guild hall: a copy of the waiting
 // applications, taken when it opens and strongest first, one of them
 // selected, granted or refused. A row leaves when its applicant was dealt

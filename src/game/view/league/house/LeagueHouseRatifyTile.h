@@ -4,13 +4,8 @@
 
 #include "game/data/vo/LeagueMemberVO.h"
 #include "game/view/ui/base/RecordTile.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Value.h"
-
-namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-class MovieClip;
-}  // namespace rt
 
 // One applicant of the applications panel: style picture, name, level and
 // strength; the selected applicant's row carries the highlight "selectMc".

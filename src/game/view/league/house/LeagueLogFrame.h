@@ -2,16 +2,12 @@
 
 #include <memory>
 
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class Touch;
 class TouchList;
-namespace rt {
-class DisplayObjectContainer;
-class Sprite;
-}  // namespace rt
-
 // The guild log over the guild hall, oldest first as the model holds it,
 // shown once the log and every player it names have arrived.
 class LeagueLogFrame : public rt::Object {

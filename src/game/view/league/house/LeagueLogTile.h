@@ -4,13 +4,10 @@
 #include <string>
 
 #include "engine/ui/list/BaseUiTile.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Value.h"
 
 class LeagueLogVO;
-namespace rt {
-class DisplayObjectContainer;
-}
-
 // One line of the guild log: how long ago, then what happened, with the
 // players' names in their camp colours. An entry whose players are not
 // known, or of a kind the log does not word, stays empty.

@@ -3,15 +3,12 @@
 #include <functional>
 #include <memory>
 
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class LeagueMemberVO;
 class Touch;
-namespace rt {
-class DisplayObjectContainer;
-}
-
 // The popup of another member, on the tips layer at the tap: look, chat,
 // appoint (through the position choice beside it) and remove. Appointing and
 // removing are greyed for a member of the same or a higher position; both

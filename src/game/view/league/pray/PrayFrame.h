@@ -7,6 +7,7 @@
 #include "engine/event/EventName.h"
 #include "game/data/league/PrayData.h"
 #include "game/view/ui/active/IChildFrame.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
@@ -14,11 +15,6 @@ class BaseProgressBar;
 class PrayItem;
 class TouchList;
 class Touch;
-namespace rt {
-class DisplayObjectContainer;
-class MovieClip;
-}  // namespace rt
-
 // The page of the shrine window: the three cheapest offers of one kind
 // (1 pray, 2 incense), the member's contribution or the guild's wealth, the
 // kind's log, and the effect over the offer that was made. The window owns

@@ -4,13 +4,10 @@
 #include <string>
 
 #include "engine/ui/list/BaseUiTile.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Value.h"
 
 class PrayLogVO;
-namespace rt {
-class TextField;
-}
-
 // One row of a shrine log: how long ago, who (in the colour of the camp),
 // which grade was offered and what it gained. An author who is no longer a
 // member is looked up by uid; the answer fills the row unless it shows

@@ -2,16 +2,13 @@
 
 #include <memory>
 
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class BaseIcon;
 class PrayDataVO;
 class Touch;
-
-namespace rt {
-class DisplayObjectContainer;
-}  // namespace rt
 
 // One offer of the guild shrine, of grade 0 to 2 (its place in its kind's
 // price order): the grade's icon and name, the gain and the price, and the

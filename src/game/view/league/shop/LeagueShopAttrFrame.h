@@ -4,15 +4,11 @@
 #include <memory>
 #include <string>
 
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class LeagueShopVO;
-
-namespace rt {
-class DisplayObjectContainer;
-class TextField;
-}  // namespace rt
 
 // The guild shop's details panel ("attrMc"): the goods' full name and
 // description, the count between the arrows with its total in the goods'

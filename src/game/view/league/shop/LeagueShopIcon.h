@@ -2,13 +2,10 @@
 
 #include <memory>
 
+#include "runtime/display/DisplayFwd.h"
+
 class BaseIcon;
 class LeagueShopVO;
-
-namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-}  // namespace rt
 
 // One goods of a guild shop page: the item's picture with its fragment mark,
 // its name in its quality's colour, and the time flag of a sale that ends.

@@ -5,15 +5,11 @@
 
 #include "engine/event/EventName.h"
 #include "engine/ui/list/TouchList.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Value.h"
 
 class LeagueShopIcon;
 class Touch;
-
-namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-}  // namespace rt
 
 // The guild shop's goods pager: the goods on show in pages of fifteen, in
 // the order of the shop's map. A tap on goods highlights them and asks the

@@ -6,16 +6,12 @@
 #include <string_view>
 
 #include "game/view/ui/active/ActiveSkinFrame.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Value.h"
 
 class DigitalButting;
 class LeagueTaskTile;
 class Touch;
-namespace rt {
-class DisplayObjectContainer;
-class MovieClip;
-}  // namespace rt
-
 // The guild daily tasks the housekeeper hands out: four offers the server
 // drew, one of which may be accepted at a time, the refresh (free half an
 // hour after the last free one, otherwise for ingots), the finish-now of the

@@ -3,15 +3,12 @@
 #include <functional>
 #include <memory>
 
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class Touch;
 class TouchList;
-namespace rt {
-class DisplayObjectContainer;
-}
-
 // The war log tab of the guild war window: past wars, oldest first, asked
 // for afresh at every showing.
 class LeagueWarLogFrame : public rt::Object {

@@ -4,13 +4,10 @@
 #include <string>
 
 #include "engine/ui/list/BaseUiTile.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Value.h"
 
 class LeagueFightLogVO;
-namespace rt {
-class DisplayObjectContainer;
-}
-
 // One past guild war: the winner, the loser and the day it was fought.
 class LeagueWarLogTile : public BaseUiTile {
 public:

@@ -5,11 +5,8 @@
 
 #include "game/data/vo/LeagueVO.h"
 #include "game/view/ui/base/RecordTile.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Value.h"
-
-namespace rt {
-class MovieClip;
-}
 
 // One guild that may be challenged: its name, level, strength, members and
 // wealth, the marks of its workshop plots, and the protection that keeps it

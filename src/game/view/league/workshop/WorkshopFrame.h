@@ -3,16 +3,12 @@
 #include <memory>
 #include <string>
 
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class Touch;
 class WorkshopVO;
-namespace rt {
-class DisplayObjectContainer;
-class MovieClip;
-}  // namespace rt
-
 // One of the six workshops of the workshops window, on a clip with one frame
 // per state: the guild's own, a won plot paying tribute, a locked plot, and
 // a plot another guild occupies. While a holding runs its time bar counts

@@ -5,15 +5,10 @@
 #include <string_view>
 
 #include "game/view/ui/active/IChildFrame.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 
 class ActiveSkinLoad;
-
-namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-class MovieClip;
-}  // namespace rt
 
 // A full-screen frame over one skin class of one movie, and its life around
 // the skin's load: the layer may show and hide the frame before the skin is

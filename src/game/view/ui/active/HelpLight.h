@@ -3,10 +3,7 @@
 #include <memory>
 #include <string_view>
 
-namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-}  // namespace rt
+#include "runtime/display/DisplayFwd.h"
 
 // The glow a frame puts on its help button the first time the player opens
 // it. Whether it was seen is kept in the local store under the frame's skin

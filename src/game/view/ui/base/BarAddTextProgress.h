@@ -4,12 +4,8 @@
 #include <string_view>
 
 #include "engine/ui/progressBar/BaseProgressBar.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/loop/Listener.h"
-
-namespace rt {
-class DisplayObjectContainer;
-class TextField;
-}  // namespace rt
 
 // A progress bar with its value written over it as "value/maximum" and an
 // optional suffix: the skin's child "bar" slides, its child "txt" shows the

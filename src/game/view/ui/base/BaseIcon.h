@@ -5,11 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace rt {
-class DisplayObjectContainer;
-class MovieClip;
-class TextField;
-}  // namespace rt
+#include "runtime/display/DisplayFwd.h"
 
 class IconBitmap;
 

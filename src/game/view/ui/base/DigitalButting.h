@@ -5,11 +5,7 @@
 #include <memory>
 #include <vector>
 
-namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-class MovieClip;
-}  // namespace rt
+#include "runtime/display/DisplayFwd.h"
 
 // A whole number drawn as a row of digit clips (a clip shows digit d on its
 // frame d + 1), growing right or left from a fixed place, with an optional

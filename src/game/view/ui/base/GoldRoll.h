@@ -4,13 +4,10 @@
 #include <memory>
 #include <string>
 
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/loop/Listener.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
-
-namespace rt {
-class TextField;
-}
 
 // Counts the number a text field shows up by a gain within at most
 // ROLL_FRAME display frames: one per frame for small gains, a twentieth of

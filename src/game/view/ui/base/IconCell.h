@@ -2,14 +2,10 @@
 
 #include <memory>
 
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 
 class BaseIcon;
-namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-}  // namespace rt
-
 // An entry of a grid over a part of the screen's skin whose "iconMc" is an
 // icon cell: the part takes taps as a whole, so a tap names the entry; the
 // picture shows in the cell, and the screen's one selection mark is laid

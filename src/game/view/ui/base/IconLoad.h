@@ -6,13 +6,12 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Value.h"
 
 namespace rt {
-class BitmapData;
 class Event;
-class Loader;
-}  // namespace rt
+}
 
 // The picture cache of the UI: every plain image file a widget shows (item,
 // skill and property icons, portraits, server names) is read and decoded

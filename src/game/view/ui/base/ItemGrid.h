@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/ui/list/TouchList.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/loop/RunLoop.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
@@ -13,10 +14,8 @@ class GoodsVO;
 class Touch;
 
 namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
 struct Rectangle;
-}  // namespace rt
+}
 
 // What the paged grids of goods share (the bag's and the smithy's): a list of
 // pages of 16 icons named "icon_" + cell, a touch over it, the ring on the

@@ -4,11 +4,7 @@
 #include <string_view>
 
 #include "game/view/ui/base/BaseIcon.h"
-
-namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-}  // namespace rt
+#include "runtime/display/DisplayFwd.h"
 
 // An icon cell with two marks of its own: the selection marker that plays on
 // the cell last tapped, and the tick of a cell chosen (a trait for a swallow,

@@ -4,14 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
-
-namespace rt {
-class Bitmap;
-class DisplayObjectContainer;
-class TextField;
-}  // namespace rt
 
 // A chat portrait with a name under it, drawn into a parent the caller owns.
 // The name box holds six lines and the name sits at its bottom: a shorter

@@ -2,13 +2,12 @@
 
 #include <memory>
 
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 
 namespace rt {
-class DisplayObject;
 class Event;
-class Stage;
-}  // namespace rt
+}
 
 // Lifts a form by the height of the on-screen keyboard while it shows and
 // puts it back where it stood when the keyboard goes. The keyboard events of

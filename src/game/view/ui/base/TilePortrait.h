@@ -3,11 +3,9 @@
 #include <memory>
 #include <string_view>
 
-class IconBitmap;
-namespace rt {
-class DisplayObjectContainer;
-}
+#include "runtime/display/DisplayFwd.h"
 
+class IconBitmap;
 // A picture box by box for a tile's portrait, centred in the row's part
 // named part (its holder clip in the skin) and added to it; a row without
 // the part keeps the picture off the screen, so updates still go somewhere.

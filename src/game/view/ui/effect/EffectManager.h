@@ -5,11 +5,8 @@
 #include <vector>
 
 #include "engine/event/EventName.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Value.h"
-
-namespace rt {
-class MovieClip;
-}
 
 // The full-screen effects over the whole UI. A full-screen effect announces
 // itself on CURRENT_SHOW_EFFECT with its number, and with NO_EFFECT when it

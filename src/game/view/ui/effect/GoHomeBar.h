@@ -6,11 +6,8 @@
 #include "engine/event/EventName.h"
 #include "engine/ui/progressBar/BaseProgressBar.h"
 #include "game/view/game/active/MainRole.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Value.h"
-
-namespace rt {
-class DisplayObjectContainer;
-}
 
 // The bar of the player's cast that returns the role to its sect, under the
 // role and over the whole UI. The role starts it with the cast length in

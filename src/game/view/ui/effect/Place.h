@@ -4,13 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Value.h"
-
-namespace rt {
-class DisplayObjectContainer;
-class Sprite;
-class TextField;
-}  // namespace rt
 
 // The banner that names the region the player has walked into, on top of the
 // whole UI and never taking touches. A cycle fades it in over 40 frames'

@@ -5,13 +5,12 @@
 #include <memory>
 #include <string_view>
 
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/display/EventDispatcher.h"
 
 namespace rt {
-class DisplayObjectContainer;
 class Object;
-class TextField;
-}  // namespace rt
+}
 
 // What the account forms (registration, password change) share: the rules
 // a typed field must pass, its mark and hint beside it, the watch on the

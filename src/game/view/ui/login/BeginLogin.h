@@ -4,13 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
-
-namespace rt {
-class Bitmap;
-class DisplayObjectContainer;
-}  // namespace rt
 
 // The start block of the login screens, a wrapper of the login skin's part
 // "beginMc": the current server's name picture and state, and the start

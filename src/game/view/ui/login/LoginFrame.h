@@ -6,14 +6,10 @@
 
 #include "engine/event/QvEventDispatcher.h"
 #include "game/view/ui/active/IChildFrame.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Value.h"
 
 class Touch;
-
-namespace rt {
-class DisplayObjectContainer;
-class TextField;
-}  // namespace rt
 
 // The own-account login form of the login screens: account and password
 // fields (the password masked), confirm, back, register and password-change

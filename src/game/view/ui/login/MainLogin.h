@@ -6,6 +6,7 @@
 
 #include "engine/event/EventName.h"
 #include "game/view/ui/active/IChildFrame.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
@@ -22,12 +23,6 @@ class Sprite3D;
 class Sprite3DGroup;
 class Touch;
 class UpdatePassFrame;
-
-namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-class MovieClip;
-}  // namespace rt
 
 // The controller of the login screens: the login skin over the animated GPU
 // backdrop, the login music, and one each of the road's panels (notice,

@@ -2,14 +2,10 @@
 
 #include <memory>
 
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/loop/Listener.h"
 
 class Touch;
-namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-}  // namespace rt
-
 // How the login panels come and go: in from the right of the stage while
 // fading in, out past its left edge while fading out. Each panel keeps its
 // own duration and decides in `done` whether it still leaves the display

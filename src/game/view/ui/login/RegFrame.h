@@ -5,16 +5,15 @@
 
 #include "engine/event/QvEventDispatcher.h"
 #include "game/view/ui/active/IChildFrame.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Value.h"
 
 class Touch;
 class TouchBtn;
 
 namespace rt {
-class DisplayObjectContainer;
 class Event;
-class TextField;
-}  // namespace rt
+}
 
 // The registration form of the game's own accounts, shown by the login
 // screens inside their skin when the login form's register button is

@@ -5,14 +5,11 @@
 
 #include "engine/event/QvEventDispatcher.h"
 #include "game/view/ui/active/IChildFrame.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Value.h"
 
 class Touch;
 class TouchList;
-
-namespace rt {
-class DisplayObjectContainer;
-}  // namespace rt
 
 // The scrollable list of game servers, highest number first, from which the
 // player makes one current. Rows are the skin's "tile_0", "tile_1", ...,

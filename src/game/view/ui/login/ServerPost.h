@@ -6,15 +6,10 @@
 
 #include "engine/ui/list/TouchScroll.h"
 #include "game/view/ui/active/IChildFrame.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Value.h"
 
 class Touch;
-
-namespace rt {
-class DisplayObjectContainer;
-class Sprite;
-class TextField;
-}  // namespace rt
 
 // The list server's notice: a text dragged in its window, with a separator
 // line wherever the server wrote "|", an OK button and a forum button. On

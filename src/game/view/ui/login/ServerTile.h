@@ -6,11 +6,7 @@
 
 #include "engine/ui/list/BaseUiTile.h"
 #include "game/data/login/ServerVO.h"
-
-namespace rt {
-class Bitmap;
-class MovieClip;
-}  // namespace rt
+#include "runtime/display/DisplayFwd.h"
 
 // One visible row of the server list: the server's name picture, its state,
 // the head picture of the role last played there and its description. The

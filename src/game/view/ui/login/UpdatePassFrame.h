@@ -5,16 +5,15 @@
 
 #include "engine/event/QvEventDispatcher.h"
 #include "game/view/ui/active/IChildFrame.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Value.h"
 
 class Touch;
 class TouchBtn;
 
 namespace rt {
-class DisplayObjectContainer;
 class Event;
-class TextField;
-}  // namespace rt
+}
 
 // The password change form of the game's own accounts, shown by the login
 // screens inside their skin on "show_update_pass_frame". The new password

@@ -2,13 +2,10 @@
 
 #include <memory>
 
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/display/DisplayObjectContainer.h"
 
 class Touch;
-
-namespace rt {
-class Sprite;
-}
 
 // A popup's skin centred on the stage over a backdrop that covers it, put
 // on and taken off the popup layer together with the skin's touch. A popup

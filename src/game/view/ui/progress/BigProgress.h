@@ -6,15 +6,10 @@
 
 #include "engine/event/EventName.h"
 #include "engine/ui/progressBar/BaseProgressBar.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/loop/Listener.h"
 #include "runtime/loop/RunLoop.h"
 
-namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-class MovieClip;
-class TextField;
-}  // namespace rt
 class Sprite3D;
 
 // The full-screen loading screen, layer 4 of the layer stack: a GPU

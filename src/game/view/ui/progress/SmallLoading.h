@@ -4,13 +4,8 @@
 #include <memory>
 #include <string_view>
 
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Value.h"
-
-namespace rt {
-class DisplayObjectContainer;
-class Sprite;
-class TextField;
-}  // namespace rt
 
 // The busy indicator: a spinner over a backdrop that takes every touch, on
 // top of ALL_LAYER, so it lies above the whole UI root with its tooltips and

@@ -5,12 +5,10 @@
 
 #include "game/data/table/tableVO/TaskEventTableVO.h"
 #include "runtime/codec/XmlNode.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
-namespace rt {
-class DisplayObjectContainer;
-}
 class BaseTaskEventPool;
 class Sprite3D;
 

@@ -3,13 +3,10 @@
 #include <memory>
 
 #include "game/view/ui/taskEvent/BaseTaskEvent.h"
+#include "runtime/display/DisplayFwd.h"
 
 class Sprite3DGroup;
 class Sprite3DTween;
-namespace rt {
-class MovieClip;
-}
-
 // The cartoon player. Kind 32 plays the pool's composite animation on the
 // GPU top layer with layer 7 in front (the world, the HUD and any frame
 // leave the screen), then fades it to black and transparent over a second

@@ -6,16 +6,10 @@
 
 #include "engine/ui/tweenStyle/ITweenTarget.h"
 #include "game/view/ui/taskEvent/BaseTaskEvent.h"
+#include "runtime/display/DisplayFwd.h"
 
 class BaseRoleIcon;
 class Sprite3DTween;
-namespace rt {
-class DisplayObjectContainer;
-class MovieClip;
-class Sprite;
-class TextField;
-}  // namespace rt
-
 // The drama chat player (kind 7): a letterboxed dialogue, one line per
 // Step, with a portrait on each side, the speaker's name above the line and,
 // when the script names one, a painted background with posed figures on the

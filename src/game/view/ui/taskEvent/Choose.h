@@ -5,13 +5,9 @@
 #include <string_view>
 
 #include "game/view/ui/taskEvent/BaseTaskEvent.h"
+#include "runtime/display/DisplayFwd.h"
 
 class Touch;
-namespace rt {
-class Bitmap;
-class DisplayObjectContainer;
-}  // namespace rt
-
 // The choice player (kind 5): a story figure asks a question and the player
 // taps one of up to three answers, one question per Step. An answer that
 // carries a choice code hands it to the trigger engine on

@@ -3,11 +3,7 @@
 #include <memory>
 
 #include "game/view/ui/taskEvent/BaseTaskEvent.h"
-
-namespace rt {
-class Sprite;
-class TextField;
-}  // namespace rt
+#include "runtime/display/DisplayFwd.h"
 
 // The caption player (kind 4): white captions centred on a black screen,
 // one per Step of the script, each tap anywhere moving to the next. Taps

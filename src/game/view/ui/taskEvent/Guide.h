@@ -7,17 +7,11 @@
 
 #include "engine/event/EventName.h"
 #include "game/view/ui/taskEvent/BaseTaskEvent.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/display/Rectangle.h"
 
 class Touch;
 class Touch3d;
-namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-class MovieClip;
-class Sprite;
-}  // namespace rt
-
 // The guide player (kind 14): the tutorials that lead a new player through
 // the screens. Each step may dim the screen but for a hole around one
 // control, frame it with a highlight, show the guide figure with its bubble

@@ -4,12 +4,8 @@
 #include <string_view>
 
 #include "runtime/codec/XmlNode.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/display/Point.h"
-
-namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-}  // namespace rt
 
 // Where a guide step's click area, hand and figure go: a button of the main
 // bar, a good in the bag, a button of the item tooltip, the go-home button,

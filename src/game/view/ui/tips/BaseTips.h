@@ -8,12 +8,10 @@
 #include <string_view>
 
 #include "game/view/ui/UiConfig.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/display/Point.h"
 #include "runtime/display/Sprite.h"
 
-namespace rt {
-class TextField;
-}
 class TouchBtn;
 
 // The base of every tooltip panel. The skin pieces a panel is built from

@@ -2,11 +2,8 @@
 
 #include <memory>
 
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/display/Sprite.h"
-
-namespace rt {
-class TextField;
-}
 
 // The base of the warning dialogs: the parts every dialog is built from, so
 // the tips manager can hold any of them as its current warning and re-lay it

@@ -6,12 +6,8 @@
 #include <memory>
 #include <string_view>
 
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/loop/RunLoop.h"
-
-namespace rt {
-class DisplayObjectContainer;
-class TextField;
-}  // namespace rt
 
 // Floating texts that vanish after a second, at most three at a time: a
 // fourth takes the field of the oldest, whose second starts again.

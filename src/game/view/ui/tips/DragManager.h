@@ -3,14 +3,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Value.h"
-
-namespace rt {
-class Bitmap;
-class BitmapData;
-class DisplayObject;
-class DisplayObjectContainer;
-}  // namespace rt
 
 // The icon under the finger while a good is dragged out of the bag, the
 // role panel, the smithy list or the trait screen, and what is being

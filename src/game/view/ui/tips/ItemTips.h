@@ -7,12 +7,12 @@
 
 #include "engine/event/EventName.h"
 #include "game/view/ui/tips/BaseTips.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Value.h"
 
 namespace rt {
-class Bitmap;
 class Object;
-}  // namespace rt
+}
 class Touch;
 class TouchBtn;
 class IconPic;

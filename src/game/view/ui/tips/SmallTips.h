@@ -4,12 +4,8 @@
 #include <string_view>
 
 #include "engine/event/EventName.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Value.h"
-
-namespace rt {
-class Sprite;
-class TextField;
-}  // namespace rt
 
 // One framed line or paragraph of HTML at a point of the tips layer, for
 // short explanations (a prize without an item row, what an attribute

@@ -3,11 +3,7 @@
 #include <memory>
 
 #include "engine/ui/progressBar/BaseProgressBar.h"
-
-namespace rt {
-class DisplayObjectContainer;
-class TextField;
-}  // namespace rt
+#include "runtime/display/DisplayFwd.h"
 
 // A progress bar with its numbers written on it ("350/1200"): the HP and
 // inner-power bars of the fight role tips, and the experience bars of the

@@ -4,11 +4,9 @@
 #include <string_view>
 
 #include "engine/event/EventName.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Value.h"
 
-namespace rt {
-class Sprite;
-}
 class BaseTips;
 class BaseWarn;
 class PvpAgreeFrame;

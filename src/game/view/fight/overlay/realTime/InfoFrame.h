@@ -6,17 +6,11 @@
 
 #include "engine/event/EventName.h"
 #include "engine/ui/progressBar/BaseProgressBar.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class FightRoleBaseVO;
-namespace rt {
-class Bitmap;
-class MovieClip;
-class Sprite;
-class TextField;
-}  // namespace rt
-
 // One duellist's panel of the real-time loading frame: camp, level and
 // name, avatar, and a bar with a percentage. Panel 1 is always this player,
 // fed the fraction of its own loading, which it reports to the server;

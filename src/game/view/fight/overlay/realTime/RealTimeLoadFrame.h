@@ -5,13 +5,9 @@
 
 #include "game/view/fight/overlay/realTime/InfoFrame.h"
 #include "game/view/ui/active/IChildFrame.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
-
-namespace rt {
-class DisplayObjectContainer;
-class Sprite;
-}  // namespace rt
 
 // The frame over a real-time duel while both clients load it: this player's
 // panel and the rival's side by side, each with its bar and percentage.

@@ -8,15 +8,11 @@
 #include "game/view/fight/overlay/tips/TipsBuffList.h"
 #include "game/view/ui/tips/BaseTips.h"
 #include "game/view/ui/tips/TipsBar.h"
+#include "runtime/display/DisplayFwd.h"
 
 class BuffReportVO;
 class FightRole;
 class FightRoleBaseVO;
-namespace rt {
-class MovieClip;
-class Sprite;
-}  // namespace rt
-
 // The tip of a tapped fight role: level and name, HP and inner-power bars
 // with their numbers, for side a the skills of its six dice seats, and the
 // buffs and debuffs on it now, each in a scrollable list. Laid out anew at

@@ -4,17 +4,13 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class BuffReportVO;
 class Touch;
 class TouchList;
-namespace rt {
-class DisplayObjectContainer;
-class Sprite;
-}  // namespace rt
-
 // A small scrollable list of buffs inside a fight role's tip. Its height is
 // the skin's hit area, the same for one buff as for many; buffs beyond the
 // drawn tiles are reached by dragging the list.

@@ -3,14 +3,11 @@
 #include <memory>
 
 #include "engine/ui/list/BaseUiTile.h"
+#include "runtime/display/DisplayFwd.h"
 
 class BuffReportVO;
 struct BuffTableVO;
 class IconPic;
-namespace rt {
-class TextField;
-}
-
 // One row of a role tip's buff list: the buff's icon, its layer count when
 // it is stacked, and its name, red for a debuff. The rows keep nothing for
 // the list's look-ups (data gives null).

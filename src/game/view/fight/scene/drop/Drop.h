@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/event/EventName.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/loop/RunLoop.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
@@ -12,10 +13,6 @@ class FightRole;
 class IconBitmap;
 class PrizeVO;
 class Touch;
-namespace rt {
-class Sprite;
-}
-
 // One prize falling from a fallen role: its icon pops out of the role, hops
 // to the ground and bounces once, then waits to be swept up by a finger
 // (or, after 5 s and six pulses, sweeps itself) and flies off the top of

@@ -5,10 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace rt {
-class DisplayObjectContainer;
-class MovieClip;
-}  // namespace rt
+#include "runtime/display/DisplayFwd.h"
 
 // The attribute panel of the acupoint window: the meridian's name and layer,
 // the sums of the points open so far (life, outer and inner attack, the

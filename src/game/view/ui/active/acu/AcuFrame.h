@@ -10,17 +10,15 @@
 #include "game/data/player/AcuData.h"
 #include "game/data/player/PlayerData.h"
 #include "game/view/ui/active/ActiveSkinFrame.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Value.h"
 
 class AcuAttributeFrame;
 class SitDownRole;
 class Touch;
 namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-class MovieClip;
 class Timer;
-}  // namespace rt
+}
 
 // The acupoint window: one meridian at a time, the school meridian of the
 // player's sect or the foot meridian, with its nine points, the lines

@@ -6,15 +6,11 @@
 #include <string_view>
 
 #include "game/view/ui/active/ActiveSkinFrame.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Value.h"
 
 class AnswerRewardTableVO;
 class Touch;
-
-namespace rt {
-class DisplayObjectContainer;
-class TextField;
-}  // namespace rt
 
 // The daily quiz window. Its opener asks the server whether a run may start
 // and then dispatches the answer's outcome: the rules page waits for the

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "game/view/ui/active/ActiveSkinFrame.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
@@ -18,11 +19,6 @@ class Touch;
 namespace mail {
 class PrizeFrame;
 }
-
-namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-}  // namespace rt
 
 namespace arena {
 class ArenaList;

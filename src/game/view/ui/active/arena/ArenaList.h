@@ -3,15 +3,12 @@
 #include <memory>
 
 #include "engine/event/EventName.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class Touch;
 class TouchList;
-
-namespace rt {
-class DisplayObjectContainer;
-}  // namespace rt
 
 namespace arena {
 

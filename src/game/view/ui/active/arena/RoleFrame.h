@@ -3,16 +3,12 @@
 #include <functional>
 #include <memory>
 
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class BaseRoleVO;
 class PositiveRole;
-
-namespace rt {
-class DisplayObjectContainer;
-class MovieClip;
-}  // namespace rt
 
 namespace arena {
 

@@ -2,15 +2,12 @@
 
 #include <memory>
 
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class BaseRoleVO;
 class Touch;
-
-namespace rt {
-class DisplayObjectContainer;
-}  // namespace rt
 
 namespace arena {
 

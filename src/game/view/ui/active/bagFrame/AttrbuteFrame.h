@@ -4,14 +4,11 @@
 #include <string_view>
 
 #include "game/view/ui/active/IChildFrame.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class Touch;
-
-namespace rt {
-class DisplayObjectContainer;
-}  // namespace rt
 
 // The attribute panel of the bag window: the player's fight attributes and
 // power score, each line rewritten from PlayerData when its value changes

@@ -7,6 +7,7 @@
 #include "engine/event/EventName.h"
 #include "game/view/ui/active/ActiveSkinFrame.h"
 #include "game/view/ui/active/IChildFrame.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Value.h"
 
 class Touch;
@@ -15,12 +16,6 @@ class ItemTips;
 class RoleFrame;
 class AttrbuteFrame;
 class RealmFrame;
-
-namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-class MovieClip;
-}  // namespace rt
 
 // The bag window: the item grid on one side and one of three left panels
 // (role, attributes, realm) chosen by tabs; the player's silver and ingots;

@@ -5,6 +5,7 @@
 
 #include "engine/event/EventName.h"
 #include "game/view/ui/base/ItemGrid.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Value.h"
 
 class Touch;
@@ -12,11 +13,8 @@ class GoodsVO;
 class ItemFrameTile;
 
 namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-class MovieClip;
 struct Point;
-}  // namespace rt
+}
 
 // The bag grid, the right-hand panel of the bag window: the bag's cells in
 // pages of 16 that the player flips by dragging. A tap shows a good's tips

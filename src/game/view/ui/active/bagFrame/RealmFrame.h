@@ -4,13 +4,10 @@
 #include <string_view>
 
 #include "game/view/ui/active/IChildFrame.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
-namespace rt {
-class DisplayObjectContainer;
-class MovieClip;
-}  // namespace rt
 class Touch;
 
 // The realm panel of the bag window: the realm's name and layer, the ten

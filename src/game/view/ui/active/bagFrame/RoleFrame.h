@@ -8,18 +8,12 @@
 #include "game/view/ui/active/IChildFrame.h"
 #include "game/view/ui/active/bagFrame/ItemIcon.h"
 #include "game/view/ui/base/BarAddTextProgress.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class Touch;
 class PositiveRole;
-
-namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-class MovieClip;
-class TextField;
-}  // namespace rt
 
 // The role panel of the bag window, shown by default: the player's figure,
 // name, guild, sect, badges, scores, teammate, experience and the eight worn

@@ -7,6 +7,7 @@
 
 #include "game/view/ui/active/IChildFrame.h"
 #include "game/view/ui/base/BarAddTextProgress.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
@@ -15,10 +16,6 @@ class BriskInfoList;
 class BriskInfoTips;
 class DigitalButting;
 class Touch;
-
-namespace rt {
-class MovieClip;
-}
 
 // The activity points tab of the reward hub: the points against the most
 // there are, a bar of five segments split at the four box thresholds, the

@@ -4,13 +4,8 @@
 #include <string>
 
 #include "game/data/vo/SellerVO.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
-
-namespace rt {
-class DisplayObjectContainer;
-class MovieClip;
-class TextField;
-}  // namespace rt
 
 // The shop's goods panel ("attrMc"): the chosen goods' name and
 // description, the quantity between its step buttons and the total in the

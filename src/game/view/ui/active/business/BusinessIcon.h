@@ -3,14 +3,10 @@
 #include <memory>
 
 #include "game/data/vo/SellerVO.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Value.h"
 
 class BaseIcon;
-
-namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-}  // namespace rt
 
 // One goods cell of the shop's pages: the picture in its quality frame, the
 // name in the quality's colour and the stock. Its children take no touches,

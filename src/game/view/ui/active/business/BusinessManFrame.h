@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "game/view/ui/active/ActiveSkinFrame.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/loop/RunLoop.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
@@ -12,12 +13,6 @@
 class BusinessAttrFrame;
 class ShopItemList;
 class Touch;
-
-namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-class MovieClip;
-}  // namespace rt
 
 // The travelling businessman's shop: a normal page of four tabs and a rare
 // page of one, the goods grid of the tab, the goods panel with its quantity

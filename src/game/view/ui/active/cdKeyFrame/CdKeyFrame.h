@@ -6,17 +6,15 @@
 #include <string_view>
 
 #include "game/view/ui/active/ActiveSkinFrame.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class Touch;
 
 namespace rt {
-class DisplayObjectContainer;
 class Event;
-class Sprite;
-class TextField;
-}  // namespace rt
+}
 
 // The gift-code window: an entry for the code and a button that sends it.
 // The server judges the code; its result codes are shown as toasts and the

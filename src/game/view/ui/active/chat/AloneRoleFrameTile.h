@@ -4,14 +4,8 @@
 
 #include "game/data/vo/ChatRoleVO.h"
 #include "game/view/ui/base/RecordTile.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Value.h"
-
-namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-class MovieClip;
-class TextField;
-}  // namespace rt
 
 // One private-chat partner in the partner list: name, portrait (greyed
 // while the partner is offline, as the server answers per tile), VIP mark,

@@ -5,9 +5,7 @@
 #include <string_view>
 #include <vector>
 
-namespace rt {
-class DisplayObject;
-}  // namespace rt
+#include "runtime/display/DisplayFwd.h"
 
 // The expression codes of a player's chat text ("#" and two digits, the
 // first 0 to 2), shown by the chat lines and the horn as a picture over a

@@ -6,18 +6,13 @@
 
 #include "engine/event/EventName.h"
 #include "game/data/player/ChatData.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class ExpressionFrame;
 class Touch;
 class TouchList;
-namespace rt {
-class DisplayObjectContainer;
-class MovieClip;
-class TextField;
-}  // namespace rt
-
 // One page of the chat window: a scrolling list of display lines over the
 // skin's "outPutMc" (tiles "tile_0", ... of ChatFrameTile), the input field
 // "inputTxt" and the buttons "expressionBtn", "sentBtn" and "hornBtn". The

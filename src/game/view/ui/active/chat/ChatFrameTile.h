@@ -9,16 +9,10 @@
 #include "engine/ui/list/BaseUiTile.h"
 #include "game/data/vo/ChatVO.h"
 #include "game/view/ui/active/chat/ChatExpression.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Value.h"
 
 class Touch;
-namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-class Sprite;
-class TextField;
-}  // namespace rt
-
 // One display line of chat on a tile skin with the text field "txt", drawn
 // by the chat pages' lists and by the marquee. A first line shows the
 // channel label, the VIP badge, the sender in the camp colour (underlined,

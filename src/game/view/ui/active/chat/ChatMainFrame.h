@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "game/view/ui/active/ActiveSkinFrame.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Value.h"
 
 class BaseRoleVO;
@@ -16,11 +17,7 @@ class SocialFrame;
 }
 namespace rt {
 class Event;
-class DisplayObject;
-class DisplayObjectContainer;
-class MovieClip;
-class TextField;
-}  // namespace rt
+}
 
 // The chat window: six tabs (all, world, camp, guild, system, private) over
 // their pages, the input channel chosen from a drop-down list, the price

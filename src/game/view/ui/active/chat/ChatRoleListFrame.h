@@ -5,6 +5,7 @@
 
 #include "engine/event/EventName.h"
 #include "engine/ui/list/TouchList.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
@@ -12,10 +13,6 @@ class Touch;
 namespace chat {
 class SocialFrame;
 }
-namespace rt {
-class DisplayObjectContainer;
-}
-
 // A list of roles beside a chat page (AloneRoleFrame: the private-chat
 // partners; GroupRoleFrame: the team mates or the guild's members): a skin
 // whose "roleList" is a vertical list, dragged to scroll where it is long

@@ -3,16 +3,11 @@
 #include <memory>
 #include <string_view>
 
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class Touch;
-namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-class TextField;
-}  // namespace rt
-
 // The expression picker of a chat page: a panel at the bottom centre of the
 // stage with one part per expression ("expr" and its two-digit code). Its
 // opening slides the chat window up by the panel's height; a tap on an

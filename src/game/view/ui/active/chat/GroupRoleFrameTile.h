@@ -4,13 +4,8 @@
 
 #include "game/data/vo/BaseRoleVO.h"
 #include "game/view/ui/base/RecordTile.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Value.h"
-
-namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-class TextField;
-}  // namespace rt
 
 // One team mate (a FriendRoleVO) or guild member (a LeagueMemberVO) beside
 // the guild page: name, portrait greyed while offline, VIP mark. Its data

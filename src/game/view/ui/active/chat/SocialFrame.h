@@ -5,16 +5,12 @@
 
 #include "engine/event/EventName.h"
 #include "engine/touch/PressOutside.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class BaseRoleVO;
 class Touch;
-namespace rt {
-class DisplayObjectContainer;
-class MovieClip;
-}  // namespace rt
-
 namespace chat {
 
 // The name popup of chat: a small card on the tips layer where a name was

@@ -4,17 +4,13 @@
 #include <memory>
 
 #include "game/view/ui/active/IChildFrame.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class DigitalButting;
 class TaskTile;
 class Touch;
-namespace rt {
-class DisplayObjectContainer;
-class MovieClip;
-}  // namespace rt
-
 // The elder's daily-task panel inside the elder window's skin: the four
 // offers, the refresh (free every half hour, otherwise for ingots), the
 // finish-now of the accepted task and the count left today. A finish-now

@@ -5,14 +5,11 @@
 #include <string_view>
 
 #include "game/view/ui/active/ActiveSkinFrame.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Value.h"
 
 class DailyTaskFrame;
 class Touch;
-namespace rt {
-class DisplayObjectContainer;
-}
-
 // The elder window: the full-screen frame that hosts the daily-task panel
 // in the elder's skin. Links to the daily tasks open this frame.
 //

@@ -5,15 +5,11 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class PrizeVO;
-namespace rt {
-class Bitmap;
-class DisplayObjectContainer;
-}  // namespace rt
-
 // How an offer of a daily-task window looks, the elder's and the guild's
 // alike: the task's name in its quality's colour, its goal, its three
 // rewards and its picture. Each tile reads its own task and reward tables

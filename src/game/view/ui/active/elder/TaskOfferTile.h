@@ -3,16 +3,12 @@
 #include <memory>
 
 #include "engine/event/EventName.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class TaskOfferLook;
 class Touch;
-namespace rt {
-class DisplayObjectContainer;
-class MovieClip;
-}  // namespace rt
-
 // One offer row of a daily-task panel, the elder's (TaskTile) or the
 // guild's (LeagueTaskTile): the look (TaskOfferLook) over the row's skin and
 // its action clip "receiveMc" (1 accept, 2 in progress with finish-now, 3

@@ -7,6 +7,7 @@
 
 #include "game/data/escort/EscortData.h"
 #include "game/view/ui/active/ActiveSkinFrame.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
@@ -15,12 +16,6 @@ class DigitalButting;
 class EscortCaseItemTableVO;
 class EscortPiecesFrame;
 class Touch;
-namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-class MovieClip;
-}  // namespace rt
-
 // The escort mission window, opened by EscortMainFrame on a mission list:
 // the missions offered in their slots, a detail panel for the tapped one
 // with the guild's gain at the current escort hall level, the runs left

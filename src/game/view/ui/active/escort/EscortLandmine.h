@@ -4,16 +4,12 @@
 #include <map>
 #include <memory>
 
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class EscortLandmineEventTableVO;
 class Turn;
-namespace rt {
-class DisplayObjectContainer;
-class MovieClip;
-}  // namespace rt
-
 // The board of an escort run: its face-down cases ("case_" 0, 1, ... each
 // with a "landmine" clip), the event behind every case turned so far, and
 // the flip that shows one. Cases are numbered from 0 here and from 1 in the

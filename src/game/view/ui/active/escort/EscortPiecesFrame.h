@@ -2,12 +2,10 @@
 
 #include <memory>
 
+#include "runtime/display/DisplayFwd.h"
+
 class BaseIcon;
 class EscortCaseItemTableVO;
-namespace rt {
-class DisplayObjectContainer;
-}
-
 // One mission slot of the escort mission window, over a "tile_" part of the
 // window's skin: the mission's icon and its name in its quality colour. It
 // records whether the mission needs a higher level than the player's, which

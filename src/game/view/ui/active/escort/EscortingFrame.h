@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "game/view/ui/active/ActiveSkinFrame.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/loop/RunLoop.h"
 #include "runtime/value/Value.h"
 
@@ -14,12 +15,6 @@ class BaseProgressBar;
 class EscortCaseItemTableVO;
 class EscortLandmine;
 class Touch;
-namespace rt {
-class DisplayObjectContainer;
-class MovieClip;
-class Sprite;
-}  // namespace rt
-
 // The run window of an escort: the mission, its route progress, the guild
 // wealth and contribution gathered, the finish-now price and the board of
 // face-down cases that the player turns one by one. Opened by

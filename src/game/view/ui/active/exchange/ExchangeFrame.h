@@ -7,6 +7,7 @@
 #include "engine/event/EventName.h"
 #include "game/data/player/PlayerData.h"
 #include "game/view/ui/active/ActiveSkinFrame.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Value.h"
 
 class ExchangeHelpInfo;
@@ -15,12 +16,6 @@ class QvSound;
 class RockerFrame;
 class SitDownRole;
 class Touch;
-namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-class MovieClip;
-}  // namespace rt
-
 // The qi-circulation window, where learn points are earned: the begin panel
 // with the income of the grade on offer, the tilt game (RockerFrame) of a
 // run, and the result popup (ExchangePopup) that takes what the run earned.

@@ -3,15 +3,11 @@
 #include <memory>
 
 #include "engine/event/EventName.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class Touch;
-namespace rt {
-class DisplayObjectContainer;
-class Shape;
-}  // namespace rt
-
 // The help panel of the exchange window, over a dimmed backdrop: how the
 // tilt game is played. Its two buttons ask the window to close it.
 class ExchangeHelpInfo : public rt::Object {

@@ -5,16 +5,11 @@
 #include <string>
 
 #include "engine/event/EventName.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class Touch;
-namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-class MovieClip;
-}  // namespace rt
-
 // The result of a qi-circulation run, over the exchange window: success or
 // failure, the learn points earned and the runs left today. Its button bar
 // follows the keep-going mark and the cool-down: take the result (frame 1),

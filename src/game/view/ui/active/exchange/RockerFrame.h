@@ -6,15 +6,14 @@
 #include <string_view>
 
 #include "engine/event/EventName.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class Touch;
 namespace rt {
-class DisplayObjectContainer;
 class Event;
-class MovieClip;
-}  // namespace rt
+}
 
 // The qi-circulation tilt game inside the exchange window: for twenty
 // seconds the player steers a ball left and right, picks up an orb at one

@@ -5,15 +5,11 @@
 
 #include "engine/event/EventName.h"
 #include "game/data/vo/FriendHerbalGardenVO.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class BaseProgressBar;
-
-namespace rt {
-class DisplayObjectContainer;
-class MovieClip;
-}  // namespace rt
 
 // The money tree of the garden on view: its watering bar, the bubble of the
 // action open now (water, or pick on the own tree) and the watering and

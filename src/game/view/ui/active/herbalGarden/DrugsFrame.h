@@ -4,10 +4,7 @@
 #include <string_view>
 
 #include "engine/event/EventName.h"
-
-namespace rt {
-class DisplayObjectContainer;
-}
+#include "runtime/display/DisplayFwd.h"
 
 // One herb kind of the planting popup ("drugsMc1" to "drugsMc4"): its name,
 // yield and grow time; planting needs the farmer hired for the grow time.

@@ -3,10 +3,7 @@
 #include <memory>
 
 #include "game/data/table/tableVO/FarmerTableVO.h"
-
-namespace rt {
-class DisplayObjectContainer;
-}
+#include "runtime/display/DisplayFwd.h"
 
 // One hire offer of the hiring popup ("roleMc1" to "roleMc3"): a fixed name
 // and hours of work, priced in silver by the own farmer's row.

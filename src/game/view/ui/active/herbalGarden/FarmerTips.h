@@ -5,19 +5,13 @@
 #include <string_view>
 
 #include "engine/event/EventName.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class BaseProgressBar;
 class GoldRoll;
 class IconPic;
-
-namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-class MovieClip;
-class TextField;
-}  // namespace rt
 
 // The own farmer's panel over the garden: name, level, experience and hire
 // time, and by the plot's state promotion and planting (empty), finishing

@@ -5,17 +5,12 @@
 
 #include "engine/event/EventName.h"
 #include "game/data/vo/FriendHerbalGardenVO.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class BaseProgressBar;
 class GoldRoll;
-
-namespace rt {
-class DisplayObjectContainer;
-class MovieClip;
-class TextField;
-}  // namespace rt
 
 // The plot of the garden on view: the plants, the farmer, the countdown to
 // ripeness and the action bubble (steal or help in a friend's garden, reap

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "game/view/ui/active/ActiveSkinFrame.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
@@ -21,12 +22,6 @@ class Touch;
 namespace herbalGarden {
 class NoticeFrame;
 }
-
-namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-class MovieClip;
-}  // namespace rt
 
 // The herb garden window: the own garden or a friend's, with the top bar of
 // ingots, silver and herbs, the friends strip, the plot and its farmer, the

@@ -5,16 +5,12 @@
 #include <string_view>
 
 #include "engine/event/EventName.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class FarmerFrame;
 class Touch;
-
-namespace rt {
-class DisplayObjectContainer;
-class Sprite;
-}  // namespace rt
 
 // The hiring popup of the own garden: the hire tab with three offers of
 // working hours for the farmer, and the log tab of what friends did here.

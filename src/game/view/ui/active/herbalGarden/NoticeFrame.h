@@ -4,16 +4,12 @@
 #include <string_view>
 
 #include "game/data/table/tableVO/FarmerTableVO.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class RoleIconWithName;
 class Touch;
-
-namespace rt {
-class DisplayObjectContainer;
-class Sprite;
-}  // namespace rt
 
 namespace herbalGarden {
 

@@ -5,16 +5,12 @@
 #include <string_view>
 
 #include "engine/event/EventName.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class DrugsFrame;
 class Touch;
-
-namespace rt {
-class DisplayObjectContainer;
-class Sprite;
-}  // namespace rt
 
 // The planting popup: the four herb kinds of the own garden's level.
 class PlantFrame : public rt::Object {

@@ -2,17 +2,13 @@
 
 #include <memory>
 
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class HeroIcon;
 class Touch;
 class TouchList;
-namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-}  // namespace rt
-
 // The memoir page list over the skin's "skillListMc": the entries of the
 // memoir model in pages of twelve, the biography points, and the chosen
 // entry, which it hands to the detail panel through

@@ -2,12 +2,10 @@
 
 #include <memory>
 
+#include "runtime/display/DisplayFwd.h"
+
 class BaseIcon;
 class HeroMemoiristVO;
-namespace rt {
-class DisplayObjectContainer;
-}
-
 // One kind on a memoir page: its portrait in its quality's frame and its
 // name in the quality's colour; a kind the player does not own is greyed.
 class HeroIcon {

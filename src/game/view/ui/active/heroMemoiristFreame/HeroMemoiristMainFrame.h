@@ -5,17 +5,12 @@
 #include <string_view>
 
 #include "game/view/ui/active/ActiveSkinFrame.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Value.h"
 
 class HeroFrame;
 class HeroMsgFrame;
 class Touch;
-namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-class MovieClip;
-}  // namespace rt
-
 // The hero memoirs: every partner kind in pages of twelve, the owned ones
 // first and the others greyed, the biography points, and the chosen kind in
 // a detail panel. It only reads the memoir model and the partner tables.

@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
@@ -10,11 +11,6 @@ class BaseProgressBar;
 class HeroMemoiristVO;
 class HeroRelationItem;
 class RelationTips;
-namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-}  // namespace rt
-
 // The memoir detail panel over the skin's "msgMc": the chosen kind's name
 // and description, weapon-kind and tendency marks, ten attribute bars with
 // the overall rating, and up to five fates.

@@ -3,13 +3,10 @@
 #include <memory>
 #include <string_view>
 
+#include "runtime/display/DisplayFwd.h"
+
 class IconBitmap;
 class MateRelationTableVO;
-namespace rt {
-class DisplayObjectContainer;
-class Bitmap;
-}  // namespace rt
-
 // One fate of the memoir detail panel: with a partner, that partner's
 // portrait and the fate's title in its quality colour; an attribute fate,
 // the fate's own picture ("asset.ui.active.partner.aidAttr" + its number).

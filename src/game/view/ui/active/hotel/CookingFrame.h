@@ -6,6 +6,7 @@
 
 #include "engine/event/EventName.h"
 #include "game/data/vo/HotelRoleVO.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
@@ -14,11 +15,6 @@ class DataInfo;
 class Touch;
 class HotelRoleTableVO;
 class HotelFoodTableVO;
-
-namespace rt {
-class DisplayObjectContainer;
-class Sprite;
-}  // namespace rt
 
 // The panel over the inn for one seated guest: who the guest is and what
 // was ordered, and from it cooking the dish, finishing it at once for

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "game/view/ui/active/ActiveSkinFrame.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
@@ -18,12 +19,6 @@ class PanIcon;
 class QvSound;
 class Seat;
 class Touch;
-
-namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-class MovieClip;
-}  // namespace rt
 
 // The inn's full-screen frame: the player's ingots and silver, the paid
 // guest calls left today, the free call's cool-down with the price of

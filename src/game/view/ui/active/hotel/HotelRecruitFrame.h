@@ -6,17 +6,13 @@
 #include <string_view>
 
 #include "game/view/ui/active/ActiveSkinFrame.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Value.h"
 
 class Desk;
 class QvSound;
 class RecruitCard;
 class Touch;
-namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-}  // namespace rt
-
 // The inn's recruiting screen: three recruit desks, the player's ingots and
 // silver, the button to the hero memoirs and the card of each partner
 // gained. The inn plays its own music while the screen is up.

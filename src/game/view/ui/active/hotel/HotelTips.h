@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "game/view/ui/tips/BaseTips.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Value.h"
 
 class BaseProgressBar;
@@ -10,11 +11,6 @@ class DataInfo;
 class HotelRoleVO;
 class IconPic;
 class Touch;
-
-namespace rt {
-class DisplayObjectContainer;
-class TextField;
-}  // namespace rt
 
 // The tooltip of a dish cooking on a stove: the dish, a live countdown with
 // its bar, the description, the guest who ordered it and the silver it will

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/event/EventName.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
@@ -10,12 +11,6 @@ class BaseIcon;
 class BaseProgressBar;
 class DataInfo;
 class Touch;
-
-namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-class MovieClip;
-}  // namespace rt
 
 // One of the inn's six stoves, over the inn skin's part "panIcon" + number:
 // locked (a tap offers to open it, stove 6 only with the VIP right), free,

@@ -4,14 +4,10 @@
 #include <memory>
 #include <string>
 
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/loop/RunLoop.h"
 #include "runtime/loop/Timer.h"
 #include "runtime/value/Object.h"
-
-namespace rt {
-class DisplayObjectContainer;
-class TextField;
-}  // namespace rt
 
 // The speech bubble of a guest who is sent away: the guest's line in a
 // frame of eleven stretched parts with a tail, over the seat, for three

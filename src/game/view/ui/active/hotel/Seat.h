@@ -5,6 +5,7 @@
 
 #include "engine/event/EventName.h"
 #include "game/data/vo/HotelRoleVO.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
@@ -12,12 +13,6 @@ class BaseProgressBar;
 class DataInfo;
 class PopoFrame;
 class Touch;
-
-namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-class MovieClip;
-}  // namespace rt
 
 // One of the inn's six guest tables: the guest's figure with the order
 // bubble while the guest waits to order, the invite bubble on an empty

@@ -5,18 +5,13 @@
 #include <string_view>
 
 #include "engine/event/EventName.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class BaseProgressBar;
 class MateRecruitParTableVO;
 class Touch;
-namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-class MovieClip;
-}  // namespace rt
-
 // One of the inn's three recruit desks: its figure, the free recruits left
 // (desk 1), the cool-down bar and the tap that recruits, free when the desk
 // allows it and for ingots otherwise. A desk whose function is closed hides

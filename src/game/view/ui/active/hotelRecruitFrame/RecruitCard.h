@@ -5,18 +5,12 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class MateRecruitTableVO;
 class Touch;
-namespace rt {
-class Bitmap;
-class DisplayObjectContainer;
-class MovieClip;
-class Shape;
-}  // namespace rt
-
 // The card that presents a partner just gained, over a dimming backdrop: its
 // quality frame, weapon kind, attribute mark, name and large portrait. The
 // inn shows one on its own skin after each recruit; the view layer shows one

@@ -6,15 +6,12 @@
 #include <string_view>
 
 #include "game/view/ui/active/ActiveSkinFrame.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class MineFrame;
 class Touch;
-
-namespace rt {
-class DisplayObjectContainer;
-}
 
 // The mines window: one card for each mine the player holds, at most four,
 // with what each yields and how long its hold still runs; a card gives its

@@ -4,15 +4,12 @@
 
 #include "game/data/table/tableVO/MineTableVO.h"
 #include "game/data/vo/MineVO.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class BaseProgressBar;
 class Touch;
-
-namespace rt {
-class DisplayObjectContainer;
-}
 
 // One card of the mines window: the mine's place and level, its yield per
 // minute, the silver yielded in this hold and the time left of the hold;

@@ -3,16 +3,11 @@
 #include <memory>
 #include <string_view>
 
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 
 class IconPic;
 class InstanceTableVO;
-
-namespace rt {
-class DisplayObjectContainer;
-class MovieClip;
-class Sprite;
-}  // namespace rt
 
 // One instance's picture on its chapter page: the icon of its normal row in
 // a touch area named "buildIconMc" + id, at the position the positions file

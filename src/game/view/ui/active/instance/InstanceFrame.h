@@ -8,6 +8,7 @@
 
 #include "engine/event/EventName.h"
 #include "game/view/ui/active/IChildFrame.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
@@ -19,13 +20,6 @@ class QvSound;
 class SweepPointTips;
 class TouchList;
 class Touch;
-
-namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-class MovieClip;
-class Sprite;
-}  // namespace rt
 
 // The full-screen window of instances: one page per chapter that holds an
 // open instance, with the header of portrait, level, vitality, sweep points

@@ -5,15 +5,11 @@
 #include <vector>
 
 #include "engine/ui/list/BaseUiTile.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Value.h"
 
 class BuildIcon;
 class InstanceTableVO;
-
-namespace rt {
-class DisplayObject;
-class MovieClip;
-}  // namespace rt
 
 // One chapter page of the instance window: the chapter's map, a picture per
 // open instance, the path lines that join them and the sword over the

@@ -3,13 +3,10 @@
 #include <memory>
 
 #include "game/view/ui/tips/BaseTips.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Value.h"
 
 class Touch;
-
-namespace rt {
-class DisplayObject;
-}
 
 // The tip under the instance window's sweep point counter: the daily
 // allowance of sweep points and what they are for, and the button that opens

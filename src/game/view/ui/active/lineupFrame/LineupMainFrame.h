@@ -6,6 +6,7 @@
 
 #include "engine/event/EventName.h"
 #include "game/view/ui/active/IChildFrame.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
@@ -17,13 +18,6 @@ class LineupVO;
 class LookFrame;
 class PopupSkinLoad;
 class Touch;
-namespace rt {
-class DisplayObjectContainer;
-class MovieClip;
-class Shape;
-class TextField;
-}  // namespace rt
-
 // The lineup window: the player's formations, the one shown with its header
 // (team strength, partners and teammates placed, all counted on the
 // formation in use), and the buttons to close, to use the formation shown

@@ -4,15 +4,12 @@
 
 #include "engine/event/EventName.h"
 #include "game/data/player/MailData.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class DragList;
 class TouchList;
-namespace rt {
-class DisplayObjectContainer;
-}
-
 // The mailbox list: the letters of the current tab. A tapped letter is
 // announced for the reading view and, when it was unread, marked read here
 // and on the server (the mail notice hears of it).

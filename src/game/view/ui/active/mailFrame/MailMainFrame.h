@@ -6,6 +6,7 @@
 
 #include "game/data/player/MailData.h"
 #include "game/view/ui/active/ActiveSkinFrame.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
@@ -13,10 +14,6 @@ class MailFrame;
 class RecvFrame;
 class SendFrame;
 class Touch;
-namespace rt {
-class DisplayObjectContainer;
-}
-
 // The mailbox window, opened through the frame host:
 //
 //     EventManager::dispatchEvent(ActiveLayer::OPEN, FrameClass::of<MailMainFrame>());

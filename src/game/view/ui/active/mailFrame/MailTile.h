@@ -4,13 +4,8 @@
 
 #include "game/data/vo/MailVO.h"
 #include "game/view/ui/base/RecordTile.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Value.h"
-
-namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-class MovieClip;
-}  // namespace rt
 
 // One letter of the mailbox list: frame 1 unread, 2 read and open in the
 // reading view, 3 read; the title over the sender ("系统" for a system

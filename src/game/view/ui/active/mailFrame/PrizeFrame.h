@@ -4,16 +4,12 @@
 #include <vector>
 
 #include "game/data/vo/PrizeVO.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class DragList;
 class TouchList;
-namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-}  // namespace rt
-
 namespace mail {
 
 // A letter's attachments in the reading view. A tapped one shows its tip

@@ -4,14 +4,10 @@
 
 #include "engine/ui/list/BaseUiTile.h"
 #include "game/data/vo/PrizeVO.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Value.h"
 
 class BaseIcon;
-namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-}  // namespace rt
-
 namespace mail {
 
 // One attachment of a letter: its icon with the count above 1 and, for an

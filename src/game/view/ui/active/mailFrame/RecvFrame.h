@@ -6,14 +6,11 @@
 
 #include "engine/event/EventName.h"
 #include "game/data/vo/MailVO.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class Touch;
-namespace rt {
-class DisplayObjectContainer;
-}
-
 namespace mail {
 class PrizeFrame;
 }

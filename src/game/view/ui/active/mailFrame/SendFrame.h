@@ -5,15 +5,11 @@
 #include <string_view>
 
 #include "game/data/vo/MailVO.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class Touch;
-namespace rt {
-class DisplayObjectContainer;
-class TextField;
-}  // namespace rt
-
 // The writing view: recipient, title and body. Sending checks the name
 // rule, that the name is not the player's own and that there is a title,
 // each refusal a toast that keeps the form; the server then tells whether

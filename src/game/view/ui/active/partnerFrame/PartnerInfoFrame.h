@@ -5,14 +5,10 @@
 #include <string_view>
 
 #include "game/view/ui/active/ActiveSkinFrame.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Value.h"
 
 class Touch;
-namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-}  // namespace rt
-
 // The partner introduction page: a static page drawn whole by its skin, with
 // a close button only. A scripted open-screen step opens it; on a screen of
 // an uncommon size the shared big frame stands behind it.

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/event/EventName.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
@@ -10,10 +11,6 @@ class PartnerTile;
 class PartnerVO;
 class Touch;
 class TouchList;
-namespace rt {
-class DisplayObjectContainer;
-}
-
 // The roster list of the partner window: one tile per partner in roster
 // order over the skin's "roleList", the count of partners against the cap
 // of the player's level, and the will stones of the five colours. A tapped

@@ -2,13 +2,11 @@
 
 #include <string>
 
+#include "runtime/display/DisplayFwd.h"
+
 class IconBitmap;
 class MateRecruitTableVO;
 class PartnerVO;
-namespace rt {
-class DisplayObjectContainer;
-}
-
 // The looks every partner screen draws the same way: a kind's name in its
 // quality colour, "Lv." and the level before it, and the weapon-kind and
 // tendency marks. Names are the server's texts, escaped before they go into

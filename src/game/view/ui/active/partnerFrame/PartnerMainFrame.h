@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "game/view/ui/active/ActiveSkinFrame.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Value.h"
 
 class PartnerFrame;
@@ -14,12 +15,6 @@ class PartnerTraitHarvestFrame;
 class PartnerVO;
 class Touch;
 class TrainFrame;
-namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-class MovieClip;
-}  // namespace rt
-
 // The partner window: the roster list beside four tabs, the partner panel,
 // training and the two trait tabs; the training and trait tabs open with
 // their functions. Opened by "ui_active_open" with its class from the main

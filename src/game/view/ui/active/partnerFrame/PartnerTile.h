@@ -6,15 +6,10 @@
 
 #include "game/data/vo/PartnerVO.h"
 #include "game/view/ui/base/RecordTile.h"
+#include "runtime/display/DisplayFwd.h"
 
 class IconBitmap;
 class MateRecruitTableVO;
-namespace rt {
-class DisplayObjectContainer;
-class MovieClip;
-class TextField;
-}  // namespace rt
-
 // One row of the roster list: the partner's portrait and the portraits of
 // its aiders, name, level, strength, weapon kind and tendency marks, whether
 // it aids, whether it stands in the formation in use, and the highlight of

@@ -6,13 +6,10 @@
 
 #include "engine/event/EventName.h"
 #include "game/view/ui/tips/BaseTips.h"
+#include "runtime/display/DisplayFwd.h"
 
 class PartnerVO;
 class Touch;
-namespace rt {
-class Bitmap;
-}
-
 // The tooltip of one partner: name, level, strength and own skill, then a
 // block that depends on who asks. The training tab and the pass-on and aid
 // popups each keep one and show it in one of four modes; in PASS_ON and AID

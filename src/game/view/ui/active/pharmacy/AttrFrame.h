@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/event/EventName.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/loop/RunLoop.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
@@ -12,11 +13,6 @@
 class BaseIcon;
 class MakeDrugTableVO;
 class Touch;
-
-namespace rt {
-class DisplayObjectContainer;
-class TextField;
-}  // namespace rt
 
 namespace pharmacy {
 

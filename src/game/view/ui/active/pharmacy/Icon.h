@@ -2,13 +2,10 @@
 
 #include <memory>
 
+#include "runtime/display/DisplayFwd.h"
+
 class BaseIcon;
 class MakeDrugTableVO;
-
-namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-}  // namespace rt
 
 namespace pharmacy {
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "game/view/ui/active/ActiveSkinFrame.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
@@ -14,12 +15,6 @@ class Touch;
 namespace pharmacy {
 class AttrFrame;
 }
-
-namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-class MovieClip;
-}  // namespace rt
 
 // The pharmacy's full-screen frame: the recipes of one drug kind at a time
 // (recovery, gain, attribute) in pages of twelve, learned ones first, the

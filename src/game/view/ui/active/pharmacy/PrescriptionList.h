@@ -6,15 +6,10 @@
 
 #include "engine/event/EventName.h"
 #include "engine/ui/list/TouchList.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Value.h"
 
 class Touch;
-
-namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-class MovieClip;
-}  // namespace rt
 
 // The pharmacy's recipe pager: pages of twelve recipes of one kind, the
 // learned ones first, each group by grade and then item id. A tap on an

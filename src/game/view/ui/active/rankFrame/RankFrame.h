@@ -7,15 +7,12 @@
 #include <string_view>
 
 #include "game/view/ui/active/ActiveSkinFrame.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Value.h"
 
 class RankGuildListFrame;
 class RankListFrame;
 class Touch;
-namespace rt {
-class DisplayObjectContainer;
-}
-
 // The rank window, opened through the frame host:
 //
 //     EventManager::dispatchEvent(ActiveLayer::OPEN, FrameClass::of<RankFrame>());

@@ -4,15 +4,12 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class RankRows;
 class TouchList;
-namespace rt {
-class DisplayObjectContainer;
-}
-
 // The guild rank panel of the rank window: the own guild's place line and
 // the first guilds by strength. Guild rows are not selected.
 class RankGuildListFrame : public rt::Object {

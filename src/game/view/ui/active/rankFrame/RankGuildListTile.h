@@ -4,13 +4,8 @@
 
 #include "game/data/vo/RankGuildVO.h"
 #include "game/view/ui/base/RecordTile.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Value.h"
-
-namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-class MovieClip;
-}  // namespace rt
 
 // One place of the guild rank list; the own guild's row is green.
 class RankGuildListTile : public RecordTile<RankGuildVO> {

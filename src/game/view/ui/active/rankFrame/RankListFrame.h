@@ -4,15 +4,13 @@
 #include <string>
 
 #include "engine/event/EventName.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class RankListTile;
 class RankRows;
 class TouchList;
-namespace rt {
-class DisplayObjectContainer;
-}
 namespace rank {
 class RoleFrame;
 }

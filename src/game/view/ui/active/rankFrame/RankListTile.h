@@ -5,13 +5,8 @@
 
 #include "game/data/vo/RankVO.h"
 #include "game/view/ui/base/RecordTile.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Value.h"
-
-namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-class MovieClip;
-}  // namespace rt
 
 // One place of a player rank list: frame 2 while selected; places 1 to 3
 // show their pictures, the others the number. The player's own row is green.

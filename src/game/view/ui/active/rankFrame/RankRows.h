@@ -7,14 +7,11 @@
 #include <vector>
 
 #include "engine/ui/list/TouchList.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class Touch;
-
-namespace rt {
-class DisplayObjectContainer;
-}
 
 // The rows of a rank panel: the vertical list laid in the panel skin's
 // "rankFrame", scrolled by a drag anywhere on the skin. The panel goes into

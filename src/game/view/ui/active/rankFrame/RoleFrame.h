@@ -4,14 +4,10 @@
 #include <string_view>
 
 #include "game/data/vo/RankVO.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 
 class PositiveRole;
-namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-}  // namespace rt
-
 namespace rank {
 
 // The player card of the rank window: the selected row's figure, level,

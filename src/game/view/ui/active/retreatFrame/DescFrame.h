@@ -4,13 +4,10 @@
 #include <memory>
 #include <string>
 
+#include "runtime/display/DisplayFwd.h"
+
 class BaseProgressBar;
 class SkillVO;
-namespace rt {
-class DisplayObjectContainer;
-class MovieClip;
-}  // namespace rt
-
 namespace retreat {
 
 // The retreat's study panel for one book: its name, study progress, styles,

@@ -6,6 +6,7 @@
 
 #include "engine/event/EventName.h"
 #include "game/view/ui/active/ActiveSkinFrame.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Value.h"
 
 class Touch;
@@ -13,12 +14,6 @@ namespace retreat {
 class DescFrame;
 class SkillFrame;
 }  // namespace retreat
-namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-class MovieClip;
-}  // namespace rt
-
 // The retreat window, where the player studies the skill books collected:
 // the paged list of books (retreat::SkillFrame) and the study panel of the
 // book selected (retreat::DescFrame), which studies it for learn points and

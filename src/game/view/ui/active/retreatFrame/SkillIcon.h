@@ -3,14 +3,11 @@
 #include <memory>
 #include <string>
 
+#include "runtime/display/DisplayFwd.h"
+
 class BaseProgressBar;
 class BaseIcon;
 class SkillVO;
-namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-}  // namespace rt
-
 namespace retreat {
 
 // One book of the retreat list: its name in the quality colour, its picture

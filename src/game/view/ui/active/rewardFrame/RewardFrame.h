@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "game/view/ui/active/ActiveSkinFrame.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
@@ -13,11 +14,6 @@ class BriskInfoFrame;
 class SignInFrame;
 class SignInMainFrame;
 class Touch;
-
-namespace rt {
-class DisplayObjectContainer;
-class MovieClip;
-}  // namespace rt
 
 // The reward hub: a row of tab buttons over the sign-in tab, the activity
 // points tab and the prize tab (time-window, day-online and level prizes).

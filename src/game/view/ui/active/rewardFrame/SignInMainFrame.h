@@ -2,16 +2,13 @@
 
 #include <memory>
 
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class SignInPrizeList;
 class SignInTableVO;
 class Touch;
-
-namespace rt {
-class DisplayObjectContainer;
-}
 
 // The cumulative sign-in tab: the month's prize list and the detail of the
 // row chosen in it, with the sign button that reaches the next count.

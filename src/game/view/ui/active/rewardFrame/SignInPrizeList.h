@@ -5,15 +5,11 @@
 
 #include "engine/event/EventName.h"
 #include "engine/ui/list/TouchScroll.h"
+#include "runtime/display/DisplayFwd.h"
 
 class SignInIcon;
 class SignInTableVO;
 class Touch;
-
-namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-}  // namespace rt
 
 // The month's cumulative sign-in rows as 31 entries in a column dragged
 // inside its window; one light marks the entry whose detail is shown. SELECT

@@ -3,16 +3,13 @@
 #include <memory>
 
 #include "engine/ui/list/BaseUiTile.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Value.h"
 
 class BaseIcon;
 class SkillByVO;
 class SkillMagicVO;
 class SkillVO;
-namespace rt {
-class MovieClip;
-}
-
 // The one icon that draws any of the player's three kinds of skill record
 // (SkillVO, SkillByVO, SkillMagicVO): the name in its quality colour, the
 // level, the quality frame and picture and, for a martial skill that sits in

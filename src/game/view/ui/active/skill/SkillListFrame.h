@@ -3,17 +3,12 @@
 #include <memory>
 
 #include "game/view/ui/active/IChildFrame.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class Touch;
 class TouchList;
-namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-class MovieClip;
-}  // namespace rt
-
 // The read-only grid of the passive and inner-power tabs: the records of
 // SkillByData or SkillMagicData in pages of 15 (SkillFrameTile) that snap
 // under the finger. A tap on an icon only moves the highlight there: the

@@ -9,18 +9,13 @@
 #include "game/view/ui/UiUtil.h"
 #include "game/view/ui/active/ActiveSkinFrame.h"
 #include "game/view/ui/active/IChildFrame.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Value.h"
 
 class Touch;
 class SkillStyleFrame;
 class SkillListFrame;
 class SkillSetFrame;
-namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-class MovieClip;
-}  // namespace rt
-
 // The skills window: four tabs over three panels. The style tab
 // (SkillStyleFrame) raises the learned skills and their styles, the passive
 // and inner-power tabs share one read-only grid (SkillListFrame), the set

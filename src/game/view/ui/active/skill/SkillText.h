@@ -4,11 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-class MovieClip;
-}  // namespace rt
+#include "runtime/display/DisplayFwd.h"
 
 // The few text and part operations every skill and cultivation screen
 // repeats: a name in its quality colour (escaped, since the names come in

@@ -6,14 +6,10 @@
 
 #include "game/data/vo/GoodsVO.h"
 #include "game/view/ui/base/ItemGrid.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Value.h"
 
 class Touch;
-
-namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-}  // namespace rt
 
 namespace smithy {
 

@@ -7,15 +7,10 @@
 
 #include "engine/event/EventName.h"
 #include "game/view/ui/active/ActiveSkinFrame.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Value.h"
 
 class Touch;
-
-namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-class MovieClip;
-}  // namespace rt
 
 namespace smithy {
 class ItemFrame;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "game/data/vo/GoodsVO.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
@@ -14,13 +15,6 @@ class EquTableVO;
 class EquVO;
 class ItemIcon;
 class Touch;
-
-namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-class MovieClip;
-class TextField;
-}  // namespace rt
 
 namespace smithy {
 

@@ -3,16 +3,14 @@
 #include <memory>
 #include <string_view>
 
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class Touch;
 namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
 class Event;
-class TextField;
-}  // namespace rt
+}
 
 // The friends window's add-friend popup: find a player by name, or ask the
 // server for random suggestions. The name field shows a hint until it is

@@ -6,6 +6,7 @@
 
 #include "engine/event/EventName.h"
 #include "game/data/player/FriendData.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
@@ -13,11 +14,6 @@ class FriendTile;
 class RoleAttrFrame;
 class Touch;
 class TouchList;
-namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-}  // namespace rt
-
 // The list panel of the friends window: the team mates and friends, or a
 // batch of suggestions after a search, with the friend counter against the
 // VIP allowance and the role panel of the chosen row. While suggestions are

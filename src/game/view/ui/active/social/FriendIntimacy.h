@@ -1,11 +1,9 @@
 #pragma once
 
+#include "runtime/display/DisplayFwd.h"
+
 class BaseProgressBar;
 class FriendRoleVO;
-namespace rt {
-class DisplayObjectContainer;
-}
-
 // The intimacy with a friend as the role panel and the gift popup draw it
 // on their "intimateMc": the level, the intimacy over the next level's goal
 // (the own level's at the top) and the bar at their ratio. Without a goal

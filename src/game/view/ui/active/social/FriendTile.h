@@ -5,14 +5,8 @@
 
 #include "game/data/vo/FriendRoleVO.h"
 #include "game/view/ui/base/RecordTile.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Value.h"
-
-namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-class MovieClip;
-class TextField;
-}  // namespace rt
 
 // One row of the friends window's list: a team mate (frame 1) or any other
 // role (frame 2, name and level in white), the portrait greyed while the

@@ -3,11 +3,9 @@
 #include <memory>
 #include <string_view>
 
-class BaseIcon;
-namespace rt {
-class DisplayObjectContainer;
-}
+#include "runtime/display/DisplayFwd.h"
 
+class BaseIcon;
 // One gift slot of the gift popup: the gift item's icon with the number
 // held (0 too), its name in its quality colour and the intimacy one gift
 // adds (the item row's num_1). Only slot 1 is ever used; any other hides.

@@ -7,16 +7,12 @@
 
 #include "engine/ui/progressBar/BaseProgressBar.h"
 #include "game/data/vo/FriendRoleVO.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class Gift;
 class Touch;
-namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-}  // namespace rt
-
 // The friends window's gift popup: gives a friend the gift item (14001)
 // from the bag, which raises the intimacy between the two. It shows the
 // friend's name, the player's ingots and silver, the intimacy and the gift

@@ -6,16 +6,12 @@
 #include "engine/event/EventName.h"
 #include "engine/ui/progressBar/BaseProgressBar.h"
 #include "game/data/vo/FriendRoleVO.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class PositiveRole;
 class Touch;
-namespace rt {
-class DisplayObjectContainer;
-class MovieClip;
-}  // namespace rt
-
 // The role panel of the friends window: the chosen team mate, friend or
 // suggested role with the intimacy, the public summary, the online state and
 // the figure, and the button set for what the player may do with them (the

@@ -3,11 +3,9 @@
 #include <memory>
 #include <string_view>
 
-class BaseRoleVO;
-namespace rt {
-class DisplayObjectContainer;
-}
+#include "runtime/display/DisplayFwd.h"
 
+class BaseRoleVO;
 // A role's attributes as the friends window's role panel and the shake
 // window's friend card write them on their skins: name, level, strength,
 // team mate, school and guild (in its colour, the name escaped), and the

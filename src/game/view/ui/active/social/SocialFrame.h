@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "game/view/ui/active/ActiveSkinFrame.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
@@ -12,11 +13,6 @@ class AddFriendFrame;
 class FriendFrame;
 class GiftFrame;
 class Touch;
-namespace rt {
-class DisplayObjectContainer;
-class Shape;
-}  // namespace rt
-
 // The friends window: the team mates and friends with the role panel of the
 // chosen one, from which every player action is reached; the friend counter;
 // and two popups of its own over a shared half-dark backdrop, add friend (by

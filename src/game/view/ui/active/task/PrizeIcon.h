@@ -2,17 +2,12 @@
 
 #include <memory>
 
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class BaseIcon;
 class PrizeVO;
-namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-class MovieClip;
-}  // namespace rt
-
 // A reward slot of the task window's detail panel: the prize's icon with
 // its count, and on a tap its tip beside a selection marker that goes at
 // the next press anywhere.

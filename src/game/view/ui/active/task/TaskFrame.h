@@ -2,16 +2,13 @@
 
 #include <memory>
 
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class Touch;
 class TouchList;
 class TaskFrameTile;
-namespace rt {
-class DisplayObjectContainer;
-}
-
 // The task window's list: the shown task list on the list area's row
 // clips, scrolled by dragging. A tap on a row selects it and announces its
 // entry with "task_main_frame_update_attr".

@@ -3,11 +3,7 @@
 #include <memory>
 
 #include "engine/ui/list/BaseUiTile.h"
-
-namespace rt {
-class MovieClip;
-class TextField;
-}  // namespace rt
+#include "runtime/display/DisplayFwd.h"
 
 // A row of the task window's list: the entry's type label and name, and
 // its state mark (frame 1 under way, frame 2 goal reached). The row clip

@@ -9,6 +9,7 @@
 #include "engine/event/EventName.h"
 #include "game/data/task/TaskData.h"
 #include "game/view/ui/active/ActiveSkinFrame.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Value.h"
 
 class PrizeIcon;
@@ -16,12 +17,6 @@ struct TaskDailyEntry;
 class TaskFrame;
 class TaskVO;
 class Touch;
-namespace rt {
-class DisplayObjectContainer;
-class MovieClip;
-class TextField;
-}  // namespace rt
-
 // The task window: the shown task list on one side; on the other the chosen
 // entry's name, description, goal lines, rewards and one button, which
 // claims the reward or, for a daily task still under way, finishes it at

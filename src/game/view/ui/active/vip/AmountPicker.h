@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
@@ -13,8 +14,7 @@ class Touch;
 
 namespace rt {
 class Event;
-class TextField;
-}  // namespace rt
+}
 
 // What the VIP window's two pay pages share: ten amount tiles with a mark
 // on the chosen one, a free digits entry whose greyed hint goes on focus and

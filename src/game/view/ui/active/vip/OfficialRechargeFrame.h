@@ -5,14 +5,11 @@
 #include <string_view>
 
 #include "game/view/ui/active/vip/AmountPicker.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/value/Value.h"
 
 class PaymentModeList;
-
-namespace rt {
-class TextField;
-}  // namespace rt
 
 // The card-payment page of the VIP window, for a channel that leaves both
 // the amount and the way of paying to the game: the payment modes, the ten

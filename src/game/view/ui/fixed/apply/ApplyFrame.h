@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
@@ -13,11 +14,6 @@ class FriendRoleVO;
 class PositiveRole;
 class Touch;
 class TouchList;
-namespace rt {
-class DisplayObjectContainer;
-class MovieClip;
-}  // namespace rt
-
 // Friend and team applications on the heads-up display: each waiting list
 // of the social model keeps a notice raised (the team one first in the
 // notice panel), and a tap on a notice opens the application window over

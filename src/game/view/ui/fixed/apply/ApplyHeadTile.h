@@ -3,13 +3,9 @@
 #include <memory>
 
 #include "engine/ui/list/BaseUiTile.h"
+#include "runtime/display/DisplayFwd.h"
 
 class FriendRoleVO;
-namespace rt {
-class MovieClip;
-class TextField;
-}  // namespace rt
-
 // One applicant's head in the application window's list: the name, the
 // figure's clip at the frame of the role style, and the VIP badge at the
 // frame of the VIP level (hidden at 0). The tile takes the taps of its parts.

@@ -6,16 +6,13 @@
 
 #include "engine/event/EventName.h"
 #include "game/view/ui/popup/year/YearFrame.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class PopupSkinLoad;
 class Touch;
-namespace rt {
-class MovieClip;
-}
-
 // The shortcut buttons in the top-right corner: recharge (first recharge),
 // rewards, the online prize with its countdown, achievements, shake for
 // friends and, in the simplified-script edition, the month card. Each shows

@@ -5,15 +5,11 @@
 #include <string_view>
 
 #include "game/data/task/TaskData.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class Touch;
-namespace rt {
-class DisplayObjectContainer;
-class TextField;
-}  // namespace rt
-
 // The quick task tracker folded: a strip at the right edge with one task,
 // chosen to prefer the tutorial guide and then the main story, kept while it
 // is still worth showing and chosen anew when it is gone, its reward taken

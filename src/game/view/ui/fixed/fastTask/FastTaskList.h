@@ -5,15 +5,12 @@
 
 #include "engine/event/EventName.h"
 #include "engine/ui/tweenStyle/ITweenTarget.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class Touch;
 class TouchList;
-namespace rt {
-class DisplayObjectContainer;
-}
-
 // The quick task tracker unfolded: a column of every entry of the task list
 // at the right edge, scrolled by dragging, a tap on a row acting on its
 // entry, and "btn" folding it into the strip ("show_fast_task_frame_type"

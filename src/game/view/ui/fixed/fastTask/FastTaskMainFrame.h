@@ -3,15 +3,12 @@
 #include <memory>
 #include <string>
 
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class FastTask;
 class FastTaskList;
-namespace rt {
-class DisplayObjectContainer;
-}
-
 // The quick task tracker at the right edge of the world's display: the
 // host of its two looks, the unfolded list (FastTaskList) and the folded
 // strip (FastTask), which swaps them on "show_fast_task_frame_type" and

@@ -5,13 +5,10 @@
 
 #include "engine/ui/list/BaseUiTile.h"
 #include "game/data/task/TaskData.h"
+#include "runtime/display/DisplayFwd.h"
 
 class DailyTaskTableVO;
 class LeagueDailyTaskTableVO;
-namespace rt {
-class TextField;
-}
-
 // A row of the quick task tracker's list, and the texts and the tap of a
 // task-list entry that the list and the folded strip share. Rows carry their
 // entries as TaskEntryRef values; they pass no taps to their children, so a

@@ -7,6 +7,7 @@
 
 #include "game/view/ui/base/BarAddTextProgress.h"
 #include "game/view/ui/fixed/headFrame/VitBar.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
@@ -14,10 +15,6 @@
 class PopupSkinLoad;
 class Touch;
 class VitTips;
-namespace rt {
-class Bitmap;
-}
-
 // The head frame in the top-left corner: portrait, level, VIP level, silver,
 // learn points, ingots, the HP and vitality bars, and the vitality purchase.
 // The day's purchases are limited by the VIP level and each has its own

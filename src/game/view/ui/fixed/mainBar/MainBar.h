@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/event/EventName.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/Point.h"
 #include "runtime/value/Object.h"
@@ -15,11 +16,6 @@
 
 class PopupSkinLoad;
 class Touch;
-namespace rt {
-class Bitmap;
-class MovieClip;
-}  // namespace rt
-
 // The main bar in the bottom-right corner: one toggle button that fans out
 // the buttons of the open main functions, a bottom row (task to bag) and a
 // right column (system, go home, instance). Which buttons exist follows

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/value/Object.h"
@@ -11,10 +12,6 @@ class BaseRole;
 class MarkBitmap;
 class RegVO;
 class Touch;
-namespace rt {
-class Bitmap;
-}
-
 // What the small and the big map share: a skin with the part "markMc" that
 // holds the place's picture and the player's bitmap, a tap recogniser, the
 // scale from world pixels to map pixels, and the subscriptions that keep

@@ -5,10 +5,7 @@
 #include <string>
 
 #include "game/view/ui/fixed/map/BaseMap.h"
-
-namespace rt {
-class Sprite;
-}
+#include "runtime/display/DisplayFwd.h"
 
 // The big map: a full-screen overlay of the same place at a larger scale,
 // with the player at the view centre facing its way and the rest of its

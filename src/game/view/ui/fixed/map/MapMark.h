@@ -5,11 +5,9 @@
 #include <string_view>
 #include <unordered_map>
 
-class MarkBitmap;
-namespace rt {
-class BitmapData;
-}
+#include "runtime/display/DisplayFwd.h"
 
+class MarkBitmap;
 // The pictures both minimaps share: one per mark kind, the small region
 // pictures by the region owner's sect ("0" to "6", and the guild map's
 // halves "11_1" and "11_2"), and the player's portrait. init makes them once,

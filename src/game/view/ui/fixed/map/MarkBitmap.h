@@ -4,14 +4,10 @@
 #include <memory>
 
 #include "runtime/display/Bitmap.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Value.h"
 
 class BaseRole;
-namespace rt {
-class DisplayObjectContainer;
-class TextField;
-}  // namespace rt
-
 // One mark on a minimap: the picture of another player or a wild NPC at its
 // place in the shown area, and on the big map its name above it. A mark
 // follows its role's own events (moves, record changes, disposal) and holds

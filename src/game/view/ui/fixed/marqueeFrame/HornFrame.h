@@ -7,14 +7,10 @@
 
 #include "game/data/vo/ChatVO.h"
 #include "game/view/ui/active/chat/ChatExpression.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
-
-namespace rt {
-class MovieClip;
-class TextField;
-}  // namespace rt
 
 // The horn line inside the marquee: horn messages scroll across it one after
 // the other, each in the same time, so a longer one moves faster. The queue

@@ -8,6 +8,7 @@
 
 #include "engine/event/EventName.h"
 #include "game/data/player/ChatData.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
@@ -19,11 +20,6 @@ class Touch;
 namespace chat {
 class SocialFrame;
 }  // namespace chat
-namespace rt {
-class MovieClip;
-class TextField;
-}  // namespace rt
-
 // The chat strip at the bottom centre: the two newest chat lines of every
 // channel, the horn line, the chat button (blinking while a private chat is
 // unread) and the info button that opens the notice panel while there are

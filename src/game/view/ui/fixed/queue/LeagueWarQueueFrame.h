@@ -5,10 +5,7 @@
 
 #include "game/view/ui/base/DigitalButting.h"
 #include "game/view/ui/fixed/queue/QueueSlidePanel.h"
-
-namespace rt {
-class TextField;
-}
+#include "runtime/display/DisplayFwd.h"
 
 // The guild-war panel: how many guardian animals attack and defend (or, with
 // none on the battlefield, how many people), and the time left in the war.

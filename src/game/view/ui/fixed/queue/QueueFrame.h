@@ -9,10 +9,7 @@
 #include "engine/ui/progressBar/BaseProgressBar.h"
 #include "game/view/ui/fixed/queue/QueueSlidePanel.h"
 #include "game/view/ui/popup/building/BaseMyBuildingPopupPage.h"
-
-namespace rt {
-class MovieClip;
-}
+#include "runtime/display/DisplayFwd.h"
 
 // The queue panel: one row for the skill queue and one for each open building
 // queue, each counting down with a bar. A tap on a blocked row offers to

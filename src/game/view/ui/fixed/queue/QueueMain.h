@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
@@ -12,10 +13,6 @@ class LeagueWarQueueFrame;
 class QueueFrame;
 class QueueSlidePanel;
 class Touch;
-namespace rt {
-class MovieClip;
-}
-
 // The tab at the left edge of the world's heads-up display, half-way down:
 // the door that brings in the current panel by a tap or a drag to the right,
 // and the help button beside it. The current panel is the guild-war panel on

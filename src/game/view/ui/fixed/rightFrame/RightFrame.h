@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/view/ui/active/IChildFrame.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
@@ -13,10 +14,6 @@
 class PopupSkinLoad;
 class RightFrameBtnBase;
 class Touch;
-namespace rt {
-class Sprite;
-}
-
 // The notice panel: a modal popup that shows the first eight raised notice
 // buttons of RightFrameManager in a grid of tiles ("tile_0" to "tile_7").
 // A tap on a button calls its click, on which its source acts; a tap beside

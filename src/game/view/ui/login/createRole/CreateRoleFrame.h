@@ -7,6 +7,7 @@
 #include "engine/event/EventName.h"
 #include "game/view/ui/active/IChildFrame.h"
 #include "game/view/ui/login/createRole/SelectCampFrame.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
@@ -17,11 +18,8 @@ class Sprite3D;
 class Touch;
 
 namespace rt {
-class DisplayObjectContainer;
 class Event;
-class InteractiveObject;
-class TextField;
-}  // namespace rt
+}
 
 // Role creation for an account without a role on the chosen server: the
 // camp step (SelectCampFrame), then the create step, where the player picks

@@ -10,12 +10,9 @@
 #include <string>
 
 #include "game/view/fight/fightViewData/StyleXml.h"
+#include "runtime/display/DisplayFwd.h"
 
 class TextureData;
-
-namespace rt {
-class BitmapData;
-}
 
 // The preloader of the create-role preview: for one camp, everything its six
 // figures play in the preview loop (five action texture sets per figure, four

@@ -6,13 +6,10 @@
 #include "engine/gpu/Sprite3D.h"
 #include "game/view/fight/fightViewData/StyleXml.h"
 #include "game/view/ui/login/createRole/EffectAction.h"
+#include "runtime/display/DisplayFwd.h"
 
 class FightRoleIcon;
 class SkillName;
-
-namespace rt {
-class DisplayObjectContainer;
-}
 
 // The animated figure of the create step: it stands for STAND_MS while the
 // badge of its signature skill shows, then plays its four style actions one

@@ -6,14 +6,11 @@
 #include "engine/event/EventName.h"
 #include "game/data/login/LoginData.h"
 #include "game/view/ui/active/IChildFrame.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class Touch;
-
-namespace rt {
-class DisplayObjectContainer;
-}
 
 // The camp step of role creation: the two camps side by side, the chosen one
 // lit and the other darkened. It opens on the camp a registration answer

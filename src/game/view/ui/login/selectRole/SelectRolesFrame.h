@@ -6,6 +6,7 @@
 #include "engine/event/EventName.h"
 #include "game/data/vo/BaseRoleVO.h"
 #include "game/view/ui/active/IChildFrame.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
@@ -13,11 +14,6 @@ class SelectRolesFrameTile;
 class Sprite3D;
 class Touch;
 class TouchList;
-
-namespace rt {
-class DisplayObjectContainer;
-class InteractiveObject;
-}  // namespace rt
 
 // The role-selection screen of an account with several roles on the chosen
 // server: a scrolling list of the roles, the chosen role's large picture,

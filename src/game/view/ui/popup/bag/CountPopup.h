@@ -4,18 +4,12 @@
 #include <string_view>
 
 #include "game/view/ui/active/IChildFrame.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/loop/RunLoop.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class Touch;
-
-namespace rt {
-class DisplayObjectContainer;
-class MovieClip;
-class Sprite;
-class TextField;
-}  // namespace rt
 
 // The modal popup that chooses a count with a stepper, shared by the sell
 // and the use-several popups (skin "asset.ui.SellFrame", one frame each).

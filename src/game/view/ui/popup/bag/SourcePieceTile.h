@@ -3,15 +3,10 @@
 #include <memory>
 
 #include "engine/ui/list/BaseUiTile.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Value.h"
 
 class InstanceTableVO;
-namespace rt {
-class Bitmap;
-class DisplayObjectContainer;
-class TextField;
-}  // namespace rt
-
 // A row of the dungeon source list: the dungeon's picture and name, and a
 // go button greyed while the dungeon is locked. Showing an entry writes its
 // "canIn" into the entry itself, so the tap reads the state last shown.

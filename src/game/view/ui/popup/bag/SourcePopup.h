@@ -5,15 +5,11 @@
 #include <string_view>
 
 #include "game/view/ui/active/IChildFrame.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class Touch;
-namespace rt {
-class DisplayObjectContainer;
-class Sprite;
-}  // namespace rt
-
 // What the two item source popups share: a skin from the item sources'
 // movie, centred over an invisible backdrop that keeps touches off what lies
 // below, and one touch recogniser on the skin. The popup host makes each at

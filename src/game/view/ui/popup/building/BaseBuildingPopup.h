@@ -6,18 +6,12 @@
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/active/IChildFrame.h"
 #include "game/view/ui/popup/building/IBuildPopupPage.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class PopupSkinLoad;
 class Touch;
-
-namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-class MovieClip;
-class Sprite;
-}  // namespace rt
 
 // The small window over the world that a tapped home building opens: the
 // player's own buildings get BuildingPopup, another player's get

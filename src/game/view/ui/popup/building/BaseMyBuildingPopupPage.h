@@ -7,13 +7,10 @@
 #include "engine/event/EventName.h"
 #include "game/view/ui/active/FrameClass.h"
 #include "game/view/ui/popup/building/IBuildPopupPage.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Value.h"
 
 class BuildingLvUpEffect;
-
-namespace rt {
-class MovieClip;
-}
 
 // The page of one of the player's own buildings: the skin's frame of the
 // type with the building's name, level and picture, the time and silver of

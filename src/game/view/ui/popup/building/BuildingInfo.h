@@ -2,18 +2,13 @@
 
 #include <memory>
 
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/display/Point.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class BuildingLvUpEffect;
 class Touch;
-
-namespace rt {
-class DisplayObjectContainer;
-class MovieClip;
-class TextField;
-}  // namespace rt
 
 // One panel of the level-up window: the window skin's part "mc_" + type,
 // with the building's picture by art tier (the main hall's by the player's

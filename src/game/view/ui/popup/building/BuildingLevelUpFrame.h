@@ -6,15 +6,12 @@
 
 #include "game/view/ui/active/IChildFrame.h"
 #include "game/view/ui/popup/PopupCover.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class BuildingInfo;
 class PopupSkinLoad;
-
-namespace rt {
-class DisplayObjectContainer;
-}  // namespace rt
 
 // The window of the six home buildings the player raises, one panel each
 // (BuildingInfo) with its level, the time and silver of the next level and

@@ -3,13 +3,9 @@
 #include <functional>
 #include <memory>
 
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
-
-namespace rt {
-class DisplayObjectContainer;
-class MovieClip;
-}  // namespace rt
 
 // The burst that plays over a building's panel when its level-up was
 // answered, with the building sound. The clip is a fresh one each time; it

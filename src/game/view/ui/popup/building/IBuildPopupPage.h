@@ -2,12 +2,8 @@
 
 #include <memory>
 
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
-
-namespace rt {
-class DisplayObject;
-class MovieClip;
-}  // namespace rt
 
 // What a building popup hands to the page of its building: the popup owns
 // the skin, its touches and its showing; the page draws the building's

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "game/view/ui/active/IChildFrame.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
@@ -13,12 +14,6 @@ class MineTableVO;
 class PopupSkinLoad;
 class RegVO;
 class Touch;
-
-namespace rt {
-class DisplayObjectContainer;
-class MovieClip;
-class Sprite;
-}  // namespace rt
 
 // The popup of a mine tapped on the map: who holds it, its level and yield,
 // its guard and his strength, what an attack costs and a capture would

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "game/view/ui/active/IChildFrame.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
@@ -13,11 +14,6 @@
 class DigitalButting;
 class PopupSkinLoad;
 class Touch;
-namespace rt {
-class MovieClip;
-class Sprite;
-}  // namespace rt
-
 // The monthly card popup, opened by the card button of the desktop buttons:
 // the card's total gold, the card balance against the card's cost, and one
 // of three button rows by the card's state (recharge, buy the card from the

@@ -6,15 +6,12 @@
 
 #include "game/view/ui/active/IChildFrame.h"
 #include "game/view/ui/popup/PopupCover.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class PopupSkinLoad;
 class TouchList;
-
-namespace rt {
-class DisplayObjectContainer;
-}  // namespace rt
 
 // The advice after a lost fight: up to three ways to grow stronger, each
 // with a button that opens the screen where it can be followed. Shown only

@@ -3,12 +3,8 @@
 #include <memory>
 
 #include "engine/ui/list/BaseUiTile.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Value.h"
-
-namespace rt {
-class MovieClip;
-class TextField;
-}  // namespace rt
 
 // One row of the defeat advice popup: the advice's icon (frame k of "iconMc"
 // for advice k), its text, and the button "btn" the popup answers. The text

@@ -5,16 +5,13 @@
 #include <string_view>
 
 #include "game/view/ui/active/IChildFrame.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/loop/RunLoop.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class FightpowerNumberRoll;
 class Touch;
-
-namespace rt {
-class DisplayObjectContainer;
-}
 
 // The popup that celebrates a rise of the player's fight strength: it slides
 // in at the middle of the screen, rolls its digits from the strength before

@@ -4,14 +4,10 @@
 #include <memory>
 #include <vector>
 
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/loop/Listener.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
-
-namespace rt {
-class DisplayObjectContainer;
-class MovieClip;
-}  // namespace rt
 
 // A number drawn as a row of digit clips, and its roll from the number shown
 // up by a gain within at most ROLL_FRAME display frames: one unit a frame

@@ -5,16 +5,10 @@
 
 #include "engine/ui/list/TouchScroll.h"
 #include "game/view/ui/active/IChildFrame.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Value.h"
 
 class Touch;
-
-namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-class Sprite;
-class TextField;
-}  // namespace rt
 
 // The popup that explains a screen: one text of the help table over a
 // screen dimmed to 40 % black. A screen's help button opens it through the

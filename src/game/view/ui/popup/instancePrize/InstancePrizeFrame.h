@@ -8,17 +8,12 @@
 #include "engine/event/EventName.h"
 #include "game/view/ui/active/IChildFrame.h"
 #include "game/view/ui/popup/PopupCover.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class PopupSkinLoad;
 class PrizeCard;
-
-namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-class MovieClip;
-}  // namespace rt
 
 // The pass prize dice that end a passed instance run: six prize cards, one
 // per face. The first throw is free, the ones the VIP allowance adds cost

@@ -2,15 +2,12 @@
 
 #include <memory>
 
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class BaseIcon;
 class PrizeVO;
-
-namespace rt {
-class MovieClip;
-}
 
 // Card k of the pass prize dice: the prize that face k of the die wins,
 // plain until it is won.

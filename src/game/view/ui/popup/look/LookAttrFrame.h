@@ -3,11 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
-
-namespace rt {
-class DisplayObjectContainer;
-}
 
 // The attribute page of the look popup: thirteen fight figures of the
 // looked-at role, each a gold label and colon before a white value; block

@@ -4,17 +4,13 @@
 #include <memory>
 
 #include "game/view/ui/base/BarAddTextProgress.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class BaseIcon;
 class PositiveRole;
 class Touch;
-namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-}  // namespace rt
-
 // The equipment page of the look popup: the looked-at role's level and name,
 // guild, practice, strength, sect, team mate, camp and VIP marks, the
 // experience bar, the standing figure and the eight worn pieces; a tap on a

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "game/view/ui/active/IChildFrame.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
@@ -10,12 +11,6 @@ class LookAttrFrame;
 class LookEquFrame;
 class LookSkillFrame;
 class Touch;
-namespace rt {
-class DisplayObjectContainer;
-class MovieClip;
-class Sprite;
-}  // namespace rt
-
 // The look popup: the player last looked at (LookData) on three tabs, the
 // equipment with its figure and item tips, the fight figures and the six
 // skills of the dice seats. Every opening starts on the equipment tab and

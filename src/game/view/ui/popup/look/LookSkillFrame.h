@@ -3,14 +3,11 @@
 #include <array>
 #include <memory>
 
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 
 class BaseIcon;
 class SkillVO;
-namespace rt {
-class DisplayObjectContainer;
-}
-
 // The skill page of the look popup: the six dice seats of the looked-at
 // role, seat i holding the skill of dice face i + 1 with its name in its
 // quality colour, its level and icon; an empty seat shows its dice face.

@@ -4,13 +4,10 @@
 #include <vector>
 
 #include "engine/ui/list/BaseUiTile.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Value.h"
 
 class MateEquIcon;
-namespace rt {
-class DisplayObjectContainer;
-}
-
 // One page of a partner-equipment popup's list: the tile skin's cells
 // "cell_0", "cell_1", ... each with an icon ("iconMc") and a name
 // ("nameTxt"), filled from one page of the popup's data. A tap on a cell

@@ -6,18 +6,13 @@
 
 #include "engine/ui/list/TouchList.h"
 #include "game/view/ui/active/IChildFrame.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class MateEquPageTile;
 class PopupSkinLoad;
 class Touch;
-namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-class Shape;
-}  // namespace rt
-
 // What the partner-equipment popups share: a skin from a movie of its own,
 // a dim backdrop over the stage, a paged list of cells over the list part,
 // a drag that turns the pages and a selection marker on the last cell

@@ -5,16 +5,12 @@
 #include <string_view>
 
 #include "game/view/ui/active/IChildFrame.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class RoleIconWithName;
 class Touch;
-namespace rt {
-class DisplayObjectContainer;
-class Sprite;
-}  // namespace rt
-
 // What the NPC dialogs share: a skin from the NPC's skin movie, centred
 // over an invisible backdrop that keeps taps off the world, a portrait in
 // "roleMc", and taps told apart by the tapped part's name. A dialog is a

@@ -4,18 +4,13 @@
 #include <string_view>
 
 #include "game/view/ui/active/IChildFrame.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class ItemVO;
 class PartnerByEatList;
 class Touch;
-namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-class Shape;
-}  // namespace rt
-
 // The popup in which a partner eats exp pills: every partner in pages of
 // six with level and exp bar, the pills of that kind held, and the use
 // button that hands the chosen partner to the use-quantity popup, which

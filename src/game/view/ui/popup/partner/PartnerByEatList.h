@@ -3,17 +3,13 @@
 #include <memory>
 #include <string_view>
 
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class PartnerVO;
 class Touch;
 class TouchList;
-namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-}  // namespace rt
-
 // The eat-exp popup's list of every partner, six to a page, turned by the
 // finger. A tap on a partner chooses it (the mark plays on it); turning a
 // page forgets the choice. Outside a scripted event the first partner of the

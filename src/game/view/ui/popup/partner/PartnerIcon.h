@@ -2,15 +2,12 @@
 
 #include <memory>
 
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 
 class BaseProgressBar;
 class IconBitmap;
 class PartnerVO;
-namespace rt {
-class DisplayObjectContainer;
-}
-
 // One partner on a page of the eat-exp popup: portrait in its quality
 // frame, name in the quality colour, level, and the exp bar of the level.
 // Its children take no touches, so a tap reports the icon's own skin.

@@ -2,16 +2,12 @@
 
 #include <memory>
 
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 
 class BaseIcon;
 class ItemTableVO;
 class ItemVO;
-
-namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-}  // namespace rt
 
 // One place of the recipe study popup: a drug still to learn, its picture
 // in its quality's frame and its name in its quality's colour. The place's

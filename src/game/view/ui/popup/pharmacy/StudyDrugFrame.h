@@ -7,16 +7,12 @@
 
 #include "game/view/ui/active/IChildFrame.h"
 #include "game/view/ui/popup/PopupCover.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class DrugIcon;
 class PopupSkinLoad;
-
-namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-}  // namespace rt
 
 // The popup that a recipe item's use opens while some of its drugs are not
 // learned: up to five of them to choose from, and the study that sends the

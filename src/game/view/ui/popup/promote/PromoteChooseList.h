@@ -4,13 +4,10 @@
 #include <string>
 
 #include "engine/ui/list/TouchList.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Value.h"
 
 class Touch;
-
-namespace rt {
-class DisplayObjectContainer;
-}  // namespace rt
 
 // The ways of the goal chosen in the get-stronger guide, each with a go
 // button. It follows the goal list through the hub ("promoteNameList_updata_

@@ -3,14 +3,10 @@
 #include <memory>
 
 #include "engine/ui/list/BaseUiTile.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Value.h"
 
 class TouchBtn;
-
-namespace rt {
-class MovieClip;
-class TextField;
-}  // namespace rt
 
 // One way of the get-stronger guide: its picture "imgMc" (frame k for way
 // k), its name, its hint and the go button "gotoBtn", greyed while the way is

@@ -3,12 +3,8 @@
 #include <memory>
 
 #include "engine/ui/list/BaseUiTile.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Value.h"
-
-namespace rt {
-class MovieClip;
-class TextField;
-}  // namespace rt
 
 // One goal of the get-stronger guide's goal list: a clip whose frame k is
 // the picture of goal k, its highlight "bgMc" (frame 2 while the goal is the

@@ -5,14 +5,11 @@
 
 #include "engine/event/EventName.h"
 #include "engine/ui/list/TouchList.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Value.h"
 
 class PromoteNameFrameTile;
 class Touch;
-
-namespace rt {
-class DisplayObjectContainer;
-}  // namespace rt
 
 // The goal column of the get-stronger guide. A tap on a goal highlights it
 // and announces it on the hub (UPDATE_CHOOSE, payload the goal record), which

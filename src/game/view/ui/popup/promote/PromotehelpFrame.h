@@ -6,16 +6,13 @@
 
 #include "game/view/ui/active/IChildFrame.h"
 #include "game/view/ui/popup/PopupCover.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class PopupSkinLoad;
 class PromoteChooseList;
 class PromoteNameList;
-
-namespace rt {
-class DisplayObjectContainer;
-}  // namespace rt
 
 // The get-stronger guide: the goals on the left, the ways to the chosen one
 // on the right, each way with a button to the screen where it is taken. The

@@ -5,14 +5,10 @@
 #include <string_view>
 
 #include "engine/event/EventName.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/value/Value.h"
 
-namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-class TextField;
-}  // namespace rt
 class Touch;
 
 // The incoming duel request: the inviter's name in the camp's colour, the

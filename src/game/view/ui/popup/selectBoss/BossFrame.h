@@ -6,18 +6,13 @@
 #include <string>
 
 #include "engine/event/EventName.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class FightTableVO;
 class InstanceTableVO;
 class Turn;
-
-namespace rt {
-class Bitmap;
-class DisplayObjectContainer;
-class MovieClip;
-}  // namespace rt
 
 // One card of the boss-card popup: the boss of fight `number` of the run,
 // face up or on its back, crossed out once beaten. Its slides, push-aside,

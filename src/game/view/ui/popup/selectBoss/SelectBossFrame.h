@@ -8,6 +8,7 @@
 
 #include "engine/event/EventName.h"
 #include "game/view/ui/active/IChildFrame.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
@@ -20,13 +21,6 @@ class Touch;
 namespace selectBoss {
 class SweepFrame;
 }
-
-namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-class MovieClip;
-class Sprite;
-}  // namespace rt
 
 // The boss cards of an instance run: one card per fight (six at most). In a
 // fought run the beaten boss is crossed out and the next card turns face up

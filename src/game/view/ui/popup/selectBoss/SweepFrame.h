@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/event/EventName.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
@@ -11,10 +12,6 @@ namespace mail {
 class PrizeFrame;
 }
 class Touch;
-
-namespace rt {
-class DisplayObjectContainer;
-}
 
 namespace selectBoss {
 

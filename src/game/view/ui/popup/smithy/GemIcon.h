@@ -3,14 +3,10 @@
 #include <memory>
 
 #include "game/view/ui/base/IconCell.h"
+#include "runtime/display/DisplayFwd.h"
 
 class ItemTableVO;
 class ItemVO;
-
-namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-}  // namespace rt
 
 namespace studyGem {
 

@@ -6,16 +6,12 @@
 
 #include "game/view/ui/active/IChildFrame.h"
 #include "game/view/ui/popup/PopupCover.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class ItemVO;
 class PopupSkinLoad;
-
-namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-}  // namespace rt
 
 namespace studyGem {
 class GemIcon;

@@ -5,6 +5,7 @@
 
 #include "game/view/ui/active/IChildFrame.h"
 #include "game/view/ui/popup/PopupCover.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
@@ -13,12 +14,6 @@ class EquMakeTableVO;
 class EquVO;
 class ItemVO;
 class PopupSkinLoad;
-
-namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-class MovieClip;
-}  // namespace rt
 
 // The weapon upgrade popup that a weapon drawing used in the bag opens: the
 // base weapon and the material the drawing consumes below, the weapon it

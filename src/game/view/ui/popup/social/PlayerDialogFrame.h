@@ -6,16 +6,12 @@
 #include "engine/touch/PressOutside.h"
 #include "game/view/ui/active/IChildFrame.h"
 #include "game/view/ui/active/chat/SocialFrame.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class MapRoleInfo;
 class Touch;
-namespace rt {
-class DisplayObjectContainer;
-class MovieClip;
-}  // namespace rt
-
 // The popup of another player tapped on the map: level and name, look,
 // private chat, a friendly duel, team mate, friend and a PvP challenge. It
 // wears the chat name popup's skin but is hosted by the popup layer, sits at

@@ -8,15 +8,12 @@
 #include "engine/event/EventName.h"
 #include "game/view/ui/active/IChildFrame.h"
 #include "game/view/ui/popup/PopupCover.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class PopupSkinLoad;
 class SweepPoint;
-
-namespace rt {
-class DisplayObjectContainer;
-}  // namespace rt
 
 // The sweep point purchase: three packs of sweep points for ingots, bought
 // only with ingots enough (else the recharge question) and, unless the box

@@ -2,13 +2,10 @@
 
 #include <memory>
 
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 
 class BaseIcon;
-
-namespace rt {
-class DisplayObjectContainer;
-}
 
 // Pack k of the sweep point purchase: its points and its price in ingots,
 // one sweep point costing sweepPointSpend less the pack's discount.

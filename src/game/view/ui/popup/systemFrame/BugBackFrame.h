@@ -5,18 +5,15 @@
 
 #include "game/view/ui/active/IChildFrame.h"
 #include "game/view/ui/popup/PopupSkinLoad.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class Touch;
 
 namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
 class Event;
-class Sprite;
-class TextField;
-}  // namespace rt
+}
 
 // The bug report form, opened from the system menu:
 //

@@ -6,15 +6,11 @@
 
 #include "game/data/task/TaskData.h"
 #include "game/view/ui/active/IChildFrame.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class Touch;
-namespace rt {
-class DisplayObjectContainer;
-class MovieClip;
-}  // namespace rt
-
 // The task-complete bar: it slides up at the bottom centre when a task has
 // reached its goal and shows the first claimable entry's name; the next
 // press anywhere on the stage claims it (the press still acts on what lies

@@ -4,15 +4,11 @@
 #include <string_view>
 
 #include "game/view/ui/active/IChildFrame.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class Touch;
-namespace rt {
-class DisplayObjectContainer;
-class Shape;
-}  // namespace rt
-
 // The shares of experience, silver and learn points that team mates left
 // the player: up to four rows, in the order of the sharers' uids, and one
 // button that takes them all. The share notice loads the skin movie before

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/event/EventName.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
@@ -17,12 +18,6 @@ namespace mail {
 class PrizeFrame;
 }
 class Touch;
-
-namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-class Sprite;
-}  // namespace rt
 
 // The detail of one instance in one mode over the chapter map: description,
 // level, vitality cost, boss picture, a force rating and the prizes it can

@@ -3,16 +3,12 @@
 #include <memory>
 
 #include "engine/event/EventName.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class InstanceTableVO;
 class Touch;
-
-namespace rt {
-class DisplayObjectContainer;
-class MovieClip;
-}  // namespace rt
 
 // The normal-elite switch of the dungeon detail popup: a tap slides the
 // slider 6 pixels a display frame to the other end, where it announces the

@@ -4,13 +4,10 @@
 #include <string_view>
 
 #include "engine/ui/list/TouchList.h"
+#include "runtime/display/DisplayFwd.h"
 
 class LineupVO;
 class Touch;
-namespace rt {
-class MovieClip;
-}
-
 // The formation list of the lineup window: one tile per formation, in the
 // order the server sent them, the one in use carrying the in-use sign. A tap
 // on a tile sends what is pending on the formation shown so far and asks

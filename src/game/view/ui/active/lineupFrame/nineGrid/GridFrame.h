@@ -3,19 +3,13 @@
 #include <memory>
 #include <string>
 
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class BaseProgressBar;
 class FightRoleBaseVO;
 class LineupVO;
-namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-class MovieClip;
-class TextField;
-}  // namespace rt
-
 // One cell of the nine-cell grid: its look (frame 2 plain, 3 plain lit, 4
 // with a cell bonus, 1 bonus lit), its hit area, the name under it and the
 // figure of the member standing in it with an hp bar.

@@ -8,17 +8,13 @@
 
 #include "engine/event/EventName.h"
 
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class GridFrame;
 class LineupVO;
 class Touch;
-namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-}  // namespace rt
-
 // The nine-cell grid of the lineup window: the formation shown as figures,
 // which the finger swaps from cell to cell, and the drop target of a member
 // dragged out of the party list. An edit changes the formation's cells,

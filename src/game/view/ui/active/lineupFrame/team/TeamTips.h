@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
@@ -13,10 +14,6 @@ class FightRoleBaseVO;
 class LineupVO;
 class PartnerVO;
 class Touch;
-namespace rt {
-class DisplayObjectContainer;
-}
-
 // The tip of a member of the fighting party: its level and name, a look
 // (the look popup for a partner, the social look for a teammate), a chat
 // for a teammate, and put-in or

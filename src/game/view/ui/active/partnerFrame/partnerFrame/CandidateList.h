@@ -4,15 +4,12 @@
 #include <vector>
 
 #include "engine/ui/list/TouchList.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class PartnerVO;
 class Touch;
-namespace rt {
-class DisplayObjectContainer;
-}
-
 // The candidates of a partner popup (aid, pass-on) over the skin's "listMc":
 // one tile a partner, dragged with the finger and coasting on. A tapped tile
 // hands its partner to pick; which partners stand in the list, and what a

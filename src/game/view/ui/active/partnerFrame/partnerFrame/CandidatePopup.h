@@ -3,17 +3,13 @@
 #include <memory>
 
 #include "engine/event/EventName.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class CandidateList;
 class PartnerVO;
 class Touch;
-namespace rt {
-class DisplayObjectContainer;
-class Sprite;
-}  // namespace rt
-
 // A popup of one host partner with its candidates (aid, pass-on): centred
 // over the partner panel's dim backdrop on the tips layer, redrawn from the
 // roster while it shows, and answering the candidate list's pick (addRole,

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/event/EventName.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
@@ -22,13 +23,6 @@ class PassOnFrame;
 class PositiveRole;
 class SkillFrame;
 class Touch;
-namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-class MovieClip;
-class Sprite;
-}  // namespace rt
-
 // The partner tab of the partner window: the selected partner's figure,
 // level, name and experience, its ready state and six equipment slots, and
 // the buttons of everything done with that one partner. Look, skill,

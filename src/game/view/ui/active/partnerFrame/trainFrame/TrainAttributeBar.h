@@ -3,15 +3,11 @@
 #include <array>
 #include <memory>
 
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Value.h"
 
 class BaseProgressBar;
 class PartnerVO;
-namespace rt {
-class DisplayObjectContainer;
-class TextField;
-}  // namespace rt
-
 // One trained attribute of the training tab (1 life, 2 outer attack, 3 inner
 // attack, 4 outer defence, 5 inner defence): the trained value over its cap
 // with a bar, and a pending candidate as a rise or fall. The cap is the

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string_view>
 
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
@@ -12,12 +13,6 @@ class PartnerTips;
 class PartnerVO;
 class Touch;
 class TrainAttributeBar;
-namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-class MovieClip;
-}  // namespace rt
-
 // The training tab of the partner window: the five trained attributes of the
 // partner chosen in the roster against their caps, three kinds of training
 // (normal for silver; special and extreme for ingots, offered by VIP level)

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/event/EventName.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/loop/RunLoop.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
@@ -20,11 +21,6 @@ class TraitBagFrameTile;
 class TraitItemTips;
 class TraitPartnerFrameTile;
 class TraitSwallowFrame;
-namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-}  // namespace rt
-
 // The trait tab of the partner window: a partner list, the chosen partner's
 // eight grooves and the paged trait bag. Grooves and bag cells are unlocked
 // for ingots, traits go into grooves and out again through the tooltip's

@@ -10,6 +10,7 @@
 #include "engine/event/EventName.h"
 #include "game/data/player/TraitData.h"
 #include "game/view/ui/tips/TraitItemTips.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
@@ -17,13 +18,6 @@ class AutoTouchBtn;
 class BaseIcon;
 class Touch;
 class TouchBtn;
-namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-class MovieClip;
-class TextField;
-}  // namespace rt
-
 // The trait-harvest tab of the partner window. Five houses stand for the
 // five trait families: a tap on an open house pays its silver price and
 // harvests one trait into the temporary cells, a closed one is opened for

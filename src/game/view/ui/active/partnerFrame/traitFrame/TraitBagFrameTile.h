@@ -5,15 +5,11 @@
 #include <vector>
 
 #include "engine/ui/list/BaseUiTile.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Value.h"
 
 class BaseIcon;
 class TraitIcon;
-namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-}  // namespace rt
-
 // One page of trait cells, in two modes chosen by the list that holds the
 // tile: a page of the trait bag (list "itemListMc": 16 cells four by four,
 // "icon_" + i and "lock_" + i) or a page of swallow candidates (any other

@@ -4,14 +4,10 @@
 
 #include "game/data/vo/PartnerVO.h"
 #include "game/view/ui/base/RecordTile.h"
+#include "runtime/display/DisplayFwd.h"
 
 class IconBitmap;
 class MateRecruitTableVO;
-namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-}  // namespace rt
-
 // One partner of the trait equip tab's list: portrait, name in its quality
 // colour, fight level and the aid mark. The tab's one selection frame
 // follows the chosen partner, never a tile: the list recycles tiles as it

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/event/EventName.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
@@ -17,13 +18,6 @@ class Touch;
 class TouchList;
 class TraitIcon;
 class TraitTableVO;
-namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-class MovieClip;
-class Sprite;
-}  // namespace rt
-
 // The panel in which one trait (the eater, worn in a groove or lying in the
 // bag) swallows others for experience: the candidates the server allows in
 // pages of 18, a check mark and a running total on each one chosen, quality

@@ -4,17 +4,12 @@
 #include <string_view>
 
 #include "engine/event/QvEventDispatcher.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Value.h"
 
 class SkillVO;
 class Touch;
 class TouchList;
-namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-class Shape;
-}  // namespace rt
-
 // The popup over the set tab in which the player picks the skill for a seat:
 // the learned skills in pages of twelve, the one in the seat highlighted, and
 // a remove button while the seat holds a skill. A pick or a remove sets the

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "game/view/ui/active/IChildFrame.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
@@ -12,11 +13,6 @@ class BaseIcon;
 class SetPopFrame;
 class SkillVO;
 class Touch;
-namespace rt {
-class DisplayObjectContainer;
-class MovieClip;
-}  // namespace rt
-
 // The set tab of the skills window: the player's six dice seats (seat i is
 // the skill a fighter uses when face i + 1 comes up) and five role buttons,
 // the player and up to four team mates. A tap on one of the player's seats

@@ -5,16 +5,11 @@
 
 #include "engine/event/QvEventDispatcher.h"
 #include "game/view/ui/active/IChildFrame.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Value.h"
 
 class Touch;
 class TouchList;
-namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-class MovieClip;
-}  // namespace rt
-
 // The learned skills of the style tab, a freely scrolling column of skill
 // icons. A tap chooses a skill ("selected_change" with its SkillVO, the
 // highlight and marker over it); a drag drops the choice ("selected_change"

@@ -6,6 +6,7 @@
 #include "engine/event/EventName.h"
 #include "game/data/player/PlayerData.h"
 #include "game/view/ui/active/IChildFrame.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
@@ -14,10 +15,8 @@ class SkillStyleListFrame;
 class SkillVO;
 class Touch;
 namespace rt {
-class DisplayObjectContainer;
-class MovieClip;
 class Timer;
-}  // namespace rt
+}
 
 // The style tab of the skills window: the learned skills, the six styles of
 // the chosen one, and a description of the chosen skill or style with the

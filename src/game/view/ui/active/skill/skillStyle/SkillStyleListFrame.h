@@ -6,16 +6,12 @@
 
 #include "engine/event/QvEventDispatcher.h"
 #include "game/view/ui/active/IChildFrame.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Value.h"
 
 class SkillStyleTile;
 class SkillVO;
 class Touch;
-namespace rt {
-class DisplayObjectContainer;
-class MovieClip;
-}  // namespace rt
-
 // The six style tiles of the chosen skill on the style tab. A tap marks a
 // tile and sends "selected_change" with its index; a press darkens it while
 // the finger is down. The list redraws the kept skill on every learned-skill

@@ -3,14 +3,10 @@
 #include <memory>
 
 #include "runtime/display/ColorMatrixFilter.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 
 class IconBitmap;
-namespace rt {
-class DisplayObjectContainer;
-class MovieClip;
-}  // namespace rt
-
 // One of the six style tiles of the style tab: the style's picture, name and
 // level, the buff it applies, the seat number and the player's role-style
 // emblem. A style not yet raised (level 0) is greyed and its name dimmed;

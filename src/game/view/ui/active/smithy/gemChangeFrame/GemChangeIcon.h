@@ -2,15 +2,12 @@
 
 #include <memory>
 
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 
 class BaseIcon;
 class ItemTableVO;
 class ItemVO;
-
-namespace rt {
-class DisplayObjectContainer;
-}
 
 namespace smithy {
 

@@ -2,14 +2,11 @@
 
 #include <memory>
 
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 
 class BaseIcon;
 class GemLvUpTableVO;
-
-namespace rt {
-class DisplayObjectContainer;
-}
 
 namespace smithy {
 

@@ -3,13 +3,9 @@
 #include <memory>
 
 #include "game/view/ui/base/IconCell.h"
+#include "runtime/display/DisplayFwd.h"
 
 class GemLvUpTableVO;
-
-namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-}  // namespace rt
 
 namespace smithy {
 

@@ -4,18 +4,13 @@
 #include <memory>
 
 #include "game/view/ui/active/IChildFrame.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class EquVO;
 class ItemVO;
 class Touch;
-
-namespace rt {
-class DisplayObjectContainer;
-class MovieClip;
-class Sprite;
-}  // namespace rt
 
 namespace smithy {
 

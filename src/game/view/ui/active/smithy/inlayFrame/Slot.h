@@ -3,15 +3,12 @@
 #include <array>
 #include <memory>
 
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 
 class EquVO;
 class ItemIcon;
 class ItemVO;
-
-namespace rt {
-class MovieClip;
-}
 
 namespace smithy {
 

@@ -4,16 +4,13 @@
 #include <string_view>
 
 #include "game/data/vo/FriendRoleVO.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class PositiveRole;
 class Touch;
 class TouchList;
-namespace rt {
-class DisplayObjectContainer;
-}
-
 namespace shake {
 
 class FriendTile;

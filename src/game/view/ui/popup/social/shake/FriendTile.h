@@ -5,11 +5,8 @@
 
 #include "game/data/vo/FriendRoleVO.h"
 #include "game/view/ui/base/RecordTile.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Value.h"
-
-namespace rt {
-class MovieClip;
-}
 
 namespace shake {
 

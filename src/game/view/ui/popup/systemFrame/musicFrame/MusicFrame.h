@@ -6,17 +6,12 @@
 
 #include "game/view/ui/active/IChildFrame.h"
 #include "game/view/ui/popup/PopupSkinLoad.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class SoundBar;
 class Touch;
-
-namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-class Sprite;
-}  // namespace rt
 
 // The sound settings popup, opened from the system menu:
 //

@@ -4,15 +4,11 @@
 #include <memory>
 
 #include "engine/ui/progressBar/BaseProgressBar.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class Touch;
-
-namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-}  // namespace rt
 
 // The volume slider of the sound settings, one for the music and one for
 // the effects. Its skin has the fill "bar" and the knob "silderMc", whose x

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "game/view/ui/active/partnerFrame/partnerFrame/CandidatePopup.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Value.h"
 
 class AidList;
@@ -14,12 +15,6 @@ class IconBitmap;
 class PartnerTips;
 class PartnerVO;
 class Touch;
-namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-class Sprite;
-}  // namespace rt
-
 // The aid popup of one host partner: its six dice skill seats, of which
 // seats 1 to 5 stand for the five aid seats and show their aiders, the
 // summed aid bonuses of the five properties, and the candidates. A tapped

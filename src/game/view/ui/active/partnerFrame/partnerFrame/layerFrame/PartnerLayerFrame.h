@@ -6,16 +6,12 @@
 #include <utility>
 
 #include "game/view/ui/active/IChildFrame.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
 class IconBitmap;
 class Touch;
-namespace rt {
-class DisplayObjectContainer;
-class Sprite;
-}  // namespace rt
-
 // The layer popup of one partner (PartnerFrame::popLayerData): where it
 // stands on the five layers, the bonus its layer and step hold, and what the
 // next step costs in will stones and partner level; its one action raises

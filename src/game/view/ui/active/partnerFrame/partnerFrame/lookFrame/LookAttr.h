@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
@@ -13,11 +14,6 @@ class MateRelationTableVO;
 class PartnerVO;
 class RelationTips;
 class Touch;
-namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-}  // namespace rt
-
 // The attribute view of the look popup: the partner's fight attributes and
 // up to five fate seats, fates with another partner first. A tap on a seat
 // opens the fate's tip under it. Draws only on show.

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
@@ -11,11 +12,6 @@ class LookAttr;
 class LookSkill;
 class PartnerVO;
 class Touch;
-namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-}  // namespace rt
-
 // The look popup: one partner read-only, its attributes and fates or its six
 // dice skills, on the tips layer over the backdrop its owner passes in. The
 // partner panel and the lineup window each make one when they are built and

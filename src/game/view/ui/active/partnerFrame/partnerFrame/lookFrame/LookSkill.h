@@ -3,13 +3,10 @@
 #include <array>
 #include <memory>
 
+#include "runtime/display/DisplayFwd.h"
+
 class BaseIcon;
 class PartnerVO;
-namespace rt {
-class DisplayObjectContainer;
-class MovieClip;
-}  // namespace rt
-
 // The skill view of the look popup: the partner's six dice seats, seat i
 // for die face i + 1, each empty (frame 1) or showing its skill (frame 2).
 class LookSkill {

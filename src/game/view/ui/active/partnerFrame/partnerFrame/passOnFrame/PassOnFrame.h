@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "game/view/ui/active/partnerFrame/partnerFrame/CandidatePopup.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Value.h"
 
 class BaseProgressBar;
@@ -14,13 +15,6 @@ class PartnerTips;
 class PartnerVO;
 class PassOnList;
 class Touch;
-namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-class MovieClip;
-class Sprite;
-}  // namespace rt
-
 // The pass-on popup of one host partner: up to three victims seated from
 // the candidate list, the experience they would give (half of each victim's
 // level experience, cut), and one request through the roster model. The

@@ -2,11 +2,9 @@
 
 #include <memory>
 
-class SkillVO;
-namespace rt {
-class MovieClip;
-}
+#include "runtime/display/DisplayFwd.h"
 
+class SkillVO;
 // The description panel of the partner skill popup: frame 1 the skill with
 // its level-up cost and time, frame 2 one style with its cost, its skill
 // level requirement and its attack targets. It reads the wash panel, since

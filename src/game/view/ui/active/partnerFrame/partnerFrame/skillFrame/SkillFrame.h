@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "game/data/player/QueueData.h"
+#include "runtime/display/DisplayFwd.h"
 #include "runtime/value/Object.h"
 #include "runtime/value/Value.h"
 
@@ -14,13 +15,6 @@ class PartnerVO;
 class SkillVO;
 class StyleTile;
 class Touch;
-namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-class MovieClip;
-class Sprite;
-}  // namespace rt
-
 // The partner skill popup: the partner's own martial skill (its first dice
 // seat) with four style tiles and a description of the skill or a style.
 // The skill rises through the one skill-study queue, whose time left can be

@@ -2,11 +2,9 @@
 
 #include <memory>
 
-class IconBitmap;
-namespace rt {
-class DisplayObjectContainer;
-}
+#include "runtime/display/DisplayFwd.h"
 
+class IconBitmap;
 // One style of the partner skill popup: its name, level, icon and buff, in
 // grey while it is not learned, marked while it is the one described. A
 // style id of 0 takes the tile off the popup until it gets a style again.
