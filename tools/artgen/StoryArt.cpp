@@ -2,13 +2,15 @@
 // for the figures the demo world's chat and choice scripts name, each a
 // robed bust on a tinted card with its number in dots (the chat mirrors
 // the right-hand portrait, which would turn a digit round), so a scene
-// shows which portrait it asked for and on which side; the NPC dialogs' portraits; and
-// the pictures of the elder's daily-task offers.
+// shows which portrait it asked for and on which side; the NPC dialogs' portraits;
+// the pictures of the elder's daily-task offers; and the background the drama
+// chats stand their figures on ("fight/" + the script's bg).
 #include <cstdint>
 #include <string>
 
 #include "ArtFamily.h"
 #include "ArtOutput.h"
+#include "Atlas.h"
 #include "Canvas.h"
 
 namespace artgen {
@@ -56,6 +58,14 @@ public:
             out.put(ArtOutput::Place::Archive, "roleImage/dailyTaskSwf/" + std::to_string(id) + ".png",
                     picture.png());
         }
+        // The drama chats' background, at the design size the chat scales
+        // from to the stage.
+        Canvas chat(1024, 640, true);
+        chat.gradient(0x4a5a6a, 0x2a2a20);
+        chat.rect(0, 420, 1024, 220, 0x5a4a3a, 0.6);
+        chat.frame(0xe0c080, 4);
+        chat.label("剧情背景 bg_1", 36, 0xf4e6c0, 60);
+        Atlas::single(out, ArtOutput::Place::Archive, "fight/bg_1", chat);
     }
 };
 

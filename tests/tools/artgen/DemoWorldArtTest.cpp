@@ -1,6 +1,7 @@
-// The demo world's tables name art by id: every item's icon and every
-// building of the building table has to be made by a family here, or the
-// bag shows an empty cell and the world a hole where the building stands.
+// The demo world's tables and scripts name art: every item's icon, every
+// building of the building table and every drama chat's background has to
+// be made by a family here, or the bag shows an empty cell, the world a hole
+// where the building stands and the chat its figures on nothing.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include "artgen/ArtFamily.h"
 #include "artgen/ArtOutput.h"
 #include "runtime/codec/Json.h"
+#include "runtime/codec/Xml.h"
 #include "runtime/text/FontSetup.h"
 #include "runtime/value/Value.h"
 #include "runtime/value/ValueObject.h"
@@ -67,6 +69,19 @@ TEST_F(DemoWorldArtTest, EveryBuildingOfTheBuildingTableHasItsArt) {
         const std::string path = "building/" + id;
         EXPECT_TRUE(out().has(path + ".png") || out().has(path + ".xml")) << "building " << id;
     }
+}
+
+TEST_F(DemoWorldArtTest, EveryDramaChatHasItsBackground) {
+    int chats = 0;
+    for (const auto& [path, bytes] : out().story()) {
+        if (!path.starts_with("taskEvent/chat_")) continue;
+        ++chats;
+        auto script = rt::Xml::parse(bytes);
+        ASSERT_TRUE(script) << path;
+        const std::string bg = script.value().root().attr("bg");
+        if (!bg.empty()) EXPECT_TRUE(out().has("fight/" + bg)) << path << " names " << bg;
+    }
+    EXPECT_GT(chats, 0);
 }
 
 }  // namespace

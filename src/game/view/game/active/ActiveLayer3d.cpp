@@ -104,7 +104,11 @@ void ActiveLayer3d::hide() {
     EventManager::removeEventListener(MapData::TILE_CHANGE, onTile_);
 }
 
+// A new view size moves the view's centre: the camera follows it at once,
+// or the ground ring, laid out around the centre for the new size, would be
+// drawn around the old one and leave the far edge bare until the role moves.
 void ActiveLayer3d::align() {
+    centre();
     BuildingManager::align();
     mapLayer_->align();
 }

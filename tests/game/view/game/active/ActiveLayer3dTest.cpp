@@ -15,6 +15,7 @@
 #include "game/data/player/PlayerData.h"
 #include "game/view/game/active/MainRole.h"
 #include "game/view/game/map/MapLayer.h"
+#include "game/view/game/map/MapView.h"
 #include "runtime/loop/RunLoop.h"
 #include "support/world/ViewWorld.h"
 
@@ -80,6 +81,33 @@ TEST_F(ActiveLayer3dTest, StartsWithGroundDepthAndTopLayersAndTheRoleCentred) {
     EXPECT_EQ(MainRole::instance->parent(), scene->building().get());
     EXPECT_EQ(scene->x, -(1000 - 480));
     EXPECT_EQ(scene->y, -(1000 - 320));
+}
+
+TEST_F(ActiveLayer3dTest, AGrownViewCentresTheRoleAgainAndTheGroundCoversItToTheEdges) {
+    // A centre near the right of its tile: the ring built for the new width
+    // ends 74 px short of the view's right edge if the camera keeps the old
+    // half width.
+    MapData::update(1146, 1000);
+    DisplayObject3D::width = 1200;
+    DisplayObject3D::height = 700;
+    DisplayObject3D::widthHalf = 600;
+    DisplayObject3D::heightHalf = 350;
+    scene->align();
+    EXPECT_EQ(scene->x, -(1146 - 600));
+    EXPECT_EQ(scene->y, -(1000 - 350));
+    const MapLayer& ground = *scene->mapLayer();
+    auto covered = [&](double sx, double sy) {
+        for (int i = 0; i < ground.numChildren(); ++i) {
+            const auto tile = ground.getChildAt(i);
+            const double left = scene->x + ground.x + tile->x;
+            const double top = scene->y + ground.y + tile->y;
+            if (sx >= left && sx < left + MapView::SIZE && sy >= top && sy < top + MapView::SIZE) return true;
+        }
+        return false;
+    };
+    for (const auto& [sx, sy] :
+         {std::pair{0, 0}, std::pair{1199, 0}, std::pair{0, 699}, std::pair{1199, 699}})
+        EXPECT_TRUE(covered(sx, sy)) << sx << "," << sy;
 }
 
 TEST_F(ActiveLayer3dTest, EqualKeysGoAfterWhatIsAlreadyThere) {
