@@ -9,7 +9,7 @@
 class LeagueHouseRatifyFrame;
 class LeagueLogFrame;
 class LeagueMemPopup;
-class Touch;
+class DragList;
 class TouchList;
 namespace rt {
 class DisplayObject;
@@ -57,8 +57,6 @@ public:
 private:
     void onMembers(const rt::Value& = {});
     void onClick(const rt::Value& target);
-    void onMove(const rt::Value&);
-    void onMoveEnd(const rt::Value&);
     void updateBtn();
     void toggle(int column);
     void sortBy(int column, bool isUp);
@@ -70,7 +68,7 @@ private:
     std::weak_ptr<rt::DisplayObjectContainer> host_;
     std::shared_ptr<rt::DisplayObjectContainer> skin_;
     std::shared_ptr<TouchList> list_;
-    std::shared_ptr<Touch> touch_;
+    std::shared_ptr<DragList> drag_;
     std::shared_ptr<LeagueHouseRatifyFrame> ratify_;
     std::shared_ptr<LeagueLogFrame> log_;
     std::shared_ptr<LeagueMemPopup> popup_;

@@ -11,7 +11,7 @@
 
 class FriendTile;
 class RoleAttrFrame;
-class Touch;
+class DragList;
 class TouchList;
 namespace rt {
 class DisplayObject;
@@ -55,8 +55,6 @@ private:
     void onReturnBtn(const rt::Value&);
     void onVip(const rt::Value&);
     void onClick(const rt::Value& target);
-    void onMove(const rt::Value&);
-    void onMoveEnd(const rt::Value&);
     rt::Value shown() const;
 
     std::shared_ptr<rt::DisplayObjectContainer> skin_;
@@ -64,7 +62,7 @@ private:
     std::shared_ptr<rt::DisplayObject> returnBtn_;
     std::shared_ptr<rt::DisplayObject> changeBtn_;
     std::shared_ptr<TouchList> list_;
-    std::shared_ptr<Touch> listTouch_;
+    std::shared_ptr<DragList> drag_;
     std::shared_ptr<RoleAttrFrame> roleFrame_;
     std::weak_ptr<FriendTile> selected_;
     std::optional<FriendData::Entries> suggestions_;
