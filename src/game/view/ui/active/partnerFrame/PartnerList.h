@@ -8,7 +8,7 @@
 
 class PartnerTile;
 class PartnerVO;
-class Touch;
+class DragList;
 class TouchList;
 namespace rt {
 class DisplayObjectContainer;
@@ -49,8 +49,6 @@ private:
     void writeCount();
     void writeStones(const rt::Value& = {});
     void onClick(const rt::Value& target);
-    void onMove(const rt::Value&);
-    void onMoveEnd(const rt::Value&);
     void onRosterUpdate(const rt::Value&);
     void onResign(const rt::Value&);
     void onReadyChange(const rt::Value&);
@@ -58,6 +56,6 @@ private:
 
     std::shared_ptr<rt::DisplayObjectContainer> skin_;
     std::shared_ptr<TouchList> list_;
-    std::shared_ptr<Touch> touch_;
+    std::shared_ptr<DragList> drag_;
     std::shared_ptr<PartnerVO> selected_;
 };

@@ -8,7 +8,7 @@
 #include "runtime/value/Value.h"
 
 class PartnerVO;
-class Touch;
+class DragList;
 namespace rt {
 class DisplayObjectContainer;
 }
@@ -39,9 +39,7 @@ protected:
 
 private:
     void onClick(const rt::Value& target);
-    void onMove(const rt::Value&);
-    void onMoveEnd(const rt::Value&);
 
     std::shared_ptr<rt::DisplayObjectContainer> skin_;
-    std::shared_ptr<Touch> touch_;
+    std::shared_ptr<DragList> drag_;
 };
