@@ -10,9 +10,11 @@
 #include "engine/system/StageManager.h"
 #include "engine/touch/Touch.h"
 #include "engine/ui/list/BaseUiTile.h"
+#include "engine/ui/list/DragList.h"
 #include "engine/ui/tweenStyle/QvTween.h"
 #include "runtime/display/Event.h"
 #include "runtime/display/MovieClip.h"
+#include "runtime/display/Point.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
 #include "runtime/loop/RunLoop.h"
@@ -28,10 +30,6 @@ class ItemTile : public BaseUiTile {
 public:
     void update(const rt::Value& item) override { item_ = item; }
     void clear() override { item_ = rt::Value::null(); }
-    rt::Value data() const override { return item_; }
-
-private:
-    rt::Value item_ = rt::Value::null();
 };
 
 rt::Value items(int n, int first = 0) {
@@ -363,6 +361,36 @@ TEST_F(TouchListTest, ARecogniserOnTheSkinDrivesTheList) {
     EXPECT_EQ(list->tilePoint(), -120);
     EXPECT_EQ(turns, std::vector<std::string>{"forward"});
     StageManager::stage.reset();
+}
+
+// The drag follows the direction the tiles lie in, whichever the owner named.
+TEST_F(TouchListTest, ADragListMovesAlongItsTilesUnderTheFinger) {
+    const struct {
+        const char* what;
+        bool horizontal;
+    } cases[] = {{"a row", true}, {"a column", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto stage = std::make_shared<rt::Stage>(960, 640);
+        StageManager::stage = stage;
+        Touch::init(stage);
+        auto from = skin(5, 120, 120, c.horizontal);
+        stage->addChild(from);
+        DragList drag(from, TouchList::tileClass<ItemTile>(), DragList::Options{.inertia = false});
+        drag.list()->update(items(20));
+        drag.start();
+        auto at = [&](int along) {
+            return c.horizontal ? rt::Point{double(along), 20} : rt::Point{20, double(along)};
+        };
+        stage->injectPointer(rt::PointerPhase::Down, at(300).x, at(300).y);
+        for (int along = 295; along >= 240; along -= 5) {
+            stage->injectPointer(rt::PointerPhase::Move, at(along).x, at(along).y);
+            frame();
+        }
+        stage->injectPointer(rt::PointerPhase::Up, at(240).x, at(240).y);
+        EXPECT_EQ(drag.list()->tilePoint(), -60) << "the drag ended 60 px back";
+        StageManager::stage.reset();
+    }
 }
 
 }  // namespace

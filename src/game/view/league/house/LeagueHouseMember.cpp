@@ -6,6 +6,7 @@
 #include "engine/event/EventManager.h"
 #include "engine/touch/Touch.h"
 #include "engine/ui/TouchBtn.h"
+#include "engine/ui/list/DragList.h"
 #include "engine/ui/list/TileIndex.h"
 #include "engine/ui/list/TouchList.h"
 #include "engine/ui/message/Message.h"
@@ -42,24 +43,18 @@ LeagueHouseMember::LeagueHouseMember(std::shared_ptr<rt::DisplayObjectContainer>
     log_ = std::make_shared<LeagueLogFrame>(host);
     if (!skin_) return;
     skin_->setName("memberMc");
-    if (auto listMc = skin_->getChild<rt::DisplayObjectContainer>("listMc")) {
-        list_ = std::make_shared<TouchList>();
-        list_->isAuto = false;
-        list_->isInertia = true;
-        list_->dir = std::string(TouchList::DIR_Y);
-        list_->setup(listMc, TouchList::tileClass<LeagueHouseMemberTile>());
-    }
-    touch_ = std::make_shared<Touch>(skin_);
-    touch_->addEventListener(Touch::CLICK, rt::listener(this, &LeagueHouseMember::onClick));
-    touch_->addEventListener(Touch::MOVE, rt::listener(this, &LeagueHouseMember::onMove));
-    touch_->addEventListener(Touch::MOVE_END, rt::listener(this, &LeagueHouseMember::onMoveEnd));
+    // The whole tab takes the finger: its buttons' taps as well as the drag of the rows.
+    drag_ = std::make_shared<DragList>(skin_->getChild<rt::DisplayObjectContainer>("listMc"),
+                                       TouchList::tileClass<LeagueHouseMemberTile>(),
+                                       DragList::Options{.area = skin_});
+    list_ = drag_->list();
+    drag_->touch()->addEventListener(Touch::CLICK, rt::listener(this, &LeagueHouseMember::onClick));
 }
 
 LeagueHouseMember::~LeagueHouseMember() {
     if (showing_)
         EventManager::removeEventListener(LeagueData::LEAGUE_MEMBER_UPDATE,
                                           rt::listener(this, &LeagueHouseMember::onMembers));
-    if (touch_) touch_->stop();
 }
 
 void LeagueHouseMember::show() {
@@ -70,7 +65,7 @@ void LeagueHouseMember::show() {
                                        rt::listener(this, &LeagueHouseMember::onMembers));
     showing_ = true;
     window->addChild(skin_);
-    touch_->start();
+    drag_->start();
     LeagueData::softPos();
     sort_.fill(OFF);
     for (const char* column : COLUMN_BTNS)
@@ -86,7 +81,7 @@ void LeagueHouseMember::hide() {
                                           rt::listener(this, &LeagueHouseMember::onMembers));
     showing_ = false;
     if (skin_ && skin_->parent()) skin_->parent()->removeChild(skin_.get());
-    if (touch_) touch_->stop();
+    if (drag_) drag_->stop();
     LeagueHouseMemberTile::selectId = 0;
     if (list_) list_->update(rt::Value::null());
     ratify_->hide();
@@ -190,14 +185,6 @@ void LeagueHouseMember::tapRow(const std::shared_ptr<rt::DisplayObject>& target)
     if (!popup_) popup_ = std::make_shared<LeagueMemPopup>();
     const double scale = ViewManager::ALL_LAYER ? ViewManager::ALL_LAYER->scaleX() : 1;
     popup_->show(vo, Touch::absStageX / scale, Touch::absStageY / scale);
-}
-
-void LeagueHouseMember::onMove(const rt::Value&) {
-    if (list_) list_->move(touch_->startY - touch_->stageY);
-}
-
-void LeagueHouseMember::onMoveEnd(const rt::Value&) {
-    if (list_) list_->moveEnd();
 }
 
 void LeagueHouseMember::exit() {

@@ -10,7 +10,7 @@
 class LeagueHouseRatifyFrame;
 class LeagueLogFrame;
 class LeagueMemPopup;
-class Touch;
+class DragList;
 class TouchList;
 // The guild hall's members tab: the members by position or by one of five
 // columns, leaving or (for the leader) disbanding the guild, and the ways to
@@ -53,8 +53,6 @@ public:
 private:
     void onMembers(const rt::Value& = {});
     void onClick(const rt::Value& target);
-    void onMove(const rt::Value&);
-    void onMoveEnd(const rt::Value&);
     void updateBtn();
     void toggle(int column);
     void sortBy(int column, bool isUp);
@@ -66,7 +64,7 @@ private:
     std::weak_ptr<rt::DisplayObjectContainer> host_;
     std::shared_ptr<rt::DisplayObjectContainer> skin_;
     std::shared_ptr<TouchList> list_;
-    std::shared_ptr<Touch> touch_;
+    std::shared_ptr<DragList> drag_;
     std::shared_ptr<LeagueHouseRatifyFrame> ratify_;
     std::shared_ptr<LeagueLogFrame> log_;
     std::shared_ptr<LeagueMemPopup> popup_;

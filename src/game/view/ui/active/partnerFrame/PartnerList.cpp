@@ -5,6 +5,7 @@
 
 #include "engine/event/EventManager.h"
 #include "engine/touch/Touch.h"
+#include "engine/ui/list/DragList.h"
 #include "engine/ui/list/TouchList.h"
 #include "game/data/player/MateWillData.h"
 #include "game/data/player/PartnerData.h"
@@ -32,19 +33,13 @@ rt::Value rosterValue() {
 PartnerList::PartnerList(const std::shared_ptr<rt::DisplayObjectContainer>& skin) : skin_(skin) {
     if (!skin_) return;
     if (auto num = skin_->getChild<rt::DisplayObjectContainer>("numMc")) num->setMouseEnabled(false);
-    list_ = std::make_shared<TouchList>();
-    list_->isAuto = false;
-    list_->isInertia = true;
-    list_->setup(skin_, TouchList::tileClass<PartnerTile>(), "tile_");
-    touch_ = std::make_shared<Touch>(skin_);
-    touch_->addEventListener(Touch::CLICK, rt::listener(this, &PartnerList::onClick));
-    touch_->addEventListener(Touch::MOVE, rt::listener(this, &PartnerList::onMove));
-    touch_->addEventListener(Touch::MOVE_END, rt::listener(this, &PartnerList::onMoveEnd));
+    drag_ = std::make_shared<DragList>(skin_, TouchList::tileClass<PartnerTile>(),
+                                       DragList::Options{.dir = TouchList::DIR_X});
+    list_ = drag_->list();
+    drag_->touch()->addEventListener(Touch::CLICK, rt::listener(this, &PartnerList::onClick));
 }
 
-PartnerList::~PartnerList() {
-    if (touch_) touch_->stop();
-}
+PartnerList::~PartnerList() = default;
 
 void PartnerList::show() {
     if (!list_) return;
@@ -56,7 +51,7 @@ void PartnerList::show() {
     EventManager::addEventListener(MateWillData::UPDATE_SOUL_LIST,
                                    rt::listener(this, &PartnerList::writeStones));
     EventManager::addEventListener(SHOW_ATTR, rt::listener(this, &PartnerList::onShowAttr));
-    touch_->start();
+    drag_->start();
     fill(0);
     writeCount();
     writeStones();
@@ -72,7 +67,7 @@ void PartnerList::hide() {
     EventManager::removeEventListener(MateWillData::UPDATE_SOUL_LIST,
                                       rt::listener(this, &PartnerList::writeStones));
     EventManager::removeEventListener(SHOW_ATTR, rt::listener(this, &PartnerList::onShowAttr));
-    touch_->stop();
+    drag_->stop();
     // The next show draws no highlight; the selected partner itself stays.
     PartnerTile::selectServerId = 0;
     for (const auto& tile : list_->tileList)
@@ -143,15 +138,6 @@ void PartnerList::onClick(const rt::Value& target) {
     selected_ = vo;
     tile->select();
     EventManager::dispatchEvent(SHOW_ATTR, rt::Value(vo));
-}
-
-void PartnerList::onMove(const rt::Value&) {
-    list_->move(list_->dir == TouchList::DIR_X ? touch_->startX - touch_->stageX
-                                               : touch_->startY - touch_->stageY);
-}
-
-void PartnerList::onMoveEnd(const rt::Value&) {
-    list_->moveEnd();
 }
 
 void PartnerList::onRosterUpdate(const rt::Value&) {

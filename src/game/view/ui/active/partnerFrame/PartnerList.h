@@ -9,7 +9,7 @@
 
 class PartnerTile;
 class PartnerVO;
-class Touch;
+class DragList;
 class TouchList;
 // The roster list of the partner window: one tile per partner in roster
 // order over the skin's "roleList", the count of partners against the cap
@@ -46,8 +46,6 @@ private:
     void writeCount();
     void writeStones(const rt::Value& = {});
     void onClick(const rt::Value& target);
-    void onMove(const rt::Value&);
-    void onMoveEnd(const rt::Value&);
     void onRosterUpdate(const rt::Value&);
     void onResign(const rt::Value&);
     void onReadyChange(const rt::Value&);
@@ -55,6 +53,6 @@ private:
 
     std::shared_ptr<rt::DisplayObjectContainer> skin_;
     std::shared_ptr<TouchList> list_;
-    std::shared_ptr<Touch> touch_;
+    std::shared_ptr<DragList> drag_;
     std::shared_ptr<PartnerVO> selected_;
 };

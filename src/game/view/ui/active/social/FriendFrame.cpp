@@ -2,6 +2,7 @@
 
 #include "engine/event/EventManager.h"
 #include "engine/touch/Touch.h"
+#include "engine/ui/list/DragList.h"
 #include "engine/ui/list/TileIndex.h"
 #include "engine/ui/list/TouchList.h"
 #include "game/data/player/VipData.h"
@@ -57,15 +58,9 @@ FriendFrame::FriendFrame(std::shared_ptr<rt::DisplayObjectContainer> skin) : ski
         counter->setMouseChildren(false);
     }
     if (auto roles = skin_->getChild<rt::DisplayObjectContainer>("roleList")) {
-        list_ = std::make_shared<TouchList>();
-        list_->isAuto = false;
-        list_->isInertia = true;
-        list_->dir = std::string(TouchList::DIR_Y);
-        list_->setup(roles, TouchList::tileClass<FriendTile>());
-        listTouch_ = std::make_shared<Touch>(roles);
-        listTouch_->addEventListener(Touch::CLICK, rt::listener(this, &FriendFrame::onClick));
-        listTouch_->addEventListener(Touch::MOVE, rt::listener(this, &FriendFrame::onMove));
-        listTouch_->addEventListener(Touch::MOVE_END, rt::listener(this, &FriendFrame::onMoveEnd));
+        drag_ = std::make_shared<DragList>(roles, TouchList::tileClass<FriendTile>(), DragList::Options{});
+        list_ = drag_->list();
+        drag_->touch()->addEventListener(Touch::CLICK, rt::listener(this, &FriendFrame::onClick));
     }
     auto panel = skin_->getChild<rt::DisplayObjectContainer>("roleMc");
     roleFrame_ = std::make_shared<RoleAttrFrame>(panel, skin_);
@@ -74,7 +69,6 @@ FriendFrame::FriendFrame(std::shared_ptr<rt::DisplayObjectContainer> skin) : ski
 
 FriendFrame::~FriendFrame() {
     listen(false);
-    if (listTouch_) listTouch_->stop();
 }
 
 void FriendFrame::listen(bool on) {
@@ -90,12 +84,12 @@ void FriendFrame::listen(bool on) {
 void FriendFrame::show() {
     if (!skin_) return;
     listen(true);
-    if (listTouch_) listTouch_->start();
+    if (drag_) drag_->start();
 }
 
 void FriendFrame::hide() {
     listen(false);
-    if (listTouch_) listTouch_->stop();
+    if (drag_) drag_->stop();
     if (roleFrame_) roleFrame_->hide();
     clearSelect();
     FriendTile::selectUid = 0;
@@ -216,12 +210,4 @@ void FriendFrame::onClick(const rt::Value& target) {
     tile->addSelect();
     selected_ = tile;
     listIndex_ = list_->currentTileId;
-}
-
-void FriendFrame::onMove(const rt::Value&) {
-    if (list_ && listTouch_) list_->move(listTouch_->startY - listTouch_->stageY);
-}
-
-void FriendFrame::onMoveEnd(const rt::Value&) {
-    if (list_) list_->moveEnd();
 }

@@ -12,7 +12,7 @@
 
 class FriendTile;
 class RoleAttrFrame;
-class Touch;
+class DragList;
 class TouchList;
 // The list panel of the friends window: the team mates and friends, or a
 // batch of suggestions after a search, with the friend counter against the
@@ -51,8 +51,6 @@ private:
     void onReturnBtn(const rt::Value&);
     void onVip(const rt::Value&);
     void onClick(const rt::Value& target);
-    void onMove(const rt::Value&);
-    void onMoveEnd(const rt::Value&);
     rt::Value shown() const;
 
     std::shared_ptr<rt::DisplayObjectContainer> skin_;
@@ -60,7 +58,7 @@ private:
     std::shared_ptr<rt::DisplayObject> returnBtn_;
     std::shared_ptr<rt::DisplayObject> changeBtn_;
     std::shared_ptr<TouchList> list_;
-    std::shared_ptr<Touch> listTouch_;
+    std::shared_ptr<DragList> drag_;
     std::shared_ptr<RoleAttrFrame> roleFrame_;
     std::weak_ptr<FriendTile> selected_;
     std::optional<FriendData::Entries> suggestions_;

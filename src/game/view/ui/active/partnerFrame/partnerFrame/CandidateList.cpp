@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/touch/Touch.h"
+#include "engine/ui/list/DragList.h"
 #include "game/data/vo/PartnerVO.h"
 #include "runtime/display/DisplayObjectContainer.h"
 
@@ -11,26 +12,19 @@ CandidateList::CandidateList(const std::shared_ptr<rt::DisplayObjectContainer>& 
                              const TouchList::TileClass& tiles)
     : skin_(skin) {
     if (!skin_) return;
-    list_ = std::make_shared<TouchList>();
-    list_->isAuto = false;
-    list_->isInertia = true;
-    list_->setup(skin_, tiles, "tile_");
-    touch_ = std::make_shared<Touch>(skin_);
-    touch_->addEventListener(Touch::CLICK, rt::listener(this, &CandidateList::onClick));
-    touch_->addEventListener(Touch::MOVE, rt::listener(this, &CandidateList::onMove));
-    touch_->addEventListener(Touch::MOVE_END, rt::listener(this, &CandidateList::onMoveEnd));
+    drag_ = std::make_shared<DragList>(skin_, tiles, DragList::Options{.dir = TouchList::DIR_X});
+    list_ = drag_->list();
+    drag_->touch()->addEventListener(Touch::CLICK, rt::listener(this, &CandidateList::onClick));
 }
 
-CandidateList::~CandidateList() {
-    if (touch_) touch_->stop();
-}
+CandidateList::~CandidateList() = default;
 
 void CandidateList::show() {
-    if (touch_) touch_->start();
+    if (drag_) drag_->start();
 }
 
 void CandidateList::hide() {
-    if (touch_) touch_->stop();
+    if (drag_) drag_->stop();
 }
 
 void CandidateList::redraw(int gotoIndex) {
@@ -48,13 +42,4 @@ void CandidateList::onClick(const rt::Value& target) {
     int n = -1;
     std::from_chars(name.data() + 5, name.data() + name.size(), n);
     if (auto vo = list_->getData(n).native<PartnerVO>()) pick(vo);
-}
-
-void CandidateList::onMove(const rt::Value&) {
-    list_->move(list_->dir == TouchList::DIR_X ? touch_->startX - touch_->stageX
-                                               : touch_->startY - touch_->stageY);
-}
-
-void CandidateList::onMoveEnd(const rt::Value&) {
-    list_->moveEnd();
 }

@@ -9,7 +9,8 @@
 #include "runtime/value/Value.h"
 
 class PartnerVO;
-class Touch;
+class DragList;
+
 // The candidates of a partner popup (aid, pass-on) over the skin's "listMc":
 // one tile a partner, dragged with the finger and coasting on. A tapped tile
 // hands its partner to pick; which partners stand in the list, and what a
@@ -36,9 +37,7 @@ protected:
 
 private:
     void onClick(const rt::Value& target);
-    void onMove(const rt::Value&);
-    void onMoveEnd(const rt::Value&);
 
     std::shared_ptr<rt::DisplayObjectContainer> skin_;
-    std::shared_ptr<Touch> touch_;
+    std::shared_ptr<DragList> drag_;
 };
