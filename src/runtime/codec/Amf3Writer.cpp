@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstring>
 
+#include <emmintrin.h>
+
 #include "runtime/codec/Amf3Markers.h"
 #include "runtime/codec/Amf3Reader.h"
 #include "runtime/value/ByteArray.h"
@@ -15,191 +17,227 @@ namespace rt {
 
 namespace {
 
-bool isInt29(double d) {
-    if (!(d >= amf3::INT_MIN_29 && d <= amf3::INT_MAX_29)) return false;
-    const int32_t whole = static_cast<int32_t>(d);
-    return static_cast<double>(whole) == d && (whole != 0 || !std::signbit(d));
+// Writes up to four bytes at p and keeps the first one to four. One byte,
+// which counts, flags and most small numbers take, is the first test; the
+// two- and three-byte forms are made without a branch on their length: the
+// 7-bit groups are spread one to a byte, flagged as continued but for the
+// last, and stored high group first as one word.
+[[gnu::always_inline]] inline uint8_t* putU29(uint8_t* p, uint32_t v) {
+    v &= 0x1FFFFFFF;
+    if (v < 0x80) [[likely]] {
+        *p = static_cast<uint8_t>(v);
+        return p + 1;
+    }
+    if (v >= 0x200000) [[unlikely]] {
+        p[0] = static_cast<uint8_t>(v >> 22 | 0x80);
+        p[1] = static_cast<uint8_t>((v >> 15 & 0x7F) | 0x80);
+        p[2] = static_cast<uint8_t>((v >> 8 & 0x7F) | 0x80);
+        p[3] = static_cast<uint8_t>(v & 0xFF);
+        return p + 4;
+    }
+    const uint32_t three = v >= 0x4000;
+    const uint32_t groups = (v & 0x7F) | (v << 1 & 0x7F00) | (v << 2 & 0x7F0000);
+    const uint32_t flagged = groups | (three ? 0x808000 : 0x8000);
+    static_assert(std::endian::native == std::endian::little);
+    const uint32_t word = __builtin_bswap32(flagged) >> (three ? 8 : 16);
+    std::memcpy(p, &word, sizeof word);
+    return p + 2 + three;
 }
 
-// At most four bytes.
-uint8_t* putU29(uint8_t* p, uint32_t v) {
-    v &= 0x1FFFFFFF;
-    if (v < 0x80) {
-        *p++ = static_cast<uint8_t>(v);
-    } else if (v < 0x4000) {
-        *p++ = static_cast<uint8_t>(v >> 7 | 0x80);
-        *p++ = static_cast<uint8_t>(v & 0x7F);
-    } else if (v < 0x200000) {
-        *p++ = static_cast<uint8_t>(v >> 14 | 0x80);
-        *p++ = static_cast<uint8_t>((v >> 7 & 0x7F) | 0x80);
-        *p++ = static_cast<uint8_t>(v & 0x7F);
-    } else {
-        *p++ = static_cast<uint8_t>(v >> 22 | 0x80);
-        *p++ = static_cast<uint8_t>((v >> 15 & 0x7F) | 0x80);
-        *p++ = static_cast<uint8_t>((v >> 8 & 0x7F) | 0x80);
-        *p++ = static_cast<uint8_t>(v & 0xFF);
+// A whole number in the 29-bit range, other than -0, is an integer on the
+// wire; at most nine bytes. The truncation is the processor's, which gives
+// INT32_MIN for what does not fit, so one range test on the integer and one
+// comparison of the double decide.
+[[gnu::always_inline]] inline uint8_t* putNumber(uint8_t* p, double d) {
+    const int32_t whole = _mm_cvttsd_si32(_mm_set_sd(d));
+    const uint64_t bits = std::bit_cast<uint64_t>(d);
+    if (static_cast<double>(whole) == d &&
+        static_cast<uint32_t>(whole) - static_cast<uint32_t>(amf3::INT_MIN_29) <=
+            static_cast<uint32_t>(amf3::INT_MAX_29 - amf3::INT_MIN_29) &&
+        bits != 0x8000000000000000ull) {
+        *p = amf3::INTEGER;
+        return putU29(p + 1, static_cast<uint32_t>(whole));
     }
-    return p;
+    *p = amf3::DOUBLE;
+    const uint64_t bigEndian = __builtin_bswap64(bits);
+    std::memcpy(p + 1, &bigEndian, sizeof bigEndian);
+    return p + 1 + sizeof bigEndian;
 }
+
+// Texts are mostly shorter than 32 bytes: they are copied in two moves of
+// a fixed size that overlap, rather than by a call.
+[[gnu::always_inline]] inline void copyText(uint8_t* to, const char* from, size_t n) {
+    if (n > 32) {
+        std::memcpy(to, from, n);
+    } else if (n >= 16) {
+        std::memcpy(to, from, 16);
+        std::memcpy(to + n - 16, from + n - 16, 16);
+    } else if (n >= 8) {
+        std::memcpy(to, from, 8);
+        std::memcpy(to + n - 8, from + n - 8, 8);
+    } else if (n >= 4) {
+        std::memcpy(to, from, 4);
+        std::memcpy(to + n - 4, from + n - 4, 4);
+    } else {
+        for (size_t i = 0; i < n; ++i) to[i] = static_cast<uint8_t>(from[i]);
+    }
+}
+
+// The most any value writes before its text, members or bytes: a marker and
+// a double, or a marker, a U29 and the empty associative part.
+constexpr size_t VALUE_HEAD = 16;
 
 }  // namespace
 
-bool Amf3Writer::write(const Value& value) {
-    used_ = out_.size();
-    writeValue(value, 0);
-    out_.resize(used_);
-    return complete_;
-}
-
-void Amf3Writer::grow(size_t n) {
-    out_.resize(std::max(out_.size() * 2, std::max(used_ + n, size_t(256))));
-}
-
-void Amf3Writer::writeU29(uint32_t v) {
-    uint8_t* start = room(4);
-    used_ += static_cast<size_t>(putU29(start, v) - start);
-}
-
-void Amf3Writer::writeNumber(double d) {
-    uint8_t* start = room(9);
-    uint8_t* p = start;
-    if (isInt29(d)) {
-        *p++ = amf3::INTEGER;
-        p = putU29(p, static_cast<uint32_t>(static_cast<int32_t>(d)));
-    } else {
-        *p++ = amf3::DOUBLE;
-        const uint64_t bigEndian = __builtin_bswap64(std::bit_cast<uint64_t>(d));
-        std::memcpy(p, &bigEndian, sizeof bigEndian);
-        p += sizeof bigEndian;
-    }
-    used_ += static_cast<size_t>(p - start);
-}
-
-void Amf3Writer::putBytes(const uint8_t* data, size_t size) {
-    if (size == 0) return;
-    std::memcpy(room(size), data, size);
-    used_ += size;
+uint8_t* Amf3Writer::grow(uint8_t* p, size_t n) {
+    const size_t used = static_cast<size_t>(p - out_.data());
+    out_.resize(std::max({out_.size() * 2, used + n, size_t(256)}));
+    limit_ = out_.data() + out_.size();
+    return out_.data() + used;
 }
 
 // Callers have checked the length against amf3::MAX_COUNT.
-void Amf3Writer::writeString(std::string_view text) {
+uint8_t* Amf3Writer::writeString(uint8_t* p, std::string_view text) {
     // The empty string is never entered into the table.
     if (text.empty()) {
-        put(0x01);
-        return;
+        p = room(p, 1);
+        *p = 0x01;
+        return p + 1;
     }
-    if (const uint32_t earlier = strings_.findOrAdd(text); earlier != Amf3StringTable::ABSENT) {
-        writeU29(earlier << 1);
-        return;
-    }
-    writeU29(static_cast<uint32_t>(text.size()) << 1 | 1);
-    putBytes(reinterpret_cast<const uint8_t*>(text.data()), text.size());
+    if (const uint32_t earlier = strings_.findOrAdd(text); earlier != Amf3StringTable::ABSENT)
+        return putU29(room(p, 4), earlier << 1);
+    p = putU29(room(p, 4 + text.size()), static_cast<uint32_t>(text.size()) << 1 | 1);
+    copyText(p, text.data(), text.size());
+    return p + text.size();
 }
 
-bool Amf3Writer::writeReference(const void* container, bool shared) {
+[[gnu::always_inline]] inline bool Amf3Writer::isReference(const void* container, bool shared,
+                                                           uint32_t& number) {
     // A container that one value alone holds is met once in the walk, so it
     // only takes its number; the table is for the shared ones, which are few
     // even in a store of large tables.
     // The first container is the value handed in, which may be the very one
     // inside the graph that closes a cycle back to it: it is always entered.
-    const uint32_t number = objectCount_;
+    number = objectCount_;
     if (number == 0) root_ = container;
     if (!shared && container != root_) {
         ++objectCount_;
         return false;
     }
+    return metBefore(container, number);
+}
+
+bool Amf3Writer::metBefore(const void* container, uint32_t& number) {
     auto [it, added] = objects_.try_emplace(container, number);
     if (added) {
         ++objectCount_;
         return false;
     }
-    writeU29(it->second << 1);
+    number = it->second;
     return true;
 }
 
-// A container whose members would lie deeper than the reader accepts is
-// replaced by null, so that everything written can be read back.
-bool Amf3Writer::tooDeep(size_t members, int depth) {
-    if (members == 0 || depth < Amf3Reader::MAX_DEPTH) return false;
+uint8_t* Amf3Writer::unrepresentable(uint8_t* p) {
     complete_ = false;
     unshared_ = false;
-    put(amf3::NULL_VALUE);
-    return true;
+    *p = amf3::NULL_VALUE;
+    return p + 1;
 }
 
-bool Amf3Writer::mayMeetAgain(const Value& value) {
+[[gnu::always_inline]] inline bool Amf3Writer::mayMeetAgain(const Value& value) {
     const bool shared = value.useCount() > 1;
     if (shared) unshared_ = false;
     return shared;
 }
 
-void Amf3Writer::writeValue(const Value& value, int depth) {
-    switch (value.type()) {
+// Inline into the loops over members, where nearly every value is a number,
+// a text or a flag; containers call out.
+[[gnu::always_inline]] inline uint8_t* Amf3Writer::writeValue(uint8_t* p, const Value& value, int depth) {
+    p = room(p, VALUE_HEAD);
+    // Numbers and texts first, as tests the processor predicts better than
+    // one jump through a table.
+    const Value::Type type = value.type();
+    if (type == Value::Type::Number) return putNumber(p, value.toNumber());
+    if (type == Value::Type::String) {
+        const std::string_view text = value.stringView();
+        if (text.size() > amf3::MAX_COUNT) return unrepresentable(p);
+        *p = amf3::STRING;
+        return writeString(p + 1, text);
+    }
+    switch (type) {
         case Value::Type::Undefined:
-            put(amf3::UNDEFINED);
-            return;
+            *p = amf3::UNDEFINED;
+            return p + 1;
         case Value::Type::Null:
-            put(amf3::NULL_VALUE);
-            return;
+            *p = amf3::NULL_VALUE;
+            return p + 1;
         case Value::Type::Boolean:
-            put(value.toBool() ? amf3::TRUE_VALUE : amf3::FALSE_VALUE);
-            return;
-        case Value::Type::Number:
-            writeNumber(value.toNumber());
-            return;
-        case Value::Type::String:
-            if (value.stringView().size() > amf3::MAX_COUNT) break;
-            put(amf3::STRING);
-            writeString(value.stringView());
-            return;
+            *p = value.toBool() ? amf3::TRUE_VALUE : amf3::FALSE_VALUE;
+            return p + 1;
         case Value::Type::Array:
-            writeArray(*value.asArray(), depth, mayMeetAgain(value));
-            return;
+            return writeArray(p, *value.asArray(), depth, mayMeetAgain(value));
         case Value::Type::Object:
-            writeObject(*value.asObject(), depth, mayMeetAgain(value));
-            return;
+            return writeObject(p, *value.asObject(), depth, mayMeetAgain(value));
         case Value::Type::Bytes:
             if (value.asBytes()->length() > amf3::MAX_COUNT) break;
-            writeBytes(*value.asBytes(), mayMeetAgain(value));
-            return;
+            return writeBytes(p, *value.asBytes(), mayMeetAgain(value));
+        case Value::Type::Number:
+        case Value::Type::String:
         case Value::Type::Native:
             break;
     }
-    // What is not written is not looked into either.
-    complete_ = false;
-    unshared_ = false;
-    put(amf3::NULL_VALUE);
+    return unrepresentable(p);
 }
 
-void Amf3Writer::writeArray(const ValueArray& array, int depth, bool shared) {
-    // Only past the depth bound does it matter whether this is a reference.
-    if (depth >= Amf3Reader::MAX_DEPTH && !objects_.contains(&array) && tooDeep(array.size(), depth)) return;
-    put(amf3::ARRAY);
-    if (writeReference(&array, shared)) return;
-    writeU29(static_cast<uint32_t>(array.size()) << 1 | 1);
-    put(0x01);  // no associative part
-    for (const Value& item : array.items) writeValue(item, depth + 1);
+bool Amf3Writer::write(const Value& value) {
+    const bool complete = writeOver(out_.size(), value);
+    out_.resize(end_);
+    return complete;
 }
 
-void Amf3Writer::writeObject(const ValueObject& object, int depth, bool shared) {
-    if (depth >= Amf3Reader::MAX_DEPTH && !objects_.contains(&object) && tooDeep(object.size(), depth))
-        return;
-    put(amf3::OBJECT);
-    if (writeReference(&object, shared)) return;
+bool Amf3Writer::writeOver(size_t offset, const Value& value) {
+    limit_ = out_.data() + out_.size();
+    end_ = static_cast<size_t>(writeValue(out_.data() + offset, value, 0) - out_.data());
+    return complete_;
+}
+
+// A container whose members would lie deeper than the reader accepts is
+// replaced by null, so that everything written can be read back; only past
+// that bound does it matter whether the container is a reference.
+bool Amf3Writer::tooDeep(const void* container, size_t members, int depth) const {
+    return depth >= Amf3Reader::MAX_DEPTH && members > 0 && !objects_.contains(container);
+}
+
+// writeValue has made room for the head.
+uint8_t* Amf3Writer::writeArray(uint8_t* p, const ValueArray& array, int depth, bool shared) {
+    if (tooDeep(&array, array.size(), depth)) return unrepresentable(p);
+    *p++ = amf3::ARRAY;
+    uint32_t number;
+    if (isReference(&array, shared, number)) return putU29(p, number << 1);
+    p = putU29(p, static_cast<uint32_t>(array.size()) << 1 | 1);
+    *p++ = 0x01;  // no associative part
+    for (const Value& item : array.items) p = writeValue(p, item, depth + 1);
+    return p;
+}
+
+uint8_t* Amf3Writer::writeObject(uint8_t* p, const ValueObject& object, int depth, bool shared) {
+    if (tooDeep(&object, object.size(), depth)) return unrepresentable(p);
+    *p++ = amf3::OBJECT;
+    uint32_t number;
+    if (isReference(&object, shared, number)) return putU29(p, number << 1);
 
     std::string_view className = object.className();
     if (className.size() > amf3::MAX_COUNT) {
         className = {};
         complete_ = false;
     }
-    auto [trait, added] = traits_.try_emplace(className, static_cast<uint32_t>(traits_.size()));
-    if (added) {
+    if (const uint32_t trait = traits_.findOrAdd(className); trait != Amf3StringTable::ABSENT) {
+        p = putU29(p, trait << 2 | 1);
+    } else {
         // Inline object, inline traits, not externalizable, dynamic, no
         // sealed members.
-        put(0x0B);
-        writeString(className);
-    } else {
-        writeU29(trait->second << 2 | 1);
+        *p++ = 0x0B;
+        p = writeString(p, className);
     }
 
     for (const auto& [key, item] : object.entries()) {
@@ -208,17 +246,21 @@ void Amf3Writer::writeObject(const ValueObject& object, int depth, bool shared) 
             unshared_ = false;
             continue;
         }
-        writeString(key);
-        writeValue(item, depth + 1);
+        p = writeString(p, key);
+        p = writeValue(p, item, depth + 1);
     }
-    writeString({});
+    return writeString(p, {});
 }
 
-void Amf3Writer::writeBytes(const ByteArray& bytes, bool shared) {
-    put(amf3::BYTE_ARRAY);
-    if (writeReference(&bytes, shared)) return;
-    writeU29(static_cast<uint32_t>(bytes.length()) << 1 | 1);
-    putBytes(bytes.data(), bytes.length());
+uint8_t* Amf3Writer::writeBytes(uint8_t* p, const ByteArray& bytes, bool shared) {
+    *p++ = amf3::BYTE_ARRAY;
+    uint32_t number;
+    if (isReference(&bytes, shared, number)) return putU29(p, number << 1);
+    p = putU29(p, static_cast<uint32_t>(bytes.length()) << 1 | 1);
+    if (bytes.length() == 0) return p;
+    p = room(p, bytes.length());
+    std::memcpy(p, bytes.data(), bytes.length());
+    return p + bytes.length();
 }
 
 }  // namespace rt

@@ -40,8 +40,16 @@ public:
     Amf3Writer(const Amf3Writer&) = delete;
     Amf3Writer& operator=(const Amf3Writer&) = delete;
 
-    // False when some part could not be represented (see above).
+    // Appends the value; false when some part could not be represented
+    // (see above).
     bool write(const Value& value);
+    // As write, but at offset (at most out's size) in out, over whatever
+    // lies there, and without cutting out back to the value's end, which
+    // end() then tells. A caller that writes many values through one buffer
+    // so fills its bytes once, where resizing a vector up again would clear
+    // them each time.
+    bool writeOver(size_t offset, const Value& value);
+    size_t end() const { return end_; }
     // After write: whether every container in the value was held by one
     // value alone and written whole, so that nobody but the value's holder
     // can change it in place. The local store uses it to stop encoding a
@@ -49,49 +57,52 @@ public:
     bool unshared() const { return unshared_; }
 
 private:
-    // Room for n more bytes after those written so far; what is put there
-    // counts once used_ moves past it. The output grows ahead in large steps
-    // and is cut to what was written at the end, so a byte costs a store
-    // rather than a vector's bounds check and reload.
-    uint8_t* room(size_t n) {
-        if (out_.size() - used_ < n) [[unlikely]]
-            grow(n);
-        return out_.data() + used_;
+    // Every step takes the cursor into out_ and returns it moved past what
+    // it wrote. The cursor lives in a register rather than in the writer:
+    // a byte stored through a pointer may alias any member, which would make
+    // each store reload the cursor and the buffer's end.
+    //
+    // Room for n more bytes at p. The output grows ahead in large steps (and
+    // write cuts it to what was written at the end), so a byte costs a store
+    // rather than a vector's bounds check.
+    uint8_t* room(uint8_t* p, size_t n) {
+        if (static_cast<size_t>(limit_ - p) < n) [[unlikely]]
+            p = grow(p, n);
+        return p;
     }
-    void put(uint8_t byte) {
-        *room(1) = byte;
-        ++used_;
-    }
-    void grow(size_t n);
-    void putBytes(const uint8_t* data, size_t size);
-    void writeValue(const Value& value, int depth);
-    void writeU29(uint32_t v);
-    void writeNumber(double d);
-    void writeString(std::string_view text);
-    // Writes the reference and returns true when the container was written
-    // before; otherwise gives it the next number (and, when shared, enters
-    // it into the table).
-    bool writeReference(const void* container, bool shared);
+    uint8_t* grow(uint8_t* p, size_t n);
+    uint8_t* writeValue(uint8_t* p, const Value& value, int depth);
+    uint8_t* writeString(uint8_t* p, std::string_view text);
+    // Whether the container was written before, with its number then;
+    // otherwise gives it the next number (and, when shared, enters it into
+    // the table).
+    bool isReference(const void* container, bool shared, uint32_t& number);
+    // The table's part of isReference, for the first container and the
+    // shared ones.
+    bool metBefore(const void* container, uint32_t& number);
     // Held by more than one value, so the walk may meet it again.
     bool mayMeetAgain(const Value& value);
-    bool tooDeep(size_t members, int depth);
+    bool tooDeep(const void* container, size_t members, int depth) const;
+    // A part that is not written, nor looked into: null in its place.
+    uint8_t* unrepresentable(uint8_t* p);
     // shared: more than one value holds the container, so it may be met again.
-    void writeArray(const ValueArray& array, int depth, bool shared);
-    void writeObject(const ValueObject& object, int depth, bool shared);
-    void writeBytes(const ByteArray& bytes, bool shared);
+    uint8_t* writeArray(uint8_t* p, const ValueArray& array, int depth, bool shared);
+    uint8_t* writeObject(uint8_t* p, const ValueObject& object, int depth, bool shared);
+    uint8_t* writeBytes(uint8_t* p, const ByteArray& bytes, bool shared);
 
     std::vector<uint8_t>& out_;
-    size_t used_ = 0;  // bytes of out_ that hold output
-    // A table gets an entry for every text and container written, so its
-    // nodes come from the value pool rather than one general allocation each.
-    template <typename Key>
-    using Table = std::unordered_map<Key, uint32_t, std::hash<Key>, std::equal_to<Key>,
-                                     PoolAllocator<std::pair<const Key, uint32_t>>>;
+    uint8_t* limit_ = nullptr;  // the end of out_'s bytes, written or not
+    size_t end_ = 0;            // where the value written ends in out_
     Amf3StringTable ownStrings_;
     // Views into the value being written, which outlives the writer's use.
     Amf3StringTable& strings_;
-    Table<std::string_view> traits_;
-    Table<const void*> objects_;
+    // Class names, numbered as the traits they name are written.
+    Amf3StringTable traits_;
+    // A table gets an entry for every shared container written, so its nodes
+    // come from the value pool rather than one general allocation each.
+    std::unordered_map<const void*, uint32_t, std::hash<const void*>, std::equal_to<const void*>,
+                       PoolAllocator<std::pair<const void* const, uint32_t>>>
+        objects_;
     // Containers written inline so far: the reader numbers them all.
     uint32_t objectCount_ = 0;
     const void* root_ = nullptr;

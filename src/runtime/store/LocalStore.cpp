@@ -107,7 +107,7 @@ Result<bool> LocalStore::load(Entries::iterator it) {
         return Result<bool>::success(true);
     }
     entry.value = std::move(value).value();
-    entry.written = std::move(bytes);
+    entry.written = RowDigest::of(bytes);
     entry.loaded = true;
     return Result<bool>::success(true);
 }
@@ -145,42 +145,55 @@ std::vector<std::string> LocalStore::keys() const {
     return out;
 }
 
-std::vector<std::pair<std::string, std::vector<uint8_t>>> LocalStore::changedValues() {
-    std::vector<std::pair<std::string, std::vector<uint8_t>>> out;
+void LocalStore::changedValues() {
+    pending_.clear();
     // In key order, as the file's rows are.
     std::sort(due_.begin(), due_.end(),
               [](Entries::iterator a, Entries::iterator b) { return a->first < b->first; });
+    // Each value is encoded after the one before, over the buffer's bytes
+    // of the last flush, and handed to the file from there.
+    size_t offset = 0;
     for (const Entries::iterator it : due_) {
-        const std::string& key = it->first;
         Entry& entry = it->second;
         if (!entry.loaded) continue;
-        // Encoded into a buffer kept between values, so only a value whose
-        // bytes did change costs an allocation, of just its size.
-        scratch_.clear();
         Amf3Writer writer(scratch_, strings_);
-        if (!writer.write(entry.value) && !entry.lossyReported) {
+        if (!writer.writeOver(offset, entry.value) && !entry.lossyReported) {
             entry.lossyReported = true;
-            log("store", "value of \"" + key + "\" holds parts AMF3 cannot keep; they are stored as null");
+            log("store",
+                "value of \"" + it->first + "\" holds parts AMF3 cannot keep; they are stored as null");
         }
         // The walk that encoded it also saw whether anybody else holds a
         // part of it; the flush settles the value on that once it is done.
         entry.onlyStoreHolds = writer.unshared();
-        if (entry.inFile && scratch_ == entry.written) continue;
-        out.emplace_back(key, std::vector<uint8_t>(scratch_.begin(), scratch_.end()));
+        const size_t size = writer.end() - offset;
+        const RowDigest digest = RowDigest::of({scratch_.data() + offset, size});
+        if (entry.inFile && entry.written == digest) continue;
+        pending_.push_back({it, offset, size, digest});
+        offset = writer.end();
     }
-    // A rare large value does not keep its size here for the life of the store.
-    if (scratch_.capacity() > KEPT_SCRATCH) scratch_ = {};
-    return out;
 }
 
 bool LocalStore::flush() {
     if (!db_) return false;
-    auto writes = changedValues();
-    if (writes.empty() && removed_.empty()) {
+    changedValues();
+    bool done = true;
+    if (pending_.empty() && removed_.empty()) {
         settle();
-        return true;
+    } else {
+        done = commitPending();
     }
+    pending_.clear();
+    // A rare large value does not keep its size here for the life of the store.
+    if (scratch_.size() > KEPT_SCRATCH) scratch_ = {};
+    return done;
+}
+
+bool LocalStore::commitPending() {
     std::vector<std::string> removals(removed_.begin(), removed_.end());
+    std::vector<StoreDatabase::Write> writes;
+    writes.reserve(pending_.size());
+    for (const Pending& p : pending_)
+        writes.push_back({p.entry->first, {scratch_.data() + p.offset, p.size}});
     auto done = db_->commit(removals, writes);
     if (!done) {
         // A full disk fails every flush; say so when it starts, not each time.
@@ -190,10 +203,9 @@ bool LocalStore::flush() {
     }
     flushFailing_ = false;
     removed_.clear();
-    for (auto& [key, bytes] : writes) {
-        Entry& entry = entries_.find(key)->second;
-        entry.inFile = true;
-        entry.written = std::move(bytes);
+    for (const Pending& p : pending_) {
+        p.entry->second.inFile = true;
+        p.entry->second.written = p.digest;
     }
     settle();
     return true;

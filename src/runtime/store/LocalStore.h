@@ -4,12 +4,14 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "runtime/codec/Amf3StringTable.h"
+#include "runtime/store/RowDigest.h"
 #include "runtime/value/Result.h"
 #include "runtime/value/Value.h"
 
@@ -90,17 +92,28 @@ private:
         // What the last encode of the value found: no container in it is
         // held by anyone but the store.
         bool onlyStoreHolds = false;
-        std::vector<uint8_t> written;  // the row's bytes, once known
+        std::optional<RowDigest> written;  // what the row holds, once known
     };
     using Entries = std::map<std::string, Entry, std::less<>>;
+    // A value a flush is to write: its bytes lie in scratch_ from offset.
+    struct Pending {
+        Entries::iterator entry;
+        size_t offset;
+        size_t size;
+        RowDigest digest;
+    };
 
     // A failure (with the file's kind of it) when the file failed to give the
     // value; an entry whose value does not decode, or whose row is gone, is
     // erased.
     Result<bool> load(Entries::iterator it);
-    // The writes a flush must make: values that may have changed, re-encoded,
-    // whose bytes differ from the row's.
-    std::vector<std::pair<std::string, std::vector<uint8_t>>> changedValues();
+    // The writes a flush must make into pending_: values that may have
+    // changed, re-encoded one after another into scratch_, whose bytes
+    // differ from the row's.
+    void changedValues();
+    // Writes pending_ and the removals in one transaction; false, with
+    // everything kept for a later flush, when that failed.
+    bool commitPending();
     // After a flush wrote or checked them: values only the store can reach
     // no longer need encoding.
     void settle();
@@ -117,9 +130,10 @@ private:
     std::vector<Entries::iterator> due_;
     std::set<std::string, std::less<>> removed_;  // rows to delete at the next flush
     bool flushFailing_ = false;
-    // Kept for every encode, so their memory is not made anew for each value.
+    // Kept for every flush, so their memory is not made anew for each value.
     Amf3StringTable strings_;
     std::vector<uint8_t> scratch_;
+    std::vector<Pending> pending_;
 };
 
 }  // namespace rt

@@ -102,12 +102,14 @@ std::unique_ptr<StoreDatabase> StoreDatabase::open(const std::filesystem::path& 
         return nullptr;
     }
     // Whatever rows the old file still yields go into the new one.
-    std::vector<Write> salvaged = db->scanRows();
+    const std::vector<std::pair<std::string, Bytes>> salvaged = db->scanRows();
     db->disconnect();
     moveAside(file);
     log("store", file.string() + " is damaged or not a store (" + why + "); moved aside to " + file.string() +
                      ".broken, " + std::to_string(salvaged.size()) + " values kept");
-    if (db->connect() == Connected::Ok && (salvaged.empty() || db->commit({}, salvaged).ok())) return db;
+    std::vector<Write> rows;
+    for (const auto& [key, bytes] : salvaged) rows.push_back({key, bytes});
+    if (db->connect() == Connected::Ok && (rows.empty() || db->commit({}, rows).ok())) return db;
     log("store",
         "cannot create " + file.string() + " (" + db->message() + "); keeping values in memory only");
     db->disconnect();
@@ -126,8 +128,8 @@ bool StoreDatabase::intact() {
     return ok;
 }
 
-std::vector<StoreDatabase::Write> StoreDatabase::scanRows() {
-    std::vector<Write> rows;
+std::vector<std::pair<std::string, StoreDatabase::Bytes>> StoreDatabase::scanRows() {
+    std::vector<std::pair<std::string, Bytes>> rows;
     sqlite3_stmt* scan = nullptr;
     if (!db_) return rows;
     // A plain scan walks the table itself, not its key index, so it still
@@ -257,8 +259,7 @@ Result<std::optional<StoreDatabase::Bytes>> StoreDatabase::read(std::string_view
     return out;
 }
 
-Result<bool> StoreDatabase::commit(const std::vector<std::string>& removals,
-                                   const std::vector<Write>& writes) {
+Result<bool> StoreDatabase::commit(const std::vector<std::string>& removals, std::span<const Write> writes) {
     if (!run(begin_)) return failure("begin");
     bool ok = true;
     for (const std::string& key : removals) {

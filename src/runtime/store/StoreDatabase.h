@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -32,7 +33,12 @@ namespace rt {
 class StoreDatabase {
 public:
     using Bytes = std::vector<uint8_t>;
-    using Write = std::pair<std::string, Bytes>;
+    // A row to write, whose key and bytes stay the caller's until commit
+    // returns: a flush hands its encode buffer over as it is.
+    struct Write {
+        std::string_view key;
+        std::span<const uint8_t> bytes;
+    };
 
     static std::unique_ptr<StoreDatabase> open(const std::filesystem::path& file);
     ~StoreDatabase();
@@ -46,7 +52,7 @@ public:
     // only when the file could not be read.
     Result<std::optional<Bytes>> read(std::string_view key);
     // Deletes and writes in one transaction: all of it, or none of it.
-    Result<bool> commit(const std::vector<std::string>& removals, const std::vector<Write>& writes);
+    Result<bool> commit(const std::vector<std::string>& removals, std::span<const Write> writes);
     Result<bool> clear();
 
 private:
@@ -55,7 +61,7 @@ private:
     Connected connect();
     void disconnect();
     bool intact();
-    std::vector<Write> scanRows();
+    std::vector<std::pair<std::string, Bytes>> scanRows();
     std::string message() const;
     // The kind of the last failure on the connection.
     ErrorKind errorKind() const;

@@ -11,16 +11,6 @@
 
 namespace rt {
 
-namespace {
-
-std::string_view longText(const void* block) {
-    size_t length;
-    std::memcpy(&length, block, sizeof length);
-    return {static_cast<const char*>(block) + sizeof length, length};
-}
-
-}  // namespace
-
 Value::Value(std::string_view text) {
     if (text.size() <= sizeof(SmallString::bytes)) {
         kind_ = Kind::SmallString;
@@ -149,11 +139,6 @@ std::string Value::toString() const {
         default:
             return "[object Object]";
     }
-}
-
-std::string_view Value::longStringView() const {
-    if (kind_ == Kind::String) return longText(shared_.get());
-    return {};
 }
 
 const Value& Value::operator[](std::string_view key) const {

@@ -196,7 +196,15 @@ private:
     double convertToNumber() const;
     int32_t convertToInt() const;
     bool convertToBool() const;
-    std::string_view longStringView() const;
+    // A long text's body is its length, then its bytes (see longTextBody);
+    // read inline, since writers read every text.
+    std::string_view longStringView() const {
+        if (kind_ != Kind::String) return {};
+        const char* block = static_cast<const char*>(shared_.get());
+        size_t length;
+        std::memcpy(&length, block, sizeof length);
+        return {block + sizeof length, length};
+    }
     // The shared body of a text too long to keep inline.
     static std::shared_ptr<void> longTextBody(std::string_view text);
 

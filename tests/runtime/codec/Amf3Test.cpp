@@ -85,6 +85,7 @@ TEST(Amf3Test, CanonicalEncodingsReadAndWrite) {
         {"int 300", 300, "04 82 2C"},
         {"int 16383", 16383, "04 FF 7F"},
         {"int 16384", 16384, "04 81 80 00"},
+        {"int 2^21 - 1", 2097151, "04 FF FF 7F"},
         {"int 2^21", 2097152, "04 80 C0 80 00"},
         {"int max", (1 << 28) - 1, "04 BF FF FF FF"},
         {"int -1", -1, "04 FF FF FF FF"},
@@ -286,6 +287,29 @@ TEST(Amf3Test, TextsReferBackAcrossTheTablesGrowthAndKeptTables) {
     }
 }
 
+// Texts are hashed and copied in word-sized pieces that differ by length;
+// every length must come out whole, and a second text equal to one of them
+// (but held apart) must refer back to it, while one that differs in a
+// single byte must not.
+TEST(Amf3Test, TextsOfEveryLengthAreWrittenWholeAndReferredBack) {
+    for (size_t length = 1; length <= 70; ++length) {
+        SCOPED_TRACE(length);
+        std::string text;
+        for (size_t i = 0; i < length; ++i) text += static_cast<char>('a' + i % 26);
+        std::string nearly = text;
+        nearly[length / 2] = '#';
+        const Value value = Value::array({text, nearly, std::string(text)});
+        const std::vector<uint8_t> bytes = encode(value);
+        const auto read = decode(bytes);
+        ASSERT_TRUE(read.ok()) << read.error();
+        EXPECT_TRUE(read.value().deepEquals(value));
+        // Two texts in full, then a marker and the reference to the first.
+        const size_t head = length < 64 ? 1 : 2;
+        EXPECT_EQ(bytes.size(), 3 + 2 * (1 + head + length) + 2);
+        EXPECT_EQ(toHex({bytes.end() - 2, bytes.end()}), "06 00");
+    }
+}
+
 // The local store stops encoding a value once it alone can reach every
 // container in it; the writer's walk tells which values those are.
 TEST(Amf3Test, TheWriterTellsWhetherAnyContainerIsHeldElsewhere) {
@@ -344,6 +368,27 @@ TEST(Amf3Test, WritesAtPositionOverTheBytesThere) {
     Amf3::write(buf, 300);
     EXPECT_EQ(toHex(buf.vector()), "AA 04 82 2C");
     EXPECT_EQ(buf.position(), 4u);
+}
+
+// A writer over a buffer kept for many values writes each after the one
+// before, over what an earlier use left there, never cutting the buffer;
+// past its end it grows, and each value's bytes are those written alone.
+TEST(Amf3Test, WritesOverAKeptBufferWithoutCuttingIt) {
+    std::vector<uint8_t> buffer(64, 0xEE);
+    const Value first = Value::array({1, "a"});
+    const Value second = Value::object({{"k", "a"}, {"long", std::string(100, 'x')}});
+    Amf3StringTable strings;
+    Amf3Writer one(buffer, strings);
+    EXPECT_TRUE(one.writeOver(0, first));
+    const size_t middle = one.end();
+    EXPECT_EQ(std::vector<uint8_t>(buffer.begin(), buffer.begin() + middle), encode(first));
+    EXPECT_EQ(buffer.size(), 64u);
+    EXPECT_EQ(buffer[middle], 0xEE);
+
+    Amf3Writer two(buffer, strings);
+    EXPECT_TRUE(two.writeOver(middle, second));
+    EXPECT_GE(buffer.size(), two.end());
+    EXPECT_EQ(std::vector<uint8_t>(buffer.begin() + middle, buffer.begin() + two.end()), encode(second));
 }
 
 TEST(Amf3Test, UnrepresentablePartsAreNullAndReported) {

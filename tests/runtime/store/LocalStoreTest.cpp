@@ -104,6 +104,36 @@ TEST_F(LocalStoreTest, ChangesMadeInPlaceAreWrittenByTheNextFlush) {
     EXPECT_EQ(store->get("other").toInt(), 2);
 }
 
+// A flush leaves alone a row that already holds the value's bytes, however
+// the value came (set again, or read from the file); a row behind the
+// store's back shows which rows it wrote. A change that keeps the length is
+// still written.
+TEST_F(LocalStoreTest, ARowThatHoldsTheValuesBytesIsNotWrittenAgain) {
+    const auto table = [](int first) { return Value::array({first, "第一行的名字", 0.5}); };
+    store->set("read", "x");
+    ASSERT_TRUE(store->flush());
+    reopen();
+    store->get("read");
+    store->set("table", table(1));
+    ASSERT_TRUE(store->flush());
+    sql("UPDATE store SET value = x'0409' WHERE key IN ('table', 'read')");
+    store->get("read");
+    store->set("table", table(1));
+    store->set("other", 1);
+    ASSERT_TRUE(store->flush());
+    reopen();
+    EXPECT_EQ(store->get("other").toInt(), 1);
+    EXPECT_EQ(store->get("table").toInt(), 9);
+    EXPECT_EQ(store->get("read").toInt(), 9);
+
+    store->set("table", table(1));
+    ASSERT_TRUE(store->flush());
+    store->set("table", table(2));
+    ASSERT_TRUE(store->flush());
+    reopen();
+    EXPECT_TRUE(store->get("table").deepEquals(table(2)));
+}
+
 TEST_F(LocalStoreTest, NothingIsWrittenBeforeAFlush) {
     store->set("kept", 1);
     ASSERT_TRUE(store->flush());
