@@ -6,6 +6,7 @@
 #include "engine/gpu/group/Sprite3DGroup.h"
 #include "engine/touch/Touch.h"
 #include "runtime/io/FileTempFolder.h"
+#include "runtime/text/FontSetup.h"
 
 void EngineWorld::reset() {
     // On no stage: it forgets the last one and the press it followed, whose
@@ -34,6 +35,10 @@ void EngineWorld::reset() {
     StageManager::height = 640;
     rt::ClassRegistry::instance().clear();
     useScratchFolders();
+    // The text engine reads its fonts once, at its first use: every case
+    // asks for the bundled ones, or the case that happens to draw the first
+    // text would choose the fonts of all that follow it.
+    rt::FontSetup::setConfigFile(TOVAN_SOURCE_DIR "/assets/fonts.conf");
     rt::setLogSink({});
     EventManager::reset();
     rt::RunLoop::instance().reset(rt::RunLoop::Driver::Virtual);
