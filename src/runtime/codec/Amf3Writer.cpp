@@ -96,8 +96,10 @@ uint8_t* Amf3Writer::grow(uint8_t* p, size_t n) {
     return out_.data() + used;
 }
 
-// Callers have checked the length against amf3::MAX_COUNT.
-uint8_t* Amf3Writer::writeString(uint8_t* p, std::string_view text) {
+// Callers have checked the length against amf3::MAX_COUNT. Inline, since
+// tables hold a text in nearly every row and a call would cost a tenth of
+// what a text costs.
+[[gnu::always_inline]] inline uint8_t* Amf3Writer::writeString(uint8_t* p, std::string_view text) {
     // The empty string is never entered into the table.
     if (text.empty()) {
         p = room(p, 1);
@@ -204,8 +206,13 @@ bool Amf3Writer::writeOver(size_t offset, const Value& value) {
 // A container whose members would lie deeper than the reader accepts is
 // replaced by null, so that everything written can be read back; only past
 // that bound does it matter whether the container is a reference.
-bool Amf3Writer::tooDeep(const void* container, size_t members, int depth) const {
-    return depth >= Amf3Reader::MAX_DEPTH && members > 0 && !objects_.contains(container);
+// The depth test is inline, since every container makes it; the table is
+// looked into only past the bound.
+[[gnu::always_inline]] inline bool Amf3Writer::tooDeep(const void* container, size_t members,
+                                                       int depth) const {
+    if (depth < Amf3Reader::MAX_DEPTH) [[likely]]
+        return false;
+    return members > 0 && !objects_.contains(container);
 }
 
 // writeValue has made room for the head.
