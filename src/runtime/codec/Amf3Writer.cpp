@@ -17,31 +17,33 @@ namespace rt {
 
 namespace {
 
-// Writes up to four bytes at p and keeps the first one to four. One byte,
-// which counts, flags and most small numbers take, is the first test; the
-// two- and three-byte forms are made without a branch on their length: the
-// 7-bit groups are spread one to a byte, flagged as continued but for the
-// last, and stored high group first as one word.
+// Writes one to four bytes at p, shortest form first: one byte, which
+// counts, flags and most small numbers take, then two, which row numbers and
+// most table columns take. Each form is stored byte by byte, high 7-bit group
+// first, flagged as continued but for the last.
 [[gnu::always_inline]] inline uint8_t* putU29(uint8_t* p, uint32_t v) {
     v &= 0x1FFFFFFF;
     if (v < 0x80) [[likely]] {
         *p = static_cast<uint8_t>(v);
         return p + 1;
     }
-    if (v >= 0x200000) [[unlikely]] {
-        p[0] = static_cast<uint8_t>(v >> 22 | 0x80);
-        p[1] = static_cast<uint8_t>((v >> 15 & 0x7F) | 0x80);
-        p[2] = static_cast<uint8_t>((v >> 8 & 0x7F) | 0x80);
-        p[3] = static_cast<uint8_t>(v & 0xFF);
-        return p + 4;
+    if (v < 0x4000) {
+        p[0] = static_cast<uint8_t>(v >> 7 | 0x80);
+        p[1] = static_cast<uint8_t>(v & 0x7F);
+        return p + 2;
     }
-    const uint32_t three = v >= 0x4000;
-    const uint32_t groups = (v & 0x7F) | (v << 1 & 0x7F00) | (v << 2 & 0x7F0000);
-    const uint32_t flagged = groups | (three ? 0x808000 : 0x8000);
-    static_assert(std::endian::native == std::endian::little);
-    const uint32_t word = __builtin_bswap32(flagged) >> (three ? 8 : 16);
-    std::memcpy(p, &word, sizeof word);
-    return p + 2 + three;
+    if (v < 0x200000) {
+        p[0] = static_cast<uint8_t>(v >> 14 | 0x80);
+        p[1] = static_cast<uint8_t>((v >> 7 & 0x7F) | 0x80);
+        p[2] = static_cast<uint8_t>(v & 0x7F);
+        return p + 3;
+    }
+    // The fourth byte keeps all eight bits.
+    p[0] = static_cast<uint8_t>(v >> 22 | 0x80);
+    p[1] = static_cast<uint8_t>((v >> 15 & 0x7F) | 0x80);
+    p[2] = static_cast<uint8_t>((v >> 8 & 0x7F) | 0x80);
+    p[3] = static_cast<uint8_t>(v & 0xFF);
+    return p + 4;
 }
 
 // A whole number in the 29-bit range, other than -0, is an integer on the
@@ -59,6 +61,7 @@ namespace {
         return putU29(p + 1, static_cast<uint32_t>(whole));
     }
     *p = amf3::DOUBLE;
+    static_assert(std::endian::native == std::endian::little);
     const uint64_t bigEndian = __builtin_bswap64(bits);
     std::memcpy(p + 1, &bigEndian, sizeof bigEndian);
     return p + 1 + sizeof bigEndian;
