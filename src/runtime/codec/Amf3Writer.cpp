@@ -17,31 +17,33 @@ namespace rt {
 
 namespace {
 
-// Writes up to four bytes at p and keeps the first one to four. One byte,
-// which counts, flags and most small numbers take, is the first test; the
-// two- and three-byte forms are made without a branch on their length: the
-// 7-bit groups are spread one to a byte, flagged as continued but for the
-// last, and stored high group first as one word.
+// Writes one to four bytes at p, shortest form first: one byte, which
+// counts, flags and most small numbers take, then two, which row numbers and
+// most table columns take. Each form is stored byte by byte, high 7-bit group
+// first, flagged as continued but for the last.
 [[gnu::always_inline]] inline uint8_t* putU29(uint8_t* p, uint32_t v) {
     v &= 0x1FFFFFFF;
     if (v < 0x80) [[likely]] {
         *p = static_cast<uint8_t>(v);
         return p + 1;
     }
-    if (v >= 0x200000) [[unlikely]] {
-        p[0] = static_cast<uint8_t>(v >> 22 | 0x80);
-        p[1] = static_cast<uint8_t>((v >> 15 & 0x7F) | 0x80);
-        p[2] = static_cast<uint8_t>((v >> 8 & 0x7F) | 0x80);
-        p[3] = static_cast<uint8_t>(v & 0xFF);
-        return p + 4;
+    if (v < 0x4000) {
+        p[0] = static_cast<uint8_t>(v >> 7 | 0x80);
+        p[1] = static_cast<uint8_t>(v & 0x7F);
+        return p + 2;
     }
-    const uint32_t three = v >= 0x4000;
-    const uint32_t groups = (v & 0x7F) | (v << 1 & 0x7F00) | (v << 2 & 0x7F0000);
-    const uint32_t flagged = groups | (three ? 0x808000 : 0x8000);
-    static_assert(std::endian::native == std::endian::little);
-    const uint32_t word = __builtin_bswap32(flagged) >> (three ? 8 : 16);
-    std::memcpy(p, &word, sizeof word);
-    return p + 2 + three;
+    if (v < 0x200000) {
+        p[0] = static_cast<uint8_t>(v >> 14 | 0x80);
+        p[1] = static_cast<uint8_t>((v >> 7 & 0x7F) | 0x80);
+        p[2] = static_cast<uint8_t>(v & 0x7F);
+        return p + 3;
+    }
+    // The fourth byte keeps all eight bits.
+    p[0] = static_cast<uint8_t>(v >> 22 | 0x80);
+    p[1] = static_cast<uint8_t>((v >> 15 & 0x7F) | 0x80);
+    p[2] = static_cast<uint8_t>((v >> 8 & 0x7F) | 0x80);
+    p[3] = static_cast<uint8_t>(v & 0xFF);
+    return p + 4;
 }
 
 // A whole number in the 29-bit range, other than -0, is an integer on the
@@ -59,6 +61,7 @@ namespace {
         return putU29(p + 1, static_cast<uint32_t>(whole));
     }
     *p = amf3::DOUBLE;
+    static_assert(std::endian::native == std::endian::little);
     const uint64_t bigEndian = __builtin_bswap64(bits);
     std::memcpy(p + 1, &bigEndian, sizeof bigEndian);
     return p + 1 + sizeof bigEndian;
@@ -96,8 +99,10 @@ uint8_t* Amf3Writer::grow(uint8_t* p, size_t n) {
     return out_.data() + used;
 }
 
-// Callers have checked the length against amf3::MAX_COUNT.
-uint8_t* Amf3Writer::writeString(uint8_t* p, std::string_view text) {
+// Callers have checked the length against amf3::MAX_COUNT. Inline, since
+// tables hold a text in nearly every row and a call would cost a tenth of
+// what a text costs.
+[[gnu::always_inline]] inline uint8_t* Amf3Writer::writeString(uint8_t* p, std::string_view text) {
     // The empty string is never entered into the table.
     if (text.empty()) {
         p = room(p, 1);
@@ -204,8 +209,13 @@ bool Amf3Writer::writeOver(size_t offset, const Value& value) {
 // A container whose members would lie deeper than the reader accepts is
 // replaced by null, so that everything written can be read back; only past
 // that bound does it matter whether the container is a reference.
-bool Amf3Writer::tooDeep(const void* container, size_t members, int depth) const {
-    return depth >= Amf3Reader::MAX_DEPTH && members > 0 && !objects_.contains(container);
+// The depth test is inline, since every container makes it; the table is
+// looked into only past the bound.
+[[gnu::always_inline]] inline bool Amf3Writer::tooDeep(const void* container, size_t members,
+                                                       int depth) const {
+    if (depth < Amf3Reader::MAX_DEPTH) [[likely]]
+        return false;
+    return members > 0 && !objects_.contains(container);
 }
 
 // writeValue has made room for the head.

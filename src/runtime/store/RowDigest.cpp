@@ -34,13 +34,19 @@ uint64_t mix(uint64_t a, uint64_t b) {
 RowDigest RowDigest::of(std::span<const uint8_t> bytes) {
     const uint8_t* p = bytes.data();
     size_t n = bytes.size();
-    uint64_t lanes[4] = {SEEDS[0][0], SEEDS[1][0], SEEDS[2][0], SEEDS[3][0]};
-    const auto take = [&lanes](int lane, uint64_t a, uint64_t b) {
-        lanes[lane] = mix(lanes[lane] ^ a, b ^ SEEDS[lane][1]);
-    };
+    // The lanes are four variables in the long loop, not an array: an array
+    // kept each lane in memory, and every step waited on the store before.
+    uint64_t a = SEEDS[0][0], b = SEEDS[1][0], c = SEEDS[2][0], d = SEEDS[3][0];
     for (; n >= 64; n -= 64, p += 64) {
-        for (int i = 0; i < 4; ++i) take(i, load64(p + 16 * i), load64(p + 16 * i + 8));
+        a = mix(a ^ load64(p), load64(p + 8) ^ SEEDS[0][1]);
+        b = mix(b ^ load64(p + 16), load64(p + 24) ^ SEEDS[1][1]);
+        c = mix(c ^ load64(p + 32), load64(p + 40) ^ SEEDS[2][1]);
+        d = mix(d ^ load64(p + 48), load64(p + 56) ^ SEEDS[3][1]);
     }
+    uint64_t lanes[4] = {a, b, c, d};
+    const auto take = [&lanes](int lane, uint64_t x, uint64_t y) {
+        lanes[lane] = mix(lanes[lane] ^ x, y ^ SEEDS[lane][1]);
+    };
     int lane = 0;
     for (; n >= 16; n -= 16, p += 16, ++lane) take(lane, load64(p), load64(p + 8));
     uint64_t tail[2] = {0, 0};
