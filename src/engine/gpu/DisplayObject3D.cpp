@@ -219,7 +219,7 @@ void DisplayObject3D::drawList() {
 }
 
 void DisplayObject3D::presentList() {
-    passRecord.begin();
+    passRecord.begin(context3D ? std::optional(context3D->textureUploads()) : std::nullopt);
     if (presentNum <= 0 || !startDisplay) return;
     endDisplay->next = nullptr;
     for (DisplayObject3D* node = startDisplay->next; node; node = node->next) node->present();

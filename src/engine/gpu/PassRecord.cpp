@@ -17,7 +17,9 @@ void PassRecord::setPixels(int width, int height) {
     }
 }
 
-void PassRecord::begin() {
+void PassRecord::begin(std::optional<uint64_t> uploads) {
+    sameTexels_ = uploads && uploads == begunAt_;
+    begunAt_ = uploads;
     lastCount_ = count_;
     count_ = 0;
     changed_ = false;
@@ -34,12 +36,11 @@ void PassRecord::add(const std::shared_ptr<rt::gpu::Texture>& texture, rt::gpu::
     Quad& q = quads_[count_];
     std::array<float, 8> corners{};
     if (uv.size() == corners.size()) std::copy(uv.begin(), uv.end(), corners.begin());
-    const uint64_t texels = texture ? texture->texelUploads() : 0;
     // An entry past the last pass's end is no part of the picture on screen.
     const bool fresh = count_++ >= lastCount_;
     if (fresh) {
         write(q, texture, program, matrix, factors, tinted, slot);
-        look(q, corners, texels);
+        look(q, corners, texture ? texture->texelUploads() : 0);
         touch(q);
         changed_ = true;
         return;
@@ -47,6 +48,9 @@ void PassRecord::add(const std::shared_ptr<rt::gpu::Texture>& texture, rt::gpu::
     // Factors only count for a tinted quad: a plain one never sets them.
     const bool same = q.texture == texture && q.program == program && q.tinted == tinted && q.slot == slot &&
                       (!tinted || std::memcmp(q.factors.data(), factors.data(), sizeof factors) == 0);
+    // In a large scene the textures lie apart in memory, and asking each
+    // for its count would wait for each in its turn.
+    const uint64_t texels = same && sameTexels_ ? q.texels : texture ? texture->texelUploads() : 0;
     // Other coordinates or texels change how the quad is drawn; what they
     // change in the picture, finish() finds in the pass's coordinates and
     // the upload count.
@@ -294,6 +298,7 @@ void PassRecord::forget() {
     for (Quad& q : quads_) q.texture.reset();
     count_ = lastCount_ = 0;
     heldCount_ = 0;
+    begunAt_.reset();
 }
 
 bool PassRecord::nearlyAt(const std::array<float, 16>& shown, const std::array<float, 16>& now) const {

@@ -74,7 +74,11 @@ public:
     // The back buffer the quads' clip-space matrices land on, in pixels;
     // 0 by 0 (the default): every move counts and the whole picture changes.
     void setPixels(int width, int height);
-    void begin();
+    // uploads: the context's texel upload count now, when known. While it
+    // is the count the last pass began with, no texture's texels changed,
+    // and a quad that keeps its texture keeps what was decided from them
+    // without asking the texture.
+    void begin(std::optional<uint64_t> uploads = std::nullopt);
     // uv: the quad's eight texture coordinates; any other count is taken
     // as eight zeros, which lay nothing texel for pixel.
     void add(const std::shared_ptr<rt::gpu::Texture>& texture, rt::gpu::Program3D* program,
@@ -135,6 +139,10 @@ private:
     std::vector<float> uv_;
     std::array<float, 3> bg_{};
     uint64_t uploads_ = 0;
+    // The upload count the last pass began with, and whether this one
+    // began with the same.
+    std::optional<uint64_t> begunAt_;
+    bool sameTexels_ = false;
     int width_ = 0;
     int height_ = 0;
     // The quads held where they are drawn, and where they are now.

@@ -17,6 +17,12 @@ bool powerOfTwo(int side) {
     return side >= 1 && std::has_single_bit(unsigned(side));
 }
 
+// A refusal is built out of line: the calls the draw pass makes for every
+// quad then keep few registers and no text on their way.
+[[gnu::cold, gnu::noinline]] Status refused(const char* why) {
+    return Status::failure(why);
+}
+
 }  // namespace
 
 Context3D::~Context3D() {
@@ -49,6 +55,7 @@ void Context3D::contextReady() {
     ready_ = true;
     ++generation_;
     backBufferWidth_ = backBufferHeight_ = 0;
+    drawable_ = nullptr;
     scissor_.reset();
     drawArea_.reset();
     drawnAreas_.clear();
@@ -88,6 +95,7 @@ void Context3D::dispose() {
     if (ready_) releaseAll(true);
     ready_ = false;
     disposed_ = true;
+    drawable_ = nullptr;
 }
 
 Status Context3D::notReady() const {
@@ -102,6 +110,7 @@ void Context3D::updateStreamVertices() {
         if (stream.buffer) vertices = std::min(vertices, stream.buffer->numVertices());
     }
     streamVertices_ = vertices;
+    drawable_ = nullptr;
 }
 
 size_t Context3D::textureCount() const {
@@ -168,6 +177,9 @@ void Context3D::unbind(Handle3D& handle) {
         program_ = nullptr;
         doSetProgram(0);
     }
+    // The buffer that was drawable may be this one, and another may be
+    // made at its address.
+    drawable_ = nullptr;
 }
 
 Status Context3D::configureBackBuffer(int width, int height, int antiAlias, bool enableDepthAndStencil) {
@@ -178,6 +190,7 @@ Status Context3D::configureBackBuffer(int width, int height, int antiAlias, bool
     if (antiAlias != 0) return Status::failure("anti-aliasing is not offered");
     if (enableDepthAndStencil) return Status::failure("depth and stencil buffers are not offered");
     doConfigureBackBuffer(width, height);
+    drawable_ = nullptr;
     backBufferWidth_ = width;
     backBufferHeight_ = height;
     if (drawArea_) doSetDrawArea(clipped(*drawArea_));
@@ -253,11 +266,11 @@ Status Context3D::setProgram(Program3D* program) {
 Status Context3D::setProgramConstantsFromVector(ProgramType type, int firstRegister,
                                                 std::span<const float> data) {
     if (Status s = checkReady(); !s) return s;
-    if (data.size() % 4 != 0) return Status::failure("constants come in whole registers of 4 values");
+    if (data.size() % 4 != 0) return refused("constants come in whole registers of 4 values");
     const int limit = type == ProgramType::Vertex ? MAX_VERTEX_CONSTANTS : MAX_FRAGMENT_CONSTANTS;
     const size_t registers = data.size() / 4;
     if (firstRegister < 0 || size_t(firstRegister) + registers > size_t(limit)) {
-        return Status::failure("constant registers out of range");
+        return refused("constant registers out of range");
     }
     if (registers > 0) doSetConstants(type, firstRegister, data);
     return {};
@@ -349,21 +362,35 @@ Status Context3D::clear(float red, float green, float blue, float alpha) {
     return {};
 }
 
-Status Context3D::drawTriangles(IndexBuffer3D& indexBuffer, int firstIndex, int numTriangles) {
+Status Context3D::checkDrawable(const IndexBuffer3D& indexBuffer) {
     if (Status s = checkReady(); !s) return s;
     if (backBufferWidth_ == 0) return Status::failure("back buffer not configured");
-    if (!owns(indexBuffer)) return Status::failure("index buffer disposed or from another context");
-    if (!program_ || !program_->uploaded()) return Status::failure("no program uploaded and set");
+    if (!owns(indexBuffer)) return refused("index buffer disposed or from another context");
+    if (indexBuffer.maxAll_ < streamVertices_) drawable_ = &indexBuffer;
+    return {};
+}
+
+Status Context3D::drawTriangles(IndexBuffer3D& indexBuffer, int firstIndex, int numTriangles) {
+    // The draw pass draws quad after quad with one buffer and one state:
+    // what holds for all of them is checked when the state changes.
+    const bool drawable = &indexBuffer == drawable_;
+    if (!drawable) {
+        if (Status s = checkDrawable(indexBuffer); !s) return s;
+    }
+    // The program changes from quad to quad (plain and tinted): it is
+    // checked with every draw.
+    if (!program_ || !program_->uploaded()) return refused("no program uploaded and set");
     const int total = indexBuffer.numIndices();
-    if (firstIndex < 0 || firstIndex > total) return Status::failure("first index out of range");
+    if (firstIndex < 0 || firstIndex > total) return refused("first index out of range");
     if (numTriangles == -1) numTriangles = (total - firstIndex) / 3;
     if (numTriangles < 0 || int64_t(numTriangles) * 3 > total - firstIndex) {
-        return Status::failure("triangles beyond the index buffer");
+        return refused("triangles beyond the index buffer");
     }
     if (numTriangles == 0) return {};
     const int vertices = streamVertices_;
-    if (indexBuffer.maxAll_ >= vertices && indexBuffer.maxIndex(firstIndex, numTriangles * 3) >= vertices) {
-        return Status::failure("an index names a vertex beyond the bound vertex buffers");
+    if (!drawable && indexBuffer.maxAll_ >= vertices &&
+        indexBuffer.maxIndex(firstIndex, numTriangles * 3) >= vertices) {
+        return refused("an index names a vertex beyond the bound vertex buffers");
     }
     doDrawTriangles(indexBuffer.native_, firstIndex, numTriangles);
     noteDrawn();
@@ -432,6 +459,7 @@ Status Context3D::uploadVertices(VertexBuffer3D& buffer, std::span<const uint8_t
 }
 
 Status Context3D::uploadIndices(IndexBuffer3D& buffer, std::span<const uint16_t> data, int startOffset) {
+    drawable_ = nullptr;
     if (!data.empty()) doUploadIndices(buffer.native_, startOffset, data);
     return {};
 }
@@ -454,9 +482,15 @@ Status Context3D::uploadBgra(Texture& texture, std::span<const uint8_t> bgra, in
     if (bgra.size() != size_t(width) * size_t(height) * 4)
         return Status::failure(ErrorKind::Malformed, "texel data has the wrong length");
     Status uploaded = doUploadBgra(texture.native_, width, height, bgra);
-    if (uploaded) ++textureUploads_;
-    texture.noteTexels(uploaded ? bgra : std::span<const uint8_t>());
+    noteUpload(texture, uploaded ? bgra : std::span<const uint8_t>());
     return uploaded;
+}
+
+void Context3D::noteUpload(Texture& texture, std::span<const uint8_t> bgra) {
+    // Counted failed or not, as the texture counts them: a failed upload
+    // may have left texels changed.
+    ++textureUploads_;
+    texture.noteTexels(bgra);
 }
 
 Status Context3D::uploadCompressed(Texture& texture, std::span<const uint8_t> bytes) {
@@ -474,10 +508,9 @@ Status Context3D::uploadCompressed(Texture& texture, std::span<const uint8_t> by
                                                          sizeText(texture.width(), texture.height()));
     }
     Status uploaded = doUploadCompressed(texture.native_, c);
-    if (uploaded) ++textureUploads_;
     // Compressed texels are not read here: such a texture counts as clear.
-    texture.noteTexels(uploaded && c.format() == TextureFormat::Bgra ? c.level0()
-                                                                     : std::span<const uint8_t>());
+    noteUpload(texture,
+               uploaded && c.format() == TextureFormat::Bgra ? c.level0() : std::span<const uint8_t>());
     return uploaded;
 }
 

@@ -49,7 +49,8 @@ namespace rt::gpu {
 // still need that picture again (a change of its own over it, a snapshot);
 // requestRedraw() sends "Redraw", on which the owner draws and presents the
 // same picture once more. textureUploads() counts the texel uploads so far,
-// so an owner can tell that a texture it draws may have changed.
+// failed ones too, as each texture's texelUploads() does, so an owner can
+// tell that a texture it draws may have changed.
 class Context3D : public Object {
 public:
     enum class Notice : uint8_t { Created, Lost, Error, Redraw };
@@ -225,6 +226,11 @@ private:
     // The fewest vertices of the bound streams, kept as streams change so a
     // draw checks its indices against one number.
     void updateStreamVertices();
+    // What a draw with the index buffer needs of the state but a program,
+    // checked once: a working context, a back buffer, the buffer its own;
+    // the buffer is drawable_ from then on when every index it holds names
+    // a vertex of the bound streams.
+    Status checkDrawable(const IndexBuffer3D& indexBuffer);
     bool owns(const Handle3D& handle) const { return handle.context_ == this; }
     template <typename H>
     std::shared_ptr<H> adopt(H* handle);
@@ -240,6 +246,9 @@ private:
     Status uploadProgram(Program3D& program, std::string_view vertexSource, std::string_view fragmentSource);
     Status uploadBgra(Texture& texture, std::span<const uint8_t> bgra, int width, int height);
     Status uploadCompressed(Texture& texture, std::span<const uint8_t> container);
+    // An upload that reached the back end: the texels it left (none known
+    // when it failed or was compressed), in the counts of both.
+    void noteUpload(Texture& texture, std::span<const uint8_t> bgra);
 
     bool ready_ = false;
     bool disposed_ = false;
@@ -260,6 +269,12 @@ private:
     std::array<Stream, MAX_STREAMS> streams_{};
     int streamVertices_ = MAX_VERTICES;
     Program3D* program_ = nullptr;
+    // The index buffer that passed checkDrawable with the state as it is,
+    // so the draw pass's draws check only their program and ranges; cleared
+    // by whatever could change the answer: a stream set, indices uploaded,
+    // a handle released, the back buffer configured, the context made, lost
+    // or disposed.
+    const IndexBuffer3D* drawable_ = nullptr;
     uint64_t textureUploads_ = 0;
     std::array<std::vector<Callback>, 4> listeners_;
 };

@@ -194,8 +194,9 @@ struct LaidTest : ::testing::Test {
     }
     // One pass of a quad at `at` laying the texels of `uv`, and one at
     // `other` that stands for the rest of the picture; how the first is drawn.
+    // Each pass begins with the context's upload count, as the scene's do.
     const PassRecord::Quad& pass(Placed at, const std::vector<float>& uv, Placed other = {150, 50, 10, 10}) {
-        record.begin();
+        record.begin(context->textureUploads());
         record.add(texture, nullptr, placed(at.x, at.y, at.w, at.h), {1, 1, 1, 1}, false, 0, uv);
         record.add(texture, nullptr, placed(other.x, other.y, other.w, other.h), {1, 1, 1, 1}, false, 1,
                    frame(0, 0, 10, 10));

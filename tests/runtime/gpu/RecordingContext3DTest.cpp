@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "runtime/gpu/TextureContainer.h"
@@ -48,6 +50,8 @@ protected:
 
     std::shared_ptr<RecordingContext3D> context;
     std::vector<std::string> notices;
+    // A handle a case keeps alive until its draw.
+    std::shared_ptr<VertexBuffer3D> kept;
 };
 
 TEST_F(RecordingContext3DTest, ContextArrivesOnALaterTurn) {
@@ -241,6 +245,61 @@ TEST_F(RecordingContext3DTest, DrawsAreCheckedAgainstTheBuffers) {
     EXPECT_THAT(context->drawTriangles(*indices).error(), HasSubstr("beyond the bound vertex buffers"));
     four.reset();
     EXPECT_TRUE(context->drawTriangles(*indices));
+}
+
+// A draw found fine is not checked again in full while the state stands:
+// every change that could make it wrong makes the next draw checked again.
+TEST_F(RecordingContext3DTest, ADrawIsCheckedAgainAfterEveryChangeOfItsState) {
+    struct Drawing {
+        std::shared_ptr<VertexBuffer3D> quad;
+        std::shared_ptr<IndexBuffer3D> indices;
+        std::shared_ptr<Program3D> program;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(RecordingContext3D&, Drawing&)> change;
+        const char* refusal;
+    };
+    const std::vector<Case> cases = {
+        {"indices beyond the stream uploaded",
+         [](auto&, Drawing& d) { ASSERT_TRUE(d.indices->uploadFromVector(std::vector<uint16_t>{4}, 5, 1)); },
+         "beyond the bound vertex buffers"},
+        {"a smaller stream bound",
+         [this](auto& c, Drawing&) {
+             auto three = made(c.createVertexBuffer(3, 5));
+             c.setVertexBufferAt(1, three.get(), 0, VertexFormat::Float2);
+             kept = three;
+         },
+         "beyond the bound vertex buffers"},
+        {"the program uploaded and failing",
+         [](auto& c, Drawing& d) {
+             c.failNextProgram("error");
+             EXPECT_FALSE(d.program->upload("vertex", "fragment"));
+         },
+         "no program uploaded"},
+        {"no program set", [](auto& c, Drawing&) { c.setProgram(nullptr); }, "no program uploaded"},
+        {"the program disposed", [](auto&, Drawing& d) { d.program->dispose(); }, "no program uploaded"},
+        {"the index buffer disposed", [](auto&, Drawing& d) { d.indices->dispose(); },
+         "index buffer disposed"},
+        {"the context lost", [](auto& c, Drawing&) { c.loseContext(); }, "no GPU context"},
+        {"the context disposed", [](auto& c, Drawing&) { c.dispose(); }, "disposed"},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        SetUp();
+        start();
+        Drawing d{made(context->createVertexBuffer(4, 5)), made(context->createIndexBuffer(6)),
+                  made(context->createProgram())};
+        ASSERT_TRUE(d.program->upload("vertex", "fragment"));
+        ASSERT_TRUE(d.indices->uploadFromVector(std::vector<uint16_t>{0, 1, 2, 2, 3, 0}, 0, 6));
+        context->setProgram(d.program.get());
+        context->setVertexBufferAt(0, d.quad.get(), 0, VertexFormat::Float3);
+        ASSERT_TRUE(context->drawTriangles(*d.indices, 0, 2));
+        ASSERT_TRUE(context->drawTriangles(*d.indices, 3, 1));
+        row.change(*context, d);
+        EXPECT_THAT(context->drawTriangles(*d.indices, 0, 2).error(), HasSubstr(row.refusal));
+        kept.reset();
+    }
 }
 
 TEST_F(RecordingContext3DTest, ConstantsScissorAndBlendReachTheBackEnd) {
