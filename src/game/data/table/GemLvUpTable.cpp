@@ -1,7 +1,9 @@
 #include "game/data/table/GemLvUpTable.h"
 
+#include <array>
 #include <charconv>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "game/data/table/ServerTableLoader.h"
@@ -35,14 +37,21 @@ const GemLvUpTableVO* GemLvUpTable::getTableVO(int itemId) {
 std::shared_ptr<GemLvUpTableVO> GemLvUpTable::readRow(const rt::Value& row) {
     const TableRows::Row cells(row);
     if (!TableRows::numbers(row, 8, {1}) || !TableRows::ids(row, {7})) return nullptr;
-    const std::vector<std::string> parts = TableRows::split(cells[1]);
-    if (parts.size() != 3) return nullptr;
-    auto vo = TableRows::make<GemLvUpTableVO>();
+    // Exactly three whole numbers between two commas, read where they lie.
+    std::string spare;
+    const std::string_view gems = TableRows::textView(cells[1], spare);
+    std::array<int, 3> gemIds{};
+    const char* p = gems.data();
+    const char* const last = p + gems.size();
     for (size_t i = 0; i < 3; ++i) {
-        const std::string& part = parts[i];
-        auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), vo->needGemTableId[i]);
-        if (ec != std::errc() || end != part.data() + part.size()) return nullptr;
+        auto [end, ec] = std::from_chars(p, last, gemIds[i]);
+        if (ec != std::errc()) return nullptr;
+        const bool more = i < 2;
+        if (more ? end == last || *end != ',' : end != last) return nullptr;
+        p = more ? end + 1 : end;
     }
+    auto vo = TableRows::make<GemLvUpTableVO>();
+    vo->needGemTableId = gemIds;
     vo->itemId = cells[0].toInt();
     vo->needGemNum = cells[2].toInt();
     vo->gemLv = cells[3].toInt();

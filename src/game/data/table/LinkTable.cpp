@@ -1,6 +1,7 @@
 #include "game/data/table/LinkTable.h"
 
-#include <vector>
+#include <string>
+#include <string_view>
 
 #include "game/data/table/ServerTableLoader.h"
 #include "game/data/table/TableRows.h"
@@ -20,10 +21,14 @@ void LinkTable::onComplete(const rt::Value& table) {
         auto vo = TableRows::make<LinkTableVO>();
         vo->id = cells[0].toInt();
         vo->linkInfo = TableRows::text(cells[1]);
-        // A missing or non-numeric part reads as 0.
-        const std::vector<int> types = TableRows::intList(cells[2]);
-        vo->mainnType = types.empty() ? 0 : types[0];
-        vo->subType = types.size() > 1 ? types[1] : 0;
+        // The first two parts of "main,sub", read where they lie (a number's
+        // digits end at its comma); a missing or non-numeric part reads as 0.
+        std::string spare;
+        const std::string_view types = TableRows::textView(cells[2], spare);
+        const char* const end = types.data() + types.size();
+        TableRows::readInt(types.data(), end, vo->mainnType);
+        if (const size_t comma = types.find(','); comma != std::string_view::npos)
+            TableRows::readInt(types.data() + comma + 1, end, vo->subType);
         TableRows::slot(data, vo->id) = std::move(vo);
         return true;
     });

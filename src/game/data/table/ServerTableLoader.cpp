@@ -21,10 +21,6 @@ std::vector<std::shared_ptr<ServerTableLoader>>& pending() {
     return loaders;
 }
 
-rt::Value bytesValue(std::span<const uint8_t> bytes) {
-    return rt::Value(std::make_shared<rt::ByteArray>(bytes));
-}
-
 // Takes the buffer over instead of copying it.
 rt::Value bytesValue(std::vector<uint8_t> bytes) {
     return rt::Value(std::make_shared<rt::ByteArray>(std::move(bytes)));
@@ -97,19 +93,22 @@ rt::Result<rt::Value> ServerTableLoader::fromStore() const {
 
 // Decoded before it is stored, so that a damaged reply never replaces a copy.
 rt::Result<rt::Value> ServerTableLoader::fromReply(const rt::Value& record) const {
-    const rt::ByteArray* version = record["version"].asBytes();
-    const rt::ByteArray* bytes = record["byte"].asBytes();
-    if (!version || !bytes) return rt::Result<rt::Value>::failure("reply without version or table");
+    const rt::Value& version = record["version"];
+    const rt::Value& byte = record["byte"];
+    const rt::ByteArray* bytes = byte.asBytes();
+    if (!version.asBytes() || !bytes) return rt::Result<rt::Value>::failure("reply without version or table");
     rt::Result<rt::Value> table = isObj ? decodeCompressed(bytes->view()) : decodePlain(*bytes);
     if (!table) return table;
-    // An AMF table arrives compressed and is kept as it came. A JSON table is
-    // compressed by the fastest compressor: a login compresses every table
-    // it fetches, while a few percent of the store's size hardly matter.
-    rt::Value data = isObj ? bytesValue(bytes->view()) : bytesValue(rt::Deflate::deflateFast(bytes->view()));
+    // An AMF table arrives compressed and is kept as it came: the store
+    // shares the reply's buffers, which nothing writes to once the reply is
+    // decoded. A JSON table is compressed by the fastest compressor: a login
+    // compresses every table it fetches, while a few percent of the store's
+    // size hardly matter.
+    rt::Value data = isObj ? byte : bytesValue(rt::Deflate::deflateFast(bytes->view()));
     // The replies of one read share one commit. A crash before it leaves the
     // older copy (or none) in the file, which the next login fetches afresh.
-    DataManager::writeSharedObjSoon(
-        sharedObjKey, rt::Value::object({{"version", bytesValue(version->view())}, {"data", data}}), true);
+    DataManager::writeSharedObjSoon(sharedObjKey, rt::Value::object({{"version", version}, {"data", data}}),
+                                    true);
     return table;
 }
 
