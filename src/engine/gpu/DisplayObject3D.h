@@ -12,6 +12,7 @@
 
 #include "engine/event/EventName.h"
 #include "engine/event/QvEventDispatcher.h"
+#include "engine/gpu/PassNode.h"
 #include "engine/gpu/PassRecord.h"
 #include "engine/gpu/StageValue.h"
 #include "runtime/gpu/Context3D.h"
@@ -56,7 +57,9 @@ struct Frame;
 //
 // Nodes are owned by their parent through a shared_ptr (the root by the
 // game); a node knows its parent by a plain pointer that the parent clears.
-class DisplayObject3D : public QvEventDispatcher {
+// What the pass reads of a node comes first in it (PassNode): `next`,
+// `visible`, `x`, `y` and `stageValue` are declared there.
+class DisplayObject3D : public PassNode, public QvEventDispatcher {
 public:
     static constexpr EventName CREATE_3D = "create_3d";
     static constexpr EventName RE_CREATE_3D = "re_create_3d";
@@ -124,13 +127,6 @@ public:
 
     std::string name;
     bool mouseEnabled = false;
-    // What the pass reads of every node, together: the next node of the
-    // current pass's draw list (meaningless outside a pass), then its state.
-    DisplayObject3D* next = nullptr;
-    bool visible = true;
-    double x = 0;
-    double y = 0;
-    StageValue stageValue;
 
     Sprite3D* parent() const { return parent_; }
 

@@ -263,7 +263,7 @@ void Sprite3D::addChildrenUv(const StageValue& state) {
     const bool ahead = Prefetch::worth(passRecord.quads().size());
     const size_t n = childList.size();
     for (size_t i = 0; i < n; ++i) {
-        if (ahead && i + 2 < n) Prefetch::ask(childList[i + 2].get(), sizeof(Sprite3D));
+        if (ahead && i + 2 < n) Prefetch::ask(childList[i + 2].get(), sizeof(PassNode));
         if (ahead && i + 1 < n) {
             // Only a sprite derives from DisplayObject3D.
             const auto* next = static_cast<const Sprite3D*>(childList[i + 1].get());
@@ -311,7 +311,7 @@ void Sprite3D::present() {
     if (ahead && Prefetch::worth(size_t(presentNum))) {
         if (ahead->textureData) Prefetch::ask(ahead->textureData.get(), 128);
         if (ahead->loasFrame) Prefetch::ask(ahead->loasFrame);
-        if (ahead->next) Prefetch::ask(ahead->next, sizeof(Sprite3D));
+        if (ahead->next) Prefetch::ask(ahead->next, sizeof(PassNode));
     }
     const Frame* f = loasFrame;
     if (f && isPlaying_ && !f->sound.empty()) FrameSound::play(f->sound);

@@ -52,16 +52,9 @@ public:
     Sprite3D();
     ~Sprite3D() override;
 
-    double scaleX = 1;
-    double scaleY = 1;
-    double rotation = 0;  // degrees
-    double red = 1;
-    double green = 1;
-    double blue = 1;
-    double alpha = 1;
-    double playSpeed = 1;  // not below 0
+    // scaleX, scaleY, rotation, red, green, blue, alpha, playSpeed and
+    // totalFrame are declared with the pass's other fields (PassNode).
     bool mouseChildren = false;
-    int totalFrame = 0;
 
     // The play head as a frame index.
     int currentFrame() const;
@@ -114,15 +107,9 @@ protected:
     void sendSetupEnd();
     rt::Value self();
 
-    std::shared_ptr<TextureData> textureData;
-    bool isPlaying_ = false;
-    double _currentFrame = 0;
-    // The frame the next pass draws, and the one the last pass drew.
-    const Frame* frame = nullptr;
-    const Frame* loasFrame = nullptr;
-    std::vector<std::shared_ptr<DisplayObject3D>> childList;
-    bool needPlayEnd = false;
-    bool needMinMax = false;
+    // textureData, isPlaying_, _currentFrame, frame, loasFrame, childList,
+    // needPlayEnd and needMinMax are declared with the pass's other fields
+    // (PassNode).
     int minX = 0;
     int minY = 0;
     int maxX = 0;

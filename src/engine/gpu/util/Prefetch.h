@@ -8,7 +8,7 @@
 // would be waited for in its turn. A pass of fewer quads than the cache
 // keeps finds them all there, and asking is then only cost.
 //
-//     if (Prefetch::worth(quads)) Prefetch::ask(node, sizeof(Sprite3D));
+//     if (Prefetch::worth(quads)) Prefetch::ask(node, sizeof(PassNode));
 struct Prefetch {
     static constexpr size_t QUADS = 512;
 
