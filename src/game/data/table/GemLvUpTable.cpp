@@ -1,7 +1,6 @@
 #include "game/data/table/GemLvUpTable.h"
 
 #include <array>
-#include <charconv>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -44,8 +43,8 @@ std::shared_ptr<GemLvUpTableVO> GemLvUpTable::readRow(const rt::Value& row) {
     const char* p = gems.data();
     const char* const last = p + gems.size();
     for (size_t i = 0; i < 3; ++i) {
-        auto [end, ec] = std::from_chars(p, last, gemIds[i]);
-        if (ec != std::errc()) return nullptr;
+        const char* const end = TableRows::readInt(p, last, gemIds[i]);
+        if (!end) return nullptr;
         const bool more = i < 2;
         if (more ? end == last || *end != ',' : end != last) return nullptr;
         p = more ? end + 1 : end;
