@@ -17,32 +17,41 @@ constexpr uint32_t LAST_BASE = UINT32_MAX / 2;
 }  // namespace
 
 void Amf3StringTable::clear() {
-    base_ += count_;
-    count_ = 0;
-    texts_.clear();
+    state_.base += state_.count;
+    state_.count = 0;
     if (slots_.size() > KEPT_SLOTS) {
         slots_ = {};
-        mask_ = 0;
-        texts_.shrink_to_fit();
+        texts_ = {};
+        state_ = State{};
         return;
     }
     // Every two thousand million texts or so, every slot is freed afresh.
-    if (base_ > LAST_BASE) {
+    if (state_.base > LAST_BASE) {
         std::fill(slots_.begin(), slots_.end(), Slot{});
-        base_ = 1;
+        state_.base = 1;
     }
 }
 
-void Amf3StringTable::grow() {
+Amf3StringTable::State Amf3StringTable::grow(const State& state) {
+    state_ = state;
     std::vector<Slot> old(slots_.empty() ? FIRST_SLOTS : slots_.size() * 2);
     old.swap(slots_);
-    mask_ = slots_.size() - 1;
+    const uint32_t mask = static_cast<uint32_t>(slots_.size() - 1);
     for (const Slot& slot : old) {
-        if (slot.stamp - base_ >= count_) continue;
-        size_t i = slot.hash & mask_;
-        while (slots_[i].stamp - base_ < count_) i = (i + 1) & mask_;
+        if (slot.stamp - state_.base >= state_.count) continue;
+        uint32_t i = slot.hash & mask;
+        while (slots_[i].stamp - state_.base < state_.count) i = (i + 1) & mask;
         slots_[i] = slot;
     }
+    // Kept at most a quarter full, so a probe mostly ends at its first
+    // slot, a branch the processor then guesses right.
+    const uint32_t full = static_cast<uint32_t>(slots_.size() / 4);
+    texts_.resize(full);
+    state_.slots = slots_.data();
+    state_.texts = texts_.data();
+    state_.mask = mask;
+    state_.full = full;
+    return state_;
 }
 
 }  // namespace rt

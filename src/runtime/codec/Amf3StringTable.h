@@ -20,47 +20,67 @@ namespace rt {
 // the slots' memory is allocated and first touched once rather than for
 // every value.
 //
+// The writer takes the table's State into its own locals for a run of
+// members (see Amf3Writer::Run) and puts it back before anything else uses
+// the table: every byte the writer stores may alias a field in memory, so a
+// field read there would be read again after each byte.
+//
 // Views point into the value being written, which outlives its use here.
 class Amf3StringTable {
 public:
     static constexpr uint32_t ABSENT = UINT32_MAX;
 
-    // The number given to text when it was first entered, or ABSENT after
-    // entering it now with the next number.
-    [[gnu::always_inline]] uint32_t findOrAdd(std::string_view text) {
-        // Kept at most a quarter full, so a probe mostly ends at its first
-        // slot, a branch the processor then guesses right.
-        if ((size_t(count_) + 1) * 4 > slots_.size()) [[unlikely]]
-            grow();
-        const uint32_t hash = hashOf(text);
-        for (size_t i = hash & mask_;; i = (i + 1) & mask_) {
-            Slot& slot = slots_[i];
-            const uint32_t number = slot.stamp - base_;
-            if (number >= count_) {
-                slot = {hash, base_ + count_};
-                texts_.push_back(text);
-                ++count_;
-                return ABSENT;
-            }
-            if (slot.hash == hash && texts_[number] == text) return number;
-        }
-    }
-    uint32_t size() const { return count_; }
-    // Forgets every text; the memory stays for the next value unless it grew
-    // past what one ordinary value needs.
-    void clear();
-
-private:
     // Eight bytes, so that the slots for a table of a thousand rows' texts
-    // fit the processor's nearest cache. A slot is in use when its stamp is one
-    // given since the last clear: the table's base plus the text's number.
-    // Stamps of earlier values, and the zero of a fresh slot, lie below
-    // the base.
+    // fit the processor's nearest cache. A slot is in use when its stamp is
+    // one given since the last clear: the table's base plus the text's
+    // number. Stamps of earlier values, and the zero of a fresh slot, lie
+    // below the base.
     struct Slot {
         uint32_t hash = 0;
         uint32_t stamp = 0;
     };
 
+    // Where the table's memory is and how full it is; the vectors below own
+    // the memory.
+    struct State {
+        Slot* slots = nullptr;
+        std::string_view* texts = nullptr;  // by number, room for full of them
+        uint32_t mask = 0;
+        uint32_t base = 1;
+        uint32_t count = 0;
+        uint32_t full = 0;  // the count at which the slots grow
+
+        // The number given to text when it was first entered, or ABSENT
+        // after entering it now with the next number. The table is the one
+        // this state came from, which grows it.
+        [[gnu::always_inline]] uint32_t findOrAdd(std::string_view text, Amf3StringTable& table) {
+            if (count == full) [[unlikely]]
+                *this = table.grow(*this);
+            const uint32_t hash = hashOf(text);
+            for (uint32_t i = hash & mask;; i = (i + 1) & mask) {
+                Slot& slot = slots[i];
+                const uint32_t number = slot.stamp - base;
+                if (number >= count) {
+                    slot = {hash, base + count};
+                    texts[count] = text;
+                    ++count;
+                    return ABSENT;
+                }
+                if (slot.hash == hash && texts[number] == text) return number;
+            }
+        }
+    };
+
+    [[gnu::always_inline]] uint32_t findOrAdd(std::string_view text) { return state_.findOrAdd(text, *this); }
+    uint32_t size() const { return state_.count; }
+    // Forgets every text; the memory stays for the next value unless it grew
+    // past what one ordinary value needs.
+    void clear();
+
+    const State& state() const { return state_; }
+    void setState(const State& state) { state_ = state; }
+
+private:
     static uint64_t load64(const char* p) {
         uint64_t v;
         std::memcpy(&v, p, sizeof v);
@@ -104,13 +124,13 @@ private:
         }
         return static_cast<uint32_t>(h ^ (h >> 32));
     }
-    void grow();
+    // Doubles the slots (or makes the first ones) for the state handed in,
+    // which may be newer than state_, and gives the state after.
+    State grow(const State& state);
 
     std::vector<Slot> slots_;
-    size_t mask_ = 0;
-    std::vector<std::string_view> texts_;  // by number
-    uint32_t count_ = 0;
-    uint32_t base_ = 1;
+    std::vector<std::string_view> texts_;
+    State state_;
 };
 
 }  // namespace rt

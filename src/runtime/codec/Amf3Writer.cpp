@@ -102,18 +102,26 @@ uint8_t* Amf3Writer::grow(uint8_t* p, size_t n) {
 // Callers have checked the length against amf3::MAX_COUNT. Inline, since
 // tables hold a text in nearly every row and a call would cost a tenth of
 // what a text costs.
-[[gnu::always_inline]] inline uint8_t* Amf3Writer::writeString(uint8_t* p, std::string_view text) {
+[[gnu::always_inline]] inline uint8_t* Amf3Writer::writeString(uint8_t* p, Run& run, std::string_view text) {
     // The empty string is never entered into the table.
     if (text.empty()) {
-        p = room(p, 1);
+        p = room(p, 1, run);
         *p = 0x01;
         return p + 1;
     }
-    if (const uint32_t earlier = strings_.findOrAdd(text); earlier != Amf3StringTable::ABSENT)
-        return putU29(room(p, 4), earlier << 1);
-    p = putU29(room(p, 4 + text.size()), static_cast<uint32_t>(text.size()) << 1 | 1);
+    if (const uint32_t earlier = run.strings.findOrAdd(text, strings_); earlier != Amf3StringTable::ABSENT)
+        return putU29(room(p, 4, run), earlier << 1);
+    p = putU29(room(p, 4 + text.size(), run), static_cast<uint32_t>(text.size()) << 1 | 1);
     copyText(p, text.data(), text.size());
     return p + text.size();
+}
+
+template <typename Write>
+[[gnu::always_inline]] inline uint8_t* Amf3Writer::writeContainer(uint8_t* p, Run& run, Write write) {
+    leave(run);
+    p = write();
+    run = enter();
+    return p;
 }
 
 [[gnu::always_inline]] inline bool Amf3Writer::isReference(const void* container, bool shared,
@@ -157,8 +165,10 @@ uint8_t* Amf3Writer::unrepresentable(uint8_t* p) {
 
 // Inline into the loops over members, where nearly every value is a number,
 // a text or a flag; containers call out.
-[[gnu::always_inline]] inline uint8_t* Amf3Writer::writeValue(uint8_t* p, const Value& value, int depth) {
-    p = room(p, VALUE_HEAD);
+template <bool INLINE_ARRAYS>
+[[gnu::always_inline]] inline uint8_t* Amf3Writer::writeValue(uint8_t* p, Run& run, const Value& value,
+                                                              int depth) {
+    p = room(p, VALUE_HEAD, run);
     // Numbers and texts first, as tests the processor predicts better than
     // one jump through a table.
     const Value::Type type = value.type();
@@ -167,7 +177,7 @@ uint8_t* Amf3Writer::unrepresentable(uint8_t* p) {
         const std::string_view text = value.stringView();
         if (text.size() > amf3::MAX_COUNT) return unrepresentable(p);
         *p = amf3::STRING;
-        return writeString(p + 1, text);
+        return writeString(p + 1, run, text);
     }
     switch (type) {
         case Value::Type::Undefined:
@@ -180,12 +190,19 @@ uint8_t* Amf3Writer::unrepresentable(uint8_t* p) {
             *p = value.toBool() ? amf3::TRUE_VALUE : amf3::FALSE_VALUE;
             return p + 1;
         case Value::Type::Array:
-            return writeArray(p, *value.asArray(), depth, mayMeetAgain(value));
+            if constexpr (INLINE_ARRAYS) {
+                return writeArrayIn<false>(p, run, *value.asArray(), depth, mayMeetAgain(value));
+            } else {
+                return writeContainer(
+                    p, run, [&] { return writeArray(p, *value.asArray(), depth, mayMeetAgain(value)); });
+            }
         case Value::Type::Object:
-            return writeObject(p, *value.asObject(), depth, mayMeetAgain(value));
+            return writeContainer(
+                p, run, [&] { return writeObject(p, *value.asObject(), depth, mayMeetAgain(value)); });
         case Value::Type::Bytes:
             if (value.asBytes()->length() > amf3::MAX_COUNT) break;
-            return writeBytes(p, *value.asBytes(), mayMeetAgain(value));
+            return writeContainer(p, run,
+                                  [&] { return writeBytes(p, *value.asBytes(), mayMeetAgain(value)); });
         case Value::Type::Number:
         case Value::Type::String:
         case Value::Type::Native:
@@ -202,7 +219,10 @@ bool Amf3Writer::write(const Value& value) {
 
 bool Amf3Writer::writeOver(size_t offset, const Value& value) {
     limit_ = out_.data() + out_.size();
-    end_ = static_cast<size_t>(writeValue(out_.data() + offset, value, 0) - out_.data());
+    Run run = enter();
+    uint8_t* const end = writeValue<false>(out_.data() + offset, run, value, 0);
+    leave(run);
+    end_ = static_cast<size_t>(end - out_.data());
     return complete_;
 }
 
@@ -219,14 +239,23 @@ bool Amf3Writer::writeOver(size_t offset, const Value& value) {
 }
 
 // writeValue has made room for the head.
-uint8_t* Amf3Writer::writeArray(uint8_t* p, const ValueArray& array, int depth, bool shared) {
+template <bool INLINE_ARRAYS>
+[[gnu::always_inline]] inline uint8_t* Amf3Writer::writeArrayIn(uint8_t* p, Run& run, const ValueArray& array,
+                                                                int depth, bool shared) {
     if (tooDeep(&array, array.size(), depth)) return unrepresentable(p);
     *p++ = amf3::ARRAY;
     uint32_t number;
     if (isReference(&array, shared, number)) return putU29(p, number << 1);
     p = putU29(p, static_cast<uint32_t>(array.size()) << 1 | 1);
     *p++ = 0x01;  // no associative part
-    for (const Value& item : array.items) p = writeValue(p, item, depth + 1);
+    for (const Value& item : array.items) p = writeValue<INLINE_ARRAYS>(p, run, item, depth + 1);
+    return p;
+}
+
+uint8_t* Amf3Writer::writeArray(uint8_t* p, const ValueArray& array, int depth, bool shared) {
+    Run run = enter();
+    p = writeArrayIn<true>(p, run, array, depth, shared);
+    leave(run);
     return p;
 }
 
@@ -241,13 +270,14 @@ uint8_t* Amf3Writer::writeObject(uint8_t* p, const ValueObject& object, int dept
         className = {};
         complete_ = false;
     }
+    Run run = enter();
     if (const uint32_t trait = traits_.findOrAdd(className); trait != Amf3StringTable::ABSENT) {
         p = putU29(p, trait << 2 | 1);
     } else {
         // Inline object, inline traits, not externalizable, dynamic, no
         // sealed members.
         *p++ = 0x0B;
-        p = writeString(p, className);
+        p = writeString(p, run, className);
     }
 
     for (const auto& [key, item] : object.entries()) {
@@ -256,10 +286,12 @@ uint8_t* Amf3Writer::writeObject(uint8_t* p, const ValueObject& object, int dept
             unshared_ = false;
             continue;
         }
-        p = writeString(p, key);
-        p = writeValue(p, item, depth + 1);
+        p = writeString(p, run, key);
+        p = writeValue<true>(p, run, item, depth + 1);
     }
-    return writeString(p, {});
+    p = writeString(p, run, {});
+    leave(run);
+    return p;
 }
 
 uint8_t* Amf3Writer::writeBytes(uint8_t* p, const ByteArray& bytes, bool shared) {
@@ -268,7 +300,8 @@ uint8_t* Amf3Writer::writeBytes(uint8_t* p, const ByteArray& bytes, bool shared)
     if (isReference(&bytes, shared, number)) return putU29(p, number << 1);
     p = putU29(p, static_cast<uint32_t>(bytes.length()) << 1 | 1);
     if (bytes.length() == 0) return p;
-    p = room(p, bytes.length());
+    Run run = enter();
+    p = room(p, bytes.length(), run);
     std::memcpy(p, bytes.data(), bytes.length());
     return p + bytes.length();
 }

@@ -62,17 +62,37 @@ private:
     // a byte stored through a pointer may alias any member, which would make
     // each store reload the cursor and the buffer's end.
     //
+    // For the same reason a loop over members keeps the buffer's end and the
+    // string table's state in a Run, a local of its own: it takes them from
+    // the writer when it starts (enter) and gives them back (leave) before a
+    // member that is a container, whose own loop takes them in turn.
+    struct Run {
+        uint8_t* limit;  // the end of out_'s bytes, written or not
+        Amf3StringTable::State strings;
+    };
+    Run enter() const { return {limit_, strings_.state()}; }
+    void leave(const Run& run) { strings_.setState(run.strings); }
     // Room for n more bytes at p. The output grows ahead in large steps (and
     // write cuts it to what was written at the end), so a byte costs a store
     // rather than a vector's bounds check.
-    uint8_t* room(uint8_t* p, size_t n) {
-        if (static_cast<size_t>(limit_ - p) < n) [[unlikely]]
+    uint8_t* room(uint8_t* p, size_t n, Run& run) {
+        if (static_cast<size_t>(run.limit - p) < n) [[unlikely]] {
             p = grow(p, n);
+            run.limit = limit_;
+        }
         return p;
     }
     uint8_t* grow(uint8_t* p, size_t n);
-    uint8_t* writeValue(uint8_t* p, const Value& value, int depth);
-    uint8_t* writeString(uint8_t* p, std::string_view text);
+    // With INLINE_ARRAYS, an array member is written in the caller's run
+    // rather than by a call, which a table's rows (arrays of plain values)
+    // would otherwise each pay; its own containers call out.
+    template <bool INLINE_ARRAYS>
+    uint8_t* writeValue(uint8_t* p, Run& run, const Value& value, int depth);
+    uint8_t* writeString(uint8_t* p, Run& run, std::string_view text);
+    // A container inside a run: the run is left for the container's walk
+    // and entered again after it.
+    template <typename Write>
+    uint8_t* writeContainer(uint8_t* p, Run& run, Write write);
     // Whether the container was written before, with its number then;
     // otherwise gives it the next number (and, when shared, enters it into
     // the table).
@@ -85,8 +105,12 @@ private:
     bool tooDeep(const void* container, size_t members, int depth) const;
     // A part that is not written, nor looked into: null in its place.
     uint8_t* unrepresentable(uint8_t* p);
-    // shared: more than one value holds the container, so it may be met again.
+    // shared: more than one value holds the container, so it may be met
+    // again. writeValue has made room for the head.
     uint8_t* writeArray(uint8_t* p, const ValueArray& array, int depth, bool shared);
+    template <bool INLINE_ARRAYS>
+    [[gnu::always_inline]] uint8_t* writeArrayIn(uint8_t* p, Run& run, const ValueArray& array, int depth,
+                                                 bool shared);
     uint8_t* writeObject(uint8_t* p, const ValueObject& object, int depth, bool shared);
     uint8_t* writeBytes(uint8_t* p, const ByteArray& bytes, bool shared);
 
