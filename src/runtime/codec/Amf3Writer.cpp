@@ -171,8 +171,8 @@ template <bool INLINE_ARRAYS>
     p = room(p, VALUE_HEAD, run);
     // Numbers and texts first, as tests the processor predicts better than
     // one jump through a table.
+    if (value.isNumber()) return putNumber(p, value.toNumber());
     const Value::Type type = value.type();
-    if (type == Value::Type::Number) return putNumber(p, value.toNumber());
     if (type == Value::Type::String) {
         const std::string_view text = value.stringView();
         if (text.size() > amf3::MAX_COUNT) return unrepresentable(p);
@@ -231,18 +231,18 @@ bool Amf3Writer::writeOver(size_t offset, const Value& value) {
 // that bound does it matter whether the container is a reference.
 // The depth test is inline, since every container makes it; the table is
 // looked into only past the bound.
-[[gnu::always_inline]] inline bool Amf3Writer::tooDeep(const void* container, size_t members,
-                                                       int depth) const {
+template <typename Container>
+[[gnu::always_inline]] inline bool Amf3Writer::tooDeep(const Container& container, int depth) const {
     if (depth < Amf3Reader::MAX_DEPTH) [[likely]]
         return false;
-    return members > 0 && !objects_.contains(container);
+    return container.size() > 0 && !objects_.contains(&container);
 }
 
 // writeValue has made room for the head.
 template <bool INLINE_ARRAYS>
 [[gnu::always_inline]] inline uint8_t* Amf3Writer::writeArrayIn(uint8_t* p, Run& run, const ValueArray& array,
                                                                 int depth, bool shared) {
-    if (tooDeep(&array, array.size(), depth)) return unrepresentable(p);
+    if (tooDeep(array, depth)) return unrepresentable(p);
     *p++ = amf3::ARRAY;
     uint32_t number;
     if (isReference(&array, shared, number)) return putU29(p, number << 1);
@@ -260,7 +260,7 @@ uint8_t* Amf3Writer::writeArray(uint8_t* p, const ValueArray& array, int depth, 
 }
 
 uint8_t* Amf3Writer::writeObject(uint8_t* p, const ValueObject& object, int depth, bool shared) {
-    if (tooDeep(&object, object.size(), depth)) return unrepresentable(p);
+    if (tooDeep(object, depth)) return unrepresentable(p);
     *p++ = amf3::OBJECT;
     uint32_t number;
     if (isReference(&object, shared, number)) return putU29(p, number << 1);

@@ -102,7 +102,8 @@ private:
     bool metBefore(const void* container, uint32_t& number);
     // Held by more than one value, so the walk may meet it again.
     bool mayMeetAgain(const Value& value);
-    bool tooDeep(const void* container, size_t members, int depth) const;
+    template <typename Container>
+    bool tooDeep(const Container& container, int depth) const;
     // A part that is not written, nor looked into: null in its place.
     uint8_t* unrepresentable(uint8_t* p);
     // shared: more than one value holds the container, so it may be met
