@@ -300,6 +300,7 @@ uint8_t* Amf3Writer::writeBytes(uint8_t* p, const ByteArray& bytes, bool shared)
     if (isReference(&bytes, shared, number)) return putU29(p, number << 1);
     p = putU29(p, static_cast<uint32_t>(bytes.length()) << 1 | 1);
     if (bytes.length() == 0) return p;
+    // Only the run's end is used: the bytes enter no table.
     Run run = enter();
     p = room(p, bytes.length(), run);
     std::memcpy(p, bytes.data(), bytes.length());
