@@ -364,7 +364,7 @@ Status Context3D::clear(float red, float green, float blue, float alpha) {
 
 Status Context3D::checkDrawable(const IndexBuffer3D& indexBuffer) {
     if (Status s = checkReady(); !s) return s;
-    if (backBufferWidth_ == 0) return Status::failure("back buffer not configured");
+    if (backBufferWidth_ == 0) return refused("back buffer not configured");
     if (!owns(indexBuffer)) return refused("index buffer disposed or from another context");
     if (indexBuffer.maxAll_ < streamVertices_) drawable_ = &indexBuffer;
     return {};
