@@ -9,6 +9,12 @@
 // 16 KiB pages, WAL, synchronous FULL, one transaction a table. The store's
 // processor time over the anchor's, at 8, 80 and 800 writes, is its own cost
 // (the encode, the bookkeeping); the disk's is the same for both.
+//
+// Both run on two shapes of table: "rows", a thousand rows of plain values,
+// each with a text of its own, where nearly all of the store's own cost is
+// walking the rows; and "fetched", what the table loader keeps of a fetched
+// table (its version and its text, compressed), which is what a login
+// writes, and where the encode is little more than a copy.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -22,8 +28,11 @@
 #include <sqlite3.h>
 
 #include "runtime/codec/Amf3Writer.h"
+#include "runtime/codec/Json.h"
 #include "runtime/io/Folders.h"
 #include "runtime/store/LocalStore.h"
+#include "runtime/value/ByteArray.h"
+#include "runtime/zip/Deflate.h"
 #include "support/MedianReporter.h"
 
 namespace {
@@ -34,6 +43,26 @@ rt::Value makeTable(int rows) {
         table.push(rt::Value::array({r, "第" + std::to_string(r) + "行的名字", r * 3, r * 0.5, r % 2 == 0}));
     }
     return table;
+}
+
+rt::Value makeRows() {
+    return makeTable(1000);
+}
+
+// The same rows as the table loader stores them once fetched.
+rt::Value makeFetchedTable() {
+    const std::string text = rt::Json::stringify(makeTable(1000));
+    auto version = std::make_shared<rt::ByteArray>(std::vector<uint8_t>(16, 7));
+    auto data = std::make_shared<rt::ByteArray>(
+        rt::Deflate::deflateFast({reinterpret_cast<const uint8_t*>(text.data()), text.size()}));
+    return rt::Value::object({{"version", rt::Value(version)}, {"data", rt::Value(data)}});
+}
+
+using MakeTable = rt::Value (*)();
+
+// A tenth of a login's table writes, a login's, and ten logins'.
+void tableWriteCounts(benchmark::internal::Benchmark* b) {
+    b->Arg(8)->Arg(80)->Arg(800)->Unit(benchmark::kMillisecond)->Iterations(5);
 }
 
 // A store folder of its own, removed when the benchmark ends.
@@ -74,7 +103,7 @@ BENCHMARK(BM_FlushOneChangeBesideCachedTables)->Arg(0)->Arg(20)->Arg(80)->Unit(b
 // The writes alone: the store of the round before is closed (which folds
 // its journal into the file and frees its values) while the clock stands,
 // since a login writes into a store that stays open; closing is timed below.
-void BM_TableWritesEachFlushed(benchmark::State& state) {
+void BM_TableWritesEachFlushed(benchmark::State& state, MakeTable make) {
     const int tables = int(state.range(0));
     StoreFolder folder;
     std::unique_ptr<rt::LocalStore> store;
@@ -85,7 +114,7 @@ void BM_TableWritesEachFlushed(benchmark::State& state) {
         store->clear();
         // The loader hands each table over and keeps no hold of it.
         std::vector<rt::Value> handed;
-        for (int t = 0; t < tables; ++t) handed.push_back(makeTable(1000));
+        for (int t = 0; t < tables; ++t) handed.push_back(make());
         state.ResumeTiming();
         for (int t = 0; t < tables; ++t) {
             store->set("table_" + std::to_string(t), std::move(handed[static_cast<size_t>(t)]));
@@ -93,7 +122,8 @@ void BM_TableWritesEachFlushed(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(BM_TableWritesEachFlushed)->Arg(8)->Arg(80)->Arg(800)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(BM_TableWritesEachFlushed, rows, makeRows)->Apply(tableWriteCounts);
+BENCHMARK_CAPTURE(BM_TableWritesEachFlushed, fetched, makeFetchedTable)->Apply(tableWriteCounts);
 
 // A file with the store's table and settings, through SQLite alone.
 class PlainFile {
@@ -134,7 +164,7 @@ private:
 
 // The anchor of the writes above: the same bytes, the file closed and made
 // again between rounds while the clock stands.
-void BM_PlainSqliteTableWrites(benchmark::State& state) {
+void BM_PlainSqliteTableWrites(benchmark::State& state, MakeTable make) {
     const int tables = int(state.range(0));
     StoreFolder folder;
     std::vector<std::string> keys;
@@ -142,7 +172,7 @@ void BM_PlainSqliteTableWrites(benchmark::State& state) {
     for (int t = 0; t < tables; ++t) {
         keys.push_back("table_" + std::to_string(t));
         encoded.emplace_back();
-        rt::Amf3Writer(encoded.back()).write(makeTable(1000));
+        rt::Amf3Writer(encoded.back()).write(make());
     }
     std::unique_ptr<PlainFile> file;
     for (auto _ : state) {
@@ -158,7 +188,8 @@ void BM_PlainSqliteTableWrites(benchmark::State& state) {
             benchmark::DoNotOptimize(file->write(keys[t], encoded[t]));
     }
 }
-BENCHMARK(BM_PlainSqliteTableWrites)->Arg(8)->Arg(80)->Arg(800)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(BM_PlainSqliteTableWrites, rows, makeRows)->Apply(tableWriteCounts);
+BENCHMARK_CAPTURE(BM_PlainSqliteTableWrites, fetched, makeFetchedTable)->Apply(tableWriteCounts);
 
 // Closing the store after those writes, as the process does once at its end.
 void BM_CloseAfterEightyTableWrites(benchmark::State& state) {
@@ -198,10 +229,13 @@ public:
         ConsoleReporter::Finalize();
         std::printf(
             "\nTable writes' speed as a fraction of plain SQLite on the same bytes, on processor time:\n");
-        for (const char* writes : {"8", "80", "800"}) {
-            const double ratio = cpuSpeedRatio(std::string("BM_TableWritesEachFlushed/") + writes,
-                                               std::string("BM_PlainSqliteTableWrites/") + writes);
-            if (ratio > 0) std::printf("  %4s writes  %5.2f\n", writes, ratio);
+        for (const char* shape : {"rows", "fetched"}) {
+            for (const char* writes : {"8", "80", "800"}) {
+                const std::string name = std::string(shape) + "/" + writes;
+                const double ratio =
+                    cpuSpeedRatio("BM_TableWritesEachFlushed/" + name, "BM_PlainSqliteTableWrites/" + name);
+                if (ratio > 0) std::printf("  %-8s %4s writes  %5.2f\n", shape, writes, ratio);
+            }
         }
     }
 };
