@@ -37,21 +37,18 @@
 
 namespace {
 
-rt::Value makeTable(int rows) {
+// A table of a thousand rows of plain values, each with a text of its own.
+rt::Value makeRows() {
     rt::Value table = rt::Value::array();
-    for (int r = 0; r < rows; ++r) {
+    for (int r = 0; r < 1000; ++r) {
         table.push(rt::Value::array({r, "第" + std::to_string(r) + "行的名字", r * 3, r * 0.5, r % 2 == 0}));
     }
     return table;
 }
 
-rt::Value makeRows() {
-    return makeTable(1000);
-}
-
 // The same rows as the table loader stores them once fetched.
 rt::Value makeFetchedTable() {
-    const std::string text = rt::Json::stringify(makeTable(1000));
+    const std::string text = rt::Json::stringify(makeRows());
     auto version = std::make_shared<rt::ByteArray>(std::vector<uint8_t>(16, 7));
     auto data = std::make_shared<rt::ByteArray>(
         rt::Deflate::deflateFast({reinterpret_cast<const uint8_t*>(text.data()), text.size()}));
@@ -84,7 +81,7 @@ private:
 };
 
 void fill(rt::LocalStore& store, int tables) {
-    for (int t = 0; t < tables; ++t) store.set("table_" + std::to_string(t), makeTable(1000));
+    for (int t = 0; t < tables; ++t) store.set("table_" + std::to_string(t), makeRows());
     store.flush();
 }
 
@@ -199,7 +196,7 @@ void BM_CloseAfterEightyTableWrites(benchmark::State& state) {
         auto store = std::make_unique<rt::LocalStore>("tovan");
         store->clear();
         for (int t = 0; t < 80; ++t) {
-            store->set("table_" + std::to_string(t), makeTable(1000));
+            store->set("table_" + std::to_string(t), makeRows());
             store->flush();
         }
         state.ResumeTiming();
